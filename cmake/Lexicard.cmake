@@ -1,0 +1,34 @@
+# Small helpers shared by every folder.
+
+# lexicard_library(NAME DIR [WIDGET_FREE] LIBS ...): one static library per folder,
+# made of every .cpp/.h in DIR (not recursive).
+function(lexicard_library name dir)
+  cmake_parse_arguments(ARG "WIDGET_FREE" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS "${dir}/*.cpp" "${dir}/*.h")
+  if(NOT sources)
+    # A folder whose code has not been written yet still links.
+    set(sources "${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp")
+    file(WRITE "${sources}" "// nothing here yet\nnamespace {}\n")
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  if(ARG_WIDGET_FREE)
+    target_compile_definitions(${name} PRIVATE QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII
+                                               QT_NO_CAST_FROM_BYTEARRAY)
+  endif()
+endfunction()
+
+# lexicard_test(NAME SOURCES... LIBS ... [WINDOW]): a QtTest executable registered with
+# CTest. Tests run offscreen with their own settings and data folders.
+function(lexicard_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE Qt6::Test lexicard_testsupport ${ARG_LIBS})
+  target_compile_definitions(${name} PRIVATE
+    LEXICARD_TEST_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures")
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LEXICARD_DATA_DIR=${CMAKE_SOURCE_DIR}/data"
+    TIMEOUT 300)
+endfunction()

@@ -1,0 +1,41 @@
+# Shared by run.sh and test.sh: install what the project needs, then configure and build.
+# shellcheck shell=bash
+
+LEXICARD_PACKAGES=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins qt6-tools-dev
+  libgl-dev libwmf-dev fonts-liberation2 fonts-dejavu-core fonts-noto-cjk
+  xvfb xauth xdotool x11-utils poppler-utils imagemagick
+)
+
+lexicard_missing_packages() {
+  local missing=() p
+  for p in "${LEXICARD_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  echo "${missing[@]}"
+}
+
+lexicard_install_packages() {
+  local missing
+  missing=$(lexicard_missing_packages)
+  [ -z "$missing" ] && return 0
+  echo "Installing Debian packages: $missing"
+  if [ "$(id -u)" = 0 ]; then
+    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing
+  elif command -v sudo >/dev/null 2>&1; then
+    sudo apt-get update -qq && sudo DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing
+  else
+    echo "Lexicard needs these Debian packages. Install them as root with:" >&2
+    echo "  apt-get install $missing" >&2
+    exit 1
+  fi
+}
+
+lexicard_build() {
+  local dir=$1
+  if [ ! -f "$dir/build.ninja" ]; then
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo || exit 1
+  fi
+  cmake --build "$dir" --parallel "$(nproc)" || exit 1
+}

@@ -1,0 +1,110 @@
+#include "app/core/ErrorReporter.h"
+
+#include "app/core/ErrorTrap.h"
+#include "app/core/ProgramDir.h"
+
+#include <QDir>
+#include <QFile>
+#include <cstdio>
+
+namespace lexicard {
+
+namespace {
+const QString crlf = QStringLiteral("\r\n");
+QString g_logPath;
+} // namespace
+
+ErrorState &errorState()
+{
+    static ErrorState state;
+    return state;
+}
+
+QString logFilePath()
+{
+    if (g_logPath.isEmpty())
+        return QDir(writableDirectory()).filePath(QStringLiteral("LogFile.Txt"));
+    return g_logPath;
+}
+
+void setLogFilePath(const QString &path)
+{
+    g_logPath = path;
+}
+
+QString buildReport(const Failure &failure)
+{
+    QString active = ui().activeWindowName();
+    // Reports raised before any window is shown still say where they come from.
+    if (active.isEmpty())
+        active = QStringLiteral("(none)");
+    const QStringList lines{
+        QStringLiteral("ERROR!"),
+        QString(),
+        QStringLiteral("Active Form: ") + active,
+        QStringLiteral("Module: ") + errorState().errorSource,
+        QStringLiteral("Error Number: ") + QString::number(failure.number),
+        QStringLiteral("Description: ") + failure.description,
+        QStringLiteral("Continue?"),
+    };
+    return lines.join(crlf);
+}
+
+void ReportError(const Failure &failure, bool alert)
+{
+    const QString report = buildReport(failure);
+    QString tail;
+    if (alert) {
+        errorState().errorResponse = short(ui().errorReport(report));
+        tail = QStringLiteral("User alerted");
+    } else {
+        tail = QStringLiteral("No alert");
+    }
+    if (errorState().logErrorsOn)
+        AppendToLog(report + crlf + tail + crlf);
+}
+
+void AppendToLog(const QString &text)
+{
+    QFile log(logFilePath());
+    bool written = false;
+    if (log.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        const QByteArray bytes = (text + crlf).toUtf8();
+        written = log.write(bytes) == bytes.size();
+        written = log.flush() && written;
+        log.close();
+    }
+    if (!written) {
+        // The log is a convenience: a read-only folder or a full disk must not end the
+        // program. Say so once on standard error and keep going.
+        static bool warned = false;
+        if (!warned) {
+            warned = true;
+            std::fprintf(stderr, "Lexicard: cannot write the error log %s\n",
+                         qPrintable(QDir::toNativeSeparators(logFilePath())));
+        }
+    }
+    ui().processEvents();
+}
+
+void KillFile(const QString &path)
+{
+    if (path.isEmpty())
+        return;
+    ErrorTrap trap(QStringLiteral("ComSWProcedures.KillFile"), TrapStyle::Ask,
+                   [](const Failure &f) -> std::optional<TrapAction> {
+                       if (f.number == failure::FileNotFound)
+                           return TrapAction::Leave;
+                       return std::nullopt;
+                   });
+    trap.step([&] {
+        QFile file(path);
+        if (!file.exists())
+            fail(failure::FileNotFound, QStringLiteral("File not found"));
+        if (!file.remove())
+            fail(failure::PathFileAccessError,
+                 QStringLiteral("Path/File access error: ") + file.errorString());
+    });
+}
+
+} // namespace lexicard

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/core/Failure.h"
+#include "app/core/UserInterface.h"
+
+#include <QString>
+
+namespace lexicard {
+
+// The program's failure globals and the common report routine.
+struct ErrorState
+{
+    QString errorSource;        // label of the trap that fired last
+    short errorResponse = 0;    // answer to the last Yes/No question: 6 Yes, 7 No
+    bool logErrorsOn = false;   // append reports to the log
+};
+
+ErrorState &errorState();
+
+// Builds the report for `failure` (using ErrorSource), asks when `alert` is true,
+// and appends it to the log when logging is on.
+void ReportError(const Failure &failure, bool alert);
+
+// Appends one text and CR LF to the log, then lets pending events run. A log that
+// cannot be written never ends the program.
+void AppendToLog(const QString &text);
+
+// The report text exactly as shown (lines joined by CR LF).
+QString buildReport(const Failure &failure);
+
+// "LogFile.Txt" in the program's writable folder; tests may point it elsewhere.
+QString logFilePath();
+void setLogFilePath(const QString &path);
+
+// Deletes `path` if it exists; failures go through "ComSWProcedures.KillFile".
+void KillFile(const QString &path);
+
+} // namespace lexicard

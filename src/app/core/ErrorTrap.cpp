@@ -1,0 +1,54 @@
+#include "app/core/ErrorTrap.h"
+
+#include "app/core/ErrorReporter.h"
+
+#include <exception>
+#include <new>
+
+namespace lexicard {
+
+ErrorTrap::ErrorTrap(QString label, TrapStyle style, TrapSpecialCase special)
+    : m_label(std::move(label)), m_style(style), m_special(std::move(special))
+{
+}
+
+bool ErrorTrap::step(const std::function<void()> &work)
+{
+    try {
+        work();
+        return true;
+    } catch (const Failure &failure) {
+        return handle(failure);
+    } catch (const std::bad_alloc &) {
+        return handle(Failure{7, QStringLiteral("Out of memory")});
+    } catch (const std::exception &e) {
+        return handle(Failure{51, QStringLiteral("Internal error: %1").arg(QString::fromLocal8Bit(e.what()))});
+    }
+}
+
+bool ErrorTrap::handle(const Failure &failure)
+{
+    m_anyFailed = true;
+    errorState().errorSource = m_label;
+    if (m_special) {
+        if (const auto action = m_special(failure))
+            return *action == TrapAction::GoOn;
+    }
+    switch (m_style) {
+    case TrapStyle::Ask:
+        ReportError(failure, true);
+        return errorState().errorResponse == short(Answer::Yes);
+    case TrapStyle::AskGoOn:
+        ReportError(failure, true);
+        return true;
+    case TrapStyle::QuietGoOn:
+        ReportError(failure, false);
+        return true;
+    case TrapStyle::QuietLeave:
+        ReportError(failure, false);
+        return false;
+    }
+    return false;
+}
+
+} // namespace lexicard

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "app/core/Failure.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace lexicard {
+
+// How a trap handles a failure that no special case takes.
+enum class TrapStyle {
+    Ask,       // report and ask; Yes goes on with the next step, No leaves
+    AskGoOn,   // report and ask; go on whatever the answer
+    QuietGoOn, // log only; go on
+    QuietLeave // log only; leave
+};
+
+// What a special case decides for a failure, without any report.
+enum class TrapAction { GoOn, Leave };
+
+// A special case looks at a failure and either takes it (returns an action, no
+// report) or lets the style handle it (returns nullopt). It may also run its own
+// side effects first, such as marking a list missing or showing a message.
+using TrapSpecialCase = std::function<std::optional<TrapAction>(const Failure &)>;
+
+// The error trap of one procedure. The procedure runs its steps through it:
+//
+//   ErrorTrap trap(QStringLiteral("Lexicard.LoadDatabase"), TrapStyle::Ask, special);
+//   if (!trap.step([&] { ... })) return;
+//   if (!trap.step([&] { ... })) return;
+//
+// A step fails by throwing Failure (directly or from any callee without a trap of
+// its own). The trap sets ErrorSource to its label, applies the special case, and
+// otherwise reports through ReportError and decides by its style.
+class ErrorTrap
+{
+public:
+    explicit ErrorTrap(QString label, TrapStyle style = TrapStyle::Ask,
+                       TrapSpecialCase special = {});
+
+    // Runs one step. Returns true when the procedure goes on with its next step,
+    // false when it must return at once.
+    bool step(const std::function<void()> &work);
+
+    // Handles a failure caught elsewhere, as step() would; same result.
+    bool handle(const Failure &failure);
+
+    // Whether any step of this trap has failed so far.
+    bool anyFailed() const { return m_anyFailed; }
+    const QString &label() const { return m_label; }
+
+private:
+    QString m_label;
+    TrapStyle m_style;
+    TrapSpecialCase m_special;
+    bool m_anyFailed = false;
+};
+
+} // namespace lexicard

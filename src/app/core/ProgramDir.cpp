@@ -1,0 +1,64 @@
+#include "app/core/ProgramDir.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace lexicard {
+
+namespace {
+
+bool holdsProgramData(const QString &dir)
+{
+    return !dir.isEmpty() && QFileInfo::exists(QDir(dir).filePath(QStringLiteral("words.dat")));
+}
+
+bool isWritableDir(const QString &dir)
+{
+    const QFileInfo info(dir);
+    return info.isDir() && info.isWritable();
+}
+
+} // namespace
+
+QString programDirectory()
+{
+    const QString fromEnv = qEnvironmentVariable("LEXICARD_DATA_DIR");
+    if (!fromEnv.isEmpty())
+        return fromEnv;
+    // Beside the executable (a relocated install, or data copied next to it).
+    if (QCoreApplication::instance()) {
+        const QString exeDir = QCoreApplication::applicationDirPath();
+        if (holdsProgramData(exeDir))
+            return exeDir;
+        const QString shareDir = QDir(exeDir).filePath(QStringLiteral("../share/lexicard"));
+        if (holdsProgramData(shareDir))
+            return QDir::cleanPath(shareDir);
+    }
+    const QString source = QStringLiteral(LEXICARD_SOURCE_DATA_DIR);
+    if (holdsProgramData(source))
+        return source;
+    return QStringLiteral(LEXICARD_INSTALL_DATA_DIR);
+}
+
+QString writableDirectory()
+{
+    // The log and the legacy backup are per-user run files: they never go into an
+    // installed (shared, read-only) data folder nor into a source checkout.
+    const QString fromEnv = qEnvironmentVariable("LEXICARD_WRITE_DIR");
+    QString dir = !fromEnv.isEmpty()
+                      ? fromEnv
+                      : QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    if (dir.isEmpty())
+        dir = QDir::tempPath();
+    QDir().mkpath(dir);
+    return isWritableDir(dir) ? dir : QDir::tempPath();
+}
+
+QString programVersion()
+{
+    return QStringLiteral(LEXICARD_VERSION);
+}
+
+} // namespace lexicard

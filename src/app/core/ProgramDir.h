@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace lexicard {
+
+// The folder the program reads its delivered data from (words.dat, help book,
+// pictures): $LEXICARD_DATA_DIR if set, else the source tree's data/ when running
+// from the build tree, else the installed data folder.
+QString programDirectory();
+// The folder the program writes to (the log, the legacy backup DB.TMP): a per-user
+// data folder ($LEXICARD_WRITE_DIR overrides it).
+QString writableDirectory();
+// "1.3.0"
+QString programVersion();
+
+} // namespace lexicard

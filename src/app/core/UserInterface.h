@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace lexicard {
+
+// Answers as the error report stores them in ErrorResponse.
+enum class Answer : short { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
+
+struct FontChoice
+{
+    QString name = QStringLiteral("Arial");
+    float size = 12.0f;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+};
+
+// Everything that talks to the person goes through here, so every window can be
+// driven by a test with a scripted double. Message boxes carry the title "Lexicard".
+class UserInterface
+{
+public:
+    virtual ~UserInterface() = default;
+
+    // Message box with an OK button only.
+    virtual void message(const QString &text) = 0;
+    // Question with Yes and No buttons.
+    virtual Answer question(const QString &text) = 0;
+    // The error report: Yes and No, warning icon.
+    virtual Answer errorReport(const QString &text) = 0;
+    // Name of the program window that is active, empty when none is.
+    virtual QString activeWindowName() = 0;
+
+    // File dialog, always shown as the open dialog; nullopt when cancelled.
+    // filters: "Data Files (*.DAT)" style entries; title empty for the default one.
+    virtual std::optional<QString> chooseFile(const QString &title,
+                                              const QStringList &filters) = 0;
+    // Font dialog preset with `preset`; nullopt when cancelled.
+    virtual std::optional<FontChoice> chooseFont(const FontChoice &preset) = 0;
+
+    // Help book: a topic by context number, or the keyword index.
+    virtual void showHelpTopic(int context) = 0;
+    virtual void showHelpIndex() = 0;
+
+    virtual void beep() = 0;
+    // Lets pending window events run (no-op without a window system).
+    virtual void processEvents() = 0;
+    // Screen-wide hourglass pointer on or off.
+    virtual void setBusy(bool busy) = 0;
+};
+
+// The process-wide interface. Defaults to a headless one that prints messages to
+// standard error and answers questions with No.
+UserInterface &ui();
+// Installs another interface (the window one, or a test double); the caller keeps
+// ownership. nullptr restores the headless default.
+void setUi(UserInterface *replacement);
+
+} // namespace lexicard

@@ -1,0 +1,80 @@
+#include "ScriptedUi.h"
+
+#include "app/core/ErrorReporter.h"
+#include "app/core/SettingsStore.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace lexicard::test {
+
+ScriptedUi::ScriptedUi()
+{
+    setUi(this);
+}
+
+ScriptedUi::~ScriptedUi()
+{
+    setUi(nullptr);
+}
+
+void ScriptedUi::message(const QString &text)
+{
+    messages << text;
+}
+
+Answer ScriptedUi::question(const QString &text)
+{
+    questions << text;
+    return questionAnswers.isEmpty() ? defaultAnswer : questionAnswers.takeFirst();
+}
+
+Answer ScriptedUi::errorReport(const QString &text)
+{
+    reports << text;
+    return reportAnswers.isEmpty() ? defaultAnswer : reportAnswers.takeFirst();
+}
+
+std::optional<QString> ScriptedUi::chooseFile(const QString &title, const QStringList &)
+{
+    fileDialogTitles << title;
+    return fileAnswers.isEmpty() ? std::nullopt : fileAnswers.takeFirst();
+}
+
+std::optional<FontChoice> ScriptedUi::chooseFont(const FontChoice &preset)
+{
+    fontPresets << preset;
+    return fontAnswers.isEmpty() ? std::nullopt : fontAnswers.takeFirst();
+}
+
+struct TempStore::Impl
+{
+    QTemporaryDir tmp;
+};
+
+TempStore::TempStore() : d(new Impl)
+{
+    settings::setStoreDirectory(d->tmp.path());
+    settings::setLexicardFile(QString());
+    setLogFilePath(logPath());
+    errorState() = ErrorState{};
+}
+
+TempStore::~TempStore()
+{
+    settings::setStoreDirectory(QString());
+    setLogFilePath(QString());
+    delete d;
+}
+
+QString TempStore::dir() const
+{
+    return d->tmp.path();
+}
+
+QString TempStore::logPath() const
+{
+    return QDir(d->tmp.path()).filePath(QStringLiteral("LogFile.Txt"));
+}
+
+} // namespace lexicard::test

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "app/core/UserInterface.h"
+
+#include <QList>
+#include <QStringList>
+
+namespace lexicard::test {
+
+// A UserInterface double: records what would be shown, answers from scripts.
+// Installs itself on construction and restores the default on destruction.
+class ScriptedUi : public UserInterface
+{
+public:
+    ScriptedUi();
+    ~ScriptedUi() override;
+
+    // What was shown, in order.
+    QStringList messages;  // OK boxes
+    QStringList questions; // Yes/No questions
+    QStringList reports;   // error reports
+    QList<int> helpTopics; // context numbers; -1 for the keyword index
+    int beeps = 0;
+
+    // Answers given in order; when a queue is empty the default answer is used.
+    QList<Answer> questionAnswers;
+    QList<Answer> reportAnswers;
+    Answer defaultAnswer = Answer::Yes;
+    QList<std::optional<QString>> fileAnswers;       // nullopt = cancel
+    QList<std::optional<FontChoice>> fontAnswers;    // nullopt = cancel
+    QList<FontChoice> fontPresets;                   // what the font dialog was preset with
+    QStringList fileDialogTitles;
+    QString activeWindow = QStringLiteral("LexicardForm");
+
+    void message(const QString &text) override;
+    Answer question(const QString &text) override;
+    Answer errorReport(const QString &text) override;
+    QString activeWindowName() override { return activeWindow; }
+    std::optional<QString> chooseFile(const QString &title, const QStringList &filters) override;
+    std::optional<FontChoice> chooseFont(const FontChoice &preset) override;
+    void showHelpTopic(int context) override { helpTopics << context; }
+    void showHelpIndex() override { helpTopics << -1; }
+    void beep() override { ++beeps; }
+    void processEvents() override {}
+    void setBusy(bool) override {}
+};
+
+// Points the settings store and the log at a fresh temporary folder for one test.
+class TempStore
+{
+public:
+    TempStore();
+    ~TempStore();
+    QString dir() const;
+    QString logPath() const;
+
+private:
+    struct Impl;
+    Impl *d;
+};
+
+} // namespace lexicard::test

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "cards/CardSet.h"
+#include "cards/RandomSource.h"
+#include "lists/OpenList.h"
+
+#include <QElapsedTimer>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace lexicard {
+
+// Makes card sets from the open list. One per main window: it keeps DrawCount and the
+// random source for as long as the window lives. Messages and failure reports go
+// through ui().
+class CardGenerator
+{
+public:
+    explicit CardGenerator(std::unique_ptr<RandomSource> random);
+    ~CardGenerator();
+
+    // Steps 2-3 of Create Set: checks and messages (through ui()), then generation.
+    // Returns true when a set was made. May uncheck options.headerCheck (header message).
+    bool CreateSet(const OpenList &list, CardOptions &options, CardSet &set);
+
+    // Fills set.FrontGrid / set.BackGrid. Returns false (after the message) when there
+    // is no list to make cards from; the grids then keep their contents.
+    bool CreateFlashCards(const OpenList &list, const CardOptions &options, CardSet &set);
+    // Fills set.BingoCards, one card per sheet.
+    void CreateBingoCards(const OpenList &list, const CardOptions &options, CardSet &set);
+    // Lays every entry out once, in list order, as call cards in set.FrontGrid.
+    void CreateCallingCards(const OpenList &list, const CardOptions &options, CardSet &set);
+
+    // A random list index from low..high (high < 0: the whole list) not yet on the
+    // current card while the range still has one. Needs the draw state of a bingo
+    // generation (beginCards).
+    int GetNextWord(int high, int low);
+    // True when Index is already recorded for the current card; records it otherwise.
+    bool IsWordUsed(int index);
+    // Starts a new card: nothing is used.
+    void ResetWords();
+
+    // Used-word checks since the counter was last cleared.
+    int DrawCount() const { return m_drawCount; }
+    RandomSource &random() { return *m_random; }
+
+    // Prepares the draw state for cards of rows × cols from a list of entryCount
+    // entries (CreateBingoCards does this itself).
+    void beginCards(int entryCount, int rows, int cols);
+
+private:
+    int pickUnused(int first, int last);
+    void pumpEvents();
+
+    std::unique_ptr<RandomSource> m_random;
+    int m_entryCount = 0;
+    std::vector<short> m_usedWords;     // UsedWords: -1 marks a free slot
+    int m_usedCount = 0;                // UsedCount
+    int m_drawCount = 0;                // DrawCount: runs on across cards and sets
+    std::vector<char> m_onCard;         // entries placed on the current card
+    std::vector<int> m_placed;          // their indexes, to clear m_onCard quickly
+    QElapsedTimer m_sincePump;
+};
+
+} // namespace lexicard

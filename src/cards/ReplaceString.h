@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+namespace lexicard {
+
+// Every occurrence of find in text replaced by replacement, ignoring letter case, also
+// inside longer words. An empty find leaves the text as it is.
+QString ReplaceString(const QString &text, const QString &find, const QString &replacement);
+
+// The text a card shows for a definition with its word blanked: the word replaced by
+// as many underscores as it has characters.
+QString blankWord(const QString &definition, const QString &word);
+
+} // namespace lexicard

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace lexicard {
 
@@ -50,6 +51,36 @@ Padding readPadding();
 int readLineWidth(LineKind kind);
 QString fontSection(int index);
 StoredFont readFont(int index);
+
+// --- Shared with the Format and Fonts dialogs ---
+
+inline constexpr int UnitCount = 2;
+inline constexpr int LineKindCount = 4;
+inline constexpr int FontCount = 7;
+
+// Sections and keys of the store.
+inline const QString MarginsSection = QStringLiteral("Margins");
+inline const QString AlignSection = QStringLiteral("Align");
+inline const QString LinesSection = QStringLiteral("Lines");
+inline const QString PaddingSection = QStringLiteral("Padding");
+inline const QString MeasKey = QStringLiteral("Meas");
+QString lineKey(LineKind kind);     // "Flashcard Front", ...
+QString lineDefault(LineKind kind); // "1", "1", "5", "1"
+
+// A number as a teacher types it: "." or the locale's decimal separator, no
+// grouping, finite. nullopt when the text is no number.
+std::optional<float> parseNumber(const QString &text);
+
+// The line width check: the whole number of pixels a text asks for (halves to
+// even), or nullopt when the text is no number, or its width is below 1 or beyond
+// the 16-bit range.
+std::optional<int> checkLineWidth(const QString &text);
+
+// A stored unit index text; 0 (inches) unless it is exactly a known index.
+int parseUnitIndex(const QString &text);
+
+// A point size as stored: the shortest decimal text of the single-precision number.
+QString sizeText(float pointSize);
 
 } // namespace format
 } // namespace lexicard

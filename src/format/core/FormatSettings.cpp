@@ -1,0 +1,162 @@
+#include "format/core/FormatSettings.h"
+
+#include "app/core/SettingsStore.h"
+
+#include <QLocale>
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace lexicard::format {
+
+namespace {
+
+QString read(const QString &section, const QString &key, const QString &defaultText)
+{
+    return settings::read(settings::Lexicard, section, key, defaultText);
+}
+
+// A stored length the Format dialog would accept (a number, not below 0), or the default.
+float readLength(const QString &section, const QString &key, float defaultValue)
+{
+    const auto v = parseNumber(read(section, key, QString()));
+    return v && *v >= 0 ? *v : defaultValue;
+}
+
+int readUnit(const QString &section)
+{
+    return parseUnitIndex(read(section, MeasKey, QStringLiteral("0")));
+}
+
+std::optional<float> toFloat(const QLocale &locale, const QString &text)
+{
+    bool ok = false;
+    const float v = locale.toFloat(text, &ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+} // namespace
+
+int unitFactor(int unitIndex)
+{
+    return unitIndex == 1 ? CentimetreTwips : InchTwips;
+}
+
+std::optional<float> parseNumber(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    // Grouping is refused in both: "1,5" must never read as 15.
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
+    if (const auto v = toFloat(c, t))
+        return v;
+    QLocale own;
+    own.setNumberOptions(QLocale::RejectGroupSeparator);
+    return toFloat(own, t);
+}
+
+std::optional<int> checkLineWidth(const QString &text)
+{
+    const auto v = parseNumber(text);
+    if (!v || !(*v > 0))
+        return std::nullopt;
+    const double rounded = std::nearbyint(double(*v)); // halves to even
+    if (rounded < 1 || rounded > 32767)
+        return std::nullopt;
+    return int(rounded);
+}
+
+int parseUnitIndex(const QString &text)
+{
+    const QString t = text.trimmed();
+    return t == QLatin1String("1") ? 1 : 0;
+}
+
+QString sizeText(float pointSize)
+{
+    std::array<char, 32> buf{};
+    const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), pointSize);
+    return QString::fromLatin1(buf.data(), r.ptr - buf.data());
+}
+
+QString lineKey(LineKind kind)
+{
+    switch (kind) {
+    case FlashFrontLine: return QStringLiteral("Flashcard Front");
+    case FlashBackLine: return QStringLiteral("Flashcard Back");
+    case BingoLine: return QStringLiteral("Bingo Card");
+    case CallLine: return QStringLiteral("Call Card");
+    }
+    return {};
+}
+
+QString lineDefault(LineKind kind)
+{
+    return kind == BingoLine ? QStringLiteral("5") : QStringLiteral("1");
+}
+
+Margins readMargins()
+{
+    Margins m;
+    m.unit = readUnit(MarginsSection);
+    m.top = readLength(MarginsSection, QStringLiteral("Top"), m.top);
+    m.bottom = readLength(MarginsSection, QStringLiteral("Bottom"), m.bottom);
+    m.left = readLength(MarginsSection, QStringLiteral("Left"), m.left);
+    m.right = readLength(MarginsSection, QStringLiteral("Right"), m.right);
+    return m;
+}
+
+Alignment readAlignment()
+{
+    Alignment a;
+    a.unit = readUnit(AlignSection);
+    a.left = settings::parseBoolean(read(AlignSection, QStringLiteral("Left"), QStringLiteral("True")))
+                 .value_or(true);
+    a.shift = readLength(AlignSection, QStringLiteral("Shift"), a.shift);
+    return a;
+}
+
+Padding readPadding()
+{
+    Padding p;
+    p.unit = readUnit(PaddingSection);
+    p.amount = readLength(PaddingSection, QStringLiteral("Amount"), p.amount);
+    return p;
+}
+
+int readLineWidth(LineKind kind)
+{
+    if (kind < 0 || kind >= LineKindCount)
+        return 1;
+    return checkLineWidth(read(LinesSection, lineKey(kind), lineDefault(kind))).value_or(1);
+}
+
+QString fontSection(int index)
+{
+    static const std::array<QString, FontCount> sections = {
+        QStringLiteral("FrontFont"),    QStringLiteral("BackFont"),
+        QStringLiteral("BingoFont"),    QStringLiteral("TitleFont"),
+        QStringLiteral("CallCardFont"), QStringLiteral("CallListFont"),
+        QStringLiteral("BingoHeaderFont")};
+    return index >= 0 && index < FontCount ? sections[size_t(index)] : QString();
+}
+
+StoredFont readFont(int index)
+{
+    StoredFont f;
+    const QString section = fontSection(index);
+    if (section.isEmpty())
+        return f;
+    f.name = read(section, QStringLiteral("Name"), f.name);
+    f.size = read(section, QStringLiteral("Size"), f.size);
+    f.bold = read(section, QStringLiteral("Bold"), f.bold);
+    f.italic = read(section, QStringLiteral("Italic"), f.italic);
+    f.underline = read(section, QStringLiteral("Underline"), f.underline);
+    return f;
+}
+
+} // namespace lexicard::format

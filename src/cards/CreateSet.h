@@ -28,8 +28,9 @@ public:
     // Fills set.FrontGrid / set.BackGrid. Returns false (after the message) when there
     // is no list to make cards from; the grids then keep their contents.
     bool CreateFlashCards(const OpenList &list, const CardOptions &options, CardSet &set);
-    // Fills set.BingoCards, one card per sheet.
-    void CreateBingoCards(const OpenList &list, const CardOptions &options, CardSet &set);
+    // Fills set.BingoCards, one card per sheet. False when no cards could be begun
+    // (too few entries, or a failure before the first card).
+    bool CreateBingoCards(const OpenList &list, const CardOptions &options, CardSet &set);
     // Lays every entry out once, in list order, as call cards in set.FrontGrid.
     void CreateCallingCards(const OpenList &list, const CardOptions &options, CardSet &set);
 
@@ -56,11 +57,11 @@ private:
 
     std::unique_ptr<RandomSource> m_random;
     int m_entryCount = 0;
-    std::vector<short> m_usedWords;     // UsedWords: -1 marks a free slot
-    int m_usedCount = 0;                // UsedCount
-    int m_drawCount = 0;                // DrawCount: runs on across cards and sets
-    std::vector<char> m_onCard;         // entries placed on the current card
-    std::vector<int> m_placed;          // their indexes, to clear m_onCard quickly
+    std::vector<int> m_usedWords; // UsedWords; its size is UsedCount
+    std::vector<char> m_isUsed;   // the same, by list index, for a quick check
+    int m_drawCount = 0;          // DrawCount: runs on across cards and sets
+    std::vector<int> m_onCard;    // entries placed on the current card
+    std::vector<char> m_isOnCard; // the same, by list index
     QElapsedTimer m_sincePump;
 };
 

@@ -1,0 +1,367 @@
+#include "cards/CreateSet.h"
+
+#include "app/core/ErrorTrap.h"
+#include "app/core/UserInterface.h"
+#include "cards/ReplaceString.h"
+#include "cards/StoredCardOptions.h"
+
+#include <algorithm>
+
+namespace lexicard {
+
+namespace {
+
+constexpr int DivisionByZero = 11;
+// How long generation may run between two pumps of pending window events.
+constexpr qint64 PumpIntervalMs = 5;
+
+// num / den rounded to the nearest whole number, halves to even.
+int roundHalfEven(qint64 num, qint64 den)
+{
+    qint64 q = num / den;
+    const qint64 twiceRest = 2 * (num % den);
+    if (twiceRest > den || (twiceRest == den && (q % 2) != 0))
+        ++q;
+    return int(q);
+}
+
+// Rows of a grid that lays `entries` out in `cols` columns: entries / cols + 1, rounded.
+int gridRows(int entries, int cols)
+{
+    return roundHalfEven(qint64(entries) + cols, cols);
+}
+
+void checkCount(int value)
+{
+    if (value < 1)
+        fail(DivisionByZero, QStringLiteral("Division by zero"));
+    if (value > 32767)
+        fail(failure::Overflow, QStringLiteral("Overflow"));
+}
+
+// Entries past the list would only come from a list that declares more than it holds.
+const ListEntry &entryAt(const OpenList &list, int index)
+{
+    if (index < 0 || index >= list.ListEntries.size())
+        fail(failure::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
+    return list.ListEntries.at(index);
+}
+
+// The numeric value of a number box's text; the whole number the options carry when
+// the text is not one the box accepts.
+double boxValue(const QString &text, int fallback)
+{
+    return numberBoxValue(text).value_or(double(fallback));
+}
+
+QString bingoCellText(const OpenList &list, const ListEntry &entry, const CardOptions &options)
+{
+    if (options.printWords)
+        return entry.Word;
+    if (list.ListKind == WordListKind && options.bingoReplace)
+        return blankWord(entry.Definition, entry.Word);
+    return entry.Definition;
+}
+
+} // namespace
+
+CardGenerator::CardGenerator(std::unique_ptr<RandomSource> random)
+    : m_random(random ? std::move(random) : makeClockRandom())
+{
+}
+
+CardGenerator::~CardGenerator() = default;
+
+bool CardGenerator::CreateSet(const OpenList &list, CardOptions &options, CardSet &set)
+{
+    ErrorTrap trap(QStringLiteral("LexicardForm.CreateCommand_Click"), TrapStyle::Ask);
+    bool made = false;
+    if (options.flash) {
+        trap.step([&] { made = CreateFlashCards(list, options, set); });
+    } else {
+        bool enough = true;
+        if (!trap.step([&] {
+                const double needed = boxValue(options.bingoRowsText, options.bingoRows)
+                                      * boxValue(options.bingoColsText, options.bingoCols);
+                if (needed > list.EntryCount) {
+                    enough = false;
+                    ui().message(
+                        QStringLiteral("There are not enough entries in your data file to create a ")
+                        + options.bingoRowsText + QStringLiteral(" by ") + options.bingoColsText
+                        + QStringLiteral(" bingo card. You need ") + QString::number(needed, 'g', 15)
+                        + QStringLiteral(" to create a card with that many rows and columns and you only have ")
+                        + QString::number(list.EntryCount) + QStringLiteral(" in your data file."));
+                }
+            }))
+            return false;
+        if (!enough)
+            return false;
+        if (!trap.step([&] {
+                if (options.headerCheck
+                    && options.headerText.trimmed().size() != options.bingoCols) {
+                    ui().message(QStringLiteral(
+                        "For printing a letter or number at the top of each column, the number of "
+                        "characters in the corresponding text box must equal the number of columns."));
+                    options.headerCheck = false;
+                }
+            }))
+            return false;
+        bool cards = false;
+        if (!trap.step([&] { cards = CreateBingoCards(list, options, set); }) || !cards)
+            return false;
+        // Call cards are laid out even when they are not to be printed, so that ticking
+        // "Print call cards" before previewing shows this set's call cards, never the
+        // grid of an earlier set.
+        if (!trap.step([&] { CreateCallingCards(list, options, set); }))
+            return false;
+        made = true;
+    }
+    if (made) {
+        set.flash = options.flash;
+        set.listKind = list.ListKind;
+    }
+    return made;
+}
+
+bool CardGenerator::CreateFlashCards(const OpenList &list, const CardOptions &options, CardSet &set)
+{
+    ErrorTrap trap(QStringLiteral("LexicardForm.CreateFlashCards"), TrapStyle::Ask);
+    const int entries = list.EntryCount;
+    const int cols = options.flashCols;
+    if (list.CurrentListPath.isEmpty() || entries <= 0) {
+        ui().message(QStringLiteral("Please select a word list with one or more words."));
+        return false;
+    }
+    // Without grids every entry would fail on its own: leave after the one report.
+    if (!trap.step([&] {
+            checkCount(cols);
+            const int rows = gridRows(entries, cols);
+            set.FrontGrid = TextGrid(rows, cols);
+            set.BackGrid = TextGrid(rows, cols);
+        }))
+        return true;
+    if (trap.anyFailed())
+        return true;
+    const bool blank = list.ListKind == WordListKind && options.replace;
+    for (int i = 0; i < entries; ++i) {
+        if (!trap.step([&] {
+                const ListEntry &entry = entryAt(list, i);
+                const int row = i / cols;
+                const int col = i % cols;
+                set.FrontGrid.at(row, col) = entry.Word;
+                // Backs are mirrored so that a sheet printed on both sides lines up.
+                set.BackGrid.at(row, cols - 1 - col) =
+                    blank ? blankWord(entry.Definition, entry.Word) : entry.Definition;
+            }))
+            break;
+    }
+    return true;
+}
+
+bool CardGenerator::CreateBingoCards(const OpenList &list, const CardOptions &options, CardSet &set)
+{
+    ErrorTrap trap(QStringLiteral("LexicardForm.CreateBingoCards"), TrapStyle::Ask);
+    const int entries = list.EntryCount;
+    const int rows = options.bingoRows;
+    const int cols = options.bingoCols;
+    const int sheets = options.sheets;
+    int band = 0;
+    if (!trap.step([&] {
+            checkCount(rows);
+            checkCount(cols);
+            checkCount(sheets);
+            band = roundHalfEven(entries, cols);
+        }))
+        return false;
+    if (trap.anyFailed() || qint64(rows) * cols > entries)
+        return false;
+    if (!trap.step([&] {
+            set.BingoCards = QList<TextGrid>(sheets, TextGrid(rows, cols));
+            beginCards(entries, rows, cols);
+        }))
+        return false;
+    if (trap.anyFailed())
+        return false;
+
+    for (int s = 0; s < sheets; ++s) {
+        TextGrid &card = set.BingoCards[s];
+        int hi = -1;
+        for (int k = 0; k < cols; ++k) {
+            int lo = -1;
+            if (options.headerCheck) {
+                lo = hi + 1;
+                hi += band;
+                if (hi >= entries)
+                    hi = entries - 1;
+            } else {
+                hi = -1;
+            }
+            // A band that starts past the last entry has no entries of its own;
+            // GetNextWord then draws from the whole list.
+            for (int r = 0; r < rows; ++r) {
+                if (!trap.step([&] {
+                        const int index = GetNextWord(hi, lo);
+                        card.at(r, k) = bingoCellText(list, entryAt(list, index), options);
+                    }))
+                    return true;
+            }
+        }
+        ResetWords();
+    }
+    return true;
+}
+
+void CardGenerator::CreateCallingCards(const OpenList &list, const CardOptions &options, CardSet &set)
+{
+    ErrorTrap trap(QStringLiteral("LexicardForm.CreateCallingCards"), TrapStyle::Ask);
+    const int entries = list.EntryCount;
+    const int cols = options.callCols;
+    const bool lettered =
+        options.headerCheck && (options.printWordsCall || list.ListKind == WordListKind);
+    int band = 0;
+    if (!trap.step([&] {
+            checkCount(options.bingoCols);
+            band = roundHalfEven(entries, options.bingoCols);
+            if (lettered && entries > 0 && band < 1)
+                fail(DivisionByZero, QStringLiteral("Division by zero"));
+        }))
+        return;
+    if (list.CurrentListPath.isEmpty()) {
+        ui().message(QStringLiteral("Please select a word list."));
+        return;
+    }
+    if (!trap.step([&] {
+            checkCount(cols);
+            const int rows = gridRows(std::max(entries, 0), cols);
+            set.FrontGrid = TextGrid(rows, cols);
+            set.BackGrid = TextGrid(rows, cols);
+        }))
+        return;
+    if (trap.anyFailed())
+        return;
+
+    int letter = 0;
+    for (int i = 0; i < entries; ++i) {
+        if (!trap.step([&] {
+                const ListEntry &entry = entryAt(list, i);
+                QString text = options.printWordsCall ? entry.Word : entry.Definition;
+                if (lettered) {
+                    // The letter of the column where this entry can appear.
+                    if (i % band == 0)
+                        ++letter;
+                    const QString mark = letter <= options.headerText.size()
+                                             ? options.headerText.mid(letter - 1, 1)
+                                             : QString();
+                    text = QLatin1Char('(') + mark + QStringLiteral(") ") + text;
+                }
+                set.FrontGrid.at(i / cols, i % cols) = text;
+            }))
+            break;
+    }
+}
+
+void CardGenerator::beginCards(int entryCount, int rows, int cols)
+{
+    m_entryCount = std::max(entryCount, 0);
+    m_usedWords.clear();
+    m_usedWords.reserve(size_t(rows + 1) * size_t(cols + 1) + 1);
+    m_isUsed.assign(size_t(m_entryCount), 0);
+    m_onCard.clear();
+    m_isOnCard.assign(size_t(m_entryCount), 0);
+}
+
+int CardGenerator::GetNextWord(int high, int low)
+{
+    ErrorTrap trap(QStringLiteral("LexicardForm.GetNextWord"), TrapStyle::Ask);
+    int index = 0;
+    trap.step([&] {
+        if (m_entryCount <= 0)
+            fail(failure::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
+        // Never draw outside the list: a range cut at the last entry keeps its part
+        // inside, a range wholly past it (a band beyond the end) uses the whole list.
+        if (high >= m_entryCount)
+            high = m_entryCount - 1;
+        if (high >= 0 && (low < 0 || low > high))
+            high = low = -1;
+        const int first = high < 0 ? 0 : low;
+        const int span = high < 0 ? m_entryCount : high - low + 1;
+
+        for (int tries = 0; tries < 100; ++tries) {
+            // Double arithmetic: a single-precision product could round up to `span`.
+            const double x = m_random->next();
+            index = first + int(double(span) * x);
+            const bool used = IsWordUsed(index);
+            pumpEvents();
+            if (!used)
+                break;
+        }
+        // The draw can still end on an entry already on the card: after 100 hits, or
+        // when the used list has just been cleared. While the range has entries left,
+        // the card takes one of those instead.
+        if (m_isOnCard[size_t(index)]) {
+            const int other = pickUnused(first, first + span - 1);
+            if (other >= 0)
+                index = other;
+        }
+        if (!m_isOnCard[size_t(index)]) {
+            m_isOnCard[size_t(index)] = 1;
+            m_onCard.push_back(index);
+        }
+    });
+    return index;
+}
+
+bool CardGenerator::IsWordUsed(int index)
+{
+    if (++m_drawCount > 10000) {
+        for (int used : m_usedWords)
+            m_isUsed[size_t(used)] = 0;
+        m_usedWords.clear();
+        m_drawCount = 0;
+    }
+    if (index < 0 || size_t(index) >= m_isUsed.size())
+        fail(failure::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
+    if (m_isUsed[size_t(index)])
+        return true;
+    m_isUsed[size_t(index)] = 1;
+    m_usedWords.push_back(index);
+    return false;
+}
+
+void CardGenerator::ResetWords()
+{
+    for (int used : m_usedWords)
+        m_isUsed[size_t(used)] = 0;
+    m_usedWords.clear();
+    for (int placed : m_onCard)
+        m_isOnCard[size_t(placed)] = 0;
+    m_onCard.clear();
+}
+
+int CardGenerator::pickUnused(int first, int last)
+{
+    int free = 0;
+    for (int i = first; i <= last; ++i)
+        free += m_isOnCard[size_t(i)] ? 0 : 1;
+    if (free == 0)
+        return -1;
+    int pick = m_random->below(free);
+    for (int i = first; i <= last; ++i) {
+        if (!m_isOnCard[size_t(i)] && pick-- == 0)
+            return i;
+    }
+    return -1;
+}
+
+void CardGenerator::pumpEvents()
+{
+    // Pending events run at most once per draw, and only after a few milliseconds of
+    // work since the last time: the window stays responsive, while pumping on every
+    // draw would cost more than the draws themselves.
+    if (!m_sincePump.isValid() || m_sincePump.elapsed() >= PumpIntervalMs) {
+        ui().processEvents();
+        m_sincePump.start();
+    }
+}
+
+} // namespace lexicard

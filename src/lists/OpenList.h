@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 namespace lexicard {
 
@@ -56,11 +57,23 @@ public:
     void addView(ListViews *view);
     void removeView(ListViews *view);
 
-    // Loads CurrentListPath and brings every view up to date.
+    // Loads CurrentListPath and brings every view up to date. A file that does not
+    // exist gives an empty list of the kind loaded before, silently.
     void LoadDatabase();
+
+    // Puts the word list editor back into its browse state with nothing shown.
+    void ResetWordListEditor();
+
+    // Tells every registered view, in the order they were added.
+    void tellViews(const std::function<void(ListViews &)> &tell) const;
 
 private:
     friend class ListFileReader;
+    // The two readers; LoadDatabase calls them after telling the kind from `text`.
+    void OpenWordList(const QString &text);
+    void OpenPicList(const QString &text);
+    void readList(short kind, const QString &text);
+
     QList<ListViews *> m_views;
 };
 

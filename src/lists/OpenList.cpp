@@ -1,0 +1,196 @@
+#include "lists/OpenList.h"
+
+#include "app/core/ErrorTrap.h"
+#include "lists/ListFileFormat.h"
+
+namespace lexicard {
+
+namespace {
+
+const QString picListMark = QStringLiteral("PicList");
+
+} // namespace
+
+OpenList &openList()
+{
+    static OpenList list;
+    return list;
+}
+
+void OpenList::addView(ListViews *view)
+{
+    if (view && !m_views.contains(view))
+        m_views.append(view);
+}
+
+void OpenList::removeView(ListViews *view)
+{
+    m_views.removeAll(view);
+}
+
+void OpenList::tellViews(const std::function<void(ListViews &)> &tell) const
+{
+    const QList<ListViews *> views = m_views; // a view may unregister while told
+    for (ListViews *view : views)
+        tell(*view);
+}
+
+void OpenList::ResetWordListEditor()
+{
+    tellViews([](ListViews &v) { v.resetWordListEditor(); });
+}
+
+void OpenList::LoadDatabase()
+{
+    bool missing = false;
+    ErrorTrap trap(QStringLiteral("Lexicard.LoadDatabase"), TrapStyle::Ask,
+                   [&missing](const Failure &f) -> std::optional<TrapAction> {
+                       if (f.number != failure::FileNotFound)
+                           return std::nullopt;
+                       missing = true; // a new list begins this way
+                       return TrapAction::GoOn;
+                   });
+
+    if (!trap.step([&] { ResetWordListEditor(); }))
+        return;
+
+    QByteArray bytes;
+    bool read = false;
+    if (!trap.step([&] {
+            bytes = readListFile(CurrentListPath);
+            read = true;
+        }))
+        return;
+
+    if (!trap.step([&] {
+            MaxWordLength = 0;
+            MaxDefinitionLength = 0;
+            EntryCount = 0;
+            // Nothing of the list loaded before may stay under this path, even when
+            // this file turns out unreadable.
+            ListEntries = {ListEntry{}};
+            tellViews([](ListViews &v) { v.clearEditorLists(); });
+        }))
+        return;
+
+    if (missing) {
+        if (!trap.step([&] {
+                ListEntries = {ListEntry{}};
+                tellViews([](ListViews &v) { v.clearEditorTexts(); });
+            }))
+            return;
+    } else if (read) {
+        if (!trap.step([&] {
+                const QString text = decodeListBytes(bytes);
+                bytes.clear();
+                ListItemReader items(text);
+                if (items.readText() == picListMark) {
+                    OpenPicList(text);
+                    tellViews([](ListViews &v) { v.showListMenus(PictureListKind); });
+                } else {
+                    OpenWordList(text);
+                    tellViews([](ListViews &v) { v.showListMenus(WordListKind); });
+                }
+            }))
+            return;
+    }
+
+    if (!trap.step([&] { tellViews([this](ListViews &v) { v.setPathLabels(CurrentListPath); }); }))
+        return;
+    if (!trap.step([&] {
+            tellViews([this](ListViews &v) { v.showCountAndCaptions(ListKind, EntryCount); });
+        }))
+        return;
+    if (!trap.step([&] { tellViews([](ListViews &v) { v.disablePreview(); }); }))
+        return;
+    ListChanged = 0;
+}
+
+void OpenList::OpenWordList(const QString &text)
+{
+    readList(WordListKind, text);
+}
+
+void OpenList::OpenPicList(const QString &text)
+{
+    readList(PictureListKind, text);
+}
+
+void OpenList::readList(short kind, const QString &text)
+{
+    const bool pictures = kind == PictureListKind;
+    ErrorTrap trap(pictures ? QStringLiteral("Lexicard.OpenPicList")
+                            : QStringLiteral("Lexicard.OpenWordList"));
+    ListItemReader items(text);
+
+    if (!trap.step([&] {
+            if (pictures) {
+                tellViews([](ListViews &v) {
+                    v.hideWordListEditor();
+                    v.hideWordTransfer();
+                });
+            } else {
+                tellViews([](ListViews &v) { v.hidePictureListEditor(); });
+            }
+            ListKind = kind;
+        }))
+        return;
+
+    if (!trap.step([&] {
+            // A header that cannot be read leaves no entries, so the pairs that
+            // follow are not taken into a list of another size.
+            ListEntries.clear();
+            if (pictures)
+                items.readText(); // "PicList"
+            MaxWordLength = items.readNumber();
+            MaxDefinitionLength = items.readNumber();
+            const short count = items.readNumber();
+            EntryCount = count;
+            if (count < 1)
+                fail(failure::SubscriptOutOfRange,
+                     QStringLiteral("Subscript out of range: the list says it holds %1 entries")
+                         .arg(count));
+            ListEntries.resize(count);
+        }))
+        return;
+
+    int rows = 0;
+    if (!trap.step([&] {
+            while (!items.atEnd()) {
+                const QString word = items.readText();
+                const QString definition = items.readText();
+                if (rows >= ListEntries.size())
+                    fail(failure::SubscriptOutOfRange,
+                         QStringLiteral("Subscript out of range: the file holds more entries "
+                                        "than its count of %1")
+                             .arg(EntryCount));
+                ListEntries[rows] = ListEntry{word, definition, 0};
+                const QString shown = trimSpaces(word);
+                const int index = rows;
+                if (pictures)
+                    tellViews([&](ListViews &v) { v.addPictureListRow(shown, index); });
+                else
+                    tellViews([&](ListViews &v) { v.addWordListRow(shown, index); });
+                ++rows;
+            }
+        }))
+        return;
+
+    if (!trap.step([&] {
+            // Replacing the word inside its definition applies to word lists only.
+            tellViews([&](ListViews &v) { v.setReplaceChecksEnabled(!pictures); });
+        }))
+        return;
+
+    trap.step([&] {
+        if (rows == 0)
+            fail(failure::InvalidPropertyValue,
+                 QStringLiteral("Invalid property value: the list holds no entries"));
+        if (pictures)
+            tellViews([](ListViews &v) { v.selectFirstPictureListRow(); });
+        else
+            tellViews([](ListViews &v) { v.selectFirstWordListRow(); });
+    });
+}
+
+} // namespace lexicard

@@ -1,0 +1,411 @@
+#include "ListTestSupport.h"
+#include "../support/ScriptedUi.h"
+
+#include "app/core/ErrorReporter.h"
+#include "lists/ListFileFormat.h"
+#include "lists/OpenList.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace lexicard;
+using namespace lexicard::test;
+
+class TestLoadDatabase : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void tellsViewsInOrder_data();
+    void tellsViewsInOrder();
+    void readsEntries_data();
+    void readsEntries();
+    void readerFailures_data();
+    void readerFailures();
+    void missingFileKeepsKind();
+    void unreadablePath_data();
+    void unreadablePath();
+    void oversizedFileRefused();
+    void readsItems_data();
+    void readsItems();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestLoadDatabase::init()
+{
+    resetOpenList();
+}
+
+void TestLoadDatabase::tellsViewsInOrder_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("calls");
+
+    const QString fruit = fixture(QStringLiteral("fruit.dat"));
+    QTest::newRow("word list") << fruit
+                               << QStringList{
+                                      "resetWordListEditor",
+                                      "clearEditorLists",
+                                      "hidePictureListEditor",
+                                      "addWordListRow apple 0",
+                                      "addWordListRow banana 1",
+                                      "addWordListRow cherry 2",
+                                      "setReplaceChecksEnabled 1",
+                                      "selectFirstWordListRow",
+                                      "showListMenus 0",
+                                      "setPathLabels " + fruit,
+                                      "showCountAndCaptions 0 3",
+                                      "disablePreview",
+                                  };
+    // The row shows the word trimmed; the entry keeps it as stored.
+    const QString padded = fixture(QStringLiteral("padded_word.dat"));
+    QTest::newRow("padded word") << padded
+                                 << QStringList{
+                                        "resetWordListEditor",
+                                        "clearEditorLists",
+                                        "hidePictureListEditor",
+                                        "addWordListRow pear 0",
+                                        "setReplaceChecksEnabled 1",
+                                        "selectFirstWordListRow",
+                                        "showListMenus 0",
+                                        "setPathLabels " + padded,
+                                        "showCountAndCaptions 0 1",
+                                        "disablePreview",
+                                    };
+    const QString animals = fixture(QStringLiteral("animals.dat"));
+    QTest::newRow("picture list") << animals
+                                  << QStringList{
+                                         "resetWordListEditor",
+                                         "clearEditorLists",
+                                         "hideWordListEditor",
+                                         "hideWordTransfer",
+                                         "addPictureListRow Apple 0",
+                                         "addPictureListRow Dog 1",
+                                         "setReplaceChecksEnabled 0",
+                                         "selectFirstPictureListRow",
+                                         "showListMenus 1",
+                                         "setPathLabels " + animals,
+                                         "showCountAndCaptions 1 2",
+                                         "disablePreview",
+                                     };
+}
+
+void TestLoadDatabase::tellsViewsInOrder()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, calls);
+    ScriptedUi ui;
+    RecordingViews views;
+    openList().CurrentListPath = file;
+    openList().ListChanged = -1;
+
+    openList().LoadDatabase();
+
+    QCOMPARE(views.calls, calls);
+    QCOMPARE(openList().ListChanged, short(0));
+    QVERIFY(ui.reports.isEmpty());
+}
+
+void TestLoadDatabase::readsEntries_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<short>("kind");
+    QTest::addColumn<int>("entryCount");
+    QTest::addColumn<QList<int>>("header");   // MaxWordLength, MaxDefinitionLength
+    QTest::addColumn<QStringList>("entries"); // "word|definition"
+    QTest::addColumn<QStringList>("reports");
+
+    const QStringList fruit{"apple|a red or green fruit", "banana|a long yellow fruit",
+                            "cherry|a small dark red fruit"};
+    QTest::newRow("word list") << "fruit.dat" << Answer::Yes << short(0) << 3 << QList<int>{6, 22}
+                               << fruit << QStringList{};
+    QTest::newRow("picture list")
+        << "animals.dat" << Answer::Yes << short(1) << 2 << QList<int>{5, 21}
+        << QStringList{"Apple|C:\\PICTURES\\APPLE.BMP", "Dog|C:\\PICTURES\\DOG.WMF"}
+        << QStringList{};
+    QTest::newRow("count above pairs: empty entries at the end")
+        << "count_above_pairs.dat" << Answer::Yes << short(0) << 5 << QList<int>{6, 22}
+        << fruit + QStringList{"|", "|"} << QStringList{};
+    QTest::newRow("count below pairs, Yes")
+        << "count_below_pairs.dat" << Answer::Yes << short(0) << 2 << QList<int>{6, 22}
+        << fruit.mid(0, 2) << QStringList{"Lexicard.OpenWordList 9"};
+    QTest::newRow("count below pairs, No")
+        << "count_below_pairs.dat" << Answer::No << short(0) << 2 << QList<int>{6, 22}
+        << fruit.mid(0, 2) << QStringList{"Lexicard.OpenWordList 9"};
+    // Only "PicList" exactly marks a picture list; the rest reads out of place.
+    QTest::newRow("PicList in lower case is a word list")
+        << "lowercase_piclist.dat" << Answer::Yes << short(0) << 21 << QList<int>{0, 5}
+        << QStringList{"2|Apple"} + QList<QString>(20, "|")
+        << QStringList{"Lexicard.OpenWordList 62"};
+    QTest::newRow("padded word kept as stored")
+        << "padded_word.dat" << Answer::Yes << short(0) << 1 << QList<int>{5, 3}
+        << QStringList{"  pear |a pear"} << QStringList{};
+    QTest::newRow("LF line ends") << "lf_only.dat" << Answer::Yes << short(0) << 1
+                                  << QList<int>{6, 22} << fruit.mid(0, 1) << QStringList{};
+    QTest::newRow("Windows-1252 bytes 0x80 to 0x9F")
+        << "ansi.dat" << Answer::Yes << short(0) << 2 << QList<int>{7, 16}
+        << QStringList{QString::fromUtf8("€uro Šš|“quoted”… – \u0081\u008d\u008f\u0090\u009d"),
+                       QString::fromUtf8("naïve|café crème")}
+        << QStringList{};
+    QTest::newRow("UTF-8") << "utf8.dat" << Answer::Yes << short(0) << 2 << QList<int>{4, 9}
+                           << QStringList{QString::fromUtf8("café|日本語の言葉"),
+                                          QString::fromUtf8("Straße|Ελληνικά")}
+                           << QStringList{};
+}
+
+void TestLoadDatabase::readsEntries()
+{
+    QFETCH(QString, file);
+    QFETCH(Answer, answer);
+    QFETCH(short, kind);
+    QFETCH(int, entryCount);
+    QFETCH(QList<int>, header);
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, reports);
+    ScriptedUi ui;
+    ui.defaultAnswer = answer;
+    RecordingViews views;
+    OpenList &list = openList();
+    list.ListKind = kind == 0 ? PictureListKind : WordListKind;
+    list.CurrentListPath = fixture(file);
+
+    list.LoadDatabase();
+
+    QCOMPARE(reportedFailures(ui.reports), reports);
+    QCOMPARE(list.ListKind, kind);
+    QCOMPARE(int(list.EntryCount), entryCount);
+    QCOMPARE(QList<int>({list.MaxWordLength, list.MaxDefinitionLength}), header);
+    QStringList read;
+    for (const ListEntry &e : std::as_const(list.ListEntries)) {
+        QCOMPARE(e.Deleted, short(0));
+        read << e.Word + u'|' + e.Definition;
+    }
+    QCOMPARE(read, entries);
+    // Whatever the reader met, the load finishes.
+    QCOMPARE(views.calls.last(), QStringLiteral("disablePreview"));
+    QVERIFY(views.told(QStringLiteral("showCountAndCaptions %1 %2").arg(kind).arg(entryCount)));
+}
+
+void TestLoadDatabase::readerFailures_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<QStringList>("reports");
+    QTest::addColumn<int>("entryCount");
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<bool>("selected"); // the first row was selected
+    QTest::addColumn<bool>("completes"); // the load told the views the count
+
+    const QString word = QStringLiteral("Lexicard.OpenWordList ");
+    QTest::newRow("count zero, Yes")
+        << QByteArray("0\r\n0\r\n0\r\n\"a\"\r\n\"b\"\r\n") << Answer::Yes
+        << QStringList{word + "9", word + "9", word + "380"} << 0 << 0 << false << true;
+    QTest::newRow("count zero, No") << QByteArray("0\r\n0\r\n0\r\n\"a\"\r\n\"b\"\r\n") << Answer::No
+                                    << QStringList{word + "9"} << 0 << 0 << false << true;
+    QTest::newRow("negative count") << QByteArray("1\r\n1\r\n-4\r\n") << Answer::Yes
+                                    << QStringList{word + "9", word + "380"} << -4 << 0 << false
+                                    << true;
+    QTest::newRow("definition missing, Yes")
+        << QByteArray("1\r\n1\r\n2\r\n\"a\"\r\n\"b\"\r\n\"c\"\r\n") << Answer::Yes
+        << QStringList{word + "62"} << 2 << 2 << true << true;
+    QTest::newRow("definition missing, No")
+        << QByteArray("1\r\n1\r\n2\r\n\"a\"\r\n\"b\"\r\n\"c\"\r\n") << Answer::No
+        << QStringList{word + "62"} << 2 << 2 << false << true;
+    QTest::newRow("header number beyond 16 bits")
+        << QByteArray("1\r\n40000\r\n1\r\n\"a\"\r\n\"b\"\r\n") << Answer::Yes
+        << QStringList{word + "6", word + "9", word + "380"} << 0 << 0 << false << true;
+    QTest::newRow("count of twenty digits")
+        << QByteArray("1\r\n1\r\n99999999999999999999999\r\n") << Answer::Yes
+        << QStringList{word + "6", word + "380"} << 0 << 0 << false << true;
+    QTest::newRow("count 32767, no pairs") << QByteArray("1\r\n1\r\n32767\r\n") << Answer::Yes
+                                           << QStringList{word + "380"} << 32767 << 32767 << false
+                                           << true;
+    QTest::newRow("binary garbage") << QByteArray("\x00\xff\xfe\x01\x02garbage\x00", 13)
+                                    << Answer::Yes << QStringList{word + "62", word + "380"} << 0
+                                    << 0 << false << true;
+    QTest::newRow("a line of 3 MB, no line end")
+        << QByteArray(3 << 20, 'z') << Answer::Yes << QStringList{word + "62", word + "380"} << 0
+        << 0 << false << true;
+    QTest::newRow("entry of megabytes loads")
+        << QByteArray("1\r\n1\r\n1\r\n\"") + QByteArray(4 << 20, 'x') + "\"\r\n" +
+               QByteArray(4 << 20, 'y') + "\r\n"
+        << Answer::Yes << QStringList{} << 1 << 1 << true << true;
+    QTest::newRow("blank lines after the last entry")
+        << QByteArray("1\r\n1\r\n1\r\n\"a\"\r\n\"b\"\r\n\r\n  \r\n\n") << Answer::Yes
+        << QStringList{} << 1 << 1 << true << true;
+    QTest::newRow("picture list with count zero")
+        << QByteArray("\"PicList\"\r\n1\r\n1\r\n0\r\n") << Answer::Yes
+        << QStringList{"Lexicard.OpenPicList 9", "Lexicard.OpenPicList 380"} << 0 << 0 << false
+        << true;
+    QTest::newRow("empty file, Yes") << QByteArray() << Answer::Yes
+                                     << QStringList{"Lexicard.LoadDatabase 62"} << 0 << 1 << false
+                                     << true;
+    QTest::newRow("empty file, No") << QByteArray() << Answer::No
+                                    << QStringList{"Lexicard.LoadDatabase 62"} << 0 << 1 << false
+                                    << false;
+}
+
+void TestLoadDatabase::readerFailures()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(Answer, answer);
+    QFETCH(QStringList, reports);
+    QFETCH(int, entryCount);
+    QFETCH(int, entries);
+    QFETCH(bool, selected);
+    QFETCH(bool, completes);
+    ScriptedUi ui;
+    ui.defaultAnswer = answer;
+    RecordingViews views;
+    OpenList &list = openList();
+    list.ListEntries = {ListEntry{"old", "entry of the list before", 0}};
+    list.CurrentListPath = writeFile(m_dir.path(), QStringLiteral("case.dat"), content);
+    list.ListChanged = -1;
+
+    list.LoadDatabase();
+
+    QCOMPARE(reportedFailures(ui.reports), reports);
+    QCOMPARE(int(list.EntryCount), entryCount);
+    QCOMPARE(list.ListEntries.size(), entries);
+    for (const ListEntry &e : std::as_const(list.ListEntries))
+        QVERIFY(e.Word != QLatin1String("old"));
+    QCOMPARE(views.told(QStringLiteral("selectFirstWordListRow")) ||
+                 views.told(QStringLiteral("selectFirstPictureListRow")),
+             selected);
+    QCOMPARE(views.told(QStringLiteral("disablePreview")), completes);
+    QCOMPARE(list.ListChanged, short(completes ? 0 : -1));
+}
+
+void TestLoadDatabase::missingFileKeepsKind()
+{
+    ScriptedUi ui;
+    RecordingViews views;
+    OpenList &list = openList();
+    list.ListKind = PictureListKind;
+    list.EntryCount = 2;
+    list.MaxWordLength = 5;
+    list.ListEntries = {ListEntry{"Apple", "a.bmp", 0}, ListEntry{"Dog", "d.wmf", 0}};
+    const QString path = QDir(m_dir.path()).filePath(QStringLiteral("new list.dat"));
+    list.CurrentListPath = path;
+
+    list.LoadDatabase();
+
+    QVERIFY(ui.reports.isEmpty());
+    QVERIFY(ui.messages.isEmpty());
+    QCOMPARE(list.ListKind, short(PictureListKind));
+    QCOMPARE(list.EntryCount, short(0));
+    QCOMPARE(list.MaxWordLength, short(0));
+    QCOMPARE(list.ListEntries.size(), 1);
+    QVERIFY(list.ListEntries[0].Word.isEmpty() && list.ListEntries[0].Definition.isEmpty());
+    QCOMPARE(views.calls, (QStringList{
+                              "resetWordListEditor",
+                              "clearEditorLists",
+                              "clearEditorTexts",
+                              "setPathLabels " + path,
+                              "showCountAndCaptions 1 0",
+                              "disablePreview",
+                          }));
+    QVERIFY(!QFile::exists(path));
+}
+
+void TestLoadDatabase::unreadablePath_data()
+{
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<QStringList>("calls");
+    QTest::newRow("Yes goes on") << Answer::Yes
+                                 << QStringList{"resetWordListEditor", "clearEditorLists",
+                                                "setPathLabels " + m_dir.path(),
+                                                "showCountAndCaptions 0 0", "disablePreview"};
+    QTest::newRow("No ends the load") << Answer::No << QStringList{"resetWordListEditor"};
+}
+
+void TestLoadDatabase::unreadablePath()
+{
+    QFETCH(Answer, answer);
+    QFETCH(QStringList, calls);
+    ScriptedUi ui;
+    ui.defaultAnswer = answer;
+    RecordingViews views;
+    openList().CurrentListPath = m_dir.path(); // a folder is not a list
+
+    openList().LoadDatabase();
+
+    QCOMPARE(reportedFailures(ui.reports), QStringList{"Lexicard.LoadDatabase 75"});
+    QCOMPARE(views.calls, calls);
+}
+
+void TestLoadDatabase::oversizedFileRefused()
+{
+    ScriptedUi ui;
+    ui.defaultAnswer = Answer::No;
+    RecordingViews views;
+    const QString path = writeFile(m_dir.path(), QStringLiteral("huge.dat"), "1\r\n1\r\n1\r\n");
+    QFile file(path);
+    QVERIFY(file.resize(MaxListFileBytes + 1)); // sparse: costs no disk
+    openList().CurrentListPath = path;
+
+    openList().LoadDatabase();
+
+    QCOMPARE(reportedFailures(ui.reports), QStringList{"Lexicard.LoadDatabase 7"});
+    QVERIFY(ui.reports[0].contains(QLatin1String("larger than 64 MB")));
+}
+
+void TestLoadDatabase::readsItems_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("number"); // -99999: fails with overflow
+
+    QTest::newRow("quoted") << "\"a red fruit\"" << "a red fruit" << 0;
+    QTest::newRow("quoted keeps inner spaces") << "\"  pear \"" << "  pear " << 0;
+    QTest::newRow("inner quotes read to the last quote") << "\"say \"hi\" now\"" << "say \"hi\" now"
+                                                         << 0;
+    QTest::newRow("no closing quote") << "\"open" << "open" << 0;
+    QTest::newRow("unquoted is trimmed") << "  plain words  " << "plain words" << 0;
+    QTest::newRow("number") << "22" << "22" << 22;
+    QTest::newRow("negative") << "-5" << "-5" << -5;
+    QTest::newRow("spaces around a number") << " 7 " << "7" << 7;
+    QTest::newRow("quoted number") << "\"6\"" << "6" << 6;
+    QTest::newRow("not numeric reads 0") << "abc" << "abc" << 0;
+    QTest::newRow("digits then letters read 0") << "12abc" << "12abc" << 0;
+    QTest::newRow("empty reads 0") << "" << "" << 0;
+    QTest::newRow("largest") << "32767" << "32767" << 32767;
+    QTest::newRow("smallest") << "-32768" << "-32768" << -32768;
+    QTest::newRow("one past the largest") << "32768" << "32768" << -99999;
+    QTest::newRow("one past the smallest") << "-32769" << "-32769" << -99999;
+}
+
+void TestLoadDatabase::readsItems()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, text);
+    QFETCH(int, number);
+
+    ListItemReader texts(line + QStringLiteral("\r\nnext"));
+    QCOMPARE(texts.readText(), text);
+    QCOMPARE(texts.readText(), QStringLiteral("next"));
+    QVERIFY(texts.atEnd());
+
+    ListItemReader numbers(line + QStringLiteral("\nnext"));
+    try {
+        QCOMPARE(int(numbers.readNumber()), number);
+    } catch (const Failure &f) {
+        QCOMPARE(f.number, 6);
+        QCOMPARE(number, -99999);
+    }
+    QCOMPARE(numbers.readText(), QStringLiteral("next"));
+    try {
+        numbers.readText();
+        QFAIL("read past the end");
+    } catch (const Failure &f) {
+        QCOMPARE(f.number, 62);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestLoadDatabase)
+#include "tst_loaddatabase.moc"

@@ -1,4 +1,353 @@
-int main()
+// lexicard-render: makes a card set from a list without any window, with the same
+// checks, messages and generation as the main window's Create Set.
+
+#include "app/core/SettingsStore.h"
+#include "app/core/UserInterface.h"
+#include "cards/CreateSet.h"
+#include "cards/SetJson.h"
+#include "cards/StoredCardOptions.h"
+#include "lists/OpenList.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+#include <cstdio>
+#include <optional>
+
+using namespace lexicard;
+
+namespace {
+
+constexpr int ExitMade = 0;
+constexpr int ExitUsage = 1;
+constexpr int ExitNoSet = 2;
+
+const char *const UsageText =
+    "Usage: lexicard-render [options] LIST\n"
+    "Makes a flash card or bingo card set from the list file LIST.\n"
+    "\n"
+    "  --flash | --bingo             card type (default: flash)\n"
+    "  --rows N  --cols N            flash cards per sheet\n"
+    "  --bingo-rows N --bingo-cols N --sheets N\n"
+    "  --call-rows N --call-cols N\n"
+    "  --bingo-definitions           definitions (pictures) on bingo cards instead of words\n"
+    "  --call-definitions            definitions (pictures) on call cards instead of words\n"
+    "  --replace  --bingo-replace    blank the word inside definitions\n"
+    "  --free                        free space in the middle of bingo cards\n"
+    "  --header TEXT                 print column letters TEXT (header check on)\n"
+    "  --title TEXT\n"
+    "  --no-call-cards  --call-list\n"
+    "  --settings FILE               the \"Lexicard\" settings store to read (INI file);\n"
+    "                                default: the user's own store\n"
+    "  --seed N                      reproducible random draws\n"
+    "  --json FILE                   write what was made as JSON ('-' for standard output)\n"
+    "\n"
+    "Options not given take the values the main window would start with.\n"
+    "Exit status: 0 a set was made, 2 no set was made, 1 usage error.\n";
+
+void printErr(const QString &text)
 {
-    return 0;
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    std::fprintf(stderr, "%s\n", shown.toLocal8Bit().constData());
+}
+
+int usageError(const QString &problem)
+{
+    printErr(QStringLiteral("lexicard-render: ") + problem);
+    std::fputs(UsageText, stderr);
+    return ExitUsage;
+}
+
+// Talks to nobody: every message goes to standard error and into the report; failure
+// reports are answered Yes, as someone who wants the set made would answer.
+class RenderUi final : public UserInterface
+{
+public:
+    QStringList shown;
+
+    void message(const QString &text) override { show(text); }
+    Answer question(const QString &text) override
+    {
+        show(text);
+        return Answer::No;
+    }
+    Answer errorReport(const QString &text) override
+    {
+        show(text);
+        printErr(QStringLiteral("(answered Yes)"));
+        return Answer::Yes;
+    }
+    QString activeWindowName() override { return {}; }
+    std::optional<QString> chooseFile(const QString &, const QStringList &) override
+    {
+        return std::nullopt;
+    }
+    std::optional<FontChoice> chooseFont(const FontChoice &) override { return std::nullopt; }
+    void showHelpTopic(int) override {}
+    void showHelpIndex() override {}
+    void beep() override {}
+    void processEvents() override {}
+    void setBusy(bool) override {}
+
+private:
+    void show(const QString &text)
+    {
+        shown << text;
+        printErr(text);
+    }
+};
+
+// --- Card options ---------------------------------------------------------------
+
+struct CountOption
+{
+    const char *name;
+    int CardOptions::*field;
+    QString CardOptions::*text; // the text as typed, where messages quote it
+};
+
+const CountOption countOptions[] = {
+    {"rows", &CardOptions::flashRows, nullptr},
+    {"cols", &CardOptions::flashCols, nullptr},
+    {"bingo-rows", &CardOptions::bingoRows, &CardOptions::bingoRowsText},
+    {"bingo-cols", &CardOptions::bingoCols, &CardOptions::bingoColsText},
+    {"sheets", &CardOptions::sheets, nullptr},
+    {"call-rows", &CardOptions::callRows, nullptr},
+    {"call-cols", &CardOptions::callCols, nullptr},
+};
+
+struct FlagOption
+{
+    const char *name;
+    bool CardOptions::*field;
+    bool value;
+};
+
+const FlagOption flagOptions[] = {
+    {"bingo-definitions", &CardOptions::printWords, false},
+    {"call-definitions", &CardOptions::printWordsCall, false},
+    {"replace", &CardOptions::replace, true},
+    {"bingo-replace", &CardOptions::bingoReplace, true},
+    {"free", &CardOptions::freeSpace, true},
+    {"no-call-cards", &CardOptions::callCards, false},
+    {"call-list", &CardOptions::callList, true},
+};
+
+void addCardOptions(QCommandLineParser &parser)
+{
+    parser.addOption({QStringLiteral("flash"), QString()});
+    parser.addOption({QStringLiteral("bingo"), QString()});
+    for (const CountOption &count : countOptions)
+        parser.addOption({QString::fromLatin1(count.name), QString(), QStringLiteral("N")});
+    for (const FlagOption &flag : flagOptions)
+        parser.addOption({QString::fromLatin1(flag.name), QString()});
+    parser.addOption({QStringLiteral("header"), QString(), QStringLiteral("TEXT")});
+    parser.addOption({QStringLiteral("title"), QString(), QStringLiteral("TEXT")});
+}
+
+// What the command line sets on top of the stored options.
+struct CardChoices
+{
+    std::optional<bool> flash;
+    QList<std::pair<const CountOption *, QString>> counts;
+    std::optional<QString> header;
+    std::optional<QString> title;
+    QList<const FlagOption *> flags;
+
+    void applyTo(CardOptions &options) const
+    {
+        if (flash)
+            options.flash = *flash;
+        for (const auto &[count, text] : counts) {
+            options.*(count->field) = text.toInt();
+            if (count->text)
+                options.*(count->text) = text;
+        }
+        for (const FlagOption *flag : flags)
+            options.*(flag->field) = flag->value;
+        if (header) {
+            options.headerCheck = true;
+            options.headerText = *header;
+        }
+        if (title)
+            options.title = *title;
+    }
+};
+
+std::optional<QString> readCardChoices(const QCommandLineParser &parser, CardChoices &choices)
+{
+    const bool flash = parser.isSet(QStringLiteral("flash"));
+    const bool bingo = parser.isSet(QStringLiteral("bingo"));
+    if (flash && bingo)
+        return QStringLiteral("choose either --flash or --bingo");
+    if (flash || bingo)
+        choices.flash = flash;
+    for (const CountOption &count : countOptions) {
+        const QString name = QString::fromLatin1(count.name);
+        if (!parser.isSet(name))
+            continue;
+        const QString text = parser.value(name);
+        bool ok = false;
+        const int value = text.toInt(&ok);
+        if (!ok || value < 1 || value > 32767)
+            return QStringLiteral("--%1 needs a whole number from 1 to 32767, not \"%2\"").arg(name, text);
+        choices.counts.append({&count, text});
+    }
+    for (const FlagOption &flag : flagOptions) {
+        if (parser.isSet(QString::fromLatin1(flag.name)))
+            choices.flags.append(&flag);
+    }
+    if (parser.isSet(QStringLiteral("header")))
+        choices.header = parser.value(QStringLiteral("header"));
+    if (parser.isSet(QStringLiteral("title")))
+        choices.title = parser.value(QStringLiteral("title"));
+    return std::nullopt;
+}
+
+// --- Run options ----------------------------------------------------------------
+
+struct RunChoices
+{
+    QString listPath;
+    QString settingsFile;
+    std::optional<quint64> seed;
+    QString jsonPath; // empty: no JSON
+};
+
+void addRunOptions(QCommandLineParser &parser)
+{
+    parser.addOption({QStringLiteral("settings"), QString(), QStringLiteral("FILE")});
+    parser.addOption({QStringLiteral("seed"), QString(), QStringLiteral("N")});
+    parser.addOption({QStringLiteral("json"), QString(), QStringLiteral("FILE")});
+    parser.addOption({{QStringLiteral("h"), QStringLiteral("help")}, QString()});
+    parser.addPositionalArgument(QStringLiteral("LIST"), QString());
+}
+
+std::optional<QString> readRunChoices(const QCommandLineParser &parser, RunChoices &run)
+{
+    const QStringList lists = parser.positionalArguments();
+    if (lists.isEmpty())
+        return QStringLiteral("no LIST given");
+    if (lists.size() > 1)
+        return QStringLiteral("one LIST only");
+    run.listPath = lists.first();
+    run.settingsFile = parser.value(QStringLiteral("settings"));
+    if (parser.isSet(QStringLiteral("seed"))) {
+        bool ok = false;
+        const QString text = parser.value(QStringLiteral("seed"));
+        run.seed = text.toULongLong(&ok);
+        if (!ok)
+            return QStringLiteral("--seed needs a whole number, not \"%1\"").arg(text);
+    }
+    run.jsonPath = parser.value(QStringLiteral("json"));
+    return std::nullopt;
+}
+
+// A file the program can read, or the message saying why not.
+std::optional<QString> unreadableFile(const QString &path, const QString &what)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QStringLiteral("The %1 \"%2\" does not exist.").arg(what, path);
+    if (info.isDir())
+        return QStringLiteral("The %1 \"%2\" is a folder, not a file.").arg(what, path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("The %1 \"%2\" cannot be read: %3").arg(what, path, file.errorString());
+    return std::nullopt;
+}
+
+// --- Output ---------------------------------------------------------------------
+
+std::optional<QString> writeJson(const QString &path, const QJsonObject &report)
+{
+    const QByteArray bytes = QJsonDocument(report).toJson(QJsonDocument::Indented);
+    if (path == QStringLiteral("-")) {
+        QFile out;
+        if (!out.open(stdout, QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+            return QStringLiteral("Cannot write the JSON to standard output.");
+        return std::nullopt;
+    }
+    // Written whole or not at all.
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+        return QStringLiteral("Cannot write the JSON file \"%1\": %2").arg(path, out.errorString());
+    return std::nullopt;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("lexicard-render"));
+
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    addCardOptions(parser);
+    addRunOptions(parser);
+    if (!parser.parse(app.arguments()))
+        return usageError(parser.errorText());
+    if (parser.isSet(QStringLiteral("help"))) {
+        std::fputs(UsageText, stdout);
+        return ExitMade;
+    }
+    CardChoices cardChoices;
+    RunChoices run;
+    if (auto problem = readCardChoices(parser, cardChoices))
+        return usageError(*problem);
+    if (auto problem = readRunChoices(parser, run))
+        return usageError(*problem);
+
+    RenderUi renderUi;
+    setUi(&renderUi);
+    QJsonObject report;
+    auto finish = [&](int status) {
+        report.insert(QStringLiteral("messages"), QJsonArray::fromStringList(renderUi.shown));
+        if (!report.contains(QStringLiteral("list")))
+            report.insert(QStringLiteral("list"), QJsonValue::Null);
+        if (!report.contains(QStringLiteral("set")))
+            report.insert(QStringLiteral("set"), QJsonValue::Null);
+        if (!run.jsonPath.isEmpty()) {
+            if (auto problem = writeJson(run.jsonPath, report)) {
+                printErr(*problem);
+                status = ExitNoSet;
+            }
+        }
+        setUi(nullptr);
+        return status;
+    };
+
+    if (!run.settingsFile.isEmpty()) {
+        if (auto problem = unreadableFile(run.settingsFile, QStringLiteral("settings file"))) {
+            ui().message(*problem);
+            return finish(ExitNoSet);
+        }
+        settings::setLexicardFile(QFileInfo(run.settingsFile).absoluteFilePath());
+    }
+    CardOptions options = readStoredCardOptions();
+    cardChoices.applyTo(options);
+
+    if (auto problem = unreadableFile(run.listPath, QStringLiteral("list file"))) {
+        ui().message(*problem);
+        return finish(ExitNoSet);
+    }
+    OpenList &list = openList();
+    list.CurrentListPath = run.listPath;
+    list.LoadDatabase();
+    report.insert(QStringLiteral("list"), listToJson(list));
+
+    CardGenerator generator(run.seed ? makeSeededRandom(*run.seed) : makeClockRandom());
+    CardSet set;
+    const bool made = generator.CreateSet(list, options, set);
+    if (made)
+        report.insert(QStringLiteral("set"), setToJson(set));
+    return finish(made ? ExitMade : ExitNoSet);
 }

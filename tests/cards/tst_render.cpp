@@ -1,0 +1,219 @@
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString fixtures = QStringLiteral(LEXICARD_TEST_FIXTURES);
+
+struct Run
+{
+    int exitCode = -1;
+    QJsonObject json;
+    QString err;
+};
+
+} // namespace
+
+class TestRender : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void exitCodesAndMessages_data();
+    void exitCodesAndMessages();
+    void flashSet();
+    void bingoSetFromStoredOptions();
+    void pictureCallCards();
+    void sameSeedSameSet();
+    void jsonFileWrittenWhole();
+
+private:
+    // Runs the renderer with its own settings file, JSON on standard output.
+    Run render(QStringList args);
+    void writeSettings(const QString &text);
+
+    std::unique_ptr<QTemporaryDir> tmp;
+    QString settingsFile;
+};
+
+void TestRender::init()
+{
+    tmp = std::make_unique<QTemporaryDir>();
+    settingsFile = tmp->filePath(QStringLiteral("Lexicard.conf"));
+    writeSettings(QString());
+}
+
+void TestRender::writeSettings(const QString &text)
+{
+    QFile file(settingsFile);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text.toUtf8());
+}
+
+Run TestRender::render(QStringList args)
+{
+    args.prepend(settingsFile);
+    args.prepend(QStringLiteral("--settings"));
+    QProcess process;
+    process.start(QStringLiteral(LEXICARD_RENDER), args);
+    Run run;
+    if (!process.waitForFinished(60000))
+        return run;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+    run.json = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+    run.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+void TestRender::exitCodesAndMessages_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message"); // first message shown, or a piece of the usage error
+    const QString fruit = fixtures + QStringLiteral("/fruit.dat");
+    QTest::newRow("flash set") << QStringList{fruit} << 0 << QString();
+    QTest::newRow("not enough entries")
+        << QStringList{"--bingo", fruit} << 2
+        << "There are not enough entries in your data file to create a 5 by 5 bingo card. You need "
+           "25 to create a card with that many rows and columns and you only have 6 in your data file.";
+    QTest::newRow("missing list") << QStringList{fixtures + "/nothing.dat"} << 2 << "does not exist";
+    QTest::newRow("folder as list") << QStringList{fixtures} << 2 << "is a folder";
+    QTest::newRow("no list") << QStringList{} << 1 << "Usage:";
+    QTest::newRow("two lists") << QStringList{fruit, fruit} << 1 << "Usage:";
+    QTest::newRow("both types") << QStringList{"--flash", "--bingo", fruit} << 1 << "Usage:";
+    QTest::newRow("zero columns") << QStringList{"--cols", "0", fruit} << 1 << "--cols";
+    QTest::newRow("columns not a number") << QStringList{"--cols", "x", fruit} << 1 << "--cols";
+    QTest::newRow("bad seed") << QStringList{"--seed", "-3", fruit} << 1 << "--seed";
+    QTest::newRow("unknown option") << QStringList{"--colour", fruit} << 1 << "Usage:";
+}
+
+void TestRender::exitCodesAndMessages()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    args << QStringLiteral("--json") << QStringLiteral("-");
+    const Run run = render(args);
+    QCOMPARE(run.exitCode, exitCode);
+    if (exitCode == 1) {
+        QVERIFY2(run.err.contains(message), qPrintable(run.err));
+        QVERIFY(run.err.contains(QStringLiteral("Usage:")));
+        return;
+    }
+    const QJsonArray messages = run.json.value(QStringLiteral("messages")).toArray();
+    QCOMPARE(run.json.value(QStringLiteral("set")).isObject(), exitCode == 0);
+    if (message.isEmpty()) {
+        QVERIFY(messages.isEmpty());
+    } else {
+        QVERIFY(!messages.isEmpty());
+        QVERIFY2(messages.first().toString().contains(message), qPrintable(run.err));
+        QVERIFY(run.err.contains(message));
+    }
+}
+
+void TestRender::flashSet()
+{
+    const Run run = render({QStringLiteral("--cols"), QStringLiteral("4"), QStringLiteral("--replace"),
+                            QStringLiteral("--json"), QStringLiteral("-"), fixtures + "/fruit.dat"});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject list = run.json.value(QStringLiteral("list")).toObject();
+    QCOMPARE(list.value(QStringLiteral("entryCount")).toInt(), 6);
+    QCOMPARE(list.value(QStringLiteral("kind")).toInt(), 0);
+    QCOMPARE(list.value(QStringLiteral("entries")).toArray().at(3).toObject().value(QStringLiteral("word")).toString(),
+             QStringLiteral("grape"));
+    const QJsonObject set = run.json.value(QStringLiteral("set")).toObject();
+    QCOMPARE(set.value(QStringLiteral("type")).toString(), QStringLiteral("flash"));
+    QCOMPARE(set.value(QStringLiteral("frontGrid")).toArray(),
+             QJsonArray({QJsonArray{"apple", "banana", "cherry", "grape"}, QJsonArray{"lemon", "plum", "", ""}}));
+    QCOMPARE(set.value(QStringLiteral("backGrid")).toArray(),
+             QJsonArray({QJsonArray{"a _____ grows in bunches", "a small red fruit", "a long yellow fruit",
+                                    "a red or green fruit"},
+                         QJsonArray{"", "", "a purple fruit", "a sour yellow fruit"}}));
+    QVERIFY(set.value(QStringLiteral("bingoCards")).toArray().isEmpty());
+}
+
+void TestRender::bingoSetFromStoredOptions()
+{
+    // Stored options are used unless the command line says otherwise; a stored sheet
+    // count of 0 gives the number box's message and its default of 10.
+    writeSettings(QStringLiteral("[Bingo%20Format]\nNumRow=2\nNumCol=3\nNumSheets=0\nNumColCall=4\n"
+                                 "[Header]\nText=ABC\nCheck=1\n"));
+    const Run run = render({QStringLiteral("--bingo"), QStringLiteral("--seed"), QStringLiteral("8"),
+                            QStringLiteral("--json"), QStringLiteral("-"), fixtures + "/fruit.dat"});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.json.value(QStringLiteral("messages")).toArray(),
+             QJsonArray{QStringLiteral("Please enter a positive number")});
+    const QJsonObject set = run.json.value(QStringLiteral("set")).toObject();
+    QCOMPARE(set.value(QStringLiteral("type")).toString(), QStringLiteral("bingo"));
+    const QJsonArray cards = set.value(QStringLiteral("bingoCards")).toArray();
+    QCOMPARE(cards.size(), 10);
+    // Bands of 2: column A holds apple and banana, B cherry and grape, C lemon and plum.
+    const QStringList bands[] = {{"apple", "banana"}, {"cherry", "grape"}, {"lemon", "plum"}};
+    for (const QJsonValue &card : cards) {
+        const QJsonArray rows = card.toArray();
+        QCOMPARE(rows.size(), 2);
+        for (int k = 0; k < 3; ++k) {
+            QStringList column{rows.at(0).toArray().at(k).toString(), rows.at(1).toArray().at(k).toString()};
+            column.sort();
+            QCOMPARE(column, bands[k]);
+        }
+    }
+    QCOMPARE(set.value(QStringLiteral("frontGrid")).toArray(),
+             QJsonArray({QJsonArray{"(A) apple", "(A) banana", "(B) cherry", "(B) grape"},
+                         QJsonArray{"(C) lemon", "(C) plum", "", ""}}));
+}
+
+void TestRender::pictureCallCards()
+{
+    const Run run = render({QStringLiteral("--bingo"), QStringLiteral("--bingo-rows"), QStringLiteral("1"),
+                            QStringLiteral("--bingo-cols"), QStringLiteral("2"), QStringLiteral("--header"),
+                            QStringLiteral("AB"), QStringLiteral("--call-definitions"), QStringLiteral("--call-cols"),
+                            QStringLiteral("2"), QStringLiteral("--json"), QStringLiteral("-"),
+                            fixtures + "/pets.dat"});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.json.value(QStringLiteral("list")).toObject().value(QStringLiteral("kind")).toInt(), 1);
+    // Picture paths unchanged, without letters.
+    QCOMPARE(run.json.value(QStringLiteral("set")).toObject().value(QStringLiteral("frontGrid")).toArray(),
+             QJsonArray({QJsonArray{"/pictures/cat.bmp", "/pictures/dog.wmf"},
+                         QJsonArray{"/pictures/owl.ico", "/pictures/fox.dib"}, QJsonArray{"", ""}}));
+}
+
+void TestRender::sameSeedSameSet()
+{
+    const QStringList base{QStringLiteral("--bingo"), QStringLiteral("--bingo-rows"), QStringLiteral("2"),
+                           QStringLiteral("--bingo-cols"), QStringLiteral("3"), QStringLiteral("--json"),
+                           QStringLiteral("-"), fixtures + "/fruit.dat"};
+    auto cards = [&](const QString &seed) {
+        const Run run = render(base + QStringList{QStringLiteral("--seed"), seed});
+        return run.json.value(QStringLiteral("set")).toObject().value(QStringLiteral("bingoCards")).toArray();
+    };
+    const QJsonArray first = cards(QStringLiteral("123"));
+    QCOMPARE(first.size(), 10);
+    QCOMPARE(cards(QStringLiteral("123")), first);
+    QVERIFY(cards(QStringLiteral("124")) != first);
+}
+
+void TestRender::jsonFileWrittenWhole()
+{
+    const QString out = tmp->filePath(QStringLiteral("set.json"));
+    Run run = render({QStringLiteral("--json"), out, fixtures + "/fruit.dat"});
+    QCOMPARE(run.exitCode, 0);
+    QFile file(out);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QJsonObject json = QJsonDocument::fromJson(file.readAll()).object();
+    QCOMPARE(json.value(QStringLiteral("set")).toObject().value(QStringLiteral("type")).toString(),
+             QStringLiteral("flash"));
+
+    // A JSON path that cannot be written is reported, and nothing counts as done.
+    run = render({QStringLiteral("--json"), tmp->path(), fixtures + "/fruit.dat"});
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.contains(QStringLiteral("Cannot write the JSON file")), qPrintable(run.err));
+}
+
+QTEST_GUILESS_MAIN(TestRender)
+#include "tst_render.moc"

@@ -1,6 +1,11 @@
 #pragma once
 
 #include "cards/CardSet.h"
+#include "lists/OpenList.h"
+
+#include <QSize>
+#include <functional>
+#include <optional>
 
 namespace lexicard {
 
@@ -15,7 +20,29 @@ struct BuildResult
 };
 
 // Builds the whole document of a card set on `surface` (cleared first), reading
-// the page format and fonts from the settings store at every call.
+// the page format and fonts from the settings store at every call. The list is the
+// open list; the page size is the one chosen in the printer set-up.
 BuildResult buildDocument(PrintSurface &surface, const CardSet &set, const CardOptions &options);
+
+// What a build takes besides the set and the options, for callers that do not use
+// the open list or the stored page size (lexicard-render, tests, benchmarks).
+struct BuildInput
+{
+    // The list the set was made from: its entries (the call list is made from them),
+    // EntryCount and ListKind.
+    QList<ListEntry> entries;
+    int entryCount = 0;
+    short listKind = WordListKind;
+    // Page size in twips; none: the stored printer set-up (Letter by default).
+    std::optional<QSize> pageSizeTwips;
+    // Told each "Processing ..." caption as the build goes on.
+    std::function<void(const QString &)> caption;
+};
+
+BuildResult buildDocument(PrintSurface &surface, const CardSet &set, const CardOptions &options,
+                          const BuildInput &input);
+
+// The input of a build from the open list.
+BuildInput openListInput();
 
 } // namespace lexicard

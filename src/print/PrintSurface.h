@@ -1,10 +1,55 @@
 #pragma once
 
+#include <QFont>
+#include <QFontMetricsF>
+#include <QList>
 #include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
 
 class QPainter;
 
 namespace lexicard {
+
+class Picture;
+
+// Letter paper, the default page.
+inline constexpr int LetterWidthTwips = 12240;
+inline constexpr int LetterHeightTwips = 15840;
+
+// One recorded drawing item. Kept small: a document of thousands of pages holds
+// tens of thousands of them. Coordinates are twips from the page's top left corner.
+struct SurfaceItem
+{
+    enum Kind : std::uint8_t { Text, Line, Picture };
+    Kind kind = Text;
+    std::uint16_t font = 0; // Text: index into the surface's font table
+    std::int32_t a = 0;     // Text: x; Line: x1; Picture: left
+    std::int32_t b = 0;     // Text: y (top of the text); Line: y1; Picture: top
+    std::int32_t c = 0;     // Line: x2; Picture: right
+    std::int32_t d = 0;     // Line: y2; Picture: bottom
+    std::int32_t ref = 0;   // Text: string index; Line: pen width; Picture: picture index
+};
+
+// A font as the page builders set it (texts converted), with what the surface
+// needs to measure and draw it. Fonts are interned: every item refers to one entry.
+struct SurfaceFont
+{
+    QString name; // as stored, e.g. "Arial"
+    double size = 12; // points
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    QFont font;               // resolved face, for measuring and drawing
+    QFontMetricsF metrics;    // at 1440 dpi: every length is in twips
+    double height = 0;        // height of one line of text
+    double ascent = 0;
+};
 
 // Records a document as pages of drawing items in twips, and paints any recorded
 // page on any QPainter. The recording side (fonts, margins, text, paragraphs, lines,
@@ -13,12 +58,124 @@ namespace lexicard {
 class PrintSurface
 {
 public:
+    PrintSurface();
+    ~PrintSurface();
+    PrintSurface(const PrintSurface &) = delete;
+    PrintSurface &operator=(const PrintSurface &) = delete;
+
     // --- reading side (stable: the preview window and print job rely on it) ---
     int pageCount() const;
     QSize pageSizeTwips() const; // width and height of every page, in twips
     // Paints page `index` (0-based) with its top-left at the painter's origin,
     // `scale` device units per twip.
     void renderPage(QPainter &painter, int index, double scale) const;
+
+    // Page header text of a page (empty for none), and its recorded items.
+    QString pageHeader(int index) const;
+    std::span<const SurfaceItem> pageItems(int index) const;
+    const SurfaceFont &font(int index) const { return *m_fonts[std::size_t(index)]; }
+    const QString &itemText(const SurfaceItem &item) const { return m_strings[item.ref]; }
+    // The file a picture item was loaded from.
+    QString itemPictureFile(const SurfaceItem &item) const;
+
+    // --- document ---
+    void setPageSizeTwips(QSize size);
+    // Drops every page and begins page 1; resets margins, columns, alignment, header.
+    void startDoc();
+    void newPage();
+    void endDoc() {}
+
+    // --- page and layout ---
+    int pageWidth() const { return m_pageSize.width(); }
+    int pageHeight() const { return m_pageSize.height(); }
+    int marginLeft() const { return m_marginLeft; }
+    int marginRight() const { return m_marginRight; }
+    int marginTop() const { return m_marginTop; }
+    int marginBottom() const { return m_marginBottom; }
+    void setMarginLeft(int twips) { m_marginLeft = twips; }
+    void setMarginRight(int twips) { m_marginRight = twips; }
+    void setMarginTop(int twips) { m_marginTop = twips; }
+    void setMarginBottom(int twips) { m_marginBottom = twips; }
+    // Header of the current page and of the pages that follow it.
+    void setHeader(const QString &text);
+    // Columns for flowing paragraphs (1 to 3 are used).
+    void setTextColumns(int columns);
+    int textColumns() const { return m_columns; }
+    // 0 left, 1 centred.
+    void setTextAlign(int alignment) { m_align = alignment; }
+    static constexpr int ColumnSpacing = 180;
+
+    // --- text in the current font ---
+    // Texts as stored ("Arial", "12", "False"); a text the surface cannot take
+    // fails with a type mismatch and leaves the current font as it was.
+    void setFont(const QString &name, const QString &size, const QString &bold,
+                 const QString &italic, const QString &underline);
+    void setFont(const QString &name, double size, bool bold = false, bool italic = false,
+                 bool underline = false);
+    const SurfaceFont &currentFont() const { return font(m_currentFont); }
+    // The current font as an index of the font table, to set it back later.
+    int fontIndex() const { return m_currentFont; }
+    void selectFont(int index) { m_currentFont = index; }
+    int fontCount() const { return int(m_fonts.size()); }
+    int currentX() const { return m_x; }
+    int currentY() const { return m_y; }
+    void setCurrentX(int twips) { m_x = twips; }
+    void setCurrentY(int twips) { m_y = twips; }
+    int textWidth(const QString &text) const;
+    // Height of the text's lines (one line for a text without line breaks).
+    int textHeight(const QString &text) const;
+    double textWidthF(const QString &text) const;
+    // Draws the text with its top left at the current position; X moves past it.
+    void text(const QString &text);
+    // Flows the text from the current Y within the margins and the current column,
+    // wrapping at spaces, moving on to the next column or page when full; leaves Y
+    // below it and X at the column's left.
+    void paragraph(const QString &text);
+
+    // --- drawing ---
+    static constexpr int TwipsPerPixel = 15;
+    int twipsPerPixel() const { return TwipsPerPixel; }
+    void setPenWidth(int twips) { m_penWidth = twips; }
+    int penWidth() const { return m_penWidth; }
+    void line(int x1, int y1, int x2, int y2);
+    void setPictureRect(int left, int top, int right, int bottom);
+    // Draws the picture stretched into the picture rectangle.
+    void picture(const std::shared_ptr<const Picture> &picture, const QString &file);
+
+private:
+    struct Page
+    {
+        std::size_t firstItem = 0;
+        QString header;
+        int headerTop = 0; // top margin when the header was set
+    };
+    struct PictureRef
+    {
+        std::shared_ptr<const Picture> picture;
+        QString file;
+    };
+
+    int internFont(const QString &name, double size, bool bold, bool italic, bool underline);
+    std::size_t pageEnd(int index) const;
+    void addText(int x, int y, const QString &text);
+    int columnLeft(int column) const;
+    int columnWidth() const;
+
+    QSize m_pageSize{LetterWidthTwips, LetterHeightTwips};
+    std::vector<SurfaceItem> m_items;
+    std::vector<Page> m_pages;
+    QStringList m_strings;
+    std::vector<std::unique_ptr<SurfaceFont>> m_fonts;
+    std::vector<PictureRef> m_pictures;
+
+    int m_marginLeft = 1440, m_marginRight = 1440, m_marginTop = 1440, m_marginBottom = 1440;
+    int m_columns = 1, m_column = 0, m_align = 0;
+    QString m_header;
+    int m_currentFont = 0;
+    int m_x = 0, m_y = 0;
+    int m_penWidth = 15;
+    int m_picLeft = 0, m_picTop = 0, m_picRight = 0, m_picBottom = 0;
+    int m_headerFont = 0;
 };
 
 } // namespace lexicard

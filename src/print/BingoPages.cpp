@@ -1,0 +1,130 @@
+// Bingo sheets: title, column letters, square cells, entries and the free space.
+#include "format/core/FormatSettings.h"
+#include "lists/ListFileFormat.h"
+#include "print/GridAccess.h"
+#include "print/PageBuilder.h"
+#include "print/PrintSurface.h"
+#include "print/Rounding.h"
+
+#include "app/core/ErrorTrap.h"
+
+namespace lexicard {
+
+namespace {
+// The preview window's own interface font, in which the title space is measured.
+const QString WindowFontName = QStringLiteral("MS Sans Serif");
+constexpr double WindowFontPoints = 8.25;
+} // namespace
+
+int PageBuilder::windowFontTextHeight(const QString &text)
+{
+    const int previous = m_surface.fontIndex();
+    m_surface.setFont(WindowFontName, WindowFontPoints);
+    const int height = m_surface.textHeight(text);
+    m_surface.selectFont(previous);
+    return height;
+}
+
+void PageBuilder::PrintBingo()
+{
+    ErrorTrap trap(QStringLiteral("Preview.PrintBingo"));
+    const int rows = m_options.bingoRows;
+    const int cols = m_options.bingoCols;
+    const int sheets = int(m_set.BingoCards.size());
+    const QString title = m_options.title;
+    const bool hasTitle = !trimSpaces(title).isEmpty();
+    // Letters only when the untrimmed text has one character per column.
+    const QString letters = m_options.headerCheck ? m_options.headerText : QString();
+    const bool hasLetters = letters.size() == cols;
+    const bool pictures = !m_options.printWords && m_listKind == PictureListKind;
+    int titleHeight = 0;
+    int colWidth = 0;
+    int rowHeight = 0;
+
+    if (!trap.step([&] { GetFont(format::BingoFont); }))
+        return;
+    if (!trap.step([&] { SetMargins(true); }))
+        return;
+    m_surface.setTextColumns(1);
+    GetFreeSpace();
+
+    if (!trap.step([&] {
+            titleHeight = windowFontTextHeight(title);
+            const int titleSpace = hasTitle ? roundEven(titleHeight + 500.0) : 0;
+            const int letterSpace =
+                hasLetters ? m_surface.textHeight(QStringLiteral("X")) + 200 : 0;
+            GridTop = titleSpace + letterSpace;
+        }))
+        return;
+    m_surface.setHeader(QString());
+    if (!trap.step([&] {
+            colWidth = cellSize(m_surface.pageWidth() - m_surface.marginLeft()
+                                    - m_surface.marginRight(),
+                                cols);
+        }))
+        return;
+    if (!trap.step([&] {
+            // Only the measured title height comes off here, not the spaces around it.
+            rowHeight = cellSize(m_surface.pageHeight() - m_surface.marginTop()
+                                     - m_surface.marginBottom() - titleHeight,
+                                 rows);
+        }))
+        return;
+    if (rowHeight < colWidth)
+        colWidth = rowHeight;
+    if (colWidth < rowHeight)
+        rowHeight = colWidth;
+
+    for (int s = 0; s < sheets; ++s) {
+        caption(QStringLiteral("Processing bingo card sheet %1 of %2").arg(s + 1).arg(sheets));
+        m_surface.setCurrentY(m_surface.marginTop());
+        if (hasTitle) {
+            m_surface.setTextAlign(1);
+            m_surface.setCurrentX(m_surface.marginLeft());
+            if (!trap.step([&] { GetFont(format::TitleFont); }))
+                return;
+            m_surface.paragraph(title);
+            m_surface.setTextAlign(0);
+            if (!trap.step([&] { GetFont(format::BingoFont); }))
+                return;
+        }
+        if (hasLetters) {
+            if (!trap.step([&] { GetFont(format::BingoHeaderFont); }))
+                return;
+            for (int k = 0; k < cols; ++k)
+                PositionHeader(QString(letters.at(k)), k, colWidth);
+            if (!trap.step([&] { GetFont(format::BingoFont); }))
+                return;
+        }
+        if (!trap.step([&] {
+                DrawLines(cols, rows, colWidth, rowHeight, format::readLineWidth(format::BingoLine));
+            }))
+            return;
+        const TextGrid &card = m_set.BingoCards[s];
+        for (int r = 0; r < rows; ++r) {
+            for (int k = 0; k < cols; ++k) {
+                if (r == FreeRow && k == FreeCol) {
+                    if (!trap.step([&] { PrintFreeSpace(FreeCol, FreeRow, colWidth, rowHeight); }))
+                        return;
+                    continue;
+                }
+                QString text;
+                if (!trap.step([&] { text = cellText(card, r, k); }))
+                    return;
+                if (!pictures) {
+                    PositionText(text, r, k, rowHeight, colWidth);
+                    continue;
+                }
+                if (!trap.step([&] { loadHolder(text); }))
+                    return;
+                PositionPicture(r, k, rowHeight, colWidth);
+                if (!trap.step([&] { drawPicture(text); }))
+                    return;
+            }
+        }
+        if (s < sheets - 1)
+            m_surface.newPage();
+    }
+}
+
+} // namespace lexicard

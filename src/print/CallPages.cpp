@@ -1,0 +1,145 @@
+// Call cards to cut apart, and the alphabetical call list.
+#include "format/core/FormatSettings.h"
+#include "print/GridAccess.h"
+#include "print/PageBuilder.h"
+#include "print/PrintSurface.h"
+#include "print/Rounding.h"
+
+#include "app/core/ErrorReporter.h"
+#include "app/core/ErrorTrap.h"
+
+#include <algorithm>
+
+namespace lexicard {
+
+void PageBuilder::PrintCallCards()
+{
+    // An index out of range (no call card grid was ever made) ends the cards quietly.
+    ErrorTrap trap(QStringLiteral("Preview.PrintCallCards"), TrapStyle::Ask,
+                   [](const Failure &f) -> std::optional<TrapAction> {
+                       if (f.number != failure::SubscriptOutOfRange)
+                           return std::nullopt;
+                       ReportError(f, false);
+                       return TrapAction::Leave;
+                   });
+    const int rows = m_options.callRows;
+    const int cols = m_options.callCols;
+    const bool pictures = !m_options.printWordsCall && m_listKind == PictureListKind;
+    int rowHeight = 0;
+    int colWidth = 0;
+    int pages = 1;
+
+    if (!trap.step([&] { GetFont(format::CallCardFont); }))
+        return;
+    if (!trap.step([&] { SetMargins(true); }))
+        return;
+    m_surface.setTextColumns(1);
+    GridTop = 0;
+    if (!trap.step([&] {
+            rowHeight = cellSize(m_surface.pageHeight() - m_surface.marginTop()
+                                     - m_surface.marginBottom() - 10,
+                                 rows);
+            colWidth = cellSize(m_surface.pageWidth() - m_surface.marginLeft()
+                                    - m_surface.marginRight() - 10,
+                                cols);
+        }))
+        return;
+    if (!trap.step([&] { pages = pagesFor(m_entryCount, rows, cols); }))
+        return;
+    CallCardPageCount = pages;
+
+    const TextGrid &grid = m_set.FrontGrid;
+    for (int k = 0; k < pages; ++k) {
+        if (k > 0)
+            m_surface.newPage();
+        caption(QStringLiteral("Processing call card page %1 of %2").arg(k + 1).arg(pages));
+        m_surface.setHeader(QStringLiteral("Call Cards"));
+        if (!trap.step([&] {
+                DrawLines(cols, rows, colWidth, rowHeight, format::readLineWidth(format::CallLine));
+            }))
+            return;
+        for (int i = 0; i < cols; ++i) {
+            for (int j = 0; j < rows; ++j) {
+                const int m = j + k * rows;
+                QString text;
+                bool skip = false;
+                if (!trap.step([&] {
+                        if (m > lastRow(grid)) {
+                            skip = true;
+                            return;
+                        }
+                        text = cellText(grid, m, i);
+                    }))
+                    return;
+                if (skip)
+                    continue;
+                if (!pictures) {
+                    PositionText(text, j, i, rowHeight, colWidth);
+                    continue;
+                }
+                if (text.isEmpty())
+                    continue; // a cell no entry reached
+                if (!trap.step([&] { loadHolder(text); }))
+                    return;
+                PositionPicture(j, i, rowHeight, colWidth);
+                if (!trap.step([&] { drawPicture(text); }))
+                    return;
+            }
+        }
+    }
+}
+
+QStringList PageBuilder::callListItems() const
+{
+    QStringList items;
+    const int e = m_entryCount;
+    const int columns = m_options.bingoCols;
+    if (columns == 0)
+        fail(11, QStringLiteral("Division by zero"));
+    const int band = roundEven(double(e) / columns);
+    const QString &letters = m_options.headerText;
+    int p = 0;
+    for (int i = 0; i < e; ++i) {
+        if (i >= m_input.entries.size())
+            fail(failure::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
+        const QString &word = m_input.entries.at(i).Word;
+        if (!m_options.headerCheck) {
+            items.append(word);
+            continue;
+        }
+        if (band == 0)
+            fail(11, QStringLiteral("Division by zero"));
+        if (i % band == 0)
+            ++p;
+        const QString letter = p <= letters.size() ? QString(letters.at(p - 1)) : QString();
+        items.append(QLatin1Char('(') + letter + QStringLiteral(") ") + word);
+    }
+    return items;
+}
+
+void PageBuilder::sortCallList(QStringList &items)
+{
+    std::stable_sort(items.begin(), items.end(), [](const QString &a, const QString &b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+}
+
+void PageBuilder::PrintCallList()
+{
+    ErrorTrap trap(QStringLiteral("Preview.PrintCallList"));
+    if (!trap.step([&] { GetFont(format::CallListFont); }))
+        return;
+    if (!trap.step([&] { SetMargins(true); }))
+        return;
+    QStringList items;
+    caption(QStringLiteral("Processing call list"));
+    if (!trap.step([&] { items = callListItems(); }))
+        return;
+    sortCallList(items);
+    m_surface.setHeader(QStringLiteral("Call List"));
+    m_surface.setTextColumns(3);
+    for (const QString &item : std::as_const(items))
+        m_surface.paragraph(item + QStringLiteral("_____    "));
+}
+
+} // namespace lexicard

@@ -1,0 +1,52 @@
+#include "print/DocumentBuilder.h"
+
+#include "app/core/ErrorTrap.h"
+#include "print/PageBuilder.h"
+#include "print/PageSetup.h"
+#include "print/PrintSurface.h"
+
+namespace lexicard {
+
+BuildResult PageBuilder::RefreshPuzzle()
+{
+    m_surface.setPageSizeTwips(m_input.pageSizeTwips ? *m_input.pageSizeTwips
+                                                     : storedPageSizeTwips());
+    // Nothing of the build itself traps this; a bad padding is reported and the
+    // cells go without it.
+    ErrorTrap(QStringLiteral("Preview.RefreshPuzzle"), TrapStyle::AskGoOn).step([&] {
+        GetCellPadding();
+    });
+    m_surface.startDoc();
+    CallCardPageCount = 0;
+    BuildResult result;
+    if (m_options.flash) {
+        PrintFront();
+        m_surface.newPage();
+        PrintBack();
+        result.FrontPageCount = FrontPageCount;
+    } else {
+        PrintBingo();
+        result.FrontPageCount = m_surface.pageCount();
+        if (m_options.callCards) {
+            m_surface.newPage();
+            PrintCallCards();
+        }
+        if (m_options.callList) {
+            m_surface.newPage();
+            PrintCallList();
+        }
+        result.CallCardPageCount = CallCardPageCount;
+    }
+    m_surface.endDoc();
+    result.pageCount = m_surface.pageCount();
+    return result;
+}
+
+BuildResult buildDocument(PrintSurface &surface, const CardSet &set, const CardOptions &options,
+                          const BuildInput &input)
+{
+    PageBuilder builder(surface, set, options, input);
+    return builder.RefreshPuzzle();
+}
+
+} // namespace lexicard

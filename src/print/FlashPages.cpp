@@ -1,0 +1,104 @@
+// Front and back pages of flash cards.
+#include "format/core/FormatSettings.h"
+#include "print/GridAccess.h"
+#include "print/PageBuilder.h"
+#include "print/PrintSurface.h"
+
+#include "app/core/ErrorTrap.h"
+
+namespace lexicard {
+
+void PageBuilder::PrintFront()
+{
+    flashPages(true);
+}
+
+void PageBuilder::PrintBack()
+{
+    flashPages(false);
+}
+
+void PageBuilder::flashPages(bool front)
+{
+    // Fronts and backs share one trap label.
+    ErrorTrap trap(QStringLiteral("Preview.PrintFront"));
+    const int rows = m_options.flashRows;
+    const int cols = m_options.flashCols;
+    const TextGrid &grid = front ? m_set.FrontGrid : m_set.BackGrid;
+    const bool pictures = !front && m_listKind == PictureListKind;
+    int rowHeight = 0;
+    int colWidth = 0;
+    int pages = 1;
+
+    if (!trap.step([&] { GetFont(front ? format::FrontFont : format::BackFont); }))
+        return;
+    if (!trap.step([&] { SetMargins(front); }))
+        return;
+    if (front)
+        AlignMargins();
+    m_surface.setTextColumns(1);
+    GridTop = 0;
+    if (!trap.step([&] {
+            rowHeight = cellSize(m_surface.pageHeight() - m_surface.marginTop()
+                                     - m_surface.marginBottom(),
+                                 rows);
+        }))
+        return;
+    if (!trap.step([&] {
+            colWidth = cellSize(m_surface.pageWidth() - m_surface.marginLeft()
+                                    - m_surface.marginRight(),
+                                cols);
+        }))
+        return;
+    if (!trap.step([&] { pages = pagesFor(m_entryCount, rows, cols); }))
+        return;
+    if (front)
+        FrontPageCount = pages;
+
+    const QString side = front ? QStringLiteral("front") : QStringLiteral("back");
+    const QString header = front ? QStringLiteral("Front page ") : QStringLiteral("Back page ");
+    const format::LineKind lineKind = front ? format::FlashFrontLine : format::FlashBackLine;
+    const bool gridLines = front ? m_options.frontGrid : m_options.backGrid;
+
+    for (int k = 0; k < pages; ++k) {
+        if (k > 0)
+            m_surface.newPage();
+        caption(QStringLiteral("Processing %1 of page %2 of %3").arg(side).arg(k + 1).arg(pages));
+        m_surface.setHeader(header + QString::number(k + 1));
+        if (gridLines
+            && !trap.step([&] {
+                   DrawLines(cols, rows, colWidth, rowHeight, format::readLineWidth(lineKind));
+               }))
+            return;
+        for (int i = 0; i < cols; ++i) {
+            for (int j = 0; j < rows; ++j) {
+                const int d = j + k * rows;
+                QString text;
+                bool skip = false;
+                if (!trap.step([&] {
+                        if (d > lastRow(grid)) {
+                            skip = true;
+                            return;
+                        }
+                        text = cellText(grid, d, i);
+                    }))
+                    return;
+                if (skip)
+                    continue;
+                if (!pictures) {
+                    PositionText(text, j, i, rowHeight, colWidth);
+                    continue;
+                }
+                if (text.isEmpty())
+                    continue; // a cell no entry reached
+                if (!trap.step([&] { loadHolder(text); }))
+                    return;
+                PositionPicture(j, i, rowHeight, colWidth);
+                if (!trap.step([&] { drawPicture(text); }))
+                    return;
+            }
+        }
+    }
+}
+
+} // namespace lexicard

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/core/Failure.h"
+#include "cards/CardSet.h"
+
+namespace lexicard {
+
+// Grid reads as the builders make them: a grid never made, or a cell outside it,
+// fails with "Subscript out of range" like any index out of bounds.
+inline int lastRow(const TextGrid &grid)
+{
+    if (grid.rows() <= 0 || grid.cols() <= 0)
+        fail(failure::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
+    return grid.rows() - 1;
+}
+
+inline const QString &cellText(const TextGrid &grid, int row, int col)
+{
+    if (row < 0 || col < 0 || row >= grid.rows() || col >= grid.cols())
+        fail(failure::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
+    return grid.at(row, col);
+}
+
+} // namespace lexicard

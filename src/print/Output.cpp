@@ -1,0 +1,161 @@
+#include "print/Output.h"
+
+#include "app/core/Failure.h"
+#include "print/PrintSurface.h"
+
+#include <QDir>
+#include <QImage>
+#include <QJsonArray>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace lexicard {
+
+namespace {
+
+constexpr int TwipsPerInch = 1440;
+constexpr int MaxDpi = 1200;
+
+[[noreturn]] void cannotWrite(const QString &path, const QString &why)
+{
+    fail(failure::PathFileAccessError,
+         QStringLiteral("Path/File access error: %1 (%2)").arg(path, why));
+}
+
+} // namespace
+
+void writePdf(const PrintSurface &surface, const QString &path, const QString &title, int first,
+              int last)
+{
+    first = std::max(first, 1);
+    last = std::min(last, surface.pageCount());
+    if (first > last)
+        fail(failure::InvalidProcedureCall,
+             QStringLiteral("Invalid procedure call: no pages %1 to %2 in the document")
+                 .arg(first)
+                 .arg(last));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        cannotWrite(path, file.errorString());
+    {
+        QPdfWriter writer(&file);
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("Lexicard"));
+        // One device unit per twip: the recorded coordinates need no scaling.
+        writer.setResolution(TwipsPerInch);
+        const QSize twips = surface.pageSizeTwips();
+        const QPageSize size(QSizeF(twips.width() / 20.0, twips.height() / 20.0),
+                             QPageSize::Point, QString(), QPageSize::FuzzyMatch);
+        writer.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF()));
+        QPainter painter;
+        if (!painter.begin(&writer))
+            cannotWrite(path, QStringLiteral("the PDF could not be started"));
+        const double scale = writer.logicalDpiX() / double(TwipsPerInch);
+        for (int page = first; page <= last; ++page) {
+            if (page > first)
+                writer.newPage();
+            surface.renderPage(painter, page - 1, scale);
+        }
+        painter.end();
+    }
+    if (!file.commit())
+        cannotWrite(path, file.errorString());
+}
+
+void writePdf(const PrintSurface &surface, const QString &path, const QString &title)
+{
+    writePdf(surface, path, title, 1, surface.pageCount());
+}
+
+QImage renderPageImage(const PrintSurface &surface, int index, int dpi)
+{
+    dpi = std::clamp(dpi, 1, MaxDpi);
+    const QSize twips = surface.pageSizeTwips();
+    const QSize pixels(std::max(1, twips.width() * dpi / TwipsPerInch),
+                       std::max(1, twips.height() * dpi / TwipsPerInch));
+    QImage image(pixels, QImage::Format_RGB32);
+    const int dotsPerMeter = qRound(dpi / 0.0254);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    surface.renderPage(painter, index, double(dpi) / TwipsPerInch);
+    painter.end();
+    return image;
+}
+
+void writePngs(const PrintSurface &surface, const QString &directory, int dpi)
+{
+    if (!QDir().mkpath(directory))
+        cannotWrite(directory, QStringLiteral("the folder could not be made"));
+    const QDir dir(directory);
+    for (int page = 0; page < surface.pageCount(); ++page) {
+        const QString path =
+            dir.filePath(QStringLiteral("page-%1.png").arg(page + 1, 3, 10, QLatin1Char('0')));
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            cannotWrite(path, file.errorString());
+        if (!renderPageImage(surface, page, dpi).save(&file, "PNG"))
+            cannotWrite(path, QStringLiteral("the picture could not be written"));
+        if (!file.commit())
+            cannotWrite(path, file.errorString());
+    }
+}
+
+QJsonObject documentJson(const PrintSurface &surface, const BuildResult &result)
+{
+    QJsonArray pages;
+    for (int page = 0; page < surface.pageCount(); ++page) {
+        QJsonArray items;
+        for (const SurfaceItem &item : surface.pageItems(page)) {
+            switch (item.kind) {
+            case SurfaceItem::Text: {
+                const SurfaceFont &f = surface.font(item.font);
+                items.append(QJsonObject{
+                    {QStringLiteral("type"), QStringLiteral("text")},
+                    {QStringLiteral("x"), item.a},
+                    {QStringLiteral("y"), item.b},
+                    {QStringLiteral("text"), surface.itemText(item)},
+                    {QStringLiteral("font"),
+                     QJsonObject{{QStringLiteral("name"), f.name},
+                                 {QStringLiteral("size"), f.size},
+                                 {QStringLiteral("bold"), f.bold},
+                                 {QStringLiteral("italic"), f.italic},
+                                 {QStringLiteral("underline"), f.underline}}}});
+                break;
+            }
+            case SurfaceItem::Line:
+                items.append(QJsonObject{{QStringLiteral("type"), QStringLiteral("line")},
+                                         {QStringLiteral("x1"), item.a},
+                                         {QStringLiteral("y1"), item.b},
+                                         {QStringLiteral("x2"), item.c},
+                                         {QStringLiteral("y2"), item.d},
+                                         {QStringLiteral("width"), item.ref}});
+                break;
+            case SurfaceItem::Picture:
+                items.append(QJsonObject{{QStringLiteral("type"), QStringLiteral("picture")},
+                                         {QStringLiteral("left"), item.a},
+                                         {QStringLiteral("top"), item.b},
+                                         {QStringLiteral("right"), item.c},
+                                         {QStringLiteral("bottom"), item.d},
+                                         {QStringLiteral("file"), surface.itemPictureFile(item)}});
+                break;
+            }
+        }
+        pages.append(QJsonObject{{QStringLiteral("header"), surface.pageHeader(page)},
+                                 {QStringLiteral("items"), items}});
+    }
+    const QSize size = surface.pageSizeTwips();
+    return QJsonObject{{QStringLiteral("pageWidth"), size.width()},
+                       {QStringLiteral("pageHeight"), size.height()},
+                       {QStringLiteral("frontPageCount"), result.FrontPageCount},
+                       {QStringLiteral("callCardPageCount"), result.CallCardPageCount},
+                       {QStringLiteral("pages"), pages}};
+}
+
+} // namespace lexicard

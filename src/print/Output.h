@@ -1,0 +1,31 @@
+#pragma once
+
+#include "print/DocumentBuilder.h"
+
+#include <QJsonObject>
+#include <QString>
+
+namespace lexicard {
+
+class PrintSurface;
+
+// Files made from a recorded document. Each fails with a Failure (number and a
+// description naming the file) and never leaves a half-written file behind.
+
+// Pages first to last (1-based, inclusive) as one PDF: vector drawing, fonts
+// embedded, `title` as the document title.
+void writePdf(const PrintSurface &surface, const QString &path, const QString &title, int first,
+              int last);
+// The whole document.
+void writePdf(const PrintSurface &surface, const QString &path, const QString &title);
+
+// One PNG per page, "page-001.png", ... in `directory` (made if missing), at `dpi`.
+void writePngs(const PrintSurface &surface, const QString &directory, int dpi = 96);
+// One page as an image at `dpi`.
+QImage renderPageImage(const PrintSurface &surface, int index, int dpi);
+
+// The "document" section of lexicard-render's JSON: page size, the counts of the
+// build and every page's header and items, in twips from the page's top left.
+QJsonObject documentJson(const PrintSurface &surface, const BuildResult &result);
+
+} // namespace lexicard

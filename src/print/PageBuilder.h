@@ -1,0 +1,92 @@
+#pragma once
+
+#include "cards/CardSet.h"
+#include "lists/OpenList.h"
+#include "print/DocumentBuilder.h"
+#include "print/Pictures.h"
+
+#include <QSize>
+#include <QString>
+
+namespace lexicard {
+
+class PrintSurface;
+
+// One build of a document: the preview-level values the page builders share
+// (CellPadding, GridTop, FreeCol, FreeRow, the page counts) and the builders
+// themselves, each appending its pages to the surface. Made afresh by every build.
+class PageBuilder
+{
+public:
+    PageBuilder(PrintSurface &surface, const CardSet &set, const CardOptions &options,
+                const BuildInput &input);
+
+    // The whole build: fronts, new page, backs; or bingo sheets, then call cards and
+    // the call list when the options ask for them.
+    BuildResult RefreshPuzzle();
+
+    // Page geometry.
+    void SetMargins(bool front);
+    void AlignMargins();
+    void GetCellPadding();
+    void GetFont(int index);
+    void DrawLines(int numCol, int numRow, int colWidth, int rowHeight, int width);
+    // (available − reduction) / count, halves to even.
+    static int cellSize(int available, int count);
+    // Smallest P ≥ 1 with P × rows × cols ≥ entries.
+    static int pagesFor(int entries, int rows, int cols);
+
+    // Cell placement.
+    void PositionText(const QString &textString, int row, int col, int rowHeight, int colWidth);
+    void PositionHeader(const QString &textString, int col, int colWidth);
+    // Sets the surface's picture rectangle for a picture of `natural` size.
+    void PositionPicture(int row, int col, int rowHeight, int colWidth);
+    void GetFreeSpace();
+    void PrintFreeSpace(int j, int i, int colWidth, int rowHeight);
+
+    // Page builders.
+    void PrintFront();
+    void PrintBack();
+    void PrintBingo();
+    void PrintCallCards();
+    void PrintCallList();
+
+    // Preview-level values.
+    int CellPadding = 0;
+    int GridTop = 0;
+    int FreeCol = -1;
+    int FreeRow = -1;
+    int FrontPageCount = 0;
+    int CallCardPageCount = 0;
+
+    // Natural size of the picture last loaded into the holder (twips).
+    QSize holderSize() const { return m_holder; }
+    // Loads a picture into the holder (the first of the two loads of a cell).
+    void loadHolder(const QString &path);
+    // The second load: draws the picture into the rectangle PositionPicture set.
+    void drawPicture(const QString &path);
+
+    // The call list items in list order, before sorting.
+    QStringList callListItems() const;
+    // Sorted as the call list shows them: alphabetically, letter case ignored.
+    static void sortCallList(QStringList &items);
+
+private:
+    void caption(const QString &text);
+    void flashPages(bool front);
+    void placePicture(int row, int col, int rowHeight, int colWidth, QSize natural,
+                      int innerWidth, int innerHeight);
+    // The height the preview window's own interface font gives a text.
+    int windowFontTextHeight(const QString &text);
+
+    PrintSurface &m_surface;
+    const CardSet &m_set;
+    const CardOptions &m_options;
+    const BuildInput &m_input;
+    int m_entryCount = 0;
+    short m_listKind = 0;
+    QSize m_holder;
+    PictureCache m_pictures;
+};
+
+} // namespace lexicard

@@ -1,0 +1,122 @@
+#include "print/PageSetup.h"
+
+#include "app/core/SettingsStore.h"
+
+#include <QPageSize>
+#include <QRectF>
+
+#include <cmath>
+
+namespace lexicard {
+
+namespace {
+
+const QString PrinterSection = QStringLiteral("Printer");
+const QString PaperKey = QStringLiteral("Paper");
+const QString PaperWidthKey = QStringLiteral("PaperWidth");
+const QString PaperHeightKey = QStringLiteral("PaperHeight");
+const QString OrientationKey = QStringLiteral("Orientation");
+const QString NameKey = QStringLiteral("Name");
+const QString PdfKey = QStringLiteral("PdfOutput");
+
+QString read(const QString &key, const QString &fallback)
+{
+    return settings::read(settings::Lexicard, PrinterSection, key, fallback);
+}
+
+void write(const QString &key, const QString &value)
+{
+    settings::write(settings::Lexicard, PrinterSection, key, value);
+}
+
+QPageLayout portrait(const QPageSize &size)
+{
+    return QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+}
+
+} // namespace
+
+QPageLayout storedPageLayout()
+{
+    QPageSize size(QPageSize::Letter);
+    const QString paper = read(PaperKey, QStringLiteral("Letter"));
+    // A named size is kept by its key; a custom one by its width and height in points.
+    if (paper == QStringLiteral("Custom")) {
+        const auto w = settings::parseSingle(read(PaperWidthKey, QString()));
+        const auto h = settings::parseSingle(read(PaperHeightKey, QString()));
+        if (w && h && *w >= 72 && *h >= 72 && *w <= 14400 && *h <= 14400)
+            size = QPageSize(QSizeF(*w, *h), QPageSize::Point, QString(),
+                             QPageSize::ExactMatch);
+    } else {
+        for (int i = 0; i <= QPageSize::LastPageSize; ++i) {
+            const auto candidate = QPageSize::PageSizeId(i);
+            if (QPageSize::key(candidate) == paper) {
+                size = QPageSize(candidate);
+                break;
+            }
+        }
+    }
+    QPageLayout layout = portrait(size);
+    if (read(OrientationKey, QStringLiteral("Portrait")) == QStringLiteral("Landscape"))
+        layout.setOrientation(QPageLayout::Landscape);
+    return layout;
+}
+
+void storePageLayout(const QPageLayout &layout)
+{
+    const QPageSize size = layout.pageSize();
+    if (size.id() == QPageSize::Custom) {
+        const QSizeF points = size.size(QPageSize::Point);
+        write(PaperKey, QStringLiteral("Custom"));
+        write(PaperWidthKey, QString::number(points.width()));
+        write(PaperHeightKey, QString::number(points.height()));
+    } else {
+        write(PaperKey, QPageSize::key(size.id()));
+    }
+    write(OrientationKey, layout.orientation() == QPageLayout::Landscape
+                              ? QStringLiteral("Landscape")
+                              : QStringLiteral("Portrait"));
+}
+
+QString storedPrinterName()
+{
+    return read(NameKey, QString());
+}
+
+void storePrinterName(const QString &name)
+{
+    write(NameKey, name);
+}
+
+bool pdfOutputChosen()
+{
+    return settings::parseBoolean(read(PdfKey, QStringLiteral("False"))).value_or(false);
+}
+
+void storePdfOutputChosen(bool pdf)
+{
+    write(PdfKey, settings::booleanText(pdf));
+}
+
+QSize pageSizeTwips(const QPageLayout &layout)
+{
+    const QSizeF points = layout.fullRect(QPageLayout::Point).size();
+    return QSize(int(std::lround(points.width() * 20)), int(std::lround(points.height() * 20)));
+}
+
+QSize storedPageSizeTwips()
+{
+    return pageSizeTwips(storedPageLayout());
+}
+
+std::optional<QSize> paperSizeTwips(const QString &paperName)
+{
+    const QString name = paperName.trimmed().toLower();
+    if (name == QStringLiteral("letter"))
+        return pageSizeTwips(portrait(QPageSize(QPageSize::Letter)));
+    if (name == QStringLiteral("a4"))
+        return pageSizeTwips(portrait(QPageSize(QPageSize::A4)));
+    return std::nullopt;
+}
+
+} // namespace lexicard

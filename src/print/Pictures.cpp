@@ -1,0 +1,204 @@
+#include "print/Pictures.h"
+
+#include "app/core/ProgramDir.h"
+#include "print/Wmf.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QtEndian>
+
+namespace lexicard {
+
+namespace {
+
+// Nothing a teacher puts in a picture list comes near these; they keep a corrupt
+// or hostile file from taking the machine's memory.
+constexpr qint64 MaxPictureFileBytes = 64 * 1024 * 1024;
+constexpr int MaxPicturePixels = 16384; // per side
+constexpr int MaxVectorTwips = 1440 * 200; // 200 inches per side
+
+class RasterPicture : public Picture
+{
+public:
+    explicit RasterPicture(QImage image)
+        : Picture(image.size() * TwipsPerBitmapPixel), m_image(std::move(image))
+    {
+    }
+    void draw(QPainter &painter, const QRectF &target) const override
+    {
+        painter.drawImage(target, m_image);
+    }
+    QImage toImage() const override { return m_image; }
+
+private:
+    QImage m_image;
+};
+
+class VectorPicture : public Picture
+{
+public:
+    VectorPicture(QSize natural, const QByteArray &svg) : Picture(natural), m_renderer(svg) {}
+    void draw(QPainter &painter, const QRectF &target) const override
+    {
+        m_renderer.render(&painter, target);
+    }
+    QImage toImage() const override
+    {
+        const QSize pixels = naturalSizeTwips() / TwipsPerBitmapPixel;
+        QImage image(pixels.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        m_renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
+        return image;
+    }
+    bool isValid() const { return m_renderer.isValid(); }
+
+private:
+    mutable QSvgRenderer m_renderer;
+};
+
+[[noreturn]] void invalidPicture(const QString &name, const QString &why)
+{
+    fail(failure::InvalidPicture, QStringLiteral("Invalid picture: %1 (%2)").arg(name, why));
+}
+
+bool looksLikeSvg(const QByteArray &bytes, const QString &suffix)
+{
+    if (suffix == QStringLiteral("svg") || suffix == QStringLiteral("svgz"))
+        return true;
+    const QByteArray head = bytes.left(512).trimmed();
+    return head.startsWith("<svg") || (head.startsWith("<?xml") && head.contains("<svg"));
+}
+
+// A bitmap without its file header starts with the size of its info header.
+bool looksLikeHeaderlessDib(const QByteArray &bytes)
+{
+    if (bytes.size() < 16)
+        return false;
+    const quint32 headerSize = qFromLittleEndian<quint32>(bytes.constData());
+    return headerSize == 12 || headerSize == 40 || headerSize == 52 || headerSize == 56
+           || headerSize == 108 || headerSize == 124;
+}
+
+QImage readImage(const QByteArray &bytes, const QByteArray &format, QString *error)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setDecideFormatFromContent(format.isEmpty());
+    const QSize size = reader.size();
+    if (size.isValid() && (size.width() > MaxPicturePixels || size.height() > MaxPicturePixels)) {
+        *error = QStringLiteral("%1 × %2 pixels is too large").arg(size.width()).arg(size.height());
+        return {};
+    }
+    QImage image = reader.read();
+    if (image.isNull())
+        *error = reader.errorString();
+    return image;
+}
+
+PicturePtr svgPicture(const QByteArray &svg, const QString &name)
+{
+    QSvgRenderer renderer(svg);
+    if (!renderer.isValid())
+        invalidPicture(name, QStringLiteral("not a readable SVG drawing"));
+    const QSize natural = renderer.defaultSize() * TwipsPerBitmapPixel;
+    if (natural.isEmpty() || natural.width() > MaxVectorTwips || natural.height() > MaxVectorTwips)
+        invalidPicture(name, QStringLiteral("the drawing has no usable size"));
+    return std::make_shared<VectorPicture>(natural, svg);
+}
+
+} // namespace
+
+PicturePtr pictureFromBytes(const QByteArray &bytes, const QString &suffixIn,
+                            const QString &name)
+{
+    const QString suffix = suffixIn.toLower();
+    if (bytes.isEmpty())
+        invalidPicture(name, QStringLiteral("the file is empty"));
+
+    if (wmf::looksLikeMetafile(bytes)) {
+        const wmf::Drawing drawing = wmf::toSvg(bytes); // throws on a malformed file
+        if (drawing.naturalTwips.isEmpty() || drawing.naturalTwips.width() > MaxVectorTwips
+            || drawing.naturalTwips.height() > MaxVectorTwips)
+            invalidPicture(name, QStringLiteral("the metafile has no usable size"));
+        auto picture = std::make_shared<VectorPicture>(drawing.naturalTwips, drawing.svg);
+        if (!picture->isValid())
+            invalidPicture(name, QStringLiteral("the metafile could not be drawn"));
+        return picture;
+    }
+    if (suffix == QStringLiteral("wmf"))
+        invalidPicture(name, QStringLiteral("not a Windows metafile"));
+
+    if (looksLikeSvg(bytes, suffix))
+        return svgPicture(bytes, name);
+
+    QString error;
+    QImage image = readImage(bytes, QByteArray(), &error);
+    // Content did not tell: try by suffix, then as a bitmap without its file header.
+    if (image.isNull() && !suffix.isEmpty()) {
+        QString bySuffix;
+        image = readImage(bytes, suffix.toLatin1(), &bySuffix);
+    }
+    if (image.isNull() && looksLikeHeaderlessDib(bytes)) {
+        QString asDib;
+        image = readImage(bytes, QByteArrayLiteral("dib"), &asDib);
+    }
+    if (image.isNull())
+        invalidPicture(name, error.isEmpty() ? QStringLiteral("unknown format") : error);
+    return std::make_shared<RasterPicture>(std::move(image));
+}
+
+PicturePtr loadPicture(const QString &path)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists() || info.isDir())
+        fail(failure::FileNotFound, QStringLiteral("File not found: %1").arg(path));
+    if (info.size() > MaxPictureFileBytes)
+        invalidPicture(path, QStringLiteral("the file is too large"));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        fail(failure::PathFileAccessError,
+             QStringLiteral("Path/File access error: %1 (%2)").arg(path, file.errorString()));
+    const QByteArray bytes = file.read(MaxPictureFileBytes + 1);
+    if (bytes.size() > MaxPictureFileBytes)
+        invalidPicture(path, QStringLiteral("the file is too large"));
+    return pictureFromBytes(bytes, info.suffix(), path);
+}
+
+QString freeSpacePicturePath()
+{
+    return QDir(programDirectory()).filePath(QStringLiteral("free.bmp"));
+}
+
+PicturePtr freeSpacePicture()
+{
+    // Loaded once for the whole run: it never changes.
+    static PicturePtr picture;
+    if (!picture)
+        picture = loadPicture(freeSpacePicturePath());
+    return picture;
+}
+
+PicturePtr PictureCache::load(const QString &path)
+{
+    auto it = m_entries.constFind(path);
+    if (it == m_entries.constEnd()) {
+        try {
+            it = m_entries.insert(path, loadPicture(path));
+        } catch (const Failure &failure) {
+            it = m_entries.insert(path, failure);
+        }
+    }
+    if (const auto *failure = std::get_if<Failure>(&*it))
+        throw *failure;
+    return std::get<PicturePtr>(*it);
+}
+
+} // namespace lexicard

@@ -1,0 +1,394 @@
+#include "print/PrintSurface.h"
+
+#include "app/core/Failure.h"
+#include "app/core/SettingsStore.h"
+#include "print/Pictures.h"
+#include "print/Rounding.h"
+
+#include <QImage>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPen>
+
+#include <algorithm>
+
+namespace lexicard {
+
+namespace {
+
+// Fonts are measured against a device of 1440 dots per inch, so every length the
+// metrics return is already in twips and does not depend on any screen.
+const QPaintDevice *twipDevice()
+{
+    static const QImage device = [] {
+        QImage image(1, 1, QImage::Format_RGB32);
+        image.setDotsPerMeterX(56693); // 1440 dpi
+        image.setDotsPerMeterY(56693);
+        return image;
+    }();
+    return &device;
+}
+
+bool storedBoolean(const QString &text, const char *what)
+{
+    const auto value = settings::parseBoolean(text);
+    if (!value)
+        fail(failure::TypeMismatch,
+             QStringLiteral("Type mismatch: font %1 \"%2\"").arg(QLatin1String(what), text));
+    return *value;
+}
+
+constexpr double MaxFontPoints = 1638;
+const QString HeaderFontName = QStringLiteral("Arial");
+constexpr double HeaderFontPoints = 8;
+
+} // namespace
+
+PrintSurface::PrintSurface()
+{
+    m_currentFont = internFont(QStringLiteral("Arial"), 12, false, false, false);
+    m_headerFont = internFont(HeaderFontName, HeaderFontPoints, false, false, false);
+    startDoc();
+}
+
+PrintSurface::~PrintSurface() = default;
+
+int PrintSurface::pageCount() const
+{
+    return int(m_pages.size());
+}
+
+QSize PrintSurface::pageSizeTwips() const
+{
+    return m_pageSize;
+}
+
+void PrintSurface::setPageSizeTwips(QSize size)
+{
+    if (size.width() > 0 && size.height() > 0)
+        m_pageSize = size;
+}
+
+void PrintSurface::startDoc()
+{
+    m_items.clear();
+    m_pages.clear();
+    m_strings.clear();
+    m_pictures.clear();
+    m_header.clear();
+    m_columns = 1;
+    m_align = 0;
+    m_pages.push_back(Page{0, QString(), m_marginTop});
+    m_column = 0;
+    m_x = m_marginLeft;
+    m_y = m_marginTop;
+}
+
+void PrintSurface::newPage()
+{
+    m_pages.push_back(Page{m_items.size(), m_header, m_marginTop});
+    m_column = 0;
+    m_x = m_marginLeft;
+    m_y = m_marginTop;
+}
+
+void PrintSurface::setHeader(const QString &text)
+{
+    m_header = text;
+    m_pages.back().header = text;
+    m_pages.back().headerTop = m_marginTop;
+}
+
+void PrintSurface::setTextColumns(int columns)
+{
+    m_columns = std::max(1, columns);
+    m_column = 0;
+}
+
+QString PrintSurface::pageHeader(int index) const
+{
+    return m_pages[std::size_t(index)].header;
+}
+
+std::size_t PrintSurface::pageEnd(int index) const
+{
+    return std::size_t(index) + 1 < m_pages.size() ? m_pages[std::size_t(index) + 1].firstItem
+                                                    : m_items.size();
+}
+
+std::span<const SurfaceItem> PrintSurface::pageItems(int index) const
+{
+    const std::size_t first = m_pages[std::size_t(index)].firstItem;
+    return std::span<const SurfaceItem>(m_items.data() + first, pageEnd(index) - first);
+}
+
+QString PrintSurface::itemPictureFile(const SurfaceItem &item) const
+{
+    return m_pictures[std::size_t(item.ref)].file;
+}
+
+// --- fonts ---
+
+int PrintSurface::internFont(const QString &name, double size, bool bold, bool italic,
+                             bool underline)
+{
+    for (std::size_t i = 0; i < m_fonts.size(); ++i) {
+        const SurfaceFont &f = *m_fonts[i];
+        if (f.size == size && f.bold == bold && f.italic == italic && f.underline == underline
+            && f.name == name)
+            return int(i);
+    }
+    QFont qfont(name);
+    qfont.setPointSizeF(size);
+    qfont.setBold(bold);
+    qfont.setItalic(italic);
+    qfont.setUnderline(underline);
+    // Unhinted outlines: the same widths at every size and on every device.
+    qfont.setHintingPreference(QFont::PreferNoHinting);
+    QFontMetricsF metrics(qfont, twipDevice());
+    auto entry = std::make_unique<SurfaceFont>(
+        SurfaceFont{name, size, bold, italic, underline, qfont, metrics, metrics.height(),
+                    metrics.ascent()});
+    m_fonts.push_back(std::move(entry));
+    return int(m_fonts.size() - 1);
+}
+
+void PrintSurface::setFont(const QString &name, const QString &size, const QString &bold,
+                           const QString &italic, const QString &underline)
+{
+    const auto points = settings::parseSingle(size);
+    if (!points)
+        fail(failure::TypeMismatch, QStringLiteral("Type mismatch: font size \"%1\"").arg(size));
+    if (*points <= 0 || *points > MaxFontPoints)
+        fail(failure::InvalidProcedureCall,
+             QStringLiteral("Invalid property value: font size %1").arg(size));
+    const bool b = storedBoolean(bold, "bold");
+    const bool i = storedBoolean(italic, "italic");
+    const bool u = storedBoolean(underline, "underline");
+    setFont(name, *points, b, i, u);
+}
+
+void PrintSurface::setFont(const QString &name, double size, bool bold, bool italic,
+                           bool underline)
+{
+    m_currentFont = internFont(name.isEmpty() ? QStringLiteral("Arial") : name, size, bold,
+                               italic, underline);
+}
+
+double PrintSurface::textWidthF(const QString &text) const
+{
+    return currentFont().metrics.horizontalAdvance(text);
+}
+
+int PrintSurface::textWidth(const QString &text) const
+{
+    double widest = 0;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, textWidthF(line));
+    return qRound(widest);
+}
+
+int PrintSurface::textHeight(const QString &text) const
+{
+    const qsizetype lines = text.count(QLatin1Char('\n')) + 1;
+    return qRound(double(lines) * currentFont().height);
+}
+
+// --- recording ---
+
+void PrintSurface::addText(int x, int y, const QString &text)
+{
+    m_strings.append(text);
+    m_items.push_back(SurfaceItem{SurfaceItem::Text, std::uint16_t(m_currentFont), x, y, 0, 0,
+                                  std::int32_t(m_strings.size() - 1)});
+}
+
+void PrintSurface::text(const QString &text)
+{
+    if (!text.isEmpty())
+        addText(m_x, m_y, text);
+    m_x += textWidth(text);
+}
+
+int PrintSurface::columnWidth() const
+{
+    const int usable = m_pageSize.width() - m_marginLeft - m_marginRight;
+    return std::max(1, (usable - (m_columns - 1) * ColumnSpacing) / m_columns);
+}
+
+int PrintSurface::columnLeft(int column) const
+{
+    return m_marginLeft + column * (columnWidth() + ColumnSpacing);
+}
+
+namespace {
+
+// Breaks one line of text into lines no wider than `width`, at spaces; a word wider
+// than a line on its own is broken between characters.
+QStringList wrapLine(const QString &text, double width, const QFontMetricsF &metrics)
+{
+    QStringList lines;
+    QString line;
+    const auto fits = [&](const QString &candidate) {
+        QString visible = candidate;
+        while (visible.endsWith(QLatin1Char(' ')))
+            visible.chop(1);
+        return metrics.horizontalAdvance(visible) <= width;
+    };
+    const QStringList words = text.split(QLatin1Char(' '));
+    for (qsizetype w = 0; w < words.size(); ++w) {
+        const QString word = words[w];
+        const QString candidate = w == 0 ? word : line + QLatin1Char(' ') + word;
+        if (w == 0 || fits(candidate)) {
+            line = candidate;
+        } else {
+            lines.append(line);
+            line = word;
+        }
+        // A word too wide for any line: cut it where it stops fitting.
+        while (!fits(line) && line.size() > 1) {
+            qsizetype cut = 1;
+            while (cut < line.size() && fits(line.left(cut + 1)))
+                ++cut;
+            lines.append(line.left(cut));
+            line = line.mid(cut);
+        }
+    }
+    lines.append(line);
+    return lines;
+}
+
+} // namespace
+
+void PrintSurface::paragraph(const QString &text)
+{
+    const SurfaceFont &f = currentFont();
+    const int lineHeight = std::max(1, qRound(f.height));
+    const double width = columnWidth();
+    QStringList lines;
+    for (const QString &hardLine : text.split(QLatin1Char('\n')))
+        lines += wrapLine(hardLine, width, f.metrics);
+
+    for (const QString &line : std::as_const(lines)) {
+        const int bottom = m_pageSize.height() - m_marginBottom;
+        // A line that fits nowhere is still printed once at the top of a column.
+        if (m_y + lineHeight > bottom && m_y > m_marginTop) {
+            if (++m_column >= m_columns) {
+                newPage();
+                m_column = 0;
+            }
+            m_y = m_marginTop;
+        }
+        int x = columnLeft(m_column);
+        if (m_align == 1) {
+            QString visible = line;
+            while (visible.endsWith(QLatin1Char(' ')))
+                visible.chop(1);
+            x += roundEven((width - f.metrics.horizontalAdvance(visible)) / 2);
+        }
+        if (!line.isEmpty())
+            addText(x, m_y, line);
+        m_y += lineHeight;
+    }
+    m_x = columnLeft(m_column);
+}
+
+void PrintSurface::line(int x1, int y1, int x2, int y2)
+{
+    m_items.push_back(SurfaceItem{SurfaceItem::Line, 0, x1, y1, x2, y2, m_penWidth});
+}
+
+void PrintSurface::setPictureRect(int left, int top, int right, int bottom)
+{
+    m_picLeft = left;
+    m_picTop = top;
+    m_picRight = right;
+    m_picBottom = bottom;
+}
+
+void PrintSurface::picture(const std::shared_ptr<const Picture> &picture, const QString &file)
+{
+    if (!picture)
+        return;
+    // Consecutive cells showing the same picture share one entry.
+    if (m_pictures.empty() || m_pictures.back().picture != picture)
+        m_pictures.push_back(PictureRef{picture, file});
+    m_items.push_back(SurfaceItem{SurfaceItem::Picture, 0, m_picLeft, m_picTop, m_picRight,
+                                  m_picBottom, std::int32_t(m_pictures.size() - 1)});
+}
+
+// --- rendering ---
+
+void PrintSurface::renderPage(QPainter &painter, int index, double scale) const
+{
+    if (index < 0 || index >= pageCount() || scale <= 0)
+        return;
+    painter.save();
+    painter.scale(scale, scale);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.fillRect(QRect(QPoint(0, 0), m_pageSize), Qt::white);
+
+    // A font of `size` points must be size × 20 units tall in twip coordinates,
+    // whatever the device's own resolution.
+    const int deviceDpi = painter.device() ? painter.device()->logicalDpiY() : 96;
+    std::vector<std::optional<QFont>> drawFonts(m_fonts.size());
+    const auto drawFont = [&](int fontIndex) -> const QFont & {
+        auto &slot = drawFonts[std::size_t(fontIndex)];
+        if (!slot) {
+            const SurfaceFont &f = *m_fonts[std::size_t(fontIndex)];
+            QFont q = f.font;
+            q.setPointSizeF(f.size * 20.0 * 72.0 / deviceDpi);
+            slot = q;
+        }
+        return *slot;
+    };
+
+    const Page &page = m_pages[std::size_t(index)];
+    painter.setPen(Qt::black);
+    if (!page.header.isEmpty()) {
+        const SurfaceFont &hf = *m_fonts[std::size_t(m_headerFont)];
+        const double width = hf.metrics.horizontalAdvance(page.header);
+        const double top = std::max(0.0, (page.headerTop - hf.height) / 2);
+        painter.setFont(drawFont(m_headerFont));
+        painter.drawText(QPointF((m_pageSize.width() - width) / 2, top + hf.ascent), page.header);
+    }
+
+    QPen pen(Qt::black);
+    pen.setCapStyle(Qt::SquareCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    int currentFont = -1;
+    int currentPen = -1;
+    for (const SurfaceItem &item : pageItems(index)) {
+        switch (item.kind) {
+        case SurfaceItem::Text: {
+            if (item.font != currentFont) {
+                currentFont = item.font;
+                painter.setFont(drawFont(currentFont));
+            }
+            const SurfaceFont &f = *m_fonts[item.font];
+            painter.drawText(QPointF(item.a, item.b + f.ascent), m_strings[item.ref]);
+            break;
+        }
+        case SurfaceItem::Line:
+            if (item.ref != currentPen) {
+                currentPen = item.ref;
+                pen.setWidthF(std::max(1, item.ref));
+                painter.setPen(pen);
+            }
+            painter.drawLine(QPointF(item.a, item.b), QPointF(item.c, item.d));
+            break;
+        case SurfaceItem::Picture: {
+            const QRectF target(QPointF(item.a, item.b), QPointF(item.c, item.d));
+            painter.save();
+            m_pictures[std::size_t(item.ref)].picture->draw(painter, target);
+            painter.restore();
+            break;
+        }
+        }
+    }
+    painter.restore();
+}
+
+} // namespace lexicard

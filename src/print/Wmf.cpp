@@ -1,0 +1,334 @@
+#include "print/Wmf.h"
+
+#include "app/core/Failure.h"
+
+#include <QtEndian>
+
+#include <cmath>
+#include <cstring>
+
+extern "C" {
+#include <libwmf/api.h>
+#include <libwmf/svg.h>
+}
+
+namespace lexicard::wmf {
+
+namespace {
+
+constexpr quint32 PlaceableKey = 0x9AC6CDD7;
+constexpr int PlaceableHeaderBytes = 22;
+constexpr int StandardHeaderBytes = 18;
+constexpr int MaxRecords = 1000000;
+constexpr int MaxDibSide = 16384;
+
+[[noreturn]] void malformed(const QString &why)
+{
+    fail(failure::InvalidPicture, QStringLiteral("Invalid picture: %1").arg(why));
+}
+
+// Little-endian reads that never pass the end of the data.
+class Reader
+{
+public:
+    explicit Reader(const QByteArray &bytes) : m_bytes(bytes) {}
+    qsizetype size() const { return m_bytes.size(); }
+    quint16 u16(qsizetype at) const
+    {
+        check(at, 2);
+        return qFromLittleEndian<quint16>(m_bytes.constData() + at);
+    }
+    qint16 s16(qsizetype at) const { return qint16(u16(at)); }
+    quint32 u32(qsizetype at) const
+    {
+        check(at, 4);
+        return qFromLittleEndian<quint32>(m_bytes.constData() + at);
+    }
+
+private:
+    void check(qsizetype at, qsizetype n) const
+    {
+        if (at < 0 || at + n > m_bytes.size())
+            malformed(QStringLiteral("the metafile ends inside a record"));
+    }
+    const QByteArray &m_bytes;
+};
+
+struct Header
+{
+    bool placeable = false;
+    QSize naturalTwips;
+    qsizetype standardAt = 0; // offset of the standard header
+    qsizetype recordsEnd = 0; // offset just past the end-of-file record
+    quint32 maxRecordWords = 0;
+};
+
+bool standardHeaderAt(const QByteArray &bytes, qsizetype at)
+{
+    if (bytes.size() < at + StandardHeaderBytes)
+        return false;
+    const quint16 type = qFromLittleEndian<quint16>(bytes.constData() + at);
+    const quint16 headerWords = qFromLittleEndian<quint16>(bytes.constData() + at + 2);
+    const quint16 version = qFromLittleEndian<quint16>(bytes.constData() + at + 4);
+    return (type == 1 || type == 2) && headerWords == 9 && (version == 0x0100 || version == 0x0300);
+}
+
+// An embedded device-independent bitmap must describe a sane picture whose bits fit
+// in what is left of its record.
+void checkDib(const Reader &r, qsizetype at, qsizetype end)
+{
+    if (at + 12 > end)
+        malformed(QStringLiteral("a bitmap record is cut short"));
+    const quint32 infoSize = r.u32(at);
+    qint64 width = 0, height = 0;
+    quint16 planes = 0, bits = 0;
+    quint32 compression = 0, colours = 0;
+    if (infoSize == 12) {
+        width = r.u16(at + 4);
+        height = r.s16(at + 6);
+        planes = r.u16(at + 8);
+        bits = r.u16(at + 10);
+    } else if (infoSize >= 40 && infoSize <= 124) {
+        if (at + 40 > end)
+            malformed(QStringLiteral("a bitmap record is cut short"));
+        width = qint32(r.u32(at + 4));
+        height = qint32(r.u32(at + 8));
+        planes = r.u16(at + 12);
+        bits = r.u16(at + 14);
+        compression = r.u32(at + 16);
+        colours = r.u32(at + 32);
+    } else {
+        malformed(QStringLiteral("a bitmap record has an unknown header"));
+    }
+    height = std::llabs(height);
+    if (width <= 0 || height <= 0 || width > MaxDibSide || height > MaxDibSide || planes != 1)
+        malformed(QStringLiteral("a bitmap record has an impossible size"));
+    if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
+        malformed(QStringLiteral("a bitmap record has an impossible colour depth"));
+    if (compression != 0 && compression != 3)
+        malformed(QStringLiteral("a compressed bitmap record is not supported"));
+    const qint64 palette = bits <= 8 ? (colours ? colours : (1LL << bits)) : 0;
+    if (palette > 256)
+        malformed(QStringLiteral("a bitmap record has an impossible palette"));
+    const qint64 stride = ((width * bits + 31) / 32) * 4;
+    const qint64 need = qint64(infoSize) + palette * (infoSize == 12 ? 3 : 4)
+                        + (compression == 3 ? 12 : 0) + stride * height;
+    if (at + need > end)
+        malformed(QStringLiteral("a bitmap record holds fewer bits than its picture needs"));
+}
+
+// Records whose counts say how much follows: the counts must fit the record.
+void checkRecord(const Reader &r, quint16 function, qsizetype at, qsizetype end)
+{
+    const qsizetype params = at + 6;
+    const auto need = [&](qint64 bytes) {
+        if (params + bytes > end)
+            malformed(QStringLiteral("a record holds less than it says"));
+    };
+    const quint32 words = r.u32(at);
+    // Records that may carry a bitmap: where its header starts after the parameters.
+    const auto dibAt = [&](int paramWords) -> qsizetype {
+        return quint32(paramWords + 3) < words ? params + 2 * paramWords : -1;
+    };
+    switch (function) {
+    case 0x0324: // polygon
+    case 0x0325: // polyline
+        need(2);
+        need(2 + 4LL * std::max<qint16>(0, r.s16(params)));
+        break;
+    case 0x0538: { // polypolygon
+        need(2);
+        const int polygons = r.u16(params);
+        need(2 + 2LL * polygons);
+        qint64 points = 0;
+        for (int i = 0; i < polygons; ++i)
+            points += r.u16(params + 2 + 2 * i);
+        need(2 + 2LL * polygons + 4 * points);
+        break;
+    }
+    case 0x0521: { // text out
+        need(2);
+        const int length = r.s16(params);
+        if (length < 0)
+            malformed(QStringLiteral("a text record has a negative length"));
+        need(2 + ((length + 1) & ~1) + 4);
+        break;
+    }
+    case 0x0A32: { // extended text out
+        need(8);
+        const int length = r.s16(params + 4);
+        const int options = r.u16(params + 6);
+        if (length < 0)
+            malformed(QStringLiteral("a text record has a negative length"));
+        need(8 + ((options & 0x0006) ? 8 : 0) + length);
+        break;
+    }
+    case 0x00F7: // create palette
+    case 0x0037: // set palette entries
+        need(4);
+        need(4 + 4LL * r.u16(params + 2));
+        break;
+    case 0x0940: // DIB bit block transfer
+        if (const qsizetype dib = dibAt(8); dib >= 0)
+            checkDib(r, dib, end);
+        break;
+    case 0x0B41: // DIB stretch block transfer
+        if (const qsizetype dib = dibAt(10); dib >= 0)
+            checkDib(r, dib, end);
+        break;
+    case 0x0F43: // stretch DIB
+        if (const qsizetype dib = dibAt(11); dib >= 0)
+            checkDib(r, dib, end);
+        break;
+    case 0x0d33: // set DIB to device
+        if (const qsizetype dib = dibAt(9); dib >= 0)
+            checkDib(r, dib, end);
+        break;
+    case 0x0142: // DIB pattern brush
+        checkDib(r, params + 4, end);
+        break;
+    default:
+        break;
+    }
+}
+
+Header checkedHeader(const QByteArray &bytes)
+{
+    const Reader r(bytes);
+    Header h;
+    if (bytes.size() >= 4 && r.u32(0) == PlaceableKey) {
+        if (bytes.size() < PlaceableHeaderBytes + StandardHeaderBytes)
+            malformed(QStringLiteral("the metafile header is cut short"));
+        h.placeable = true;
+        const int left = r.s16(6), top = r.s16(8), right = r.s16(10), bottom = r.s16(12);
+        const int inch = r.u16(14);
+        if (inch == 0)
+            malformed(QStringLiteral("the metafile gives no units per inch"));
+        const double width = std::abs(right - left) * 1440.0 / inch;
+        const double height = std::abs(bottom - top) * 1440.0 / inch;
+        if (width < 1 || height < 1)
+            malformed(QStringLiteral("the metafile's picture box is empty"));
+        h.naturalTwips = QSize(int(std::lround(width)), int(std::lround(height)));
+        h.standardAt = PlaceableHeaderBytes;
+    }
+    if (!standardHeaderAt(bytes, h.standardAt))
+        malformed(QStringLiteral("no metafile header"));
+
+    qsizetype at = h.standardAt + StandardHeaderBytes;
+    for (int count = 0;; ++count) {
+        if (count > MaxRecords)
+            malformed(QStringLiteral("the metafile has too many records"));
+        if (at + 6 > bytes.size())
+            malformed(QStringLiteral("the metafile has no end record"));
+        const quint32 words = r.u32(at);
+        const quint16 function = r.u16(at + 4);
+        if (words < 3 || qint64(words) * 2 > bytes.size() - at)
+            malformed(QStringLiteral("a record's size runs past the end of the file"));
+        const qsizetype end = at + qsizetype(words) * 2;
+        checkRecord(r, function, at, end);
+        h.maxRecordWords = std::max(h.maxRecordWords, words);
+        at = end;
+        if (function == 0x0000) // end of file
+            break;
+    }
+    h.recordsEnd = at;
+    return h;
+}
+
+// Owns one libwmf session.
+class Session
+{
+public:
+    Session()
+    {
+        wmfAPI_Options options;
+        std::memset(&options, 0, sizeof options);
+        options.function = wmf_svg_function;
+        const unsigned long flags =
+            WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
+        if (wmf_api_create(&api, flags, &options) != wmf_E_None) {
+            if (api)
+                wmf_api_destroy(api);
+            api = nullptr;
+            malformed(QStringLiteral("the metafile reader could not start"));
+        }
+    }
+    ~Session()
+    {
+        if (api)
+            wmf_api_destroy(api);
+    }
+    wmfAPI *api = nullptr;
+};
+
+} // namespace
+
+bool looksLikeMetafile(const QByteArray &bytes)
+{
+    if (bytes.size() >= 4 && qFromLittleEndian<quint32>(bytes.constData()) == PlaceableKey)
+        return true;
+    return standardHeaderAt(bytes, 0);
+}
+
+Drawing toSvg(const QByteArray &bytes)
+{
+    const Header header = checkedHeader(bytes);
+
+    // The library gets only the checked part, with the sizes in its header made true.
+    QByteArray data = bytes.left(header.recordsEnd);
+    const qsizetype standard = header.standardAt;
+    qToLittleEndian<quint32>(quint32((header.recordsEnd - standard) / 2),
+                             data.data() + standard + 6);
+    qToLittleEndian<quint32>(header.maxRecordWords, data.data() + standard + 12);
+
+    Session session;
+    wmfAPI *api = session.api;
+    if (wmf_mem_open(api, reinterpret_cast<unsigned char *>(data.data()), long(data.size()))
+        != wmf_E_None)
+        malformed(QStringLiteral("the metafile could not be opened"));
+
+    wmfD_Rect box;
+    if (wmf_scan(api, 0, &box) != wmf_E_None)
+        malformed(QStringLiteral("the metafile could not be read"));
+
+    Drawing drawing;
+    if (header.placeable) {
+        // Without the header's own box the library stretches the drawing to fill it.
+        const wmfPlaceableMetaHeader &p = api->PlaceableMetaHeader;
+        const double perPoint = double(p.Inch) / 72.0;
+        box.TL.x = float(std::min(p.Left, p.Right) / perPoint);
+        box.TL.y = float(std::min(p.Top, p.Bottom) / perPoint);
+        box.BR.x = float(std::max(p.Left, p.Right) / perPoint);
+        box.BR.y = float(std::max(p.Top, p.Bottom) / perPoint);
+        drawing.naturalTwips = header.naturalTwips;
+    } else {
+        // Device units are points.
+        const double w = double(box.BR.x) - box.TL.x;
+        const double h = double(box.BR.y) - box.TL.y;
+        if (!(w >= 0.05 && h >= 0.05) || w > 14400 || h > 14400)
+            malformed(QStringLiteral("the metafile draws nothing of any size"));
+        drawing.naturalTwips = QSize(int(std::lround(w * 20)), int(std::lround(h * 20)));
+    }
+
+    wmf_svg_t *svg = WMF_SVG_GetData(api);
+    svg->out = wmf_stream_create(api, nullptr);
+    svg->Description = const_cast<char *>("Lexicard picture");
+    svg->bbox = box;
+    unsigned int width = 0, height = 0;
+    wmf_display_size(api, &width, &height, 72, 72);
+    svg->width = width ? width : 1;
+    svg->height = height ? height : 1;
+    svg->flags |= WMF_SVG_INLINE_IMAGES;
+
+    const wmf_error_t played = wmf_play(api, 0, &box);
+    char *text = nullptr;
+    unsigned long length = 0;
+    wmf_stream_destroy(api, svg->out, &text, &length);
+    svg->out = nullptr;
+    if (played != wmf_E_None || !text || length == 0)
+        malformed(QStringLiteral("the metafile could not be drawn"));
+    drawing.svg = QByteArray(text, qsizetype(length));
+    return drawing;
+}
+
+} // namespace lexicard::wmf

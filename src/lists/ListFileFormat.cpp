@@ -99,10 +99,14 @@ void writeListFile(const QString &path, const QByteArray &bytes)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         failAccess(file, path);
-    if (file.write(bytes) != bytes.size()) {
+    // Flush before commit: commit() alone does not notice a failed last flush (a
+    // full disk) and would put the cut-off file in place of the old one.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const QString reason = file.errorString();
         file.cancelWriting();
+        file.commit(); // removes the temporary file
         fail(failure::DeviceIoError,
-             fileFailureText(QStringLiteral("Device I/O error"), path, file.errorString()));
+             fileFailureText(QStringLiteral("Device I/O error"), path, reason));
     }
     if (!file.commit())
         fail(failure::DeviceIoError,

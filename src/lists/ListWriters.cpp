@@ -1,0 +1,198 @@
+#include "lists/ListWriters.h"
+
+#include "app/core/ErrorTrap.h"
+#include "app/core/UserInterface.h"
+#include "lists/ListFileFormat.h"
+#include "lists/OpenList.h"
+
+#include <QCollator>
+#include <QIODevice>
+#include <QLocale>
+#include <algorithm>
+
+namespace lexicard {
+
+namespace {
+
+const ListEntry &entryAt(const OpenList &list, int index)
+{
+    if (index < 0 || index >= list.ListEntries.size())
+        fail(failure::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
+    return list.ListEntries.at(index);
+}
+
+// What a writer gathers before it writes: the count and the header's length numbers,
+// taken from the stored texts before they are cleaned.
+struct Tally
+{
+    QString wordName;
+    QString definitionName;
+    int count = 0;
+    qsizetype maxWord = 0;
+    qsizetype maxDefinition = 0;
+    bool tooLong = false;
+
+    void add(const ListEntry &entry)
+    {
+        // The header's length numbers are 16-bit: a longer text cannot be saved.
+        if (entry.Word.size() > MaxListEntries)
+            failTooLong(wordName, entry);
+        if (entry.Definition.size() > MaxListEntries)
+            failTooLong(definitionName, entry);
+        ++count;
+        maxWord = std::max(maxWord, entry.Word.size());
+        maxDefinition = std::max(maxDefinition, entry.Definition.size());
+    }
+
+    [[noreturn]] void failTooLong(const QString &what, const ListEntry &entry)
+    {
+        tooLong = true;
+        fail(failure::Overflow,
+             QStringLiteral("Overflow: the %1 of \"%2\" is longer than %3 characters")
+                 .arg(what, trimSpaces(entry.Word).left(40))
+                 .arg(MaxListEntries));
+    }
+};
+
+void writeEntry(ListItemWriter &out, const ListEntry &entry)
+{
+    out.text(cleanListText(entry.Word));
+    out.text(cleanListText(entry.Definition));
+}
+
+} // namespace
+
+QList<EditorRow> alphabeticalRows(const QList<EditorRow> &rows)
+{
+    QCollator collator{QLocale()};
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    QList<EditorRow> sorted = rows;
+    std::stable_sort(sorted.begin(), sorted.end(), [&](const EditorRow &a, const EditorRow &b) {
+        return collator.compare(a.text, b.text) < 0;
+    });
+    return sorted;
+}
+
+void SaveDatabase(const QList<EditorRow> &rows, bool alphabetical)
+{
+    OpenList &list = openList();
+    if (list.CurrentListPath.isEmpty())
+        return;
+    // A row whose entry index lies past the list is left out without a word, both
+    // from the count and from the file, so the two still agree.
+    ErrorTrap trap(QStringLiteral("WordLists.SaveDatabase"), TrapStyle::Ask,
+                   [](const Failure &f) -> std::optional<TrapAction> {
+                       if (f.number == failure::SubscriptOutOfRange)
+                           return TrapAction::GoOn;
+                       return std::nullopt;
+                   });
+
+    QList<EditorRow> sortList;
+    if (!trap.step([&] { sortList = alphabeticalRows(rows); }))
+        return;
+
+    Tally tally{QStringLiteral("word"), QStringLiteral("definition")};
+    for (const EditorRow &row : rows) {
+        const bool goOn = trap.step([&] {
+            const ListEntry &entry = entryAt(list, row.index);
+            if (!trimSpaces(entry.Word).isEmpty())
+                tally.add(entry);
+        });
+        // A header that does not match the entries would spoil the file: a text
+        // too long for it ends the save, whatever the answer, and keeps the edits.
+        if (!goOn || tally.tooLong)
+            return;
+    }
+
+    if (tally.count == 0) {
+        ui().message(QStringLiteral(
+            "This word list does not contain any words. It will not be saved."));
+        return;
+    }
+
+    ListItemWriter out;
+    out.number(int(tally.maxWord));
+    out.number(int(tally.maxDefinition));
+    out.number(tally.count);
+    for (const EditorRow &row : alphabetical ? sortList : rows) {
+        if (!trap.step([&] {
+                const ListEntry &entry = entryAt(list, row.index);
+                if (!trimSpaces(entry.Word).isEmpty())
+                    writeEntry(out, entry);
+            }))
+            return;
+    }
+
+    // A file that could not be written keeps the edits in memory and unsaved:
+    // loading the old file again would throw them away.
+    bool written = false;
+    trap.step([&] {
+        writeListFile(list.CurrentListPath, encodeListText(out.content()));
+        written = true;
+    });
+    if (!written)
+        return;
+    list.ListChanged = 0;
+    list.LoadDatabase();
+}
+
+void SavePictureList()
+{
+    OpenList &list = openList();
+    if (list.CurrentListPath.isEmpty())
+        return;
+    ErrorTrap trap(QStringLiteral("PictureLists.SavePictureList"));
+
+    const auto counts = [](const ListEntry &entry) {
+        return entry.Deleted == 0 && !trimSpaces(entry.Word).isEmpty();
+    };
+
+    Tally tally{QStringLiteral("caption"), QStringLiteral("picture path")};
+    trap.step([&] {
+        for (const ListEntry &entry : std::as_const(list.ListEntries)) {
+            if (counts(entry))
+                tally.add(entry);
+        }
+    });
+    if (tally.tooLong)
+        return;
+
+    if (tally.count == 0) {
+        ui().message(QStringLiteral(
+            "This picture list does not contain any pictures. It will not be saved."));
+        list.tellViews([](ListViews &v) { v.showWelcome(); });
+        return;
+    }
+
+    ListItemWriter out;
+    out.text(QStringLiteral("PicList"));
+    out.number(int(tally.maxWord));
+    out.number(int(tally.maxDefinition));
+    out.number(tally.count);
+    for (const ListEntry &entry : std::as_const(list.ListEntries)) {
+        if (counts(entry))
+            writeEntry(out, entry);
+    }
+
+    bool written = false;
+    trap.step([&] {
+        writeListFile(list.CurrentListPath, encodeListText(out.content()));
+        written = true;
+    });
+    if (!written)
+        return;
+    list.LoadDatabase();
+}
+
+void CloseListFile(const QString &path, QIODevice *file)
+{
+    if (!path.isEmpty() && file)
+        file->close();
+}
+
+void ResetWordListEditor()
+{
+    openList().ResetWordListEditor();
+}
+
+} // namespace lexicard

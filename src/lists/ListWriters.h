@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QIODevice;
+
+namespace lexicard {
+
+// One row of the word list editor's list: the text it shows and the index of its
+// entry in ListEntries.
+struct EditorRow
+{
+    QString text;
+    int index = -1;
+};
+
+// The editor's rows in alphabetical order of their texts: case ignored, the user's
+// locale, rows that compare equal kept in their order.
+QList<EditorRow> alphabeticalRows(const QList<EditorRow> &rows);
+
+// Writes the open list as a word list to CurrentListPath, taking the entries through
+// `rows` (the word list editor's list, in its order) alphabetically or in row order,
+// then loads it again. A list with no words is refused with a message.
+void SaveDatabase(const QList<EditorRow> &rows, bool alphabetical);
+
+// Writes the live entries of the open list as a picture list to CurrentListPath,
+// then loads it again. A list with no pictures is refused with a message.
+void SavePictureList();
+
+// Closes `file` when `path` is not empty. Lists are read and written in one go, so
+// no list file stays open between calls; callers keep the call where a file would
+// have to be closed.
+void CloseListFile(const QString &path, QIODevice *file = nullptr);
+
+// Tells the views to put the word list editor back into its browse state.
+void ResetWordListEditor();
+
+} // namespace lexicard

@@ -1,0 +1,367 @@
+#include "../support/ScriptedUi.h"
+#include "ListTestSupport.h"
+
+#include "lists/ListWriters.h"
+#include "lists/OpenList.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace lexicard;
+using namespace lexicard::test;
+
+namespace {
+
+const QString noWords =
+    QStringLiteral("This word list does not contain any words. It will not be saved.");
+const QString noPictures =
+    QStringLiteral("This picture list does not contain any pictures. It will not be saved.");
+
+QList<ListEntry> entriesOf(const QStringList &pairs)
+{
+    QList<ListEntry> entries;
+    for (const QString &pair : pairs) {
+        const qsizetype bar = pair.indexOf(u'|');
+        entries << ListEntry{pair.left(bar), pair.mid(bar + 1), 0};
+    }
+    return entries;
+}
+
+// Every entry as a row of the word list editor, in index order.
+QList<EditorRow> rowsOf(const QList<ListEntry> &entries)
+{
+    QList<EditorRow> rows;
+    for (int i = 0; i < entries.size(); ++i)
+        rows << EditorRow{entries[i].Word.trimmed(), i};
+    return rows;
+}
+
+void save(bool pictures)
+{
+    if (pictures)
+        SavePictureList();
+    else
+        SaveDatabase(rowsOf(openList().ListEntries), false);
+}
+
+// Makes every write past `bytes` fail, as a full disk would, until destroyed.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
+
+private:
+    rlimit m_old{};
+};
+
+} // namespace
+
+class TestListWriters : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void writesExamples_data();
+    void writesExamples();
+    void cleansTexts_data();
+    void cleansTexts();
+    void entryOrderFollowsRows();
+    void alphabeticalOrder();
+    void refusesEmptyList_data();
+    void refusesEmptyList();
+    void tooLongTextKeepsFile_data();
+    void tooLongTextKeepsFile();
+    void failedWriteKeepsOldFile_data();
+    void failedWriteKeepsOldFile();
+    void encodings_data();
+    void encodings();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+};
+
+void TestListWriters::init()
+{
+    resetOpenList();
+    m_path = QDir(m_dir.path()).filePath(QStringLiteral("%1.dat").arg(QTest::currentTestFunction()));
+    QFile::remove(m_path);
+    openList().CurrentListPath = m_path;
+    openList().ListChanged = -1;
+}
+
+void TestListWriters::writesExamples_data()
+{
+    QTest::addColumn<bool>("pictures");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("word list") << false
+                               << QStringList{"apple|a red or green fruit",
+                                              "banana|a long yellow fruit",
+                                              "cherry|a small dark red fruit"}
+                               << "fruit.dat";
+    QTest::newRow("picture list")
+        << true << QStringList{"Apple|C:\\PICTURES\\APPLE.BMP", "Dog|C:\\PICTURES\\DOG.WMF"}
+        << "animals.dat";
+}
+
+void TestListWriters::writesExamples()
+{
+    QFETCH(bool, pictures);
+    QFETCH(QStringList, entries);
+    QFETCH(QString, expected);
+    ScriptedUi ui;
+    RecordingViews views;
+    openList().ListEntries = entriesOf(entries);
+
+    save(pictures);
+
+    QCOMPARE(fileBytes(m_path), fileBytes(fixture(expected)));
+    // Written, then loaded again.
+    QCOMPARE(openList().ListChanged, short(0));
+    QCOMPARE(openList().ListKind, short(pictures ? PictureListKind : WordListKind));
+    QCOMPARE(int(openList().EntryCount), entries.size());
+    QVERIFY(views.told(QStringLiteral("setPathLabels ") + m_path));
+    QVERIFY(ui.reports.isEmpty() && ui.messages.isEmpty());
+}
+
+void TestListWriters::cleansTexts_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("definition");
+    QTest::addColumn<QByteArray>("lines"); // header numbers and the entry as written
+
+    QTest::newRow("quote in a definition")
+        << "apple" << "a \"red\" fruit" << QByteArray("5\r\n13\r\n1\r\n\"apple\"\r\n\"a 'red' fruit\"\r\n");
+    // Written as it stands, the quote would split the line when read back.
+    QTest::newRow("quote in a word") << "say \"hi\"" << "greeting"
+                                     << QByteArray("8\r\n8\r\n1\r\n\"say 'hi'\"\r\n\"greeting\"\r\n");
+    QTest::newRow("line breaks become spaces")
+        << "two\r\nlines" << "one\r\ntwo\nthree\rfour"
+        << QByteArray("10\r\n19\r\n1\r\n\"two  lines\"\r\n\"one  two three four\"\r\n");
+    QTest::newRow("trimmed, header counts untrimmed")
+        << "  pear  " << " a pear " << QByteArray("8\r\n8\r\n1\r\n\"pear\"\r\n\"a pear\"\r\n");
+    QTest::newRow("only spaces are trimmed")
+        << "\tpear" << "a pear\t" << QByteArray("5\r\n7\r\n1\r\n\"\tpear\"\r\n\"a pear\t\"\r\n");
+    QTest::newRow("empty definition") << "pear" << ""
+                                      << QByteArray("4\r\n0\r\n1\r\n\"pear\"\r\n\"\"\r\n");
+}
+
+void TestListWriters::cleansTexts()
+{
+    QFETCH(QString, word);
+    QFETCH(QString, definition);
+    QFETCH(QByteArray, lines);
+    ScriptedUi ui;
+
+    for (const bool pictures : {false, true}) {
+        openList().CurrentListPath = m_path;
+        openList().ListEntries = {ListEntry{word, definition, 0}};
+        save(pictures);
+        QCOMPARE(fileBytes(m_path), (pictures ? QByteArray("\"PicList\"\r\n") : QByteArray()) + lines);
+    }
+    QVERIFY(ui.reports.isEmpty());
+}
+
+void TestListWriters::entryOrderFollowsRows()
+{
+    ScriptedUi ui;
+    OpenList &list = openList();
+    list.ListEntries = entriesOf({"apple|fruit", "banana|deleted in the editor", "cherry|fruit",
+                                  "   |no word", "date|added last"});
+    list.ListEntries[1].Deleted = -1;
+    // The editor's list: no row for the deleted entry, a blank word, the new word
+    // last, and a row whose entry is gone (skipped without a word).
+    const QList<EditorRow> rows{{"apple", 0}, {"cherry", 2}, {"", 3}, {"ghost", 99}, {"date", 4}};
+
+    SaveDatabase(rows, false);
+
+    QCOMPARE(fileBytes(m_path), QByteArray("6\r\n10\r\n3\r\n\"apple\"\r\n\"fruit\"\r\n\"cherry\"\r\n"
+                                           "\"fruit\"\r\n\"date\"\r\n\"added last\"\r\n"));
+    QVERIFY(ui.reports.isEmpty());
+    QCOMPARE(list.ListEntries.size(), 3); // reloaded, renumbered in file order
+    QCOMPARE(list.ListEntries[2].Word, QStringLiteral("date"));
+}
+
+void TestListWriters::alphabeticalOrder()
+{
+    ScriptedUi ui;
+    openList().ListEntries = entriesOf({"cherry|c", "Apple|A", "Banana|b", "apple|a"});
+
+    SaveDatabase(rowsOf(openList().ListEntries), true);
+
+    // Case is ignored; words that compare equal keep the editor's order.
+    QCOMPARE(fileBytes(m_path), QByteArray("6\r\n1\r\n4\r\n\"Apple\"\r\n\"A\"\r\n\"apple\"\r\n\"a\"\r\n"
+                                           "\"Banana\"\r\n\"b\"\r\n\"cherry\"\r\n\"c\"\r\n"));
+}
+
+void TestListWriters::refusesEmptyList_data()
+{
+    QTest::addColumn<bool>("pictures");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QList<short>>("deleted");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("calls");
+
+    QTest::newRow("word list of blank words")
+        << false << QStringList{"  |a definition", "|another"} << QList<short>{0, 0} << noWords
+        << QStringList{};
+    QTest::newRow("picture list, all deleted")
+        << true << QStringList{"Apple|a.bmp", "Dog|d.wmf"} << QList<short>{-1, -1} << noPictures
+        << QStringList{"showWelcome"};
+    QTest::newRow("picture list of blank captions")
+        << true << QStringList{" |a.bmp"} << QList<short>{0} << noPictures
+        << QStringList{"showWelcome"};
+}
+
+void TestListWriters::refusesEmptyList()
+{
+    QFETCH(bool, pictures);
+    QFETCH(QStringList, entries);
+    QFETCH(QList<short>, deleted);
+    QFETCH(QString, message);
+    QFETCH(QStringList, calls);
+    ScriptedUi ui;
+    RecordingViews views;
+    const QByteArray old("1\r\n1\r\n1\r\n\"a\"\r\n\"b\"\r\n");
+    writeFile(m_dir.path(), QFileInfo(m_path).fileName(), old);
+    openList().ListEntries = entriesOf(entries);
+    for (int i = 0; i < deleted.size(); ++i)
+        openList().ListEntries[i].Deleted = deleted[i];
+
+    if (pictures)
+        SavePictureList();
+    else
+        SaveDatabase(rowsOf(openList().ListEntries), false);
+
+    QCOMPARE(ui.messages, QStringList{message});
+    QCOMPARE(views.calls, calls); // and no reload
+    QCOMPARE(fileBytes(m_path), old);
+    QCOMPARE(openList().ListChanged, short(-1));
+}
+
+void TestListWriters::tooLongTextKeepsFile_data()
+{
+    QTest::addColumn<bool>("pictures");
+    QTest::addColumn<bool>("longWord");
+    QTest::addColumn<Answer>("answer");
+    QTest::newRow("word list, long definition, Yes") << false << false << Answer::Yes;
+    QTest::newRow("word list, long word, No") << false << true << Answer::No;
+    QTest::newRow("picture list, long path, Yes") << true << false << Answer::Yes;
+}
+
+void TestListWriters::tooLongTextKeepsFile()
+{
+    QFETCH(bool, pictures);
+    QFETCH(bool, longWord);
+    QFETCH(Answer, answer);
+    ScriptedUi ui;
+    ui.defaultAnswer = answer;
+    const QByteArray old("1\r\n1\r\n1\r\n\"a\"\r\n\"b\"\r\n");
+    writeFile(m_dir.path(), QFileInfo(m_path).fileName(), old);
+    const QString huge(32768, u'x');
+    openList().ListEntries = {ListEntry{"first", "fine", 0},
+                              ListEntry{longWord ? huge : "second", longWord ? "d" : huge, 0},
+                              ListEntry{"third", "fine", 0}};
+
+    save(pictures);
+
+    QCOMPARE(reportedFailures(ui.reports),
+             QStringList{pictures ? "PictureLists.SavePictureList 6" : "WordLists.SaveDatabase 6"});
+    QCOMPARE(fileBytes(m_path), old);
+    QCOMPARE(openList().ListChanged, short(-1)); // the edits are still there, unsaved
+    QCOMPARE(openList().ListEntries.size(), 3);
+
+    // One character less fits.
+    openList().ListEntries[1] = ListEntry{"second", QString(32767, u'x'), 0};
+    save(pictures);
+    QCOMPARE(ui.reports.size(), 1);
+    QVERIFY(fileBytes(m_path).contains("6\r\n32767\r\n3\r\n"));
+}
+
+void TestListWriters::failedWriteKeepsOldFile_data()
+{
+    QTest::addColumn<bool>("pictures");
+    QTest::addColumn<bool>("missingFolder");
+    QTest::addColumn<QString>("report");
+    QTest::newRow("word list, disk full")
+        << false << false << "WordLists.SaveDatabase 57";
+    QTest::newRow("picture list, disk full")
+        << true << false << "PictureLists.SavePictureList 57";
+    QTest::newRow("word list, folder gone")
+        << false << true << "WordLists.SaveDatabase 75";
+}
+
+void TestListWriters::failedWriteKeepsOldFile()
+{
+    QFETCH(bool, pictures);
+    QFETCH(bool, missingFolder);
+    QFETCH(QString, report);
+    ScriptedUi ui;
+    RecordingViews views;
+    const QByteArray old("1\r\n1\r\n1\r\n\"a\"\r\n\"b\"\r\n");
+    writeFile(m_dir.path(), QFileInfo(m_path).fileName(), old);
+    if (missingFolder)
+        openList().CurrentListPath = QDir(m_dir.path()).filePath(QStringLiteral("gone/list.dat"));
+    openList().ListEntries = entriesOf({"apple|a red or green fruit", "banana|a long yellow fruit",
+                                        "cherry|a small dark red fruit"});
+
+    {
+        FileSizeLimit limit(missingFolder ? RLIM_INFINITY : old.size());
+        save(pictures);
+    }
+
+    QCOMPARE(reportedFailures(ui.reports), QStringList{report});
+    QCOMPARE(fileBytes(m_path), old);
+    const QString name = QFileInfo(m_path).fileName();
+    QCOMPARE(QDir(m_dir.path()).entryList({name + u'*'}, QDir::Files | QDir::Hidden),
+             QStringList{name}); // no temporary file left behind
+    // Not loaded again: the edits stay in memory, still marked unsaved.
+    QVERIFY(views.calls.isEmpty());
+    QCOMPARE(openList().ListChanged, short(-1));
+    QCOMPARE(openList().ListEntries.size(), 3);
+}
+
+void TestListWriters::encodings_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QByteArray>("line"); // the word's line as written
+
+    QTest::newRow("Windows-1252") << QString::fromUtf8("€uro Šš “quoted”…")
+                                  << QByteArray("\"\x80uro \x8a\x9a \x93quoted\x94\x85\"\r\n");
+    QTest::newRow("Latin-1 letters") << QString::fromUtf8("café") << QByteArray("\"caf\xe9\"\r\n");
+    QTest::newRow("beyond Windows-1252 is UTF-8")
+        << QString::fromUtf8("café 日本") << QByteArray("\"caf\xc3\xa9 \xe6\x97\xa5\xe6\x9c\xac\"\r\n");
+}
+
+void TestListWriters::encodings()
+{
+    QFETCH(QString, word);
+    QFETCH(QByteArray, line);
+    ScriptedUi ui;
+    openList().ListEntries = {ListEntry{word, QStringLiteral("d"), 0}};
+
+    SaveDatabase(rowsOf(openList().ListEntries), false);
+
+    const QByteArray bytes = fileBytes(m_path);
+    QVERIFY2(bytes.contains(line), bytes.toHex(' ').constData());
+    QVERIFY(!bytes.startsWith("\xef\xbb\xbf"));
+    QCOMPARE(openList().ListEntries.first().Word, word); // read back the same
+}
+
+QTEST_GUILESS_MAIN(TestListWriters)
+#include "tst_listwriters.moc"

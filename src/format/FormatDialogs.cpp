@@ -1,9 +1,44 @@
 #include "format/FormatDialogs.h"
 
+#include "format/FontForm.h"
+#include "format/FormatDialog.h"
+
+#include <QPointer>
+
 namespace lexicard {
 
-// Scaffold: replaced by the real dialogs.
-void showFormatDialog(QWidget *) {}
-void showFontDialog(QWidget *) {}
+namespace {
+
+// Each dialog is created once and then shown and hidden. It belongs to the window
+// that opened it, so it goes when that window goes and is made again next time.
+template <typename Dialog> Dialog *instanceFor(QPointer<Dialog> &slot, QWidget *parent)
+{
+    if (slot && slot->parentWidget() != parent) {
+        slot->hide();
+        slot->deleteLater();
+        slot.clear();
+    }
+    if (!slot)
+        slot = new Dialog(parent);
+    return slot;
+}
+
+QPointer<FormatDialog> g_formatDialog;
+QPointer<FontForm> g_fontForm;
+
+} // namespace
+
+void showFormatDialog(QWidget *parent)
+{
+    instanceFor(g_formatDialog, parent)->exec();
+}
+
+void showFontDialog(QWidget *parent)
+{
+    FontForm *form = instanceFor(g_fontForm, parent);
+    form->show();
+    form->raise();
+    form->activateWindow();
+}
 
 } // namespace lexicard

@@ -188,7 +188,7 @@ private slots:
         QVERIFY(fontSection(FontCount).isEmpty());
     }
 
-    void sizeTexts_data()
+    void singleTexts_data()
     {
         QTest::addColumn<float>("size");
         QTest::addColumn<QString>("text");
@@ -196,11 +196,11 @@ private slots:
         QTest::newRow("half") << 10.5f << "10.5";
         QTest::newRow("not exact in binary") << 10.3f << "10.3";
     }
-    void sizeTexts()
+    void singleTexts()
     {
         QFETCH(float, size);
         QFETCH(QString, text);
-        QCOMPARE(sizeText(size), text);
+        QCOMPARE(singleText(size), text);
     }
 };
 

@@ -76,10 +76,10 @@ int parseUnitIndex(const QString &text)
     return t == QLatin1String("1") ? 1 : 0;
 }
 
-QString sizeText(float pointSize)
+QString singleText(float value)
 {
     std::array<char, 32> buf{};
-    const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), pointSize);
+    const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), value);
     return QString::fromLatin1(buf.data(), r.ptr - buf.data());
 }
 

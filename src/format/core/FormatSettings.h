@@ -79,8 +79,9 @@ std::optional<int> checkLineWidth(const QString &text);
 // A stored unit index text; 0 (inches) unless it is exactly a known index.
 int parseUnitIndex(const QString &text);
 
-// A point size as stored: the shortest decimal text of the single-precision number.
-QString sizeText(float pointSize);
+// The shortest decimal text of a single-precision number ("12", "10.5", "0.1"),
+// the form font sizes are stored in.
+QString singleText(float value);
 
 } // namespace format
 } // namespace lexicard

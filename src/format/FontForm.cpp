@@ -1,0 +1,155 @@
+#include "format/FontForm.h"
+
+#include "app/core/ErrorTrap.h"
+#include "app/core/SettingsStore.h"
+#include "app/core/UserInterface.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTextEdit>
+
+namespace lexicard {
+
+using namespace format;
+
+namespace {
+
+const QString SampleTexts[FontCount] = {
+    QStringLiteral("Flash card fronts"), QStringLiteral("Flash card backs"),
+    QStringLiteral("Bingo cards"),       QStringLiteral("Bingo title\n"),
+    QStringLiteral("Call cards\n"),      QStringLiteral("Call list\n"),
+    QStringLiteral("Bingo Column Letter\n")};
+
+// Rows from top to bottom: the column letters sit with the other bingo slots.
+constexpr int RowOrder[FontCount] = {FrontFont,   BackFont,     BingoFont,  TitleFont,
+                                     BingoHeaderFont, CallCardFont, CallListFont};
+
+// The stored font of a slot as the font dialog takes it.
+FontChoice storedChoice(int slot)
+{
+    const StoredFont stored = readFont(slot);
+    FontChoice choice;
+    choice.name = stored.name;
+    const auto size = parseNumber(stored.size);
+    if (size && *size > 0)
+        choice.size = *size;
+    choice.bold = settings::parseBoolean(stored.bold).value_or(false);
+    choice.italic = settings::parseBoolean(stored.italic).value_or(false);
+    return choice;
+}
+
+void showIn(QTextEdit *box, const FontChoice &choice)
+{
+    // A face the screen lacks shows in the nearest one the platform finds.
+    QFont font(choice.name);
+    font.setPointSizeF(choice.size);
+    font.setBold(choice.bold);
+    font.setItalic(choice.italic);
+    box->setFont(font);
+}
+
+void store(const QString &section, const QString &key, const QString &value)
+{
+    if (!settings::write(settings::Lexicard, section, key, value))
+        fail(failure::PathFileAccessError, QStringLiteral("Path/File access error"));
+}
+
+} // namespace
+
+FontForm::FontForm(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FontForm"));
+    setWindowTitle(QStringLiteral("Fonts"));
+
+    auto *grid = new QGridLayout(this);
+    auto *intro = new QLabel(QStringLiteral(
+        "Click the Change Font command to change the font for flash card fronts, flash card "
+        "backs, bingo cards, bingo title, call cards, or call list."));
+    intro->setWordWrap(true);
+    grid->addWidget(intro, 0, 0);
+
+    m_ok = new QPushButton(QStringLiteral("OK"));
+    m_ok->setObjectName(QStringLiteral("OKCommand"));
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::hide);
+    grid->addWidget(m_ok, 0, 1, Qt::AlignTop);
+
+    for (int row = 0; row < FontCount; ++row) {
+        const int slot = RowOrder[row];
+        const QString title = SampleTexts[slot].trimmed();
+        auto *sample = new QTextEdit;
+        sample->setObjectName(QStringLiteral("FontText%1").arg(slot));
+        sample->setAccessibleName(title + QStringLiteral(" sample"));
+        sample->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+        sample->setPlainText(SampleTexts[slot]);
+        sample->setReadOnly(true);
+        sample->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        sample->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        sample->setFixedHeight(sample->fontMetrics().height() * 3);
+        sample->setMinimumWidth(sample->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 40);
+        auto *change = new QPushButton(QStringLiteral("Change Font"));
+        change->setObjectName(QStringLiteral("FontCommand%1").arg(slot));
+        change->setAccessibleName(QStringLiteral("Change Font: ") + title);
+        connect(change, &QPushButton::clicked, this, [this, slot] { changeFont(slot); });
+        m_fontText[size_t(slot)] = sample;
+        m_fontCommand[size_t(slot)] = change;
+        grid->addWidget(sample, row + 1, 0);
+        grid->addWidget(change, row + 1, 1, Qt::AlignVCenter);
+    }
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Load: centred on the screen.
+    adjustSize();
+    if (const QScreen *s = screen()) {
+        const QRect area = s->geometry();
+        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    }
+}
+
+void FontForm::refreshSamples()
+{
+    for (int slot = 0; slot < FontCount; ++slot)
+        showIn(m_fontText[size_t(slot)], storedChoice(slot));
+}
+
+void FontForm::changeFont(int slot)
+{
+    ErrorTrap trap(QStringLiteral("FontForm.FontCommand_Click"), TrapStyle::Ask);
+    const QString section = fontSection(slot);
+    FontChoice choice;
+    if (!trap.step([&] { choice = storedChoice(slot); }))
+        return;
+    // A cancelled font dialog leaves the preset, which is then stored again.
+    if (!trap.step([&] { choice = ui().chooseFont(choice).value_or(choice); }))
+        return;
+    if (!trap.step([&] { showIn(m_fontText[size_t(slot)], choice); }))
+        return;
+    if (!trap.step([&] { store(section, QStringLiteral("Name"), choice.name); }))
+        return;
+    if (!trap.step([&] { store(section, QStringLiteral("Size"), singleText(choice.size)); }))
+        return;
+    if (!trap.step([&] {
+            store(section, QStringLiteral("Bold"), settings::booleanText(choice.bold));
+        }))
+        return;
+    trap.step([&] { store(section, QStringLiteral("Italic"), settings::booleanText(choice.italic)); });
+}
+
+void FontForm::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous())
+        refreshSamples();
+    QDialog::showEvent(event);
+}
+
+void FontForm::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        refreshSamples();
+    QDialog::changeEvent(event);
+}
+
+} // namespace lexicard

@@ -1,0 +1,301 @@
+#include "format/FormatDialog.h"
+
+#include "app/core/SettingsStore.h"
+#include "app/core/UserInterface.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace lexicard {
+
+using namespace format;
+
+namespace {
+
+const QString TopKey = QStringLiteral("Top");
+const QString BottomKey = QStringLiteral("Bottom");
+const QString LeftKey = QStringLiteral("Left");
+const QString RightKey = QStringLiteral("Right");
+const QString ShiftKey = QStringLiteral("Shift");
+const QString AmountKey = QStringLiteral("Amount");
+
+QString readText(const QString &section, const QString &key, const QString &defaultText)
+{
+    return settings::read(settings::Lexicard, section, key, defaultText);
+}
+
+QLineEdit *numberBox(const QString &name, const QString &accessibleName)
+{
+    auto *box = new QLineEdit;
+    box->setObjectName(name);
+    box->setAccessibleName(accessibleName);
+    box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")));
+    return box;
+}
+
+// Editing is off: a unit box holds one of its two items and nothing else, so a
+// stored unit always has its factor. Typing still picks an item by its first letters.
+QComboBox *unitBox(const QString &name, const QString &accessibleName)
+{
+    auto *box = new QComboBox;
+    box->setObjectName(name);
+    box->setAccessibleName(accessibleName);
+    box->addItem(QStringLiteral("inches"), InchTwips);
+    box->addItem(QStringLiteral("centemeters"), CentimetreTwips);
+    return box;
+}
+
+QLabel *labelFor(const QString &text, QWidget *buddy)
+{
+    auto *label = new QLabel(text);
+    label->setBuddy(buddy);
+    return label;
+}
+
+} // namespace
+
+LineSample::LineSample(QWidget *parent) : QWidget(parent)
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+}
+
+void LineSample::setLineWidth(int pixels)
+{
+    m_width = pixels;
+    setAccessibleDescription(QString::number(pixels));
+    update();
+}
+
+QSize LineSample::sizeHint() const
+{
+    return {60, 24};
+}
+
+void LineSample::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    // A wide line is clipped by the sample's own height.
+    p.fillRect(QRect(4, (height() - m_width) / 2, width() - 8, m_width), palette().windowText());
+}
+
+FormatDialog::FormatDialog(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FormatForm"));
+    setWindowTitle(QStringLiteral("Format"));
+
+    // Line widths.
+    auto *lineFrame = new QGroupBox(QStringLiteral("Line Width"));
+    auto *lineGrid = new QGridLayout(lineFrame);
+    const QString lineLabels[LineKindCount] = {
+        QStringLiteral("Flashcard front"), QStringLiteral("Flashcard back"),
+        QStringLiteral("Bingo card"), QStringLiteral("Call card")};
+    for (int i = 0; i < LineKindCount; ++i) {
+        auto *box = numberBox(QStringLiteral("LineWidthText%1").arg(i),
+                              lineLabels[i] + QStringLiteral(" line width"));
+        auto *sample = new LineSample;
+        sample->setObjectName(QStringLiteral("Line1_%1").arg(i));
+        sample->setAccessibleName(lineLabels[i] + QStringLiteral(" sample line"));
+        m_lineWidthText[size_t(i)] = box;
+        m_line1[size_t(i)] = sample;
+        lineGrid->addWidget(labelFor(lineLabels[i], box), i, 0);
+        lineGrid->addWidget(box, i, 1);
+        lineGrid->addWidget(sample, i, 2);
+        connect(box, &QLineEdit::textChanged, this, [this, i] { checkLineWidthBox(i); });
+    }
+    lineGrid->setColumnStretch(2, 1);
+
+    // Margins.
+    auto *marginFrame = new QGroupBox(QStringLiteral("Margins"));
+    auto *marginGrid = new QGridLayout(marginFrame);
+    m_marginTop = numberBox(QStringLiteral("MarginTopText"), QStringLiteral("Top margin"));
+    m_marginBottom = numberBox(QStringLiteral("MarginBottomText"), QStringLiteral("Bottom margin"));
+    m_marginLeft = numberBox(QStringLiteral("MarginLeftText"), QStringLiteral("Left margin"));
+    m_marginRight = numberBox(QStringLiteral("MarginRightText"), QStringLiteral("Right margin"));
+    m_marginMeas = unitBox(QStringLiteral("MarginMeas"), QStringLiteral("Margin unit"));
+    marginGrid->addWidget(labelFor(QStringLiteral("Top"), m_marginTop), 0, 0);
+    marginGrid->addWidget(m_marginTop, 0, 1);
+    marginGrid->addWidget(labelFor(QStringLiteral("Bottom"), m_marginBottom), 0, 2);
+    marginGrid->addWidget(m_marginBottom, 0, 3);
+    marginGrid->addWidget(labelFor(QStringLiteral("Left"), m_marginLeft), 1, 0);
+    marginGrid->addWidget(m_marginLeft, 1, 1);
+    marginGrid->addWidget(labelFor(QStringLiteral("Right"), m_marginRight), 1, 2);
+    marginGrid->addWidget(m_marginRight, 1, 3);
+    marginGrid->addWidget(m_marginMeas, 2, 1, 1, 3, Qt::AlignLeft);
+
+    // Shift of the flash card fronts.
+    auto *alignFrame = new QGroupBox(QStringLiteral("Flash Card Alignment "));
+    auto *alignGrid = new QGridLayout(alignFrame);
+    m_leftOption = new QRadioButton(QStringLiteral("left"));
+    m_leftOption->setObjectName(QStringLiteral("LeftOption"));
+    m_leftOption->setAccessibleName(QStringLiteral("Shift front sides left"));
+    m_rightOption = new QRadioButton(QStringLiteral("right"));
+    m_rightOption->setObjectName(QStringLiteral("RightOption"));
+    m_rightOption->setAccessibleName(QStringLiteral("Shift front sides right"));
+    auto *sides = new QButtonGroup(this);
+    sides->addButton(m_leftOption);
+    sides->addButton(m_rightOption);
+    m_shiftText = numberBox(QStringLiteral("ShiftText"), QStringLiteral("Shift amount"));
+    m_alignMeas = unitBox(QStringLiteral("AlignMeas"), QStringLiteral("Shift unit"));
+    alignGrid->addWidget(labelFor(QStringLiteral("Shift front sides"), m_shiftText), 0, 0, 1, 2);
+    alignGrid->addWidget(m_leftOption, 1, 0);
+    alignGrid->addWidget(m_rightOption, 1, 1);
+    alignGrid->addWidget(m_shiftText, 2, 0);
+    alignGrid->addWidget(m_alignMeas, 2, 1, Qt::AlignLeft);
+
+    // Cell padding.
+    auto *padFrame = new QGroupBox(QStringLiteral("Cell Padding"));
+    auto *padRow = new QHBoxLayout(padFrame);
+    m_padText = numberBox(QStringLiteral("PadText"), QStringLiteral("Cell padding"));
+    m_padMeas = unitBox(QStringLiteral("PadMeas"), QStringLiteral("Cell padding unit"));
+    padRow->addWidget(m_padText);
+    padRow->addWidget(m_padMeas);
+    padRow->addStretch();
+
+    m_ok = new QPushButton(QStringLiteral("OK"));
+    m_ok->setObjectName(QStringLiteral("OKCommand"));
+    m_ok->setDefault(true);
+    m_cancel = new QPushButton(QStringLiteral("Cancel"));
+    m_cancel->setObjectName(QStringLiteral("CancelCommand"));
+    connect(m_ok, &QPushButton::clicked, this, &FormatDialog::okClicked);
+    connect(m_cancel, &QPushButton::clicked, this, &FormatDialog::cancelClicked);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_ok);
+    buttons->addWidget(m_cancel);
+
+    auto *leftColumn = new QVBoxLayout;
+    leftColumn->addWidget(lineFrame);
+    leftColumn->addWidget(padFrame);
+    leftColumn->addStretch();
+    auto *rightColumn = new QVBoxLayout;
+    rightColumn->addWidget(marginFrame);
+    rightColumn->addWidget(alignFrame);
+    rightColumn->addStretch();
+    auto *columns = new QHBoxLayout;
+    columns->addLayout(leftColumn);
+    columns->addLayout(rightColumn);
+    auto *main = new QVBoxLayout(this);
+    main->addLayout(columns);
+    main->addLayout(buttons);
+    main->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Load: centred on the screen.
+    adjustSize();
+    if (const QScreen *s = screen()) {
+        const QRect area = s->geometry();
+        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    }
+}
+
+void FormatDialog::getFormatSettings()
+{
+    m_marginMeas->setCurrentIndex(parseUnitIndex(readText(MarginsSection, MeasKey, QStringLiteral("0"))));
+    m_marginTop->setText(readText(MarginsSection, TopKey, singleText(Margins{}.top)));
+    m_marginBottom->setText(readText(MarginsSection, BottomKey, singleText(Margins{}.bottom)));
+    m_marginLeft->setText(readText(MarginsSection, LeftKey, singleText(Margins{}.left)));
+    m_marginRight->setText(readText(MarginsSection, RightKey, singleText(Margins{}.right)));
+
+    const Alignment align = readAlignment();
+    m_alignMeas->setCurrentIndex(align.unit);
+    // Only "Left" decides the side; "Right" is its mirror.
+    (align.left ? m_leftOption : m_rightOption)->setChecked(true);
+    m_shiftText->setText(readText(AlignSection, ShiftKey, singleText(Alignment{}.shift)));
+
+    for (int i = 0; i < LineKindCount; ++i) {
+        const auto kind = LineKind(i);
+        const QString stored = readText(LinesSection, lineKey(kind), lineDefault(kind));
+        QLineEdit *box = m_lineWidthText[size_t(i)];
+        // An unchanged text raises no change, but its sample must still follow it.
+        if (box->text() == stored)
+            checkLineWidthBox(i);
+        else
+            box->setText(stored);
+    }
+
+    m_padMeas->setCurrentIndex(readPadding().unit);
+    m_padText->setText(readText(PaddingSection, AmountKey, singleText(Padding{}.amount)));
+}
+
+bool FormatDialog::saveFormatSettings()
+{
+    const auto put = [](const QString &section, const QString &key, const QString &value) {
+        return settings::write(settings::Lexicard, section, key, value);
+    };
+    bool ok = true;
+    ok &= put(MarginsSection, MeasKey, QString::number(m_marginMeas->currentIndex()));
+    ok &= put(MarginsSection, TopKey, m_marginTop->text());
+    ok &= put(MarginsSection, BottomKey, m_marginBottom->text());
+    ok &= put(MarginsSection, LeftKey, m_marginLeft->text());
+    ok &= put(MarginsSection, RightKey, m_marginRight->text());
+    ok &= put(AlignSection, MeasKey, QString::number(m_alignMeas->currentIndex()));
+    ok &= put(AlignSection, LeftKey, settings::booleanText(m_leftOption->isChecked()));
+    ok &= put(AlignSection, RightKey, settings::booleanText(m_rightOption->isChecked()));
+    ok &= put(AlignSection, ShiftKey, m_shiftText->text());
+    for (int i = 0; i < LineKindCount; ++i)
+        ok &= put(LinesSection, lineKey(LineKind(i)), m_lineWidthText[size_t(i)]->text());
+    ok &= put(PaddingSection, MeasKey, QString::number(m_padMeas->currentIndex()));
+    ok &= put(PaddingSection, AmountKey, m_padText->text());
+    return ok;
+}
+
+void FormatDialog::okClicked()
+{
+    for (const QLineEdit *box :
+         {m_marginTop, m_marginBottom, m_marginLeft, m_marginRight, m_padText, m_shiftText}) {
+        const auto value = parseNumber(box->text());
+        if (!value || *value < 0) {
+            ui().message(QStringLiteral("Please enter postitive numbers in the boxes"));
+            return;
+        }
+    }
+    if (!saveFormatSettings()) {
+        // Saying nothing would let the teacher believe the new format is kept.
+        ui().message(QStringLiteral("The format could not be saved."));
+        return;
+    }
+    accept();
+}
+
+void FormatDialog::cancelClicked()
+{
+    getFormatSettings();
+    QDialog::reject();
+}
+
+void FormatDialog::reject()
+{
+    cancelClicked();
+}
+
+void FormatDialog::checkLineWidthBox(int kind)
+{
+    QLineEdit *box = m_lineWidthText[size_t(kind)];
+    if (const auto width = checkLineWidth(box->text())) {
+        m_line1[size_t(kind)]->setLineWidth(*width);
+        return;
+    }
+    ui().message(QStringLiteral("Please enter a positive integer"));
+    box->setText(QStringLiteral("1")); // passes the check and sets the sample
+}
+
+void FormatDialog::showEvent(QShowEvent *event)
+{
+    // Each showing starts from the store, dropping edits left from the last one.
+    if (!event->spontaneous())
+        getFormatSettings();
+    QDialog::showEvent(event);
+}
+
+} // namespace lexicard

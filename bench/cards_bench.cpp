@@ -1,0 +1,111 @@
+// Card generation timings: a flash set from the largest list, a thousand bingo sheets.
+// Run from a Release build: lexicard-cards-bench [repeats]
+
+#include "app/core/UserInterface.h"
+#include "cards/CreateSet.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+using namespace lexicard;
+
+namespace {
+
+// Lets events run for real, as the window does, and counts how often.
+class PumpingUi final : public UserInterface
+{
+public:
+    int pumps = 0;
+    void message(const QString &text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
+    Answer question(const QString &) override { return Answer::No; }
+    Answer errorReport(const QString &text) override
+    {
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+        return Answer::No;
+    }
+    QString activeWindowName() override { return {}; }
+    std::optional<QString> chooseFile(const QString &, const QStringList &) override { return {}; }
+    std::optional<FontChoice> chooseFont(const FontChoice &) override { return {}; }
+    void showHelpTopic(int) override {}
+    void showHelpIndex() override {}
+    void beep() override {}
+    void processEvents() override
+    {
+        ++pumps;
+        QCoreApplication::processEvents();
+    }
+    void setBusy(bool) override {}
+};
+
+OpenList makeList(int count)
+{
+    OpenList list;
+    list.CurrentListPath = QStringLiteral("bench.dat");
+    list.EntryCount = short(count);
+    list.ListEntries.reserve(count);
+    for (int i = 0; i < count; ++i)
+        list.ListEntries.append({QStringLiteral("word%1").arg(i),
+                                 QStringLiteral("the definition of word%1, a little longer").arg(i), 0});
+    return list;
+}
+
+// Best of `repeats` runs, in milliseconds.
+double best(int repeats, const std::function<void()> &work)
+{
+    double fastest = 1e300;
+    for (int i = 0; i < repeats; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        fastest = std::min(fastest, timer.nsecsElapsed() / 1e6);
+    }
+    return fastest;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const int repeats = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
+    PumpingUi pumping;
+    setUi(&pumping);
+    CardGenerator generator(makeSeededRandom(1));
+
+    const OpenList big = makeList(32767);
+    CardOptions flash;
+    flash.flashCols = 5;
+    flash.replace = true;
+    CardSet set;
+    std::printf("flash set, 32767 entries, 5 columns, words blanked: %.1f ms\n",
+                best(repeats, [&] { generator.CreateSet(big, flash, set); }));
+
+    auto bingo = [&](int entries, bool header) {
+        const OpenList list = makeList(entries);
+        CardOptions options;
+        options.flash = false;
+        options.sheets = 1000;
+        options.headerCheck = header;
+        pumping.pumps = 0;
+        const double ms = best(repeats, [&] { generator.CreateSet(list, options, set); });
+        std::printf("1000 bingo sheets 5 x 5 from %d entries, %s: %.1f ms (%d event pumps in %d runs)\n",
+                    entries, header ? "header letters" : "whole list", ms, pumping.pumps, repeats);
+    };
+    bingo(75, true);
+    bingo(75, false);
+    bingo(25, false);
+
+    // What one pump costs here, to show why the generator pumps by time, not per draw.
+    const int calls = 25000;
+    const double perPump = best(repeats, [&] {
+        for (int i = 0; i < calls; ++i)
+            QCoreApplication::processEvents();
+    });
+    std::printf("%d bare event pumps (one per draw of 1000 sheets): %.1f ms\n", calls, perPump);
+    setUi(nullptr);
+    return 0;
+}

@@ -1,0 +1,118 @@
+#include "lists/LegacyConversion.h"
+
+#include "app/core/ErrorTrap.h"
+#include "app/core/ProgramDir.h"
+#include "app/core/UserInterface.h"
+#include "lists/ListFileFormat.h"
+#include "lists/OpenList.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+namespace lexicard {
+
+namespace {
+
+// A fixed field ends at its first zero byte: what follows is fill, not text. The
+// bytes of a partial last record that are not in the file read as nothing.
+QString fieldText(const QString &records, qsizetype offset, qsizetype size)
+{
+    QString field = records.mid(offset, size);
+    const qsizetype zero = field.indexOf(QChar(0));
+    if (zero >= 0)
+        field.truncate(zero);
+    return field;
+}
+
+} // namespace
+
+QString legacyBackupPath()
+{
+    return QDir(writableDirectory()).filePath(QStringLiteral("DB.TMP"));
+}
+
+QString readFirstItem(const QString &path)
+{
+    ListItemReader items(decodeListBytes(readListFile(path)));
+    return items.readText();
+}
+
+bool isLegacyFirstItem(const QString &firstItem)
+{
+    return !isNumberItem(firstItem) && firstItem != QLatin1String("PicList");
+}
+
+bool isLegacyWordList(const QString &path)
+{
+    return isLegacyFirstItem(readFirstItem(path));
+}
+
+void UpdateDatabase(const QString &path)
+{
+    const QString backup = legacyBackupPath();
+    const QString shown = QDir::toNativeSeparators(backup);
+    ui().message(
+        QStringLiteral("This file does not appear to be in the current word list format. It "
+                       "might be from an older version of Norvale Ropewalk or Gridlore. The "
+                       "software will attempt to automatically update it. A backup copy will be "
+                       "saved as ") +
+        shown +
+        QStringLiteral(". If errors occur after this update, exit the program and restore your "
+                       "old file from ") +
+        shown);
+    QFile::remove(backup); // usually there is none
+
+    ErrorTrap trap(QStringLiteral("WordLists.UpdateDatabase"), TrapStyle::QuietLeave);
+
+    if (!trap.step([&] {
+            if (!QFileInfo::exists(path))
+                fail(failure::FileNotFound, QStringLiteral("File not found"));
+            QFile source(path);
+            if (!source.copy(backup))
+                fail(failure::PathFileAccessError,
+                     QStringLiteral("Path/File access error: ") + source.errorString());
+        }))
+        return;
+
+    QByteArray records;
+    if (!trap.step([&] { records = readListFile(backup); }))
+        return;
+
+    // The old programs counted to the nearest whole record.
+    const qsizetype n = (records.size() + LegacyRecordBytes / 2) / LegacyRecordBytes;
+    // More records than a list can hold would load as a broken list: leave the file.
+    if (!trap.step([&] {
+            if (n > MaxListEntries)
+                fail(failure::Overflow,
+                     QStringLiteral("Overflow: the file holds %1 records, more than a list "
+                                    "can hold")
+                         .arg(n));
+        }))
+        return;
+
+    // One character per byte, so the fields keep their byte offsets.
+    QStringDecoder ansi("windows-1252");
+    const QString text = ansi.decode(records);
+    records.clear();
+
+    OpenList &list = openList();
+    list.MaxWordLength = LegacyWordBytes;
+    list.MaxDefinitionLength = LegacyDefinitionBytes;
+    ListItemWriter out;
+    out.number(LegacyWordBytes);
+    out.number(LegacyDefinitionBytes);
+    out.number(int(n));
+    for (qsizetype i = 0; i < n; ++i) {
+        const qsizetype start = i * LegacyRecordBytes;
+        out.text(cleanListText(fieldText(text, start, LegacyWordBytes)));
+        out.text(cleanListText(
+            fieldText(text, start + LegacyWordBytes, LegacyDefinitionBytes)));
+    }
+
+    // The old file is replaced only once the converted one is complete.
+    trap.step([&] { writeListFile(path, encodeListText(out.content())); });
+}
+
+} // namespace lexicard

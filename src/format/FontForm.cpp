@@ -77,6 +77,10 @@ FontForm::FontForm(QWidget *parent) : QDialog(parent)
     connect(m_ok, &QPushButton::clicked, this, &QDialog::hide);
     grid->addWidget(m_ok, 0, 1, Qt::AlignTop);
 
+    // Room for one line of a large title font; larger fonts are cut off at the bottom.
+    QFont tall = font();
+    tall.setPointSize(24);
+    const int sampleHeight = QFontMetrics(tall).height() + 16;
     for (int row = 0; row < FontCount; ++row) {
         const int slot = RowOrder[row];
         const QString title = SampleTexts[slot].trimmed();
@@ -88,7 +92,7 @@ FontForm::FontForm(QWidget *parent) : QDialog(parent)
         sample->setReadOnly(true);
         sample->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         sample->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        sample->setFixedHeight(sample->fontMetrics().height() * 3);
+        sample->setFixedHeight(sampleHeight);
         sample->setMinimumWidth(sample->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 40);
         auto *change = new QPushButton(QStringLiteral("Change Font"));
         change->setObjectName(QStringLiteral("FontCommand%1").arg(slot));

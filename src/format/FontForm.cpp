@@ -19,13 +19,13 @@ using namespace format;
 namespace {
 
 const QString SampleTexts[FontCount] = {
-    QStringLiteral("Flash card fronts"), QStringLiteral("Flash card backs"),
-    QStringLiteral("Bingo cards"),       QStringLiteral("Bingo title\n"),
-    QStringLiteral("Call cards\n"),      QStringLiteral("Call list\n"),
+    QStringLiteral("Flash card fronts"),    QStringLiteral("Flash card backs"),
+    QStringLiteral("Bingo cards"),          QStringLiteral("Bingo title\n"),
+    QStringLiteral("Call cards\n"),         QStringLiteral("Call list\n"),
     QStringLiteral("Bingo Column Letter\n")};
 
 // Rows from top to bottom: the column letters sit with the other bingo slots.
-constexpr int RowOrder[FontCount] = {FrontFont,   BackFont,     BingoFont,  TitleFont,
+constexpr int RowOrder[FontCount] = {FrontFont,       BackFont,     BingoFont,   TitleFont,
                                      BingoHeaderFont, CallCardFont, CallListFont};
 
 // The stored font of a slot as the font dialog takes it.
@@ -135,11 +135,11 @@ void FontForm::changeFont(int slot)
         return;
     if (!trap.step([&] { store(section, QStringLiteral("Size"), singleText(choice.size)); }))
         return;
-    if (!trap.step([&] {
-            store(section, QStringLiteral("Bold"), settings::booleanText(choice.bold));
-        }))
+    if (!trap.step(
+            [&] { store(section, QStringLiteral("Bold"), settings::booleanText(choice.bold)); }))
         return;
-    trap.step([&] { store(section, QStringLiteral("Italic"), settings::booleanText(choice.italic)); });
+    trap.step(
+        [&] { store(section, QStringLiteral("Italic"), settings::booleanText(choice.italic)); });
 }
 
 void FontForm::showEvent(QShowEvent *event)

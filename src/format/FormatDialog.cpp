@@ -201,7 +201,8 @@ FormatDialog::FormatDialog(QWidget *parent) : QDialog(parent)
 
 void FormatDialog::getFormatSettings()
 {
-    m_marginMeas->setCurrentIndex(parseUnitIndex(readText(MarginsSection, MeasKey, QStringLiteral("0"))));
+    m_marginMeas->setCurrentIndex(
+        parseUnitIndex(readText(MarginsSection, MeasKey, QStringLiteral("0"))));
     m_marginTop->setText(readText(MarginsSection, TopKey, singleText(Margins{}.top)));
     m_marginBottom->setText(readText(MarginsSection, BottomKey, singleText(Margins{}.bottom)));
     m_marginLeft->setText(readText(MarginsSection, LeftKey, singleText(Margins{}.left)));

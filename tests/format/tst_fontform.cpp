@@ -1,7 +1,7 @@
+#include "../support/ScriptedUi.h"
 #include "app/core/SettingsStore.h"
 #include "format/FontForm.h"
 #include "format/FormatDialogs.h"
-#include "../support/ScriptedUi.h"
 
 #include <QApplication>
 #include <QFile>
@@ -56,8 +56,8 @@ private slots:
         f.form.show();
         QCOMPARE(f.form.objectName(), QStringLiteral("FontForm"));
         QCOMPARE(f.form.windowTitle(), QStringLiteral("Fonts"));
-        const QStringList texts{"Flash card fronts", "Flash card backs", "Bingo cards",
-                                "Bingo title\n",     "Call cards\n",     "Call list\n",
+        const QStringList texts{"Flash card fronts",    "Flash card backs", "Bingo cards",
+                                "Bingo title\n",        "Call cards\n",     "Call list\n",
                                 "Bingo Column Letter\n"};
         for (int slot = 0; slot < FontCount; ++slot) {
             const QTextEdit *box = f.form.fontText(slot);
@@ -123,7 +123,8 @@ private slots:
         QCOMPARE(f.ui.fontPresets[0].size, 12.0f);
         for (int k = 0; k < 4; ++k)
             QCOMPARE(stored(fontSection(slot), Keys[k]), expected[k]);
-        QCOMPARE(stored(fontSection(slot), QStringLiteral("Underline")), QStringLiteral("<absent>"));
+        QCOMPARE(stored(fontSection(slot), QStringLiteral("Underline")),
+                 QStringLiteral("<absent>"));
         for (int other = 0; other < FontCount; ++other)
             if (other != slot)
                 QCOMPARE(stored(fontSection(other), QStringLiteral("Name")),

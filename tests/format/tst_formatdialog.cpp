@@ -1,7 +1,7 @@
+#include "../support/ScriptedUi.h"
 #include "app/core/SettingsStore.h"
 #include "format/FormatDialog.h"
 #include "format/FormatDialogs.h"
-#include "../support/ScriptedUi.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -38,8 +38,8 @@ struct Fixture
     void show() { dialog.show(); }
     QList<QLineEdit *> sixBoxes() const
     {
-        return {dialog.marginTopText(), dialog.marginBottomText(), dialog.marginLeftText(),
-                dialog.marginRightText(), dialog.padText(), dialog.shiftText()};
+        return {dialog.marginTopText(),   dialog.marginBottomText(), dialog.marginLeftText(),
+                dialog.marginRightText(), dialog.padText(),          dialog.shiftText()};
     }
 };
 
@@ -185,15 +185,23 @@ private slots:
         QTest::addColumn<bool>("passes");
         for (int box = 0; box < 6; ++box) {
             const QByteArray n = QByteArray::number(box);
-            QTest::newRow("zero " + n) << box << "en_US" << "0" << true;
-            QTest::newRow("negative " + n) << box << "en_US" << "-0.5" << false;
-            QTest::newRow("no number " + n) << box << "en_US" << "one" << false;
-            QTest::newRow("empty " + n) << box << "en_US" << "" << false;
+            QTest::newRow("zero " + n) << box << "en_US"
+                                       << "0" << true;
+            QTest::newRow("negative " + n) << box << "en_US"
+                                           << "-0.5" << false;
+            QTest::newRow("no number " + n) << box << "en_US"
+                                            << "one" << false;
+            QTest::newRow("empty " + n) << box << "en_US"
+                                        << "" << false;
         }
-        QTest::newRow("decimal point") << 0 << "en_US" << "1.25" << true;
-        QTest::newRow("locale comma") << 0 << "de_DE" << "1,25" << true;
-        QTest::newRow("point in a comma locale") << 0 << "de_DE" << "1.25" << true;
-        QTest::newRow("comma in English") << 0 << "en_US" << "1,25" << false;
+        QTest::newRow("decimal point") << 0 << "en_US"
+                                       << "1.25" << true;
+        QTest::newRow("locale comma") << 0 << "de_DE"
+                                      << "1,25" << true;
+        QTest::newRow("point in a comma locale") << 0 << "de_DE"
+                                                 << "1.25" << true;
+        QTest::newRow("comma in English") << 0 << "en_US"
+                                          << "1,25" << false;
     }
     void okValidation()
     {
@@ -235,13 +243,13 @@ private slots:
         QVERIFY(!f.dialog.isVisible());
 
         const QList<std::array<QString, 3>> expected = {
-            {MarginsSection, MeasKey, "1"},        {MarginsSection, "Top", " 1 "},
-            {MarginsSection, "Bottom", "1"},       {MarginsSection, "Left", "0.75"},
-            {MarginsSection, "Right", "0.5"},      {AlignSection, MeasKey, "0"},
-            {AlignSection, "Left", "False"},       {AlignSection, "Right", "True"},
-            {AlignSection, "Shift", ".25"},        {LinesSection, "Flashcard Front", "1"},
+            {MarginsSection, MeasKey, "1"},          {MarginsSection, "Top", " 1 "},
+            {MarginsSection, "Bottom", "1"},         {MarginsSection, "Left", "0.75"},
+            {MarginsSection, "Right", "0.5"},        {AlignSection, MeasKey, "0"},
+            {AlignSection, "Left", "False"},         {AlignSection, "Right", "True"},
+            {AlignSection, "Shift", ".25"},          {LinesSection, "Flashcard Front", "1"},
             {LinesSection, "Flashcard Back", "2.5"}, {LinesSection, "Bingo Card", "5"},
-            {LinesSection, "Call Card", "1"},      {PaddingSection, MeasKey, "1"},
+            {LinesSection, "Call Card", "1"},        {PaddingSection, MeasKey, "1"},
             {PaddingSection, "Amount", "0.3"}};
         for (const auto &[section, key, value] : expected)
             QCOMPARE(stored(section, key), value);

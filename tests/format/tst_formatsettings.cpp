@@ -1,6 +1,6 @@
+#include "../support/ScriptedUi.h"
 #include "app/core/SettingsStore.h"
 #include "format/core/FormatSettings.h"
-#include "../support/ScriptedUi.h"
 
 #include <QLocale>
 #include <QTest>
@@ -81,21 +81,36 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<float>("value"); // -1: the default
-        QTest::newRow("point") << "en_US" << "2.25" << 2.25f;
-        QTest::newRow("zero") << "en_US" << "0" << 0.0f;
-        QTest::newRow("blanks around") << "en_US" << " 3 " << 3.0f;
-        QTest::newRow("exponent") << "en_US" << "2e1" << 20.0f;
-        QTest::newRow("comma is no decimal in English") << "en_US" << "1,5" << -1.0f;
-        QTest::newRow("grouping refused") << "en_US" << "1,000" << -1.0f;
-        QTest::newRow("locale comma") << "de_DE" << "1,5" << 1.5f;
-        QTest::newRow("point in a comma locale") << "de_DE" << "1.5" << 1.5f;
-        QTest::newRow("negative") << "en_US" << "-1" << -1.0f;
-        QTest::newRow("empty") << "en_US" << "" << -1.0f;
-        QTest::newRow("word") << "en_US" << "one" << -1.0f;
-        QTest::newRow("trailing junk") << "en_US" << "1cm" << -1.0f;
-        QTest::newRow("infinite") << "en_US" << "inf" << -1.0f;
-        QTest::newRow("not a number") << "en_US" << "nan" << -1.0f;
-        QTest::newRow("beyond single precision") << "en_US" << "1e40" << -1.0f;
+        QTest::newRow("point") << "en_US"
+                               << "2.25" << 2.25f;
+        QTest::newRow("zero") << "en_US"
+                              << "0" << 0.0f;
+        QTest::newRow("blanks around") << "en_US"
+                                       << " 3 " << 3.0f;
+        QTest::newRow("exponent") << "en_US"
+                                  << "2e1" << 20.0f;
+        QTest::newRow("comma is no decimal in English") << "en_US"
+                                                        << "1,5" << -1.0f;
+        QTest::newRow("grouping refused") << "en_US"
+                                          << "1,000" << -1.0f;
+        QTest::newRow("locale comma") << "de_DE"
+                                      << "1,5" << 1.5f;
+        QTest::newRow("point in a comma locale") << "de_DE"
+                                                 << "1.5" << 1.5f;
+        QTest::newRow("negative") << "en_US"
+                                  << "-1" << -1.0f;
+        QTest::newRow("empty") << "en_US"
+                               << "" << -1.0f;
+        QTest::newRow("word") << "en_US"
+                              << "one" << -1.0f;
+        QTest::newRow("trailing junk") << "en_US"
+                                       << "1cm" << -1.0f;
+        QTest::newRow("infinite") << "en_US"
+                                  << "inf" << -1.0f;
+        QTest::newRow("not a number") << "en_US"
+                                      << "nan" << -1.0f;
+        QTest::newRow("beyond single precision") << "en_US"
+                                                 << "1e40" << -1.0f;
     }
     void lengths()
     {

@@ -86,10 +86,14 @@ QString singleText(float value)
 QString lineKey(LineKind kind)
 {
     switch (kind) {
-    case FlashFrontLine: return QStringLiteral("Flashcard Front");
-    case FlashBackLine: return QStringLiteral("Flashcard Back");
-    case BingoLine: return QStringLiteral("Bingo Card");
-    case CallLine: return QStringLiteral("Call Card");
+    case FlashFrontLine:
+        return QStringLiteral("Flashcard Front");
+    case FlashBackLine:
+        return QStringLiteral("Flashcard Back");
+    case BingoLine:
+        return QStringLiteral("Bingo Card");
+    case CallLine:
+        return QStringLiteral("Call Card");
     }
     return {};
 }
@@ -114,8 +118,9 @@ Alignment readAlignment()
 {
     Alignment a;
     a.unit = readUnit(AlignSection);
-    a.left = settings::parseBoolean(read(AlignSection, QStringLiteral("Left"), QStringLiteral("True")))
-                 .value_or(true);
+    a.left =
+        settings::parseBoolean(read(AlignSection, QStringLiteral("Left"), QStringLiteral("True")))
+            .value_or(true);
     a.shift = readLength(AlignSection, QStringLiteral("Shift"), a.shift);
     return a;
 }
@@ -138,9 +143,9 @@ int readLineWidth(LineKind kind)
 QString fontSection(int index)
 {
     static const std::array<QString, FontCount> sections = {
-        QStringLiteral("FrontFont"),    QStringLiteral("BackFont"),
-        QStringLiteral("BingoFont"),    QStringLiteral("TitleFont"),
-        QStringLiteral("CallCardFont"), QStringLiteral("CallListFont"),
+        QStringLiteral("FrontFont"),      QStringLiteral("BackFont"),
+        QStringLiteral("BingoFont"),      QStringLiteral("TitleFont"),
+        QStringLiteral("CallCardFont"),   QStringLiteral("CallListFont"),
         QStringLiteral("BingoHeaderFont")};
     return index >= 0 && index < FontCount ? sections[size_t(index)] : QString();
 }

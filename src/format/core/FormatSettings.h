@@ -33,7 +33,13 @@ struct Padding
 };
 enum LineKind { FlashFrontLine = 0, FlashBackLine = 1, BingoLine = 2, CallLine = 3 };
 enum FontIndex {
-    FrontFont = 0, BackFont, BingoFont, TitleFont, CallCardFont, CallListFont, BingoHeaderFont
+    FrontFont = 0,
+    BackFont,
+    BingoFont,
+    TitleFont,
+    CallCardFont,
+    CallListFont,
+    BingoHeaderFont
 };
 struct StoredFont // texts as stored, handed unchanged to the surface
 {

@@ -107,8 +107,7 @@ void UpdateDatabase(const QString &path)
     for (qsizetype i = 0; i < n; ++i) {
         const qsizetype start = i * LegacyRecordBytes;
         out.text(cleanListText(fieldText(text, start, LegacyWordBytes)));
-        out.text(cleanListText(
-            fieldText(text, start + LegacyWordBytes, LegacyDefinitionBytes)));
+        out.text(cleanListText(fieldText(text, start + LegacyWordBytes, LegacyDefinitionBytes)));
     }
 
     // The old file is replaced only once the converted one is complete.

@@ -168,7 +168,8 @@ short ListItemReader::readNumber()
             continue;
         value = value * 10 + (c.unicode() - u'0');
         if (value > 32768)
-            fail(failure::Overflow, QStringLiteral("Overflow: the number %1 does not fit").arg(item));
+            fail(failure::Overflow,
+                 QStringLiteral("Overflow: the number %1 does not fit").arg(item));
     }
     if (negative)
         value = -value;

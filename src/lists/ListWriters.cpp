@@ -105,8 +105,8 @@ void SaveDatabase(const QList<EditorRow> &rows, bool alphabetical)
     }
 
     if (tally.count == 0) {
-        ui().message(QStringLiteral(
-            "This word list does not contain any words. It will not be saved."));
+        ui().message(
+            QStringLiteral("This word list does not contain any words. It will not be saved."));
         return;
     }
 

@@ -60,9 +60,8 @@ void TestErrorReporting::reportText_data()
     QTest::addColumn<QString>("report");
     QTest::newRow("active window") << "LexicardForm" << notFoundReport;
     // Before any window is shown the report still says so.
-    QTest::newRow("no active window") << ""
-                                      << QString(notFoundReport)
-                                             .replace("Form: LexicardForm", "Form: (none)");
+    QTest::newRow("no active window")
+        << "" << QString(notFoundReport).replace("Form: LexicardForm", "Form: (none)");
 }
 
 void TestErrorReporting::reportText()
@@ -85,20 +84,20 @@ void TestErrorReporting::reportAndLog_data()
     QTest::addColumn<bool>("logOn");
     QTest::addColumn<Answer>("answer");
     QTest::addColumn<int>("shown");
-    QTest::addColumn<QByteArray>("log");   // the log after two reports
-    QTest::addColumn<short>("response");   // ErrorResponse afterwards; it starts at 42
+    QTest::addColumn<QByteArray>("log"); // the log after two reports
+    QTest::addColumn<short>("response"); // ErrorResponse afterwards; it starts at 42
 
     const QByteArray report = notFoundReport.toUtf8();
     const QByteArray alerted = report + "\r\nUser alerted\r\n\r\n";
     const QByteArray quiet = report + "\r\nNo alert\r\n\r\n";
-    QTest::newRow("asked, logged") << true << true << Answer::No << 2 << alerted + alerted
-                                   << short(7);
-    QTest::newRow("quiet, logged") << false << true << Answer::No << 0 << quiet + quiet
-                                   << short(42);
-    QTest::newRow("asked, logging off") << true << false << Answer::Yes << 2 << QByteArray()
-                                        << short(6);
-    QTest::newRow("quiet, logging off") << false << false << Answer::Yes << 0 << QByteArray()
-                                        << short(42);
+    QTest::newRow("asked, logged")
+        << true << true << Answer::No << 2 << alerted + alerted << short(7);
+    QTest::newRow("quiet, logged")
+        << false << true << Answer::No << 0 << quiet + quiet << short(42);
+    QTest::newRow("asked, logging off")
+        << true << false << Answer::Yes << 2 << QByteArray() << short(6);
+    QTest::newRow("quiet, logging off")
+        << false << false << Answer::Yes << 0 << QByteArray() << short(42);
 }
 
 void TestErrorReporting::reportAndLog()
@@ -269,7 +268,8 @@ void TestErrorReporting::unwritableLog()
     errorState().logErrorsOn = true;
     ErrorTrap trap(QStringLiteral("Test.Procedure"));
 
-    const bool goesOn = trap.step([] { fail(failure::DeviceIoError, QStringLiteral("Device I/O error")); });
+    const bool goesOn =
+        trap.step([] { fail(failure::DeviceIoError, QStringLiteral("Device I/O error")); });
     AppendToLog(QStringLiteral("more"));
 
     // The report was shown and answered; the program carries on without its log.

@@ -44,7 +44,10 @@ public:
     {
         calls << QStringLiteral("setReplaceChecksEnabled %1").arg(enabled);
     }
-    void showListMenus(short kind) override { calls << QStringLiteral("showListMenus %1").arg(kind); }
+    void showListMenus(short kind) override
+    {
+        calls << QStringLiteral("showListMenus %1").arg(kind);
+    }
     void setPathLabels(const QString &path) override
     {
         calls << QStringLiteral("setPathLabels %1").arg(path);

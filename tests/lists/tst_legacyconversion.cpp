@@ -78,21 +78,22 @@ void TestLegacyConversion::converts_data()
         << apple + banana + cherry.left(67)
         << header(3) + "\"apple\"\r\n\"a red fruit\"\r\n\"banana\"\r\n\"a long yellow fruit\"\r\n"
                        "\"cherry\"\r\n\"a small dark red fruit\"\r\n";
-    QTest::newRow("word of all 11 characters") << record("elevenchars", "x")
-                                               << header(1) + "\"elevenchars\"\r\n\"x\"\r\n";
+    QTest::newRow("word of all 11 characters")
+        << record("elevenchars", "x") << header(1) + "\"elevenchars\"\r\n\"x\"\r\n";
     QTest::newRow("quotes become apostrophes")
         << record("say \"hi\"", "a \"quoted\" word")
         << header(1) + "\"say 'hi'\"\r\n\"a 'quoted' word\"\r\n";
-    QTest::newRow("line breaks become spaces") << record("two\r\nrows", "one\rtwo\nthree")
-                                               << header(1) + "\"two  rows\"\r\n\"one two three\"\r\n";
+    QTest::newRow("line breaks become spaces")
+        << record("two\r\nrows", "one\rtwo\nthree")
+        << header(1) + "\"two  rows\"\r\n\"one two three\"\r\n";
     QTest::newRow("zero fill ends a field")
         << QByteArray("cat\0\0\0\0\0\0\0\0", 11) + QByteArray("a pet\0junk", 10) +
                QByteArray(112, '\0')
         << header(1) + "\"cat\"\r\n\"a pet\"\r\n";
     QTest::newRow("Windows-1252 letters") << record("caf\xe9", "\x93quoted\x94")
                                           << header(1) + "\"caf\xe9\"\r\n\"\x93quoted\x94\"\r\n";
-    QTest::newRow("record marked -1 is kept") << record("gone", "marked", -1)
-                                              << header(1) + "\"gone\"\r\n\"marked\"\r\n";
+    QTest::newRow("record marked -1 is kept")
+        << record("gone", "marked", -1) << header(1) + "\"gone\"\r\n\"marked\"\r\n";
 }
 
 void TestLegacyConversion::converts()
@@ -168,9 +169,10 @@ void TestLegacyConversion::failuresAreLoggedOnly()
     QCOMPARE(ui.messages.size(), 1); // the notice comes first
     QVERIFY(ui.reports.isEmpty());
     const QString log = QString::fromUtf8(fileBytes(store.logPath()));
-    QVERIFY2(log.contains(QStringLiteral("Module: WordLists.UpdateDatabase\r\nError Number: %1\r\n")
-                              .arg(number)),
-             qPrintable(log));
+    QVERIFY2(
+        log.contains(
+            QStringLiteral("Module: WordLists.UpdateDatabase\r\nError Number: %1\r\n").arg(number)),
+        qPrintable(log));
     QVERIFY(log.endsWith(QLatin1String("Continue?\r\nNo alert\r\n\r\n")));
     QCOMPARE(QFile::exists(path), !name.isEmpty());
     if (!name.isEmpty())

@@ -97,7 +97,8 @@ private:
 void TestListWriters::init()
 {
     resetOpenList();
-    m_path = QDir(m_dir.path()).filePath(QStringLiteral("%1.dat").arg(QTest::currentTestFunction()));
+    m_path =
+        QDir(m_dir.path()).filePath(QStringLiteral("%1.dat").arg(QTest::currentTestFunction()));
     QFile::remove(m_path);
     openList().CurrentListPath = m_path;
     openList().ListChanged = -1;
@@ -114,9 +115,10 @@ void TestListWriters::writesExamples_data()
                                               "banana|a long yellow fruit",
                                               "cherry|a small dark red fruit"}
                                << "fruit.dat";
-    QTest::newRow("picture list")
-        << true << QStringList{"Apple|C:\\PICTURES\\APPLE.BMP", "Dog|C:\\PICTURES\\DOG.WMF"}
-        << "animals.dat";
+    QTest::newRow("picture list") << true
+                                  << QStringList{"Apple|C:\\PICTURES\\APPLE.BMP",
+                                                 "Dog|C:\\PICTURES\\DOG.WMF"}
+                                  << "animals.dat";
 }
 
 void TestListWriters::writesExamples()
@@ -146,19 +148,24 @@ void TestListWriters::cleansTexts_data()
     QTest::addColumn<QByteArray>("lines"); // header numbers and the entry as written
 
     QTest::newRow("quote in a definition")
-        << "apple" << "a \"red\" fruit" << QByteArray("5\r\n13\r\n1\r\n\"apple\"\r\n\"a 'red' fruit\"\r\n");
+        << "apple"
+        << "a \"red\" fruit" << QByteArray("5\r\n13\r\n1\r\n\"apple\"\r\n\"a 'red' fruit\"\r\n");
     // Written as it stands, the quote would split the line when read back.
-    QTest::newRow("quote in a word") << "say \"hi\"" << "greeting"
-                                     << QByteArray("8\r\n8\r\n1\r\n\"say 'hi'\"\r\n\"greeting\"\r\n");
+    QTest::newRow("quote in a word")
+        << "say \"hi\""
+        << "greeting" << QByteArray("8\r\n8\r\n1\r\n\"say 'hi'\"\r\n\"greeting\"\r\n");
     QTest::newRow("line breaks become spaces")
-        << "two\r\nlines" << "one\r\ntwo\nthree\rfour"
+        << "two\r\nlines"
+        << "one\r\ntwo\nthree\rfour"
         << QByteArray("10\r\n19\r\n1\r\n\"two  lines\"\r\n\"one  two three four\"\r\n");
     QTest::newRow("trimmed, header counts untrimmed")
-        << "  pear  " << " a pear " << QByteArray("8\r\n8\r\n1\r\n\"pear\"\r\n\"a pear\"\r\n");
+        << "  pear  "
+        << " a pear " << QByteArray("8\r\n8\r\n1\r\n\"pear\"\r\n\"a pear\"\r\n");
     QTest::newRow("only spaces are trimmed")
-        << "\tpear" << "a pear\t" << QByteArray("5\r\n7\r\n1\r\n\"\tpear\"\r\n\"a pear\t\"\r\n");
-    QTest::newRow("empty definition") << "pear" << ""
-                                      << QByteArray("4\r\n0\r\n1\r\n\"pear\"\r\n\"\"\r\n");
+        << "\tpear"
+        << "a pear\t" << QByteArray("5\r\n7\r\n1\r\n\"\tpear\"\r\n\"a pear\t\"\r\n");
+    QTest::newRow("empty definition") << "pear"
+                                      << "" << QByteArray("4\r\n0\r\n1\r\n\"pear\"\r\n\"\"\r\n");
 }
 
 void TestListWriters::cleansTexts()
@@ -172,7 +179,8 @@ void TestListWriters::cleansTexts()
         openList().CurrentListPath = m_path;
         openList().ListEntries = {ListEntry{word, definition, 0}};
         save(pictures);
-        QCOMPARE(fileBytes(m_path), (pictures ? QByteArray("\"PicList\"\r\n") : QByteArray()) + lines);
+        QCOMPARE(fileBytes(m_path),
+                 (pictures ? QByteArray("\"PicList\"\r\n") : QByteArray()) + lines);
     }
     QVERIFY(ui.reports.isEmpty());
 }
@@ -190,8 +198,9 @@ void TestListWriters::entryOrderFollowsRows()
 
     SaveDatabase(rows, false);
 
-    QCOMPARE(fileBytes(m_path), QByteArray("6\r\n10\r\n3\r\n\"apple\"\r\n\"fruit\"\r\n\"cherry\"\r\n"
-                                           "\"fruit\"\r\n\"date\"\r\n\"added last\"\r\n"));
+    QCOMPARE(fileBytes(m_path),
+             QByteArray("6\r\n10\r\n3\r\n\"apple\"\r\n\"fruit\"\r\n\"cherry\"\r\n"
+                        "\"fruit\"\r\n\"date\"\r\n\"added last\"\r\n"));
     QVERIFY(ui.reports.isEmpty());
     QCOMPARE(list.ListEntries.size(), 3); // reloaded, renumbered in file order
     QCOMPARE(list.ListEntries[2].Word, QStringLiteral("date"));
@@ -205,8 +214,9 @@ void TestListWriters::alphabeticalOrder()
     SaveDatabase(rowsOf(openList().ListEntries), true);
 
     // Case is ignored; words that compare equal keep the editor's order.
-    QCOMPARE(fileBytes(m_path), QByteArray("6\r\n1\r\n4\r\n\"Apple\"\r\n\"A\"\r\n\"apple\"\r\n\"a\"\r\n"
-                                           "\"Banana\"\r\n\"b\"\r\n\"cherry\"\r\n\"c\"\r\n"));
+    QCOMPARE(fileBytes(m_path),
+             QByteArray("6\r\n1\r\n4\r\n\"Apple\"\r\n\"A\"\r\n\"apple\"\r\n\"a\"\r\n"
+                        "\"Banana\"\r\n\"b\"\r\n\"cherry\"\r\n\"c\"\r\n"));
 }
 
 void TestListWriters::refusesEmptyList_data()
@@ -217,9 +227,8 @@ void TestListWriters::refusesEmptyList_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QStringList>("calls");
 
-    QTest::newRow("word list of blank words")
-        << false << QStringList{"  |a definition", "|another"} << QList<short>{0, 0} << noWords
-        << QStringList{};
+    QTest::newRow("word list of blank words") << false << QStringList{"  |a definition", "|another"}
+                                              << QList<short>{0, 0} << noWords << QStringList{};
     QTest::newRow("picture list, all deleted")
         << true << QStringList{"Apple|a.bmp", "Dog|d.wmf"} << QList<short>{-1, -1} << noPictures
         << QStringList{"showWelcome"};
@@ -298,12 +307,9 @@ void TestListWriters::failedWriteKeepsOldFile_data()
     QTest::addColumn<bool>("pictures");
     QTest::addColumn<bool>("missingFolder");
     QTest::addColumn<QString>("report");
-    QTest::newRow("word list, disk full")
-        << false << false << "WordLists.SaveDatabase 57";
-    QTest::newRow("picture list, disk full")
-        << true << false << "PictureLists.SavePictureList 57";
-    QTest::newRow("word list, folder gone")
-        << false << true << "WordLists.SaveDatabase 75";
+    QTest::newRow("word list, disk full") << false << false << "WordLists.SaveDatabase 57";
+    QTest::newRow("picture list, disk full") << true << false << "PictureLists.SavePictureList 57";
+    QTest::newRow("word list, folder gone") << false << true << "WordLists.SaveDatabase 75";
 }
 
 void TestListWriters::failedWriteKeepsOldFile()
@@ -345,7 +351,8 @@ void TestListWriters::encodings_data()
                                   << QByteArray("\"\x80uro \x8a\x9a \x93quoted\x94\x85\"\r\n");
     QTest::newRow("Latin-1 letters") << QString::fromUtf8("café") << QByteArray("\"caf\xe9\"\r\n");
     QTest::newRow("beyond Windows-1252 is UTF-8")
-        << QString::fromUtf8("café 日本") << QByteArray("\"caf\xc3\xa9 \xe6\x97\xa5\xe6\x9c\xac\"\r\n");
+        << QString::fromUtf8("café 日本")
+        << QByteArray("\"caf\xc3\xa9 \xe6\x97\xa5\xe6\x9c\xac\"\r\n");
 }
 
 void TestListWriters::encodings()

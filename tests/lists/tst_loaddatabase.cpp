@@ -1,5 +1,5 @@
-#include "ListTestSupport.h"
 #include "../support/ScriptedUi.h"
+#include "ListTestSupport.h"
 
 #include "app/core/ErrorReporter.h"
 #include "lists/ListFileFormat.h"
@@ -48,49 +48,32 @@ void TestLoadDatabase::tellsViewsInOrder_data()
     const QString fruit = fixture(QStringLiteral("fruit.dat"));
     QTest::newRow("word list") << fruit
                                << QStringList{
-                                      "resetWordListEditor",
-                                      "clearEditorLists",
-                                      "hidePictureListEditor",
-                                      "addWordListRow apple 0",
-                                      "addWordListRow banana 1",
-                                      "addWordListRow cherry 2",
-                                      "setReplaceChecksEnabled 1",
-                                      "selectFirstWordListRow",
-                                      "showListMenus 0",
-                                      "setPathLabels " + fruit,
-                                      "showCountAndCaptions 0 3",
-                                      "disablePreview",
+                                      "resetWordListEditor",       "clearEditorLists",
+                                      "hidePictureListEditor",     "addWordListRow apple 0",
+                                      "addWordListRow banana 1",   "addWordListRow cherry 2",
+                                      "setReplaceChecksEnabled 1", "selectFirstWordListRow",
+                                      "showListMenus 0",           "setPathLabels " + fruit,
+                                      "showCountAndCaptions 0 3",  "disablePreview",
                                   };
     // The row shows the word trimmed; the entry keeps it as stored.
     const QString padded = fixture(QStringLiteral("padded_word.dat"));
     QTest::newRow("padded word") << padded
                                  << QStringList{
-                                        "resetWordListEditor",
-                                        "clearEditorLists",
-                                        "hidePictureListEditor",
-                                        "addWordListRow pear 0",
-                                        "setReplaceChecksEnabled 1",
-                                        "selectFirstWordListRow",
-                                        "showListMenus 0",
-                                        "setPathLabels " + padded,
-                                        "showCountAndCaptions 0 1",
-                                        "disablePreview",
+                                        "resetWordListEditor",       "clearEditorLists",
+                                        "hidePictureListEditor",     "addWordListRow pear 0",
+                                        "setReplaceChecksEnabled 1", "selectFirstWordListRow",
+                                        "showListMenus 0",           "setPathLabels " + padded,
+                                        "showCountAndCaptions 0 1",  "disablePreview",
                                     };
     const QString animals = fixture(QStringLiteral("animals.dat"));
     QTest::newRow("picture list") << animals
                                   << QStringList{
-                                         "resetWordListEditor",
-                                         "clearEditorLists",
-                                         "hideWordListEditor",
-                                         "hideWordTransfer",
-                                         "addPictureListRow Apple 0",
-                                         "addPictureListRow Dog 1",
-                                         "setReplaceChecksEnabled 0",
-                                         "selectFirstPictureListRow",
-                                         "showListMenus 1",
-                                         "setPathLabels " + animals,
-                                         "showCountAndCaptions 1 2",
-                                         "disablePreview",
+                                         "resetWordListEditor",       "clearEditorLists",
+                                         "hideWordListEditor",        "hideWordTransfer",
+                                         "addPictureListRow Apple 0", "addPictureListRow Dog 1",
+                                         "setReplaceChecksEnabled 0", "selectFirstPictureListRow",
+                                         "showListMenus 1",           "setPathLabels " + animals,
+                                         "showCountAndCaptions 1 2",  "disablePreview",
                                      };
 }
 
@@ -124,10 +107,11 @@ void TestLoadDatabase::readsEntries_data()
                             "cherry|a small dark red fruit"};
     QTest::newRow("word list") << "fruit.dat" << Answer::Yes << short(0) << 3 << QList<int>{6, 22}
                                << fruit << QStringList{};
-    QTest::newRow("picture list")
-        << "animals.dat" << Answer::Yes << short(1) << 2 << QList<int>{5, 21}
-        << QStringList{"Apple|C:\\PICTURES\\APPLE.BMP", "Dog|C:\\PICTURES\\DOG.WMF"}
-        << QStringList{};
+    QTest::newRow("picture list") << "animals.dat" << Answer::Yes << short(1) << 2
+                                  << QList<int>{5, 21}
+                                  << QStringList{"Apple|C:\\PICTURES\\APPLE.BMP",
+                                                 "Dog|C:\\PICTURES\\DOG.WMF"}
+                                  << QStringList{};
     QTest::newRow("count above pairs: empty entries at the end")
         << "count_above_pairs.dat" << Answer::Yes << short(0) << 5 << QList<int>{6, 22}
         << fruit + QStringList{"|", "|"} << QStringList{};
@@ -198,7 +182,7 @@ void TestLoadDatabase::readerFailures_data()
     QTest::addColumn<QStringList>("reports");
     QTest::addColumn<int>("entryCount");
     QTest::addColumn<int>("entries");
-    QTest::addColumn<bool>("selected"); // the first row was selected
+    QTest::addColumn<bool>("selected");  // the first row was selected
     QTest::addColumn<bool>("completes"); // the load told the views the count
 
     const QString word = QStringLiteral("Lexicard.OpenWordList ");
@@ -207,9 +191,9 @@ void TestLoadDatabase::readerFailures_data()
         << QStringList{word + "9", word + "9", word + "380"} << 0 << 0 << false << true;
     QTest::newRow("count zero, No") << QByteArray("0\r\n0\r\n0\r\n\"a\"\r\n\"b\"\r\n") << Answer::No
                                     << QStringList{word + "9"} << 0 << 0 << false << true;
-    QTest::newRow("negative count") << QByteArray("1\r\n1\r\n-4\r\n") << Answer::Yes
-                                    << QStringList{word + "9", word + "380"} << -4 << 0 << false
-                                    << true;
+    QTest::newRow("negative count")
+        << QByteArray("1\r\n1\r\n-4\r\n") << Answer::Yes << QStringList{word + "9", word + "380"}
+        << -4 << 0 << false << true;
     QTest::newRow("definition missing, Yes")
         << QByteArray("1\r\n1\r\n2\r\n\"a\"\r\n\"b\"\r\n\"c\"\r\n") << Answer::Yes
         << QStringList{word + "62"} << 2 << 2 << true << true;
@@ -222,12 +206,12 @@ void TestLoadDatabase::readerFailures_data()
     QTest::newRow("count of twenty digits")
         << QByteArray("1\r\n1\r\n99999999999999999999999\r\n") << Answer::Yes
         << QStringList{word + "6", word + "380"} << 0 << 0 << false << true;
-    QTest::newRow("count 32767, no pairs") << QByteArray("1\r\n1\r\n32767\r\n") << Answer::Yes
-                                           << QStringList{word + "380"} << 32767 << 32767 << false
-                                           << true;
-    QTest::newRow("binary garbage") << QByteArray("\x00\xff\xfe\x01\x02garbage\x00", 13)
-                                    << Answer::Yes << QStringList{word + "62", word + "380"} << 0
-                                    << 0 << false << true;
+    QTest::newRow("count 32767, no pairs")
+        << QByteArray("1\r\n1\r\n32767\r\n") << Answer::Yes << QStringList{word + "380"} << 32767
+        << 32767 << false << true;
+    QTest::newRow("binary garbage")
+        << QByteArray("\x00\xff\xfe\x01\x02garbage\x00", 13) << Answer::Yes
+        << QStringList{word + "62", word + "380"} << 0 << 0 << false << true;
     QTest::newRow("a line of 3 MB, no line end")
         << QByteArray(3 << 20, 'z') << Answer::Yes << QStringList{word + "62", word + "380"} << 0
         << 0 << false << true;
@@ -242,12 +226,12 @@ void TestLoadDatabase::readerFailures_data()
         << QByteArray("\"PicList\"\r\n1\r\n1\r\n0\r\n") << Answer::Yes
         << QStringList{"Lexicard.OpenPicList 9", "Lexicard.OpenPicList 380"} << 0 << 0 << false
         << true;
-    QTest::newRow("empty file, Yes") << QByteArray() << Answer::Yes
-                                     << QStringList{"Lexicard.LoadDatabase 62"} << 0 << 1 << false
-                                     << true;
-    QTest::newRow("empty file, No") << QByteArray() << Answer::No
-                                    << QStringList{"Lexicard.LoadDatabase 62"} << 0 << 1 << false
-                                    << false;
+    QTest::newRow("empty file, Yes")
+        << QByteArray() << Answer::Yes << QStringList{"Lexicard.LoadDatabase 62"} << 0 << 1 << false
+        << true;
+    QTest::newRow("empty file, No")
+        << QByteArray() << Answer::No << QStringList{"Lexicard.LoadDatabase 62"} << 0 << 1 << false
+        << false;
 }
 
 void TestLoadDatabase::readerFailures()
@@ -361,23 +345,38 @@ void TestLoadDatabase::readsItems_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("number"); // -99999: fails with overflow
 
-    QTest::newRow("quoted") << "\"a red fruit\"" << "a red fruit" << 0;
-    QTest::newRow("quoted keeps inner spaces") << "\"  pear \"" << "  pear " << 0;
-    QTest::newRow("inner quotes read to the last quote") << "\"say \"hi\" now\"" << "say \"hi\" now"
-                                                         << 0;
-    QTest::newRow("no closing quote") << "\"open" << "open" << 0;
-    QTest::newRow("unquoted is trimmed") << "  plain words  " << "plain words" << 0;
-    QTest::newRow("number") << "22" << "22" << 22;
-    QTest::newRow("negative") << "-5" << "-5" << -5;
-    QTest::newRow("spaces around a number") << " 7 " << "7" << 7;
-    QTest::newRow("quoted number") << "\"6\"" << "6" << 6;
-    QTest::newRow("not numeric reads 0") << "abc" << "abc" << 0;
-    QTest::newRow("digits then letters read 0") << "12abc" << "12abc" << 0;
-    QTest::newRow("empty reads 0") << "" << "" << 0;
-    QTest::newRow("largest") << "32767" << "32767" << 32767;
-    QTest::newRow("smallest") << "-32768" << "-32768" << -32768;
-    QTest::newRow("one past the largest") << "32768" << "32768" << -99999;
-    QTest::newRow("one past the smallest") << "-32769" << "-32769" << -99999;
+    QTest::newRow("quoted") << "\"a red fruit\""
+                            << "a red fruit" << 0;
+    QTest::newRow("quoted keeps inner spaces") << "\"  pear \""
+                                               << "  pear " << 0;
+    QTest::newRow("inner quotes read to the last quote") << "\"say \"hi\" now\""
+                                                         << "say \"hi\" now" << 0;
+    QTest::newRow("no closing quote") << "\"open"
+                                      << "open" << 0;
+    QTest::newRow("unquoted is trimmed") << "  plain words  "
+                                         << "plain words" << 0;
+    QTest::newRow("number") << "22"
+                            << "22" << 22;
+    QTest::newRow("negative") << "-5"
+                              << "-5" << -5;
+    QTest::newRow("spaces around a number") << " 7 "
+                                            << "7" << 7;
+    QTest::newRow("quoted number") << "\"6\""
+                                   << "6" << 6;
+    QTest::newRow("not numeric reads 0") << "abc"
+                                         << "abc" << 0;
+    QTest::newRow("digits then letters read 0") << "12abc"
+                                                << "12abc" << 0;
+    QTest::newRow("empty reads 0") << ""
+                                   << "" << 0;
+    QTest::newRow("largest") << "32767"
+                             << "32767" << 32767;
+    QTest::newRow("smallest") << "-32768"
+                              << "-32768" << -32768;
+    QTest::newRow("one past the largest") << "32768"
+                                          << "32768" << -99999;
+    QTest::newRow("one past the smallest") << "-32769"
+                                           << "-32769" << -99999;
 }
 
 void TestLoadDatabase::readsItems()

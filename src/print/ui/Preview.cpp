@@ -1,21 +1,393 @@
 #include "print/ui/Preview.h"
 
+#include "app/core/ErrorTrap.h"
+#include "app/core/UserInterface.h"
+#include "format/FormatDialogs.h"
+#include "print/DocumentBuilder.h"
+#include "print/PrintSurface.h"
+#include "print/ui/JobPrinter.h"
+#include "print/ui/PageView.h"
+#include "print/ui/PdfFiles.h"
+#include "print/ui/PrintOptions.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QTimer>
+#include <QWheelEvent>
+#include <QWindow>
+#include <cmath>
+
 namespace lexicard {
 
-// Scaffold: replaced by the real preview window.
-struct Preview::Impl
-{
-};
+namespace {
 
-Preview::Preview(const CardSet &, std::function<CardOptions()>, QWidget *parent)
-    : QWidget(parent), d(new Impl)
+constexpr int ButtonLeft = 120; // twips
+constexpr int ButtonWidth = 1200;
+constexpr int ButtonHeight = 420;
+constexpr int ButtonStep = 540;
+constexpr int SurfaceLeft = 1560;
+constexpr int SurfaceTop = 60;
+
+int roundHalfEven(double value)
 {
-    setWindowTitle(QStringLiteral("Print Preview"));
+    return int(std::nearbyint(value)); // the default rounding mode rounds halves to even
 }
 
-Preview::~Preview()
+// Whether `window` is a message box: returning from one is no return from another form.
+bool isMessageBox(QWindow *window)
 {
-    delete d;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (widget->windowHandle() == window)
+            return qobject_cast<QMessageBox *>(widget) != nullptr;
+    return false;
+}
+
+} // namespace
+
+struct Preview::Impl
+{
+    const CardSet &set;
+    std::function<CardOptions()> options;
+    PrintSurface surface;
+    BuildResult counts;
+    int zoomPercent = 50;
+    int page = 1; // previewed page, 1-based
+    bool shownOnce = false;
+    bool activatedOnce = false;
+    bool building = false;
+    bool visitedOtherForm = false;
+    int wheelDelta = 0;
+
+    std::shared_ptr<FileChooser> chooser = std::make_shared<DialogFileChooser>();
+    JobPrinterFactory printerFactory = [](FileChooser &c) { return makeJobPrinter(c); };
+
+    QPushButton *ZoomInCommand = nullptr;
+    QPushButton *ZoomOutCommand = nullptr;
+    QPushButton *PreviousPageCommand = nullptr;
+    QPushButton *NextPageCommand = nullptr;
+    QPushButton *FontCommand = nullptr;
+    QPushButton *FormatCommand = nullptr;
+    QPushButton *PrintCommand = nullptr;
+    QPushButton *SavePdfCommand = nullptr;
+    QPushButton *HelpCommand = nullptr;
+    QPushButton *Command2 = nullptr;
+    QScrollArea *scroll = nullptr;
+    PageView *view = nullptr;
+
+    Impl(const CardSet &s, std::function<CardOptions()> o) : set(s), options(std::move(o)) {}
+};
+
+Preview::Preview(const CardSet &set, std::function<CardOptions()> options, QWidget *parent)
+    : QWidget(parent), d(std::make_unique<Impl>(set, std::move(options)))
+{
+    setObjectName(QStringLiteral("Preview"));
+    setWindowTitle(QStringLiteral("Print Preview"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    struct ButtonSpec
+    {
+        QPushButton *Impl::*member;
+        const char *name;
+        const char *caption;
+        void (Preview::*handler)();
+    };
+    const ButtonSpec buttons[] = {
+        {&Impl::ZoomInCommand, "ZoomInCommand", "ZoomIn", &Preview::ZoomInCommand_Click},
+        {&Impl::ZoomOutCommand, "ZoomOutCommand", "Zoom Out", &Preview::ZoomOutCommand_Click},
+        {&Impl::PreviousPageCommand, "PreviousPageCommand", "Previous Page",
+         &Preview::PreviousPageCommand_Click},
+        {&Impl::NextPageCommand, "NextPageCommand", "Next Page", &Preview::NextPageCommand_Click},
+        {&Impl::FontCommand, "FontCommand", "Change Font", &Preview::FontCommand_Click},
+        {&Impl::FormatCommand, "FormatCommand", "Format", &Preview::FormatCommand_Click},
+        {&Impl::PrintCommand, "PrintCommand", "Print", &Preview::PrintCommand_Click},
+        {&Impl::SavePdfCommand, "SavePdfCommand", "Save PDF", &Preview::SavePdfCommand_Click},
+        {&Impl::HelpCommand, "HelpCommand", "Help", &Preview::HelpCommand_Click},
+        {&Impl::Command2, "Command2", "Close", &Preview::Command2_Click},
+    };
+    for (const ButtonSpec &spec : buttons) {
+        auto *button = new QPushButton(QString::fromLatin1(spec.caption), this);
+        button->setObjectName(QString::fromLatin1(spec.name));
+        button->setAccessibleName(button->text());
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, spec.handler);
+        d.get()->*spec.member = button;
+    }
+
+    d->view = new PageView;
+    d->view->setSurface(&d->surface);
+    d->view->setZoom(d->zoomPercent);
+    d->scroll = new QScrollArea(this);
+    d->scroll->setObjectName(QStringLiteral("PageArea"));
+    d->scroll->setAccessibleName(QStringLiteral("Pages"));
+    d->scroll->setWidgetResizable(true);
+    d->scroll->setAlignment(Qt::AlignCenter);
+    d->scroll->setWidget(d->view);
+    d->scroll->viewport()->installEventFilter(this);
+
+    auto shortcut = [this](const QKeySequence &keys, void (Preview::*handler)()) {
+        auto *s = new QShortcut(keys, this);
+        connect(s, &QShortcut::activated, this, handler);
+    };
+    shortcut(Qt::Key_PageUp, &Preview::PreviousPageCommand_Click);
+    shortcut(Qt::Key_PageDown, &Preview::NextPageCommand_Click);
+    shortcut(QKeySequence::ZoomIn, &Preview::ZoomInCommand_Click);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), &Preview::ZoomInCommand_Click);
+    shortcut(QKeySequence::ZoomOut, &Preview::ZoomOutCommand_Click);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_P), &Preview::PrintCommand_Click);
+    shortcut(Qt::Key_Escape, &Preview::Command2_Click);
+
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &Preview::noteFocusWindow);
+
+    // Load: a sensible size centred on the screen for when the window is not maximised.
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect avail = screen->availableGeometry();
+        resize(avail.width() * 4 / 5, avail.height() * 4 / 5);
+        move(avail.x() + (avail.width() - width()) / 2, avail.y() + (avail.height() - height()) / 2);
+    }
+    placeSurface();
+    updatePaging();
+}
+
+Preview::~Preview() = default;
+
+int Preview::ZoomPercent() const
+{
+    return d->zoomPercent;
+}
+
+int Preview::previewedPage() const
+{
+    return d->page;
+}
+
+const PrintSurface &Preview::surface() const
+{
+    return d->surface;
+}
+
+void Preview::setFileChooser(std::shared_ptr<FileChooser> chooser)
+{
+    d->chooser = std::move(chooser);
+}
+
+void Preview::setJobPrinterFactory(JobPrinterFactory factory)
+{
+    d->printerFactory = std::move(factory);
+}
+
+bool Preview::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        Form_Activate();
+    return QWidget::event(event);
+}
+
+void Preview::noteFocusWindow()
+{
+    // Another form of the program took over (Format, Fonts, Print Options, the main
+    // window): coming back rebuilds. A message box shown during a build does not, or
+    // a failing build would report itself over and over.
+    QWindow *focus = QGuiApplication::focusWindow();
+    if (focus && focus != windowHandle() && !isMessageBox(focus))
+        d->visitedOtherForm = true;
+}
+
+bool Preview::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == d->scroll->viewport() && event->type() == QEvent::Wheel) {
+        auto *wheel = static_cast<QWheelEvent *>(event);
+        if (wheel->modifiers() & Qt::ControlModifier) {
+            // One zoom step per notch; touchpads send smaller deltas that add up.
+            d->wheelDelta += wheel->angleDelta().y();
+            while (d->wheelDelta >= 120) {
+                d->wheelDelta -= 120;
+                ZoomInCommand_Click();
+            }
+            while (d->wheelDelta <= -120) {
+                d->wheelDelta += 120;
+                ZoomOutCommand_Click();
+            }
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Preview::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeSurface();
+}
+
+void Preview::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The window opens at twice its loading zoom, that is at real size.
+    if (!d->shownOnce) {
+        d->shownOnce = true;
+        ZoomInCommand_Click();
+    }
+}
+
+void Preview::placeSurface()
+{
+    const double perTwip = logicalDpiX() / 1440.0;
+    auto px = [perTwip](int twips) { return int(std::lround(twips * perTwip)); };
+    const QList<QPushButton *> column = {
+        d->ZoomInCommand, d->ZoomOutCommand, d->PreviousPageCommand, d->NextPageCommand,
+        d->FontCommand,   d->FormatCommand,  d->PrintCommand,        d->SavePdfCommand,
+        d->HelpCommand,   d->Command2};
+    for (int i = 0; i < column.size(); ++i)
+        column[i]->setGeometry(px(ButtonLeft), px(ButtonLeft + i * ButtonStep), px(ButtonWidth),
+                               px(ButtonHeight));
+    const int w = width() - px(SurfaceLeft);
+    const int h = height() - px(SurfaceTop);
+    d->scroll->move(px(SurfaceLeft), px(SurfaceTop));
+    if (w > 0 && h > 0)
+        d->scroll->resize(w, h);
+}
+
+void Preview::Form_Activate()
+{
+    if (d->building)
+        return;
+    const bool rebuild = !d->activatedOnce || d->visitedOtherForm;
+    d->activatedOnce = true;
+    d->visitedOtherForm = false;
+    if (!rebuild)
+        return;
+    ui().setBusy(true);
+    d->NextPageCommand->setEnabled(false);
+    d->PreviousPageCommand->setEnabled(false);
+    RefreshPuzzle();
+    updatePaging();
+    ui().setBusy(false);
+}
+
+void Preview::RefreshPuzzle()
+{
+    d->building = true;
+    ErrorTrap trap(QStringLiteral("Preview.RefreshPuzzle"));
+    trap.step([&] { d->counts = buildDocument(d->surface, d->set, d->options()); });
+    d->building = false;
+    const int count = d->surface.pageCount();
+    d->page = std::clamp(d->page, 1, std::max(1, count));
+    d->view->setSurface(&d->surface);
+    d->view->setPage(d->page - 1);
+}
+
+void Preview::updatePaging()
+{
+    const int count = d->surface.pageCount();
+    d->NextPageCommand->setEnabled(d->page < count);
+    d->PreviousPageCommand->setEnabled(d->page > 1);
+    if (d->activatedOnce)
+        setWindowTitle(QStringLiteral("Print Preview: Page %1 of %2").arg(d->page).arg(count));
+}
+
+void Preview::showPage(int page)
+{
+    d->page = page;
+    d->view->setPage(page - 1);
+    d->scroll->verticalScrollBar()->setValue(0);
+    updatePaging();
+}
+
+void Preview::NextPageCommand_Click()
+{
+    if (d->page < d->surface.pageCount())
+        showPage(d->page + 1);
+}
+
+void Preview::PreviousPageCommand_Click()
+{
+    if (d->page > 1)
+        showPage(d->page - 1);
+}
+
+void Preview::setZoom(int percent)
+{
+    if (percent == d->zoomPercent && d->view->zoom() == percent)
+        return;
+    // Keep the middle of what is seen in the middle.
+    QScrollBar *h = d->scroll->horizontalScrollBar();
+    QScrollBar *v = d->scroll->verticalScrollBar();
+    auto fraction = [](const QScrollBar *bar) {
+        const int span = bar->maximum() - bar->minimum() + bar->pageStep();
+        return span > 0 ? (bar->value() + bar->pageStep() / 2.0) / span : 0.5;
+    };
+    const double fx = fraction(h);
+    const double fy = fraction(v);
+    d->zoomPercent = percent;
+    d->view->setZoom(percent);
+    QTimer::singleShot(0, this, [h, v, fx, fy] {
+        auto restore = [](QScrollBar *bar, double f) {
+            const int span = bar->maximum() - bar->minimum() + bar->pageStep();
+            bar->setValue(int(f * span - bar->pageStep() / 2.0));
+        };
+        restore(h, fx);
+        restore(v, fy);
+    });
+}
+
+void Preview::ZoomInCommand_Click()
+{
+    setZoom(std::min(d->zoomPercent * 2, 200));
+}
+
+void Preview::ZoomOutCommand_Click()
+{
+    setZoom(std::max(roundHalfEven(d->zoomPercent / 2.0), 25));
+}
+
+void Preview::FontCommand_Click()
+{
+    showFontDialog(this);
+}
+
+void Preview::FormatCommand_Click()
+{
+    showFormatDialog(this);
+}
+
+void Preview::HelpCommand_Click()
+{
+    ui().showHelpTopic(200);
+}
+
+void Preview::Command2_Click()
+{
+    close();
+}
+
+void Preview::PrintCommand_Click()
+{
+    ErrorTrap trap(QStringLiteral("Preview.PrintCommand"), TrapStyle::Ask,
+                   [](const Failure &f) -> std::optional<TrapAction> {
+                       if (f.number == failure::CancelError)
+                           return TrapAction::Leave;
+                       return std::nullopt;
+                   });
+    std::unique_ptr<JobPrinter> printer;
+    if (!trap.step([&] { printer = d->printerFactory(*d->chooser); }))
+        return;
+    if (!printer)
+        return;
+    PrintOptions &dialog = PrintOptions::instance();
+    dialog.prepare(d->options(), d->surface, d->counts, *printer);
+    dialog.exec();
+}
+
+void Preview::SavePdfCommand_Click()
+{
+    ErrorTrap trap(QStringLiteral("Preview.SavePdfCommand"));
+    trap.step([&] { savePdfAs(*d->chooser, d->surface, d->options().flash); });
 }
 
 } // namespace lexicard

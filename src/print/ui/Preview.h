@@ -4,8 +4,13 @@
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 namespace lexicard {
+
+class FileChooser;
+class JobPrinter;
+class PrintSurface;
 
 // The "Print Preview" window. It rebuilds the whole document of `set` every time
 // it becomes active, reading the main window's current options through `options`.
@@ -17,9 +22,47 @@ public:
     Preview(const CardSet &set, std::function<CardOptions()> options, QWidget *parent = nullptr);
     ~Preview() override;
 
+    // Builds the whole document afresh and shows the page that was shown (or the
+    // last one when the document got shorter).
+    void RefreshPuzzle();
+
+    int ZoomPercent() const;
+    int previewedPage() const; // 1-based
+    const PrintSurface &surface() const;
+
+    // The folder and file choices of Print and "Save PDF" (default: the platform's dialogs).
+    void setFileChooser(std::shared_ptr<FileChooser> chooser);
+    // Makes the printer of one Print (default: makeJobPrinter).
+    using JobPrinterFactory = std::function<std::unique_ptr<JobPrinter>(FileChooser &)>;
+    void setJobPrinterFactory(JobPrinterFactory factory);
+
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
 private:
+    void Form_Activate();
+    void ZoomInCommand_Click();
+    void ZoomOutCommand_Click();
+    void PreviousPageCommand_Click();
+    void NextPageCommand_Click();
+    void FontCommand_Click();
+    void FormatCommand_Click();
+    void PrintCommand_Click();
+    void SavePdfCommand_Click();
+    void HelpCommand_Click();
+    void Command2_Click();
+
+    void showPage(int page);
+    void updatePaging();
+    void setZoom(int percent);
+    void placeSurface();
+    void noteFocusWindow();
+
     struct Impl;
-    Impl *d;
+    std::unique_ptr<Impl> d;
 };
 
 } // namespace lexicard

@@ -1,0 +1,115 @@
+#include "print/ui/JobPrinter.h"
+
+#include "app/core/Failure.h"
+#include "app/core/UserInterface.h"
+#include "print/Output.h"
+#include "print/PageSetup.h"
+#include "print/PrintSurface.h"
+#include "print/ui/PdfFiles.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace lexicard {
+
+namespace {
+QString lastFolder; // the PDF folder chosen last in this run
+} // namespace
+
+std::optional<QString> DialogFileChooser::chooseFolder(const QString &title, const QString &start)
+{
+    const QString folder = QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, start);
+    if (folder.isEmpty())
+        return std::nullopt;
+    return folder;
+}
+
+std::optional<QString> DialogFileChooser::chooseSaveFile(const QString &title,
+                                                         const QString &suggested,
+                                                         const QString &filter)
+{
+    const QString file =
+        QFileDialog::getSaveFileName(QApplication::activeWindow(), title, suggested, filter);
+    if (file.isEmpty())
+        return std::nullopt;
+    return file;
+}
+
+void checkJobRange(const PrintJob &job, int pageCount)
+{
+    if (job.firstPage < 1 || job.lastPage > pageCount || job.firstPage > job.lastPage)
+        fail(failure::InvalidProcedureCall,
+             QStringLiteral("%1: pages %2 to %3 are not in the document of %4 pages")
+                 .arg(job.name)
+                 .arg(job.firstPage)
+                 .arg(job.lastPage)
+                 .arg(pageCount));
+}
+
+QString PdfJobPrinter::startFolder()
+{
+    return !lastFolder.isEmpty() && QFileInfo(lastFolder).isDir() ? lastFolder : documentsFolder();
+}
+
+bool PdfJobPrinter::prepare(const QList<PrintJob> &)
+{
+    const std::optional<QString> folder =
+        m_chooser.chooseFolder(QStringLiteral("Choose a folder for the PDF files"), startFolder());
+    if (!folder || folder->isEmpty())
+        return false;
+    m_folder = *folder;
+    lastFolder = m_folder;
+    return true;
+}
+
+void PdfJobPrinter::print(const PrintSurface &surface, const PrintJob &job)
+{
+    const QString path = QDir(m_folder).filePath(job.name + QStringLiteral(".pdf"));
+    if (QFileInfo::exists(path)
+        && ui().question(
+               QStringLiteral("The file \"%1\" already exists. Do you want to replace it?")
+                   .arg(QDir::toNativeSeparators(path)))
+               != Answer::Yes)
+        return;
+    writePdf(surface, path, job.name, job.firstPage, job.lastPage);
+}
+
+void SystemJobPrinter::print(const PrintSurface &surface, const PrintJob &job)
+{
+    QPrinterInfo info = m_printerName.isEmpty() ? QPrinterInfo::defaultPrinter()
+                                                : QPrinterInfo::printerInfo(m_printerName);
+    if (info.isNull())
+        info = QPrinterInfo::defaultPrinter();
+    QPrinter printer(info, QPrinter::HighResolution);
+    printer.setDocName(job.name);
+    printer.setPageLayout(storedPageLayout());
+    printer.setFullPage(true);
+    printer.setCopyCount(job.copies);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        fail(failure::DeviceIoError,
+             QStringLiteral("The printer %1 could not print %2.").arg(info.printerName(), job.name));
+    const double scale = printer.resolution() / 1440.0;
+    for (int page = job.firstPage; page <= job.lastPage; ++page) {
+        if (page > job.firstPage)
+            printer.newPage();
+        surface.renderPage(painter, page - 1, scale);
+    }
+    if (!painter.end() || printer.printerState() == QPrinter::Error)
+        fail(failure::DeviceIoError,
+             QStringLiteral("The printer %1 could not print %2.").arg(info.printerName(), job.name));
+}
+
+std::unique_ptr<JobPrinter> makeJobPrinter(FileChooser &chooser)
+{
+    if (pdfOutputChosen() || QPrinterInfo::availablePrinters().isEmpty())
+        return std::make_unique<PdfJobPrinter>(chooser);
+    return std::make_unique<SystemJobPrinter>(storedPrinterName());
+}
+
+} // namespace lexicard

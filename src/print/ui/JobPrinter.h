@@ -1,0 +1,84 @@
+#pragma once
+
+#include "print/ui/PrintPlan.h"
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+namespace lexicard {
+
+class PrintSurface;
+
+// Where the print options send their jobs. Tests use a double that records them.
+class JobPrinter
+{
+public:
+    virtual ~JobPrinter() = default;
+    // Called once per Print before its first job. False: the person backed out and
+    // nothing is printed.
+    virtual bool prepare(const QList<PrintJob> &jobs) = 0;
+    // Prints one job of `surface`'s document; a job that cannot be printed or written
+    // fails (throws Failure) so the caller's trap reports it.
+    virtual void print(const PrintSurface &surface, const PrintJob &job) = 0;
+};
+
+// The folder and file choices of the print job and of "Save PDF"; tests script them.
+class FileChooser
+{
+public:
+    virtual ~FileChooser() = default;
+    // nullopt when cancelled.
+    virtual std::optional<QString> chooseFolder(const QString &title, const QString &start) = 0;
+    virtual std::optional<QString> chooseSaveFile(const QString &title, const QString &suggested,
+                                                  const QString &filter) = 0;
+};
+
+// The file dialogs of the platform.
+class DialogFileChooser : public FileChooser
+{
+public:
+    std::optional<QString> chooseFolder(const QString &title, const QString &start) override;
+    std::optional<QString> chooseSaveFile(const QString &title, const QString &suggested,
+                                          const QString &filter) override;
+};
+
+// Writes every job as a PDF file named after the job into one folder the person
+// chooses once per Print. A file that exists is replaced only when the person says so.
+class PdfJobPrinter : public JobPrinter
+{
+public:
+    explicit PdfJobPrinter(FileChooser &chooser) : m_chooser(chooser) {}
+    bool prepare(const QList<PrintJob> &jobs) override;
+    void print(const PrintSurface &surface, const PrintJob &job) override;
+    QString folder() const { return m_folder; }
+
+    // Where the folder dialog opens: the last folder chosen in this run, else Documents.
+    static QString startFolder();
+
+private:
+    FileChooser &m_chooser;
+    QString m_folder;
+};
+
+// Sends every job to the printer chosen in Printer Setup (else the default printer).
+class SystemJobPrinter : public JobPrinter
+{
+public:
+    explicit SystemJobPrinter(QString printerName) : m_printerName(std::move(printerName)) {}
+    bool prepare(const QList<PrintJob> &) override { return true; }
+    void print(const PrintSurface &surface, const PrintJob &job) override;
+
+private:
+    QString m_printerName;
+};
+
+// The printer for one Print: PDF files when PDF output was chosen in Printer Setup or
+// no printer is installed, otherwise the chosen (or default) printer.
+std::unique_ptr<JobPrinter> makeJobPrinter(FileChooser &chooser);
+
+// Checks a job's range against a document of `pageCount` pages; fails when it holds
+// no page of it.
+void checkJobRange(const PrintJob &job, int pageCount);
+
+} // namespace lexicard

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace lexicard {
+
+class FileChooser;
+class PrintSurface;
+
+// "Save PDF": asks for a file (suggesting one in Documents) and writes the whole
+// document to it. Cancel writes nothing; a file that cannot be written fails.
+void savePdfAs(FileChooser &chooser, const PrintSurface &surface, bool flash);
+
+// The folder a person keeps documents in (their home when there is none).
+QString documentsFolder();
+
+} // namespace lexicard

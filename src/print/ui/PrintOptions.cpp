@@ -1,0 +1,159 @@
+#include "print/ui/PrintOptions.h"
+
+#include "app/core/ErrorTrap.h"
+#include "print/PrintSurface.h"
+#include "print/ui/JobPrinter.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace lexicard {
+
+PrintOptions &PrintOptions::instance()
+{
+    // Lives until the program ends; only hidden between uses.
+    static PrintOptions *dialog = new PrintOptions;
+    return *dialog;
+}
+
+PrintOptions::PrintOptions(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("PrintOptions"));
+    setWindowTitle(QStringLiteral("Print Options"));
+    setModal(true);
+
+    auto *copiesLabel = new QLabel(QStringLiteral("Number of copies:"), this);
+    NumCopies = new QLineEdit(QStringLiteral("1"), this);
+    NumCopies->setObjectName(QStringLiteral("NumCopies"));
+    NumCopies->setAccessibleName(QStringLiteral("Number of copies"));
+    NumCopies->setMaximumWidth(60);
+    copiesLabel->setBuddy(NumCopies);
+
+    auto check = [this](const char *name, const char *caption) {
+        auto *box = new QCheckBox(QString::fromLatin1(caption), this);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setChecked(true);
+        return box;
+    };
+    PrintFrontCheck = check("PrintFrontCheck", "Print front sheets");
+    PrintBackCheck = check("PrintBackCheck", "Print back sheets");
+    PrintBingoCheck = check("PrintBingoCheck", "Print bingo cards");
+    PrintCallCardsCheck = check("PrintCallCardsCheck", "Print call cards");
+    PrintCallListCheck = check("PrintCallListCheck", "Print call list");
+
+    OKCommand = new QPushButton(QStringLiteral("OK"), this);
+    OKCommand->setObjectName(QStringLiteral("OKCommand"));
+    OKCommand->setDefault(true);
+    CancelCommand = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelCommand->setObjectName(QStringLiteral("CancelCommand"));
+    connect(OKCommand, &QPushButton::clicked, this, &PrintOptions::OKCommand_Click);
+    connect(CancelCommand, &QPushButton::clicked, this, &PrintOptions::CancelCommand_Click);
+
+    // The flash pair sits where the first two bingo boxes sit; one group shows at a time.
+    auto *grid = new QGridLayout;
+    grid->addWidget(copiesLabel, 0, 0);
+    grid->addWidget(NumCopies, 0, 1, Qt::AlignLeft);
+    grid->addWidget(PrintBingoCheck, 1, 0, 1, 2);
+    grid->addWidget(PrintFrontCheck, 1, 0, 1, 2);
+    grid->addWidget(PrintCallCardsCheck, 2, 0, 1, 2);
+    grid->addWidget(PrintBackCheck, 2, 0, 1, 2);
+    grid->addWidget(PrintCallListCheck, 3, 0, 1, 2);
+    auto *buttons = new QVBoxLayout;
+    buttons->addWidget(OKCommand);
+    buttons->addWidget(CancelCommand);
+    buttons->addStretch();
+    auto *outer = new QHBoxLayout(this);
+    outer->addLayout(grid);
+    outer->addSpacing(16);
+    outer->addLayout(buttons);
+}
+
+void PrintOptions::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    adjustSize();
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect avail = screen->availableGeometry();
+        move(avail.x() + (avail.width() - width()) / 2, avail.y() + (avail.height() - height()) / 2);
+    }
+}
+
+void PrintOptions::done(int result)
+{
+    QDialog::done(result);
+    // The printer and the document belong to the Print that showed the dialog.
+    m_printer = nullptr;
+    m_surface = nullptr;
+}
+
+void PrintOptions::prepare(const CardOptions &main, const PrintSurface &surface,
+                           const BuildResult &document, JobPrinter &printer)
+{
+    m_main = main;
+    m_document = document;
+    m_surface = &surface;
+    m_printer = &printer;
+    showBoxes();
+}
+
+void PrintOptions::showBoxes()
+{
+    const bool flash = m_main.flash;
+    PrintFrontCheck->setVisible(flash);
+    PrintBackCheck->setVisible(flash);
+    PrintBingoCheck->setVisible(!flash);
+    // A part the main window does not ask for is neither offered nor kept ticked.
+    if (!m_main.callCards)
+        PrintCallCardsCheck->setChecked(false);
+    PrintCallCardsCheck->setVisible(m_main.callCards && !flash);
+    if (!m_main.callList)
+        PrintCallListCheck->setChecked(false);
+    PrintCallListCheck->setVisible(m_main.callList && !flash);
+}
+
+PrintParts PrintOptions::parts() const
+{
+    return PrintParts{PrintFrontCheck->isChecked(), PrintBackCheck->isChecked(),
+                      PrintBingoCheck->isChecked(), PrintCallCardsCheck->isChecked(),
+                      PrintCallListCheck->isChecked()};
+}
+
+void PrintOptions::OKCommand_Click()
+{
+    ErrorTrap trap(QStringLiteral("PrintOptions.OKCommand"));
+    int copies = 0;
+    if (!trap.step([&] {
+            const Copies read = readCopies(NumCopies->text());
+            NumCopies->setText(read.text);
+            copies = read.count;
+        }))
+        return;
+    const QList<PrintJob> jobs = planJobs(m_main, parts(), copies, m_document);
+    if (!jobs.isEmpty() && m_printer && m_surface) {
+        bool go = false;
+        if (!trap.step([&] { go = m_printer->prepare(jobs); }))
+            return;
+        if (!go)
+            return; // backed out of the folder choice: the options stay open
+        for (const PrintJob &job : jobs)
+            if (!trap.step([&] {
+                    checkJobRange(job, m_surface->pageCount());
+                    m_printer->print(*m_surface, job);
+                }))
+                return;
+    }
+    accept();
+}
+
+void PrintOptions::CancelCommand_Click()
+{
+    reject();
+}
+
+} // namespace lexicard

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "cards/CardSet.h"
+#include "print/DocumentBuilder.h"
+#include "print/ui/PrintPlan.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+
+namespace lexicard {
+
+class JobPrinter;
+class PrintSurface;
+
+// The "Print Options" dialog: number of copies and the parts to print. Made on first
+// use and only hidden afterwards, so its boxes keep their states while the program runs.
+class PrintOptions : public QDialog
+{
+    Q_OBJECT
+public:
+    static PrintOptions &instance();
+
+    // Readies the dialog for one Print of `surface`'s document: shows the boxes that
+    // fit the main window's options. `printer` takes the jobs OK plans.
+    void prepare(const CardOptions &main, const PrintSurface &surface,
+                 const BuildResult &document, JobPrinter &printer);
+
+    PrintParts parts() const;
+
+    // Plans the jobs and prints them one by one; failures are reported under
+    // "PrintOptions.OKCommand". The dialog hides unless the person stops at a failure.
+    void OKCommand_Click();
+    void CancelCommand_Click();
+
+protected:
+    explicit PrintOptions(QWidget *parent = nullptr);
+    void showEvent(QShowEvent *event) override;
+    void done(int result) override;
+
+private:
+    void showBoxes();
+
+    QLineEdit *NumCopies;
+    QCheckBox *PrintFrontCheck;
+    QCheckBox *PrintBackCheck;
+    QCheckBox *PrintBingoCheck;
+    QCheckBox *PrintCallCardsCheck;
+    QCheckBox *PrintCallListCheck;
+    QPushButton *OKCommand;
+    QPushButton *CancelCommand;
+
+    CardOptions m_main;
+    BuildResult m_document;
+    const PrintSurface *m_surface = nullptr;
+    JobPrinter *m_printer = nullptr;
+};
+
+} // namespace lexicard

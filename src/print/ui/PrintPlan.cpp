@@ -1,0 +1,86 @@
+#include "print/ui/PrintPlan.h"
+
+#include "app/core/Failure.h"
+
+#include <QLocale>
+#include <cmath>
+
+namespace lexicard {
+
+namespace {
+
+// Accepts what a teacher types for a number: the C form or the locale's, blanks around.
+std::optional<double> numberValue(const QString &typed)
+{
+    const QString text = typed.trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    double value = QLocale::c().toDouble(text, &ok);
+    if (!ok)
+        value = QLocale().toDouble(text, &ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+double roundHalfEven(double value)
+{
+    const double floor = std::floor(value);
+    const double diff = value - floor;
+    if (diff > 0.5)
+        return floor + 1;
+    if (diff < 0.5)
+        return floor;
+    return std::fmod(floor, 2.0) == 0 ? floor : floor + 1;
+}
+
+PrintJob job(const QString &part, int copy, int first, int last)
+{
+    return PrintJob{QStringLiteral("Lexicard %1 copy %2").arg(part).arg(copy), first, last, 1};
+}
+
+} // namespace
+
+Copies readCopies(const QString &typed)
+{
+    const std::optional<double> value = numberValue(typed);
+    if (!value || *value < 1)
+        return Copies{1, QStringLiteral("1")};
+    const double rounded = roundHalfEven(*value);
+    if (rounded > 32767)
+        fail(failure::Overflow, QStringLiteral("Overflow"));
+    return Copies{int(rounded), typed};
+}
+
+QList<PrintJob> planJobs(const CardOptions &main, const PrintParts &parts, int copies,
+                         const BuildResult &document)
+{
+    QList<PrintJob> jobs;
+    const int front = document.FrontPageCount;
+    const int last = document.pageCount;
+    if (main.flash) {
+        if (parts.front)
+            for (int c = 1; c <= copies; ++c)
+                jobs << job(QStringLiteral("front pages"), c, 1, front);
+        if (parts.back)
+            for (int c = 1; c <= copies; ++c)
+                jobs << job(QStringLiteral("back pages"), c, front + 1, last);
+        return jobs;
+    }
+    // Bingo: the sheets come first, then the call cards (none when not asked for),
+    // then the call list to the end.
+    const int sheets = front;
+    const int callCards = document.CallCardPageCount;
+    for (int c = 1; c <= copies; ++c) {
+        if (parts.bingo)
+            jobs << job(QStringLiteral("bingo cards"), c, 1, sheets);
+        if (parts.callCards && main.callCards)
+            jobs << job(QStringLiteral("call cards"), c, sheets + 1, sheets + callCards);
+        if (parts.callList && main.callList)
+            jobs << job(QStringLiteral("call list"), c, sheets + callCards + 1, last);
+    }
+    return jobs;
+}
+
+} // namespace lexicard

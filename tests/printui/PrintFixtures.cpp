@@ -1,0 +1,101 @@
+#include "PrintFixtures.h"
+
+#include "lists/OpenList.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace lexicard::test {
+
+void openWordList(int count)
+{
+    OpenList &list = openList();
+    list.ListEntries.clear();
+    for (int i = 1; i <= count; ++i)
+        list.ListEntries.append(ListEntry{QStringLiteral("word%1").arg(i, 2, 10, QLatin1Char('0')),
+                                          QStringLiteral("meaning %1").arg(i), 0});
+    list.EntryCount = short(count);
+    list.ListKind = WordListKind;
+    list.CurrentListPath = QStringLiteral("test.dat");
+}
+
+CardSet flashSet(int cols)
+{
+    const QList<ListEntry> &entries = openList().ListEntries;
+    const int gridRows = std::max(1, int((entries.size() + cols - 1) / cols));
+    CardSet set;
+    set.flash = true;
+    set.FrontGrid = TextGrid(gridRows, cols);
+    set.BackGrid = TextGrid(gridRows, cols);
+    for (int i = 0; i < entries.size(); ++i) {
+        set.FrontGrid.at(i / cols, i % cols) = entries[i].Word;
+        set.BackGrid.at(i / cols, cols - 1 - i % cols) = entries[i].Definition;
+    }
+    return set;
+}
+
+CardSet bingoSet(int sheets, int rows, int cols, int callCols)
+{
+    const QList<ListEntry> &entries = openList().ListEntries;
+    CardSet set;
+    set.flash = false;
+    for (int s = 0; s < sheets; ++s) {
+        TextGrid card(rows, cols);
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < cols; ++c)
+                card.at(r, c) = entries[(s + r * cols + c) % entries.size()].Word;
+        set.BingoCards.append(card);
+    }
+    const int callRows = int((entries.size() + callCols - 1) / callCols);
+    set.FrontGrid = TextGrid(callRows, callCols);
+    for (int i = 0; i < entries.size(); ++i)
+        set.FrontGrid.at(i / callCols, i % callCols) = entries[i].Word;
+    return set;
+}
+
+bool RecordingPrinter::prepare(const QList<PrintJob> &)
+{
+    ++prepared;
+    return prepareAnswer;
+}
+
+void RecordingPrinter::print(const PrintSurface &, const PrintJob &job)
+{
+    jobs << job;
+}
+
+QString describeJobs(const QList<PrintJob> &jobs)
+{
+    QStringList lines;
+    for (const PrintJob &j : jobs)
+        lines << QStringLiteral("%1 %2-%3 x%4").arg(j.name).arg(j.firstPage).arg(j.lastPage).arg(j.copies);
+    return lines.join(QLatin1Char('\n'));
+}
+
+std::optional<QString> ScriptedChooser::chooseFolder(const QString &title, const QString &)
+{
+    asked << title;
+    return folders.isEmpty() ? std::nullopt : folders.takeFirst();
+}
+
+std::optional<QString> ScriptedChooser::chooseSaveFile(const QString &title, const QString &,
+                                                       const QString &)
+{
+    asked << title;
+    return files.isEmpty() ? std::nullopt : files.takeFirst();
+}
+
+int pdfPageCount(const QString &path)
+{
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {path});
+    if (!pdfinfo.waitForFinished(30000) || pdfinfo.exitCode() != 0)
+        return -1;
+    const QString out = QString::fromUtf8(pdfinfo.readAllStandardOutput());
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
+            .match(out);
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+} // namespace lexicard::test

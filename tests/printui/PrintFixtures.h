@@ -1,0 +1,66 @@
+#pragma once
+
+#include "cards/CardSet.h"
+#include "print/ui/JobPrinter.h"
+
+#include <QList>
+#include <QStringList>
+
+namespace lexicard::test {
+
+// Fills the open list with `count` words ("word01", ...) and their definitions.
+void openWordList(int count);
+
+// A flash set of the open list, `cols` cards to a row, backs mirrored.
+CardSet flashSet(int cols);
+// `sheets` bingo sheets of `rows` × `cols` cells drawn in list order, and call cards
+// (the open list in list order, `callCols` to a row).
+CardSet bingoSet(int sheets, int rows, int cols, int callCols);
+
+// Records the jobs it is given; prepare answers as told.
+class RecordingPrinter : public JobPrinter
+{
+public:
+    bool prepare(const QList<PrintJob> &jobs) override;
+    void print(const PrintSurface &surface, const PrintJob &job) override;
+
+    bool prepareAnswer = true;
+    int prepared = 0;
+    QList<PrintJob> jobs;
+};
+
+// "name first-last xcopies", one line per job.
+QString describeJobs(const QList<PrintJob> &jobs);
+
+// Hands every call on to a printer the test keeps.
+class ForwardingPrinter : public JobPrinter
+{
+public:
+    explicit ForwardingPrinter(JobPrinter &target) : m_target(target) {}
+    bool prepare(const QList<PrintJob> &jobs) override { return m_target.prepare(jobs); }
+    void print(const PrintSurface &surface, const PrintJob &job) override
+    {
+        m_target.print(surface, job);
+    }
+
+private:
+    JobPrinter &m_target;
+};
+
+// Answers folder and save dialogs from scripts (nullopt = cancel).
+class ScriptedChooser : public FileChooser
+{
+public:
+    std::optional<QString> chooseFolder(const QString &title, const QString &start) override;
+    std::optional<QString> chooseSaveFile(const QString &title, const QString &suggested,
+                                          const QString &filter) override;
+
+    QList<std::optional<QString>> folders;
+    QList<std::optional<QString>> files;
+    QStringList asked; // titles, in order
+};
+
+// Page count of a PDF file as pdfinfo reads it; -1 when it cannot be read.
+int pdfPageCount(const QString &path);
+
+} // namespace lexicard::test

@@ -1,0 +1,313 @@
+#include "PrintFixtures.h"
+#include "../support/ScriptedUi.h"
+#include "app/core/ErrorReporter.h"
+#include "print/DocumentBuilder.h"
+#include "print/PrintSurface.h"
+#include "print/ui/PrintOptions.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace lexicard;
+using namespace lexicard::test;
+
+Q_DECLARE_METATYPE(lexicard::Answer)
+
+// The print options dialog and the PDF job printer, on documents built from small sets.
+class TestPrintJobs : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void visibleBoxes_data();
+    void visibleBoxes();
+    void hiddenCallCardsBoxStaysUncheckedWhenShownAgain();
+    void copiesTyped_data();
+    void copiesTyped();
+    void pdfJobsOnePerPartAndCopy_data();
+    void pdfJobsOnePerPartAndCopy();
+    void existingPdfReplacedOnlyWhenAsked_data();
+    void existingPdfReplacedOnlyWhenAsked();
+    void folderCancelledPrintsNothing();
+    void jobThatCannotBeWrittenIsReported_data();
+    void jobThatCannotBeWrittenIsReported();
+
+private:
+    // Builds the document and readies the dialog for it with `printer`.
+    void prepare(const CardSet &set, JobPrinter &printer);
+    QCheckBox *box(const char *name) const;
+    void tick(std::initializer_list<const char *> names);
+    void ok(const QString &copies);
+
+    std::unique_ptr<TempStore> m_store;
+    std::unique_ptr<ScriptedUi> m_ui;
+    CardSet m_set;
+    CardOptions m_options;
+    PrintSurface m_surface;
+    BuildResult m_document;
+};
+
+void TestPrintJobs::init()
+{
+    m_store = std::make_unique<TempStore>();
+    m_ui = std::make_unique<ScriptedUi>();
+    m_options = CardOptions{};
+}
+
+void TestPrintJobs::cleanup()
+{
+    PrintOptions::instance().hide();
+    m_ui.reset();
+    m_store.reset();
+}
+
+void TestPrintJobs::prepare(const CardSet &set, JobPrinter &printer)
+{
+    m_set = set;
+    m_document = buildDocument(m_surface, m_set, m_options);
+    PrintOptions &dialog = PrintOptions::instance();
+    dialog.prepare(m_options, m_surface, m_document, printer);
+    dialog.show();
+}
+
+QCheckBox *TestPrintJobs::box(const char *name) const
+{
+    return PrintOptions::instance().findChild<QCheckBox *>(QString::fromLatin1(name));
+}
+
+void TestPrintJobs::tick(std::initializer_list<const char *> names)
+{
+    for (const char *name : {"PrintFrontCheck", "PrintBackCheck", "PrintBingoCheck",
+                             "PrintCallCardsCheck", "PrintCallListCheck"})
+        box(name)->setChecked(false);
+    for (const char *name : names)
+        box(name)->setChecked(true);
+}
+
+void TestPrintJobs::ok(const QString &copies)
+{
+    PrintOptions::instance().findChild<QLineEdit *>(QStringLiteral("NumCopies"))->setText(copies);
+    PrintOptions::instance().findChild<QPushButton *>(QStringLiteral("OKCommand"))->click();
+}
+
+void TestPrintJobs::visibleBoxes_data()
+{
+    QTest::addColumn<bool>("flash");
+    QTest::addColumn<bool>("callCards");
+    QTest::addColumn<bool>("callList");
+    QTest::addColumn<QString>("visible");
+    QTest::addColumn<QString>("unchecked");
+    QTest::newRow("flash") << true << true << true << "PrintFrontCheck PrintBackCheck" << "";
+    QTest::newRow("bingo with call cards and call list")
+        << false << true << true << "PrintBingoCheck PrintCallCardsCheck PrintCallListCheck" << "";
+    QTest::newRow("bingo without call cards")
+        << false << false << true << "PrintBingoCheck PrintCallListCheck" << "PrintCallCardsCheck";
+    QTest::newRow("bingo without call list")
+        << false << true << false << "PrintBingoCheck PrintCallCardsCheck" << "PrintCallListCheck";
+    QTest::newRow("flash without call cards")
+        << true << false << true << "PrintFrontCheck PrintBackCheck" << "PrintCallCardsCheck";
+}
+
+void TestPrintJobs::visibleBoxes()
+{
+    QFETCH(bool, flash);
+    QFETCH(bool, callCards);
+    QFETCH(bool, callList);
+    QFETCH(QString, visible);
+    QFETCH(QString, unchecked);
+    openWordList(25);
+    m_options.flash = flash;
+    m_options.callCards = callCards;
+    m_options.callList = callList;
+    RecordingPrinter printer;
+    tick({"PrintFrontCheck", "PrintBackCheck", "PrintBingoCheck", "PrintCallCardsCheck",
+          "PrintCallListCheck"});
+    prepare(flash ? flashSet(5) : bingoSet(1, 5, 5, 5), printer);
+    QStringList shown, off;
+    for (QCheckBox *b : PrintOptions::instance().findChildren<QCheckBox *>()) {
+        if (b->isVisible())
+            shown << b->objectName();
+        if (!b->isChecked())
+            off << b->objectName();
+    }
+    QCOMPARE(shown.join(QLatin1Char(' ')), visible);
+    QCOMPARE(off.join(QLatin1Char(' ')), unchecked);
+}
+
+void TestPrintJobs::hiddenCallCardsBoxStaysUncheckedWhenShownAgain()
+{
+    openWordList(25);
+    m_options.flash = false;
+    m_options.callCards = false;
+    RecordingPrinter printer;
+    tick({"PrintBingoCheck", "PrintCallCardsCheck"});
+    prepare(bingoSet(1, 5, 5, 5), printer);
+    PrintOptions::instance().hide();
+    m_options.callCards = true;
+    prepare(bingoSet(1, 5, 5, 5), printer);
+    QVERIFY(box("PrintCallCardsCheck")->isVisible());
+    QVERIFY(!box("PrintCallCardsCheck")->isChecked());
+}
+
+void TestPrintJobs::copiesTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("copies");
+    QTest::newRow("abc") << "abc" << "1" << 1;
+    QTest::newRow("0") << "0" << "1" << 1;
+    QTest::newRow("-3") << "-3" << "1" << 1;
+    QTest::newRow("2.5") << "2.5" << "2.5" << 2;
+}
+
+void TestPrintJobs::copiesTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(int, copies);
+    openWordList(30);
+    m_options.flash = false;
+    RecordingPrinter printer;
+    tick({"PrintBingoCheck", "PrintCallCardsCheck"});
+    prepare(bingoSet(3, 5, 5, 5), printer);
+    ok(typed);
+    QCOMPARE(PrintOptions::instance().findChild<QLineEdit *>(QStringLiteral("NumCopies"))->text(),
+             shown);
+    QStringList expected;
+    for (int c = 1; c <= copies; ++c)
+        expected << QStringLiteral("Lexicard bingo cards copy %1 1-3 x1").arg(c)
+                 << QStringLiteral("Lexicard call cards copy %1 4-5 x1").arg(c);
+    QCOMPARE(describeJobs(printer.jobs), expected.join(QLatin1Char('\n')));
+    QVERIFY(!PrintOptions::instance().isVisible());
+}
+
+void TestPrintJobs::pdfJobsOnePerPartAndCopy_data()
+{
+    QTest::addColumn<bool>("flash");
+    QTest::addColumn<bool>("callCards");
+    QTest::addColumn<QString>("copies");
+    QTest::addColumn<QStringList>("files"); // "name: pages"
+    QTest::newRow("flash, 26 words, 2 copies")
+        << true << true << "2"
+        << QStringList{"Lexicard back pages copy 1.pdf: 2", "Lexicard back pages copy 2.pdf: 2",
+                       "Lexicard front pages copy 1.pdf: 2", "Lexicard front pages copy 2.pdf: 2"};
+    QTest::newRow("bingo, 3 sheets, call cards and call list")
+        << false << true << "1"
+        << QStringList{"Lexicard bingo cards copy 1.pdf: 3", "Lexicard call cards copy 1.pdf: 2",
+                       "Lexicard call list copy 1.pdf: 1"};
+    QTest::newRow("bingo, call list without call cards")
+        << false << false << "1"
+        << QStringList{"Lexicard bingo cards copy 1.pdf: 3", "Lexicard call list copy 1.pdf: 1"};
+}
+
+void TestPrintJobs::pdfJobsOnePerPartAndCopy()
+{
+    QFETCH(bool, flash);
+    QFETCH(bool, callCards);
+    QFETCH(QString, copies);
+    QFETCH(QStringList, files);
+    openWordList(26);
+    m_options.flash = flash;
+    m_options.callCards = callCards;
+    m_options.callList = true;
+    const QString folder = QDir(m_store->dir()).filePath(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(folder));
+    ScriptedChooser chooser;
+    chooser.folders << folder;
+    PdfJobPrinter printer(chooser);
+    tick({"PrintFrontCheck", "PrintBackCheck", "PrintBingoCheck", "PrintCallCardsCheck",
+          "PrintCallListCheck"});
+    prepare(flash ? flashSet(5) : bingoSet(3, 5, 5, 5), printer);
+    ok(copies);
+    QVERIFY2(m_ui->reports.isEmpty(), qPrintable(m_ui->reports.join(QLatin1Char('\n'))));
+    QCOMPARE(chooser.asked.size(), 1); // one folder for the whole Print
+    QStringList written;
+    for (const QString &name : QDir(folder).entryList(QDir::Files, QDir::Name))
+        written << QStringLiteral("%1: %2").arg(name).arg(pdfPageCount(QDir(folder).filePath(name)));
+    QCOMPARE(written, files);
+}
+
+void TestPrintJobs::existingPdfReplacedOnlyWhenAsked_data()
+{
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("yes") << Answer::Yes << true;
+    QTest::newRow("no") << Answer::No << false;
+}
+
+void TestPrintJobs::existingPdfReplacedOnlyWhenAsked()
+{
+    QFETCH(Answer, answer);
+    QFETCH(bool, replaced);
+    openWordList(5);
+    m_options.flash = true;
+    const QString folder = m_store->dir();
+    const QString existing = QDir(folder).filePath(QStringLiteral("Lexicard front pages copy 1.pdf"));
+    {
+        QFile f(existing);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("keep me");
+    }
+    ScriptedChooser chooser;
+    chooser.folders << folder;
+    PdfJobPrinter printer(chooser);
+    m_ui->questionAnswers << answer;
+    tick({"PrintFrontCheck", "PrintBackCheck"});
+    prepare(flashSet(5), printer);
+    ok(QStringLiteral("1"));
+    QCOMPARE(m_ui->questions.size(), 1);
+    QVERIFY(m_ui->questions.first().contains(QStringLiteral("Lexicard front pages copy 1.pdf")));
+    QCOMPARE(pdfPageCount(existing) == 1, replaced);
+    // The other job goes on either way.
+    QCOMPARE(pdfPageCount(QDir(folder).filePath(QStringLiteral("Lexicard back pages copy 1.pdf"))), 1);
+}
+
+void TestPrintJobs::folderCancelledPrintsNothing()
+{
+    openWordList(5);
+    m_options.flash = true;
+    ScriptedChooser chooser;
+    chooser.folders << std::nullopt;
+    PdfJobPrinter printer(chooser);
+    tick({"PrintFrontCheck", "PrintBackCheck"});
+    prepare(flashSet(5), printer);
+    ok(QStringLiteral("1"));
+    QCOMPARE(QDir(m_store->dir()).entryList({QStringLiteral("*.pdf")}), QStringList{});
+    QVERIFY(m_ui->reports.isEmpty());
+    QVERIFY(PrintOptions::instance().isVisible()); // back to the options
+}
+
+void TestPrintJobs::jobThatCannotBeWrittenIsReported_data()
+{
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<int>("reports");
+    QTest::addColumn<bool>("dialogOpen");
+    // Yes goes on with the next job (which fails too), No stops with the options open.
+    QTest::newRow("yes") << Answer::Yes << 2 << false;
+    QTest::newRow("no") << Answer::No << 1 << true;
+}
+
+void TestPrintJobs::jobThatCannotBeWrittenIsReported()
+{
+    QFETCH(Answer, answer);
+    QFETCH(int, reports);
+    QFETCH(bool, dialogOpen);
+    openWordList(5);
+    m_options.flash = true;
+    ScriptedChooser chooser;
+    chooser.folders << QDir(m_store->dir()).filePath(QStringLiteral("gone"));
+    PdfJobPrinter printer(chooser);
+    m_ui->reportAnswers << answer << answer;
+    tick({"PrintFrontCheck", "PrintBackCheck"});
+    prepare(flashSet(5), printer);
+    ok(QStringLiteral("1"));
+    QCOMPARE(m_ui->reports.size(), reports);
+    QCOMPARE(errorState().errorSource, QStringLiteral("PrintOptions.OKCommand"));
+    QCOMPARE(PrintOptions::instance().isVisible(), dialogOpen);
+}
+
+QTEST_MAIN(TestPrintJobs)
+#include "tst_printjobs.moc"

@@ -49,7 +49,8 @@ OpenList makeList(int count)
     list.ListEntries.reserve(count);
     for (int i = 0; i < count; ++i)
         list.ListEntries.append({QStringLiteral("word%1").arg(i),
-                                 QStringLiteral("the definition of word%1, a little longer").arg(i), 0});
+                                 QStringLiteral("the definition of word%1, a little longer").arg(i),
+                                 0});
     return list;
 }
 
@@ -92,8 +93,9 @@ int main(int argc, char **argv)
         options.headerCheck = header;
         pumping.pumps = 0;
         const double ms = best(repeats, [&] { generator.CreateSet(list, options, set); });
-        std::printf("1000 bingo sheets 5 x 5 from %d entries, %s: %.1f ms (%d event pumps in %d runs)\n",
-                    entries, header ? "header letters" : "whole list", ms, pumping.pumps, repeats);
+        std::printf(
+            "1000 bingo sheets 5 x 5 from %d entries, %s: %.1f ms (%d event pumps in %d runs)\n",
+            entries, header ? "header letters" : "whole list", ms, pumping.pumps, repeats);
     };
     bingo(75, true);
     bingo(75, false);

@@ -197,7 +197,8 @@ std::optional<QString> readCardChoices(const QCommandLineParser &parser, CardCho
         bool ok = false;
         const int value = text.toInt(&ok);
         if (!ok || value < 1 || value > 32767)
-            return QStringLiteral("--%1 needs a whole number from 1 to 32767, not \"%2\"").arg(name, text);
+            return QStringLiteral("--%1 needs a whole number from 1 to 32767, not \"%2\"")
+                .arg(name, text);
         choices.counts.append({&count, text});
     }
     for (const FlagOption &flag : flagOptions) {
@@ -260,7 +261,8 @@ std::optional<QString> unreadableFile(const QString &path, const QString &what)
         return QStringLiteral("The %1 \"%2\" is a folder, not a file.").arg(what, path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("The %1 \"%2\" cannot be read: %3").arg(what, path, file.errorString());
+        return QStringLiteral("The %1 \"%2\" cannot be read: %3")
+            .arg(what, path, file.errorString());
     return std::nullopt;
 }
 

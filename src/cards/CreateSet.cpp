@@ -81,27 +81,31 @@ bool CardGenerator::CreateSet(const OpenList &list, CardOptions &options, CardSe
     } else {
         bool enough = true;
         if (!trap.step([&] {
-                const double needed = boxValue(options.bingoRowsText, options.bingoRows)
-                                      * boxValue(options.bingoColsText, options.bingoCols);
+                const double needed = boxValue(options.bingoRowsText, options.bingoRows) *
+                                      boxValue(options.bingoColsText, options.bingoCols);
                 if (needed > list.EntryCount) {
                     enough = false;
                     ui().message(
-                        QStringLiteral("There are not enough entries in your data file to create a ")
-                        + options.bingoRowsText + QStringLiteral(" by ") + options.bingoColsText
-                        + QStringLiteral(" bingo card. You need ") + QString::number(needed, 'g', 15)
-                        + QStringLiteral(" to create a card with that many rows and columns and you only have ")
-                        + QString::number(list.EntryCount) + QStringLiteral(" in your data file."));
+                        QStringLiteral(
+                            "There are not enough entries in your data file to create a ") +
+                        options.bingoRowsText + QStringLiteral(" by ") + options.bingoColsText +
+                        QStringLiteral(" bingo card. You need ") +
+                        QString::number(needed, 'g', 15) +
+                        QStringLiteral(" to create a card with that many rows and columns and you "
+                                       "only have ") +
+                        QString::number(list.EntryCount) + QStringLiteral(" in your data file."));
                 }
             }))
             return false;
         if (!enough)
             return false;
         if (!trap.step([&] {
-                if (options.headerCheck
-                    && options.headerText.trimmed().size() != options.bingoCols) {
+                if (options.headerCheck &&
+                    options.headerText.trimmed().size() != options.bingoCols) {
                     ui().message(QStringLiteral(
                         "For printing a letter or number at the top of each column, the number of "
-                        "characters in the corresponding text box must equal the number of columns."));
+                        "characters in the corresponding text box must equal the number of "
+                        "columns."));
                     options.headerCheck = false;
                 }
             }))
@@ -211,7 +215,8 @@ bool CardGenerator::CreateBingoCards(const OpenList &list, const CardOptions &op
     return true;
 }
 
-void CardGenerator::CreateCallingCards(const OpenList &list, const CardOptions &options, CardSet &set)
+void CardGenerator::CreateCallingCards(const OpenList &list, const CardOptions &options,
+                                       CardSet &set)
 {
     ErrorTrap trap(QStringLiteral("LexicardForm.CreateCallingCards"), TrapStyle::Ask);
     const int entries = list.EntryCount;

@@ -32,8 +32,8 @@ private:
     {
         if (m_stir) {
             const auto now = std::chrono::system_clock::now().time_since_epoch();
-            m_state ^= quint64(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count())
-                       * 0xD1B54A32D192ED03ull;
+            m_state ^= quint64(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()) *
+                       0xD1B54A32D192ED03ull;
         }
         quint64 z = (m_state += 0x9E3779B97F4A7C15ull);
         z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;

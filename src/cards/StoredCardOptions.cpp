@@ -45,7 +45,8 @@ bool checkState(const QString &section, const QString &key, const QString &defau
 
 bool boolean(const QString &section, const QString &key, bool defaultValue)
 {
-    const auto value = settings::parseBoolean(stored(section, key, settings::booleanText(defaultValue)));
+    const auto value =
+        settings::parseBoolean(stored(section, key, settings::booleanText(defaultValue)));
     if (!value)
         fail(failure::TypeMismatch, QStringLiteral("Type mismatch"));
     return *value;
@@ -94,9 +95,16 @@ CardOptions readStoredCardOptions()
     const std::function<void()> steps[] = {
         [&] { o.flashRows = count(numberBoxText(flashFormat, QStringLiteral("NumRow"), five)); },
         [&] { o.flashCols = count(numberBoxText(flashFormat, QStringLiteral("NumCol"), five)); },
-        [&] { o.frontGrid = checkState(flashOptions, QStringLiteral("FrontGrid"), QStringLiteral("0")); },
-        [&] { o.backGrid = checkState(flashOptions, QStringLiteral("BackGrid"), QStringLiteral("1")); },
-        [&] { o.replace = checkState(flashOptions, QStringLiteral("Replace"), QStringLiteral("0")); },
+        [&] {
+            o.frontGrid =
+                checkState(flashOptions, QStringLiteral("FrontGrid"), QStringLiteral("0"));
+        },
+        [&] {
+            o.backGrid = checkState(flashOptions, QStringLiteral("BackGrid"), QStringLiteral("1"));
+        },
+        [&] {
+            o.replace = checkState(flashOptions, QStringLiteral("Replace"), QStringLiteral("0"));
+        },
         [&] {
             o.bingoRowsText = numberBoxText(bingoFormat, QStringLiteral("NumRow"), five);
             o.bingoRows = count(o.bingoRowsText);
@@ -105,21 +113,35 @@ CardOptions readStoredCardOptions()
             o.bingoColsText = numberBoxText(bingoFormat, QStringLiteral("NumCol"), five);
             o.bingoCols = count(o.bingoColsText);
         },
-        [&] { o.sheets = count(numberBoxText(bingoFormat, QStringLiteral("NumSheets"), QStringLiteral("10"))); },
-        [&] { o.callCards = checkState(bingoFormat, QStringLiteral("CallCheck"), QStringLiteral("1")); },
+        [&] {
+            o.sheets = count(
+                numberBoxText(bingoFormat, QStringLiteral("NumSheets"), QStringLiteral("10")));
+        },
+        [&] {
+            o.callCards = checkState(bingoFormat, QStringLiteral("CallCheck"), QStringLiteral("1"));
+        },
         [&] { o.callRows = count(numberBoxText(bingoFormat, QStringLiteral("NumRowCall"), five)); },
         [&] { o.callCols = count(numberBoxText(bingoFormat, QStringLiteral("NumColCall"), five)); },
         [&] { words = boolean(bingoFormat, QStringLiteral("PrintWords"), true); },
         [&] { words = !boolean(bingoFormat, QStringLiteral("PrintDefs"), false) && words; },
         [&] { wordsCall = boolean(bingoFormat, QStringLiteral("PrintWordsCall"), true); },
-        [&] { wordsCall = !boolean(bingoFormat, QStringLiteral("PrintDefsCall"), false) && wordsCall; },
-        [&] { o.bingoReplace = checkState(bingoOptions, QStringLiteral("BingoReplace"), QStringLiteral("0")); },
-        [&] { o.freeSpace = checkState(bingoOptions, QStringLiteral("FreeSpace"), QStringLiteral("0")); },
+        [&] {
+            wordsCall = !boolean(bingoFormat, QStringLiteral("PrintDefsCall"), false) && wordsCall;
+        },
+        [&] {
+            o.bingoReplace =
+                checkState(bingoOptions, QStringLiteral("BingoReplace"), QStringLiteral("0"));
+        },
+        [&] {
+            o.freeSpace =
+                checkState(bingoOptions, QStringLiteral("FreeSpace"), QStringLiteral("0"));
+        },
         // The title font only shapes the title box, but a bad stored value is reported
         // here all the same, in its place in the order.
         [&] { stored(titleFont, QStringLiteral("Name"), QStringLiteral("Arial")); },
         [&] {
-            if (!settings::parseSingle(stored(titleFont, QStringLiteral("Size"), QStringLiteral("12"))))
+            if (!settings::parseSingle(
+                    stored(titleFont, QStringLiteral("Size"), QStringLiteral("12"))))
                 fail(failure::TypeMismatch, QStringLiteral("Type mismatch"));
         },
         [&] { boolean(titleFont, QStringLiteral("Bold"), false); },

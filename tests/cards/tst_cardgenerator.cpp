@@ -1,7 +1,7 @@
+#include "../support/ScriptedUi.h"
 #include "app/core/ErrorReporter.h"
 #include "cards/CreateSet.h"
 #include "cards/ReplaceString.h"
-#include "../support/ScriptedUi.h"
 
 #include <QSet>
 #include <QtTest>
@@ -63,6 +63,7 @@ private slots:
     void flashBlanking();
     void flashNeedsAList_data();
     void flashNeedsAList();
+    void notEnoughEntries_data();
     void notEnoughEntries();
     void headerLettersMustMatchColumns();
     void bands_data();
@@ -89,15 +90,34 @@ void TestCardGenerator::replaceString_data()
     QTest::addColumn<QString>("find");
     QTest::addColumn<QString>("replacement");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("any case, inside words") << "The cat sat on a CATalog." << "Cat" << "___"
+    QTest::newRow("any case, inside words") << "The cat sat on a CATalog."
+                                            << "Cat"
+                                            << "___"
                                             << "The ___ sat on a ___alog.";
-    QTest::newRow("replacement holds the word") << "cat and cat" << "cat" << "scatter"
+    QTest::newRow("replacement holds the word") << "cat and cat"
+                                                << "cat"
+                                                << "scatter"
                                                 << "scatter and scatter";
-    QTest::newRow("word of underscores") << "a __ b __" << "__" << "__" << "a __ b __";
-    QTest::newRow("empty find") << "leave me" << "" << "x" << "leave me";
-    QTest::newRow("no match") << "dog" << "cat" << "___" << "dog";
-    QTest::newRow("adjacent matches") << "catcat" << "cat" << "_" << "__";
-    QTest::newRow("accented letters") << "Élan and élan" << "élan" << "____" << "____ and ____";
+    QTest::newRow("word of underscores") << "a __ b __"
+                                         << "__"
+                                         << "__"
+                                         << "a __ b __";
+    QTest::newRow("empty find") << "leave me"
+                                << ""
+                                << "x"
+                                << "leave me";
+    QTest::newRow("no match") << "dog"
+                              << "cat"
+                              << "___"
+                              << "dog";
+    QTest::newRow("adjacent matches") << "catcat"
+                                      << "cat"
+                                      << "_"
+                                      << "__";
+    QTest::newRow("accented letters") << "Élan and élan"
+                                      << "élan"
+                                      << "____"
+                                      << "____ and ____";
 }
 
 void TestCardGenerator::replaceString()
@@ -195,25 +215,50 @@ void TestCardGenerator::flashNeedsAList()
     set.FrontGrid.at(0, 0) = QStringLiteral("earlier");
     CardGenerator generator = seeded();
     QVERIFY(!generator.CreateSet(list, options, set));
-    QCOMPARE(ui.messages, QStringList{QStringLiteral("Please select a word list with one or more words.")});
+    QCOMPARE(ui.messages,
+             QStringList{QStringLiteral("Please select a word list with one or more words.")});
     QCOMPARE(set.FrontGrid.at(0, 0), QStringLiteral("earlier"));
+}
+
+void TestCardGenerator::notEnoughEntries_data()
+{
+    QTest::addColumn<QString>("rowsText");
+    QTest::addColumn<int>("rows"); // the whole number the window makes of the text
+    QTest::addColumn<QString>("colsText");
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<QString>("pieces"); // texts as typed, product, entry count
+    QTest::newRow("5 by 5 from 20") << "5" << 5 << "5" << 20 << "5 by 5 bingo card. You need 25|20";
+    QTest::newRow("blank typed before")
+        << " 5" << 5 << "5" << 24 << " 5 by 5 bingo card. You need 25|24";
+    QTest::newRow("fraction typed")
+        << "2.5" << 2 << "4" << 9 << "2.5 by 4 bingo card. You need 10|9";
 }
 
 void TestCardGenerator::notEnoughEntries()
 {
+    QFETCH(QString, rowsText);
+    QFETCH(int, rows);
+    QFETCH(QString, colsText);
+    QFETCH(int, entries);
+    QFETCH(QString, pieces);
     ScriptedUi ui;
-    const OpenList list = wordList(20);
-    CardOptions options = bingoOptions(5, 5, 2, false);
-    options.bingoRowsText = QStringLiteral(" 5");
+    const OpenList list = wordList(entries);
+    CardOptions options = bingoOptions(rows, colsText.toInt(), 2, false);
+    options.bingoRowsText = rowsText;
+    options.bingoColsText = colsText;
     CardSet set;
     CardGenerator generator = seeded();
     QVERIFY(!generator.CreateSet(list, options, set));
-    QCOMPARE(ui.messages,
-             QStringList{QStringLiteral(
-                 "There are not enough entries in your data file to create a  5 by 5 bingo card. "
-                 "You need 25 to create a card with that many rows and columns and you only have "
-                 "20 in your data file.")});
+    const QStringList parts = pieces.split(QLatin1Char('|'));
+    QCOMPARE(
+        ui.messages,
+        QStringList{
+            QStringLiteral("There are not enough entries in your data file to create a ") +
+            parts.at(0) +
+            QStringLiteral(" to create a card with that many rows and columns and you only have ") +
+            parts.at(1) + QStringLiteral(" in your data file.")});
     QVERIFY(set.BingoCards.isEmpty());
+    QVERIFY(ui.questions.isEmpty());
 }
 
 void TestCardGenerator::headerLettersMustMatchColumns()
@@ -412,21 +457,21 @@ void TestCardGenerator::callCards_data()
     QTest::newRow("no letters") << 6 << short(WordListKind) << false << true << plain;
     // a = 2: entries 0-1 under A, 2-3 under B, 4-5 under C.
     QTest::newRow("letters") << 6 << short(WordListKind) << true << true
-                             << QStringList{"(A) w0", "(A) w1", "(B) w2", "(B) w3", "(C) w4", "(C) w5"};
-    QTest::newRow("letters on definitions") << 6 << short(WordListKind) << true << false
-                                            << QStringList{"(A) d0", "(A) d1", "(B) d2", "(B) d3",
-                                                           "(C) d4", "(C) d5"};
-    QTest::newRow("captions of pictures") << 6 << short(PictureListKind) << true << true
-                                          << QStringList{"(A) w0", "(A) w1", "(B) w2", "(B) w3",
-                                                         "(C) w4", "(C) w5"};
+                             << QStringList{"(A) w0", "(A) w1", "(B) w2",
+                                            "(B) w3", "(C) w4", "(C) w5"};
+    QTest::newRow("letters on definitions")
+        << 6 << short(WordListKind) << true << false
+        << QStringList{"(A) d0", "(A) d1", "(B) d2", "(B) d3", "(C) d4", "(C) d5"};
+    QTest::newRow("captions of pictures")
+        << 6 << short(PictureListKind) << true << true
+        << QStringList{"(A) w0", "(A) w1", "(B) w2", "(B) w3", "(C) w4", "(C) w5"};
     QTest::newRow("pictures, no letters") << 6 << short(PictureListKind) << true << false
                                           << QStringList{"d0", "d1", "d2", "d3", "d4", "d5"};
     // a = round(10 / 3) = 3: the last entry lies past the three letters.
-    QTest::newRow("entries past the letters") << 10 << short(WordListKind) << true << true
-                                              << QStringList{"(A) w0", "(A) w1", "(A) w2",
-                                                             "(B) w3", "(B) w4", "(B) w5",
-                                                             "(C) w6", "(C) w7", "(C) w8",
-                                                             "() w9"};
+    QTest::newRow("entries past the letters")
+        << 10 << short(WordListKind) << true << true
+        << QStringList{"(A) w0", "(A) w1", "(A) w2", "(B) w3", "(B) w4",
+                       "(B) w5", "(C) w6", "(C) w7", "(C) w8", "() w9"};
 }
 
 void TestCardGenerator::callCards()

@@ -80,8 +80,10 @@ void TestRender::exitCodesAndMessages_data()
     QTest::newRow("not enough entries")
         << QStringList{"--bingo", fruit} << 2
         << "There are not enough entries in your data file to create a 5 by 5 bingo card. You need "
-           "25 to create a card with that many rows and columns and you only have 6 in your data file.";
-    QTest::newRow("missing list") << QStringList{fixtures + "/nothing.dat"} << 2 << "does not exist";
+           "25 to create a card with that many rows and columns and you only have 6 in your data "
+           "file.";
+    QTest::newRow("missing list") << QStringList{fixtures + "/nothing.dat"} << 2
+                                  << "does not exist";
     QTest::newRow("folder as list") << QStringList{fixtures} << 2 << "is a folder";
     QTest::newRow("no list") << QStringList{} << 1 << "Usage:";
     QTest::newRow("two lists") << QStringList{fruit, fruit} << 1 << "Usage:";
@@ -118,21 +120,28 @@ void TestRender::exitCodesAndMessages()
 
 void TestRender::flashSet()
 {
-    const Run run = render({QStringLiteral("--cols"), QStringLiteral("4"), QStringLiteral("--replace"),
-                            QStringLiteral("--json"), QStringLiteral("-"), fixtures + "/fruit.dat"});
+    const Run run =
+        render({QStringLiteral("--cols"), QStringLiteral("4"), QStringLiteral("--replace"),
+                QStringLiteral("--json"), QStringLiteral("-"), fixtures + "/fruit.dat"});
     QCOMPARE(run.exitCode, 0);
     const QJsonObject list = run.json.value(QStringLiteral("list")).toObject();
     QCOMPARE(list.value(QStringLiteral("entryCount")).toInt(), 6);
     QCOMPARE(list.value(QStringLiteral("kind")).toInt(), 0);
-    QCOMPARE(list.value(QStringLiteral("entries")).toArray().at(3).toObject().value(QStringLiteral("word")).toString(),
+    QCOMPARE(list.value(QStringLiteral("entries"))
+                 .toArray()
+                 .at(3)
+                 .toObject()
+                 .value(QStringLiteral("word"))
+                 .toString(),
              QStringLiteral("grape"));
     const QJsonObject set = run.json.value(QStringLiteral("set")).toObject();
     QCOMPARE(set.value(QStringLiteral("type")).toString(), QStringLiteral("flash"));
     QCOMPARE(set.value(QStringLiteral("frontGrid")).toArray(),
-             QJsonArray({QJsonArray{"apple", "banana", "cherry", "grape"}, QJsonArray{"lemon", "plum", "", ""}}));
+             QJsonArray({QJsonArray{"apple", "banana", "cherry", "grape"},
+                         QJsonArray{"lemon", "plum", "", ""}}));
     QCOMPARE(set.value(QStringLiteral("backGrid")).toArray(),
-             QJsonArray({QJsonArray{"a _____ grows in bunches", "a small red fruit", "a long yellow fruit",
-                                    "a red or green fruit"},
+             QJsonArray({QJsonArray{"a _____ grows in bunches", "a small red fruit",
+                                    "a long yellow fruit", "a red or green fruit"},
                          QJsonArray{"", "", "a purple fruit", "a sour yellow fruit"}}));
     QVERIFY(set.value(QStringLiteral("bingoCards")).toArray().isEmpty());
 }
@@ -143,8 +152,9 @@ void TestRender::bingoSetFromStoredOptions()
     // count of 0 gives the number box's message and its default of 10.
     writeSettings(QStringLiteral("[Bingo%20Format]\nNumRow=2\nNumCol=3\nNumSheets=0\nNumColCall=4\n"
                                  "[Header]\nText=ABC\nCheck=1\n"));
-    const Run run = render({QStringLiteral("--bingo"), QStringLiteral("--seed"), QStringLiteral("8"),
-                            QStringLiteral("--json"), QStringLiteral("-"), fixtures + "/fruit.dat"});
+    const Run run =
+        render({QStringLiteral("--bingo"), QStringLiteral("--seed"), QStringLiteral("8"),
+                QStringLiteral("--json"), QStringLiteral("-"), fixtures + "/fruit.dat"});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.json.value(QStringLiteral("messages")).toArray(),
              QJsonArray{QStringLiteral("Please enter a positive number")});
@@ -158,7 +168,8 @@ void TestRender::bingoSetFromStoredOptions()
         const QJsonArray rows = card.toArray();
         QCOMPARE(rows.size(), 2);
         for (int k = 0; k < 3; ++k) {
-            QStringList column{rows.at(0).toArray().at(k).toString(), rows.at(1).toArray().at(k).toString()};
+            QStringList column{rows.at(0).toArray().at(k).toString(),
+                               rows.at(1).toArray().at(k).toString()};
             column.sort();
             QCOMPARE(column, bands[k]);
         }
@@ -170,27 +181,37 @@ void TestRender::bingoSetFromStoredOptions()
 
 void TestRender::pictureCallCards()
 {
-    const Run run = render({QStringLiteral("--bingo"), QStringLiteral("--bingo-rows"), QStringLiteral("1"),
-                            QStringLiteral("--bingo-cols"), QStringLiteral("2"), QStringLiteral("--header"),
-                            QStringLiteral("AB"), QStringLiteral("--call-definitions"), QStringLiteral("--call-cols"),
-                            QStringLiteral("2"), QStringLiteral("--json"), QStringLiteral("-"),
-                            fixtures + "/pets.dat"});
+    const Run run =
+        render({QStringLiteral("--bingo"), QStringLiteral("--bingo-rows"), QStringLiteral("1"),
+                QStringLiteral("--bingo-cols"), QStringLiteral("2"), QStringLiteral("--header"),
+                QStringLiteral("AB"), QStringLiteral("--call-definitions"),
+                QStringLiteral("--call-cols"), QStringLiteral("2"), QStringLiteral("--json"),
+                QStringLiteral("-"), fixtures + "/pets.dat"});
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(run.json.value(QStringLiteral("list")).toObject().value(QStringLiteral("kind")).toInt(), 1);
+    QCOMPARE(
+        run.json.value(QStringLiteral("list")).toObject().value(QStringLiteral("kind")).toInt(), 1);
     // Picture paths unchanged, without letters.
-    QCOMPARE(run.json.value(QStringLiteral("set")).toObject().value(QStringLiteral("frontGrid")).toArray(),
-             QJsonArray({QJsonArray{"/pictures/cat.bmp", "/pictures/dog.wmf"},
-                         QJsonArray{"/pictures/owl.ico", "/pictures/fox.dib"}, QJsonArray{"", ""}}));
+    QCOMPARE(
+        run.json.value(QStringLiteral("set"))
+            .toObject()
+            .value(QStringLiteral("frontGrid"))
+            .toArray(),
+        QJsonArray({QJsonArray{"/pictures/cat.bmp", "/pictures/dog.wmf"},
+                    QJsonArray{"/pictures/owl.ico", "/pictures/fox.dib"}, QJsonArray{"", ""}}));
 }
 
 void TestRender::sameSeedSameSet()
 {
-    const QStringList base{QStringLiteral("--bingo"), QStringLiteral("--bingo-rows"), QStringLiteral("2"),
-                           QStringLiteral("--bingo-cols"), QStringLiteral("3"), QStringLiteral("--json"),
-                           QStringLiteral("-"), fixtures + "/fruit.dat"};
+    const QStringList base{QStringLiteral("--bingo"), QStringLiteral("--bingo-rows"),
+                           QStringLiteral("2"),       QStringLiteral("--bingo-cols"),
+                           QStringLiteral("3"),       QStringLiteral("--json"),
+                           QStringLiteral("-"),       fixtures + "/fruit.dat"};
     auto cards = [&](const QString &seed) {
         const Run run = render(base + QStringList{QStringLiteral("--seed"), seed});
-        return run.json.value(QStringLiteral("set")).toObject().value(QStringLiteral("bingoCards")).toArray();
+        return run.json.value(QStringLiteral("set"))
+            .toObject()
+            .value(QStringLiteral("bingoCards"))
+            .toArray();
     };
     const QJsonArray first = cards(QStringLiteral("123"));
     QCOMPARE(first.size(), 10);

@@ -1,6 +1,6 @@
+#include "../support/ScriptedUi.h"
 #include "app/core/SettingsStore.h"
 #include "cards/StoredCardOptions.h"
-#include "../support/ScriptedUi.h"
 
 #include <QtTest>
 
@@ -74,8 +74,8 @@ void TestStoredCardOptions::numberBoxes()
     QCOMPARE(o.sheets, sheets);
     // The bingo rows keep the text as typed for the messages that quote it.
     QCOMPARE(o.bingoRowsText, message ? QStringLiteral("5") : stored);
-    const QStringList expected = message ? QStringList(2, QStringLiteral("Please enter a positive number"))
-                                         : QStringList();
+    const QStringList expected =
+        message ? QStringList(2, QStringLiteral("Please enter a positive number")) : QStringList();
     QCOMPARE(ui.messages, expected);
 }
 
@@ -84,11 +84,16 @@ void TestStoredCardOptions::printOptionPairs_data()
     QTest::addColumn<QString>("words");
     QTest::addColumn<QString>("defs");
     QTest::addColumn<bool>("printWords");
-    QTest::newRow("words") << "True" << "False" << true;
-    QTest::newRow("definitions") << "False" << "True" << false;
-    QTest::newRow("both set: the later wins") << "True" << "True" << false;
-    QTest::newRow("neither: definitions") << "False" << "False" << false;
-    QTest::newRow("numbers") << "-1" << "0" << true;
+    QTest::newRow("words") << "True"
+                           << "False" << true;
+    QTest::newRow("definitions") << "False"
+                                 << "True" << false;
+    QTest::newRow("both set: the later wins") << "True"
+                                              << "True" << false;
+    QTest::newRow("neither: definitions") << "False"
+                                          << "False" << false;
+    QTest::newRow("numbers") << "-1"
+                             << "0" << true;
 }
 
 void TestStoredCardOptions::printOptionPairs()
@@ -114,9 +119,12 @@ void TestStoredCardOptions::badStoredValues_data()
     QTest::addColumn<Answer>("answer");
     QTest::addColumn<bool>("callCards");  // read before the header keys
     QTest::addColumn<bool>("headerRead"); // whether reading reached the header
-    QTest::newRow("check state not a number, Yes") << "CallCheck" << "on" << Answer::Yes << true << true;
-    QTest::newRow("check state out of range, Yes") << "CallCheck" << "3" << Answer::Yes << true << true;
-    QTest::newRow("boolean not readable, No") << "PrintWords" << "maybe" << Answer::No << false << false;
+    QTest::newRow("check state not a number, Yes") << "CallCheck"
+                                                   << "on" << Answer::Yes << true << true;
+    QTest::newRow("check state out of range, Yes") << "CallCheck"
+                                                   << "3" << Answer::Yes << true << true;
+    QTest::newRow("boolean not readable, No") << "PrintWords"
+                                              << "maybe" << Answer::No << false << false;
 }
 
 void TestStoredCardOptions::badStoredValues()

@@ -1,12 +1,26 @@
-#include <QApplication>
-#include <QLabel>
+#include "app/Artwork.h"
+#include "app/LexicardTitlePage.h"
+#include "app/WidgetUserInterface.h"
 
-// Placeholder until the main window exists.
+#include <QApplication>
+
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Lexicard"));
     QApplication::setApplicationName(QStringLiteral("Lexicard"));
-    QLabel label(QStringLiteral("Lexicard"));
-    label.show();
-    return app.exec();
+    // The program ends only through the main window, never because the last window
+    // happened to close (the welcome dialog can be the only one on screen).
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(lexicard::artwork::programIcon());
+
+    lexicard::WidgetUserInterface windows;
+    lexicard::setUi(&windows);
+
+    lexicard::LexicardTitlePage title(app.arguments().mid(1));
+    title.start();
+    const int result = app.exec();
+
+    lexicard::setUi(nullptr);
+    return result;
 }

@@ -1,0 +1,60 @@
+#include "app/AboutForm.h"
+
+#include "app/Artwork.h"
+#include "app/Centre.h"
+#include "app/ProgramText.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace lexicard {
+
+AboutForm::AboutForm(QWidget *parent)
+    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
+{
+    setObjectName(QStringLiteral("AboutForm"));
+    setWindowTitle(QStringLiteral("About Lexicard"));
+    setFont(QFont(QStringLiteral("Arial"), 9));
+
+    auto *icon = new QLabel;
+    icon->setObjectName(QStringLiteral("IconImage"));
+    icon->setPixmap(artwork::programIcon().pixmap(48, 48));
+    icon->setFixedSize(52, 52);
+    icon->setAlignment(Qt::AlignCenter);
+
+    auto *name = new QLabel(QStringLiteral("Lexicard"));
+    name->setObjectName(QStringLiteral("ProductName"));
+    QFont nameFont(QStringLiteral("Arial"));
+    nameFont.setPointSizeF(9.75);
+    nameFont.setBold(true);
+    name->setFont(nameFont);
+    name->setAlignment(Qt::AlignCenter);
+
+    auto *version = new QLabel(QStringLiteral("Version"));
+    version->setObjectName(QStringLiteral("VersionLabel"));
+    version->setAlignment(Qt::AlignCenter);
+
+    auto *texts = new QVBoxLayout;
+    texts->addStretch();
+    texts->addWidget(name);
+    texts->addWidget(version);
+    texts->addStretch();
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(20, 16, 28, 16);
+    layout->setSpacing(16);
+    layout->addWidget(icon, 0, Qt::AlignVCenter);
+    layout->addLayout(texts, 1);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void AboutForm::showEvent(QShowEvent *event)
+{
+    findChild<QLabel *>(QStringLiteral("VersionLabel"))->setText(aboutVersionText());
+    QWidget::showEvent(event);
+    centreOnScreen(this);
+}
+
+} // namespace lexicard

@@ -1,0 +1,216 @@
+#include "app/HelpWindow.h"
+
+#include "app/core/ErrorReporter.h"
+#include "app/core/HelpTopics.h"
+#include "app/core/ProgramDir.h"
+#include "app/core/SettingsStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace lexicard {
+
+namespace {
+
+constexpr int FileRole = Qt::UserRole;
+
+QStringList keywordsOf(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QString html = QString::fromUtf8(f.readAll());
+    static const QRegularExpression meta(
+        QStringLiteral(R"re(<meta\s+name="keywords"\s+content="([^"]*)")re"),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList words;
+    const auto m = meta.match(html);
+    if (m.hasMatch()) {
+        for (const QString &w : m.captured(1).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            if (!w.trimmed().isEmpty())
+                words << w.trimmed();
+        }
+    }
+    return words;
+}
+
+// Pages name the folders of this installation through placeholders, so the
+// technical support page says where this user's settings and log really are.
+class HelpBrowser : public QTextBrowser
+{
+public:
+    QVariant loadResource(int type, const QUrl &name) override
+    {
+        if (type != QTextDocument::HtmlResource)
+            return QTextBrowser::loadResource(type, name);
+        QFile f(QDir(help::bookDirectory()).filePath(name.fileName()));
+        if (!f.open(QIODevice::ReadOnly))
+            return QTextBrowser::loadResource(type, name);
+        QString html = QString::fromUtf8(f.readAll());
+        html.replace(QStringLiteral("@VERSION@"), programVersion());
+        html.replace(QStringLiteral("@SETTINGS_FOLDER@"),
+                     QDir::toNativeSeparators(settings::storeDirectory()).toHtmlEscaped());
+        html.replace(QStringLiteral("@LOG_FILE@"),
+                     QDir::toNativeSeparators(logFilePath()).toHtmlEscaped());
+        html.replace(QStringLiteral("@PROGRAM_FOLDER@"),
+                     QDir::toNativeSeparators(programDirectory()).toHtmlEscaped());
+        return html;
+    }
+};
+
+} // namespace
+
+HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("HelpWindow"));
+    setWindowTitle(QStringLiteral("Lexicard Help"));
+    resize(820, 600);
+
+    m_tabs = new QTabWidget;
+    m_contents = new QListWidget;
+    m_contents->setAccessibleName(QStringLiteral("Contents"));
+    for (const help::Topic &t : help::topics()) {
+        auto *item = new QListWidgetItem(t.title, m_contents);
+        item->setData(FileRole, t.file);
+    }
+    m_tabs->addTab(m_contents, QStringLiteral("Contents"));
+
+    auto *indexPage = new QWidget;
+    auto *indexLayout = new QVBoxLayout(indexPage);
+    auto *prompt = new QLabel(QStringLiteral("Type the first letters of a keyword:"));
+    m_keyword = new QLineEdit;
+    m_keyword->setAccessibleName(QStringLiteral("Keyword"));
+    prompt->setBuddy(m_keyword);
+    m_index = new QListWidget;
+    m_index->setAccessibleName(QStringLiteral("Keyword index"));
+    indexLayout->addWidget(prompt);
+    indexLayout->addWidget(m_keyword);
+    indexLayout->addWidget(m_index);
+    m_tabs->addTab(indexPage, QStringLiteral("Index"));
+
+    m_page = new HelpBrowser;
+    m_page->setSearchPaths({help::bookDirectory()});
+    m_page->setOpenExternalLinks(true);
+
+    auto *split = new QSplitter;
+    split->addWidget(m_tabs);
+    split->addWidget(m_page);
+    split->setStretchFactor(1, 1);
+    split->setSizes({230, 590});
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(split);
+
+    buildIndex();
+
+    connect(m_contents, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { openPage(item->data(FileRole).toString()); });
+    connect(m_contents, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem *item) { openPage(item->data(FileRole).toString()); });
+    connect(m_index, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem *item) { openPage(item->data(FileRole).toString()); });
+    connect(m_index, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { openPage(item->data(FileRole).toString()); });
+    connect(m_keyword, &QLineEdit::textChanged, this, &HelpWindow::filterIndex);
+    connect(m_keyword, &QLineEdit::returnPressed, this, [this] {
+        if (QListWidgetItem *item = m_index->currentItem())
+            openPage(item->data(FileRole).toString());
+    });
+}
+
+void HelpWindow::buildIndex()
+{
+    // keyword -> pages that name it
+    QMap<QString, QList<help::Topic>> entries;
+    for (const help::Topic &t : help::topics()) {
+        const QString path = help::bookDirectory() + QLatin1Char('/') + t.file;
+        for (const QString &word : keywordsOf(path))
+            entries[word].append(t);
+    }
+    QStringList words = entries.keys();
+    std::sort(words.begin(), words.end(), [](const QString &a, const QString &b) {
+        return QString::localeAwareCompare(a.toLower(), b.toLower()) < 0;
+    });
+    for (const QString &word : words) {
+        const auto &pages = entries[word];
+        for (const help::Topic &t : pages) {
+            const QString text =
+                pages.size() == 1 ? word : word + QStringLiteral(" (") + t.title + QLatin1Char(')');
+            auto *item = new QListWidgetItem(text, m_index);
+            item->setData(FileRole, t.file);
+        }
+    }
+}
+
+void HelpWindow::filterIndex(const QString &typed)
+{
+    const QString t = typed.trimmed();
+    for (int i = 0; i < m_index->count(); ++i) {
+        QListWidgetItem *item = m_index->item(i);
+        if (!t.isEmpty() && item->text().startsWith(t, Qt::CaseInsensitive)) {
+            m_index->setCurrentItem(item);
+            m_index->scrollToItem(item, QAbstractItemView::PositionAtTop);
+            return;
+        }
+    }
+}
+
+void HelpWindow::openPage(const QString &file)
+{
+    m_page->setSource(QUrl(file));
+    for (int i = 0; i < m_contents->count(); ++i) {
+        if (m_contents->item(i)->data(FileRole).toString() == file) {
+            m_contents->setCurrentRow(i);
+            break;
+        }
+    }
+}
+
+void HelpWindow::showTopic(int context)
+{
+    m_tabs->setCurrentIndex(0);
+    openPage(help::topicForContext(context).file);
+    bringUp();
+}
+
+void HelpWindow::showIndex()
+{
+    m_tabs->setCurrentIndex(1);
+    m_keyword->clear();
+    if (m_page->source().isEmpty())
+        openPage(help::topicForContext(help::Welcome).file);
+    bringUp();
+    m_keyword->setFocus();
+}
+
+QString HelpWindow::currentPage() const
+{
+    return m_page->source().fileName();
+}
+
+QStringList HelpWindow::indexEntries() const
+{
+    QStringList out;
+    for (int i = 0; i < m_index->count(); ++i)
+        out << m_index->item(i)->text();
+    return out;
+}
+
+void HelpWindow::bringUp()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+} // namespace lexicard

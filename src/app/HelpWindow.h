@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QWidget>
+
+class QLineEdit;
+class QListWidget;
+class QTabWidget;
+class QTextBrowser;
+
+namespace lexicard {
+
+// The help book: contents and keyword index on the left, the page on the right.
+// Keywords come from each page's <meta name="keywords"> (separated by ';').
+class HelpWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit HelpWindow(QWidget *parent = nullptr);
+
+    // Shows the page of a context number.
+    void showTopic(int context);
+    // Shows the keyword index with an empty keyword.
+    void showIndex();
+
+    // The page shown now (file name inside the book).
+    QString currentPage() const;
+    // Every index entry as listed.
+    QStringList indexEntries() const;
+
+private:
+    void openPage(const QString &file);
+    void buildIndex();
+    void filterIndex(const QString &typed);
+    void bringUp();
+
+    QTabWidget *m_tabs;
+    QListWidget *m_contents;
+    QLineEdit *m_keyword;
+    QListWidget *m_index;
+    QTextBrowser *m_page;
+};
+
+} // namespace lexicard

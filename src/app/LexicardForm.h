@@ -1,0 +1,124 @@
+#pragma once
+
+#include "cards/CardSet.h"
+#include "cards/CreateSet.h"
+#include "lists/OpenList.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QStringList>
+
+class QAction;
+class QButtonGroup;
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace lexicard {
+
+class AboutForm;
+class Preview;
+class Welcome;
+namespace mainwindow {
+struct Setting;
+}
+
+// The main window: list, card type and options, Create Set and Preview, menus.
+// Controls and menu items carry their names as object names.
+class LexicardForm : public QMainWindow, public ListViews
+{
+    Q_OBJECT
+public:
+    explicit LexicardForm(QWidget *parent = nullptr);
+    ~LexicardForm() override;
+
+    // Loads the window: stored options, layout in flash card mode, then the list named
+    // on the command line or, with none, the welcome dialog (modal).
+    void formLoad(const QStringList &arguments);
+
+    // Shows the frames of one mode, sizes the window for it and places it.
+    void PositionControls(bool bingo);
+
+    void GetLexicardSettings();
+    void SaveLexicardSettings();
+
+    // The card options as the controls show them now.
+    CardOptions currentOptions() const;
+    const CardSet &cardSet() const { return m_set; }
+
+    Welcome *welcome();
+    Preview *preview() const;
+    AboutForm *about();
+
+    // ListViews
+    void setReplaceChecksEnabled(bool enabled) override;
+    void showListMenus(short kind) override;
+    void setPathLabels(const QString &path) override;
+    void showCountAndCaptions(short kind, short entryCount) override;
+    void disablePreview() override;
+    void showWelcome() override;
+
+    // Menu and button handlers.
+    void OpenWLMenu_Click();
+    void FileMenuPrintSetup_Click();
+    void FileMenuLogErrors_Click();
+    void ExitMenu_Click();
+    void CreateCommand_Click();
+    void PreviewCommand_Click();
+
+signals:
+    // The program ends now: every window goes without further questions.
+    void programEnding();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void buildControls();
+    void buildMenus();
+    QLineEdit *addNumberBox(QWidget *frame, const QString &name, const QString &label, int left,
+                            int top);
+    QCheckBox *addCheck(QWidget *frame, const QString &name, const QString &caption, int left,
+                        int top, int width);
+    QRadioButton *addOption(QWidget *frame, const QString &name, const QString &caption, int left,
+                            int top, int width);
+    void numberBoxChanged(QLineEdit *box);
+    void applySetting(const mainwindow::Setting &setting, const QString &text);
+    void applyDesignValues();
+    void stretchLine();
+    void endProgram();
+
+    QWidget *m_central = nullptr;
+    QLabel *m_fileLabel = nullptr;
+    QLabel *m_countLabel = nullptr;
+    QFrame *m_line = nullptr;
+    QRadioButton *m_flashOption = nullptr;
+    QRadioButton *m_bingoOption = nullptr;
+    QPushButton *m_createCommand = nullptr;
+    QPushButton *m_previewCommand = nullptr;
+    QGroupBox *m_flashFormat = nullptr;
+    QGroupBox *m_flashOptions = nullptr;
+    QGroupBox *m_bingoFormat = nullptr;
+    QGroupBox *m_bingoOptions = nullptr;
+    QButtonGroup *m_printGroup = nullptr;
+    QButtonGroup *m_printCallGroup = nullptr;
+    QAction *m_editWordList = nullptr;
+    QAction *m_transfer = nullptr;
+    QAction *m_editPictureList = nullptr;
+    QAction *m_logErrors = nullptr;
+
+    CardGenerator m_generator;
+    CardSet m_set;
+    QPointer<Preview> m_preview;
+    Welcome *m_welcome = nullptr;
+    AboutForm *m_about = nullptr;
+    bool m_ending = false;
+};
+
+} // namespace lexicard

@@ -1,0 +1,120 @@
+#include "app/LexicardTitlePage.h"
+
+#include "app/Artwork.h"
+#include "app/Centre.h"
+#include "app/LexicardForm.h"
+#include "app/MainWindowSettings.h"
+#include "app/ProgramText.h"
+#include "app/Twips.h"
+#include "app/core/ErrorReporter.h"
+#include "app/core/ErrorTrap.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPainter>
+
+namespace lexicard {
+
+LexicardTitlePage::LexicardTitlePage(const QStringList &arguments, QWidget *parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), m_arguments(arguments)
+{
+    setObjectName(QStringLiteral("LexicardTitlePage"));
+    setWindowTitle(QStringLiteral("Lexicard title page"));
+    setWindowIcon(artwork::programIcon());
+    setFixedSize(twips::toPixelsX(6810), twips::toPixelsY(1710));
+
+    m_version = new QLabel(QStringLiteral("Version"), this);
+    m_version->setObjectName(QStringLiteral("VersionLabel"));
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8.25);
+    m_version->setFont(font);
+    m_version->setAttribute(Qt::WA_TranslucentBackground);
+    m_version->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    twips::place(m_version, 240, 1350, 4000, 255);
+
+    m_timer.setInterval(1000);
+    connect(&m_timer, &QTimer::timeout, this, &LexicardTitlePage::timerTick);
+}
+
+LexicardTitlePage::~LexicardTitlePage() = default;
+
+void LexicardTitlePage::start()
+{
+    m_version->setText(titleVersionText());
+    centreOnScreen(this);
+    errorState().logErrorsOn = mainwindow::readLogOn();
+    show();
+    raise();
+    activateWindow();
+    // Run the activation here rather than on the window system's say-so: without a
+    // window manager a splash window may never be told it is active.
+    formActivate();
+}
+
+void LexicardTitlePage::formActivate()
+{
+    ErrorTrap trap(QStringLiteral("LexicardTitlePage.Form_Activate"), TrapStyle::AskGoOn,
+                   [](const Failure &f) -> std::optional<TrapAction> {
+                       if (f.number == failure::FileNotFound)
+                           return TrapAction::GoOn;
+                       return std::nullopt;
+                   });
+    // Each run starts a fresh log.
+    trap.step([] {
+        QFile log(logFilePath());
+        if (!log.exists())
+            fail(failure::FileNotFound, QStringLiteral("File not found"));
+        if (!log.remove())
+            fail(failure::PathFileAccessError,
+                 QStringLiteral("Path/File access error: ") + log.errorString());
+    });
+    trap.step([] {
+        if (errorState().logErrorsOn)
+            AppendToLog(startupLogBlock());
+    });
+    trap.step([this] {
+        ui().setBusy(true);
+        m_ticks = 0;
+        m_timer.start();
+    });
+}
+
+void LexicardTitlePage::timerTick()
+{
+    ErrorTrap trap(QStringLiteral("LexicardTitlePage_Timer1"), TrapStyle::AskGoOn);
+    ++m_ticks;
+    if (m_ticks < 3)
+        return;
+    if (m_ticks == 3) {
+        trap.step([] { ui().processEvents(); });
+        return;
+    }
+    m_timer.stop();
+    trap.step([] { ui().setBusy(false); });
+    trap.step([this] { hide(); });
+    trap.step([this] {
+        m_main = std::make_unique<LexicardForm>();
+        connect(m_main.get(), &LexicardForm::programEnding, qApp,
+                [] { QCoreApplication::exit(0); });
+        m_main->formLoad(m_arguments);
+    });
+    trap.step([this] {
+        if (!m_main)
+            return;
+        m_main->show();
+        m_main->raise();
+        m_main->activateWindow();
+        emit mainWindowShown(m_main.get());
+    });
+}
+
+void LexicardTitlePage::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0x80, 0x80, 0xFF));
+    p.setRenderHint(QPainter::Antialiasing);
+    artwork::drawTitlePicture(p, QRectF(rect()));
+}
+
+} // namespace lexicard

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+
+class QLabel;
+
+namespace lexicard {
+
+class LexicardForm;
+
+// The title page that opens the program. start() shows it and runs its activation;
+// a one-second timer then counts four ticks and hands over to the main window.
+class LexicardTitlePage : public QWidget
+{
+    Q_OBJECT
+public:
+    // `arguments`: the command line after the program name.
+    explicit LexicardTitlePage(const QStringList &arguments, QWidget *parent = nullptr);
+    ~LexicardTitlePage() override;
+
+    void start();
+    // The time between ticks; tests shorten it.
+    void setTickInterval(int milliseconds) { m_timer.setInterval(milliseconds); }
+
+    // The main window, once the fourth tick has loaded it.
+    LexicardForm *mainWindow() const { return m_main.get(); }
+
+signals:
+    void mainWindowShown(LexicardForm *form);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void formActivate();
+    void timerTick();
+
+    QStringList m_arguments;
+    QLabel *m_version;
+    QTimer m_timer;
+    int m_ticks = 0;
+    std::unique_ptr<LexicardForm> m_main;
+};
+
+} // namespace lexicard

@@ -1,0 +1,54 @@
+#include "app/ProgramText.h"
+
+#include "app/core/ProgramDir.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSysInfo>
+
+namespace lexicard {
+
+QString platformName()
+{
+#if defined(Q_OS_WIN)
+    return QStringLiteral("Windows");
+#elif defined(Q_OS_MACOS)
+    return QStringLiteral("macOS");
+#elif defined(Q_OS_LINUX)
+    return QStringLiteral("Linux");
+#else
+    return QSysInfo::kernelType();
+#endif
+}
+
+QString wordSizeText()
+{
+    return QString::number(QSysInfo::WordSize) + QStringLiteral("-bit");
+}
+
+QString titleVersionText()
+{
+    return QStringLiteral("Version ") + programVersion() + QStringLiteral(" for ") + platformName();
+}
+
+QString aboutVersionText()
+{
+    return titleVersionText() + QLatin1Char(' ') + wordSizeText();
+}
+
+QString startupLogBlock()
+{
+    const QString exe = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    const QStringList lines{
+        QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat),
+        exe,
+        programDirectory(),
+        programVersion(),
+        wordSizeText(),
+    };
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+} // namespace lexicard

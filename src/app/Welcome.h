@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDialog>
+
+class QRadioButton;
+
+namespace lexicard {
+
+// "Welcome to Lexicard": asks for a list when none is open.
+class Welcome : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit Welcome(QWidget *parent = nullptr);
+
+    // Option1 .. Option4.
+    QRadioButton *option(int number) const;
+
+    // OK: hides the dialog, then acts on the chosen option. Any failure, a cancelled
+    // file dialog included, ends it without a report.
+    void Command1_Click();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QRadioButton *m_options[4];
+};
+
+} // namespace lexicard

@@ -1,0 +1,146 @@
+#include "app/WidgetUserInterface.h"
+
+#include "app/HelpWindow.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QMessageBox>
+
+namespace lexicard {
+
+namespace {
+
+const QString boxTitle = QStringLiteral("Lexicard");
+
+Answer ask(QMessageBox::Icon icon, const QString &text)
+{
+    QMessageBox box(icon, boxTitle, text, QMessageBox::Yes | QMessageBox::No,
+                    QApplication::activeWindow());
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}
+
+} // namespace
+
+WidgetUserInterface::WidgetUserInterface() = default;
+
+WidgetUserInterface::~WidgetUserInterface()
+{
+    delete m_help.data();
+    if (m_busy)
+        QApplication::restoreOverrideCursor();
+}
+
+void WidgetUserInterface::message(const QString &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, boxTitle, text, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+}
+
+Answer WidgetUserInterface::question(const QString &text)
+{
+    return ask(QMessageBox::Question, text);
+}
+
+Answer WidgetUserInterface::errorReport(const QString &text)
+{
+    return ask(QMessageBox::Warning, text);
+}
+
+QString WidgetUserInterface::activeWindowName()
+{
+    const QWidget *w = QApplication::activeWindow();
+    return w ? w->objectName() : QString();
+}
+
+void WidgetUserInterface::configureFileDialog(QFileDialog &dialog, const QString &title,
+                                              const QStringList &filters)
+{
+    // Qt's own dialog everywhere, so the filters behave the same on every desktop.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    // A name that does not exist yet is accepted: new lists are named here.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // List files are named LIST.DAT as often as list.dat.
+    dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
+    dialog.setNameFilters(filters);
+    if (!filters.isEmpty())
+        dialog.selectNameFilter(filters.front());
+    if (!title.isEmpty())
+        dialog.setWindowTitle(title);
+}
+
+std::optional<QString> WidgetUserInterface::chooseFile(const QString &title,
+                                                      const QStringList &filters)
+{
+    QFileDialog dialog(QApplication::activeWindow());
+    configureFileDialog(dialog, title, filters);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return QDir::toNativeSeparators(dialog.selectedFiles().front());
+}
+
+std::optional<FontChoice> WidgetUserInterface::chooseFont(const FontChoice &preset)
+{
+    QFont font(preset.name);
+    font.setPointSizeF(preset.size > 0 ? preset.size : 12.0);
+    font.setBold(preset.bold);
+    font.setItalic(preset.italic);
+    font.setUnderline(preset.underline);
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, font, QApplication::activeWindow(),
+                                              QStringLiteral("Font"),
+                                              QFontDialog::DontUseNativeDialog);
+    if (!ok)
+        return std::nullopt;
+    FontChoice choice;
+    choice.name = chosen.family();
+    choice.size = float(chosen.pointSizeF());
+    choice.bold = chosen.bold();
+    choice.italic = chosen.italic();
+    choice.underline = chosen.underline();
+    return choice;
+}
+
+HelpWindow *WidgetUserInterface::helpWindow()
+{
+    if (!m_help)
+        m_help = new HelpWindow;
+    return m_help;
+}
+
+void WidgetUserInterface::showHelpTopic(int context)
+{
+    helpWindow()->showTopic(context);
+}
+
+void WidgetUserInterface::showHelpIndex()
+{
+    helpWindow()->showIndex();
+}
+
+void WidgetUserInterface::beep()
+{
+    QApplication::beep();
+}
+
+void WidgetUserInterface::processEvents()
+{
+    QCoreApplication::processEvents();
+}
+
+void WidgetUserInterface::setBusy(bool busy)
+{
+    // One pointer state for the whole screen, as a switch rather than a stack.
+    if (busy == m_busy)
+        return;
+    m_busy = busy;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+} // namespace lexicard

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/core/UserInterface.h"
+
+#include <QPointer>
+
+class QFileDialog;
+
+namespace lexicard {
+
+class HelpWindow;
+
+// The UserInterface of the running program: Qt message boxes, file and font
+// dialogs, the help window, the hourglass pointer.
+class WidgetUserInterface final : public UserInterface
+{
+public:
+    WidgetUserInterface();
+    ~WidgetUserInterface() override;
+
+    void message(const QString &text) override;
+    Answer question(const QString &text) override;
+    Answer errorReport(const QString &text) override;
+    QString activeWindowName() override;
+    std::optional<QString> chooseFile(const QString &title, const QStringList &filters) override;
+    std::optional<FontChoice> chooseFont(const FontChoice &preset) override;
+    void showHelpTopic(int context) override;
+    void showHelpIndex() override;
+    void beep() override;
+    void processEvents() override;
+    void setBusy(bool busy) override;
+
+    // Sets up a list file dialog as chooseFile shows it: always the open dialog, the
+    // given filters with the first selected, patterns matched without regard to case.
+    static void configureFileDialog(QFileDialog &dialog, const QString &title,
+                                    const QStringList &filters);
+
+    HelpWindow *helpWindow();
+
+private:
+    QPointer<HelpWindow> m_help;
+    bool m_busy = false;
+};
+
+} // namespace lexicard

@@ -1,0 +1,26 @@
+#include "app/core/ListFileDialog.h"
+
+#include "app/core/Failure.h"
+#include "app/core/UserInterface.h"
+
+namespace lexicard {
+
+QStringList listFileFilters()
+{
+    return {QStringLiteral("Data Files (*.DAT)"), QStringLiteral("All Files (*.*)")};
+}
+
+QString newListDialogTitle()
+{
+    return QStringLiteral("Enter a name for the new file");
+}
+
+QString chooseListFile(const QString &title)
+{
+    const auto chosen = ui().chooseFile(title, listFileFilters());
+    if (!chosen)
+        fail(failure::CancelError, QStringLiteral("Cancel was selected."));
+    return *chosen;
+}
+
+} // namespace lexicard

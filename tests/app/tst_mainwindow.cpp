@@ -1,0 +1,607 @@
+#include "AppTestSupport.h"
+#include "../support/ScriptedUi.h"
+
+#include "app/AboutForm.h"
+#include "app/LexicardForm.h"
+#include "app/MainWindowSettings.h"
+#include "app/Twips.h"
+#include "app/core/ErrorReporter.h"
+#include "app/core/ProgramDir.h"
+#include "app/core/SettingsStore.h"
+#include "print/ui/Preview.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QtTest>
+#include <memory>
+
+using namespace lexicard;
+using namespace lexicard::test;
+
+namespace {
+
+const QString cancel = QStringLiteral("<cancel>");
+
+QString stored(const char *section, const char *key)
+{
+    return settings::read(settings::Lexicard, QString::fromLatin1(section),
+                          QString::fromLatin1(key), QStringLiteral("<absent>"));
+}
+
+void store(const char *section, const char *key, const QString &value)
+{
+    settings::write(settings::Lexicard, QString::fromLatin1(section), QString::fromLatin1(key),
+                    value);
+}
+
+} // namespace
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TempStore> m_store;
+    std::unique_ptr<ScriptedUi> m_ui;
+    std::unique_ptr<LexicardForm> m_form;
+
+    ScriptedUi &ui() { return *m_ui; }
+    LexicardForm &form()
+    {
+        if (!m_form)
+            m_form = std::make_unique<LexicardForm>();
+        return *m_form;
+    }
+    template <class T> T *child(const char *name)
+    {
+        T *w = form().findChild<T *>(QString::fromLatin1(name));
+        if (!w)
+            qFatal("no control %s", name);
+        return w;
+    }
+    QLineEdit *text(const char *name) { return child<QLineEdit>(name); }
+    QCheckBox *check(const char *name) { return child<QCheckBox>(name); }
+    QRadioButton *option(const char *name) { return child<QRadioButton>(name); }
+    QAction *item(const char *name) { return child<QAction>(name); }
+    QString fileLabel() { return child<QLabel>("FileLabel")->text(); }
+    QString countLabel() { return child<QLabel>("CountLabel")->text(); }
+    bool previewEnabled() { return child<QPushButton>("PreviewCommand")->isEnabled(); }
+    QString missingList() { return QDir(m_store->dir()).filePath(QStringLiteral("none.dat")); }
+
+    // Loads the window with a list argument, so no welcome dialog comes up.
+    void loadWith(const QString &listPath) { form().formLoad({listPath}); }
+
+private slots:
+    void init()
+    {
+        m_store = std::make_unique<TempStore>();
+        m_ui = std::make_unique<ScriptedUi>();
+        resetOpenList();
+    }
+
+    void cleanup()
+    {
+        m_form.reset();
+        m_ui.reset();
+        m_store.reset();
+    }
+
+    void firstRunShowsDesignValues()
+    {
+        loadWith(missingList());
+        for (const char *box : {"NumRowFlashText", "NumColFlashText", "NumRowBingoText",
+                                "NumColBingoText", "NumRowCallText", "NumColCallText"})
+            QCOMPARE(text(box)->text(), QStringLiteral("5"));
+        QCOMPARE(text("NumSheetsText")->text(), QStringLiteral("10"));
+        QCOMPARE(text("HeaderText")->text(), QStringLiteral("BINGO"));
+        QVERIFY(text("TitleText")->text().isEmpty());
+        QCOMPARE(text("TitleText")->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(text("TitleText")->font().pointSizeF(), 12.0);
+        QVERIFY(check("BackGridCheck")->isChecked());
+        QVERIFY(check("CallingCardsCheck")->isChecked());
+        for (const char *box : {"FrontGridCheck", "ReplaceCheck", "FreeCheck",
+                                "BingoReplaceCheck", "HeaderCheck", "CallListCheck"})
+            QVERIFY2(!check(box)->isChecked(), box);
+        QVERIFY(option("FlashOption")->isChecked());
+        QVERIFY(option("PrintWordsOption")->isChecked());
+        QVERIFY(option("PrintWordsCallOption")->isChecked());
+        QVERIFY(!previewEnabled());
+        QCOMPARE(form().windowTitle(), QStringLiteral("Lexicard"));
+        QVERIFY(ui().messages.isEmpty());
+        QVERIFY(ui().reports.isEmpty());
+    }
+
+    void commandLineListSkipsWelcome()
+    {
+        WhenWelcomeShows watcher(chooseWelcomeOption(1));
+        loadWith(missingList());
+        QVERIFY(!watcher.seen);
+        QCOMPARE(openList().CurrentListPath, missingList());
+        QCOMPARE(fileLabel(), QStringLiteral("File: ") + missingList());
+        QCOMPARE(countLabel(), QStringLiteral("0 words"));
+    }
+
+    void welcomeOptions_data()
+    {
+        QTest::addColumn<int>("choice"); // 0: the close box
+        QTest::addColumn<QString>("fileAnswer");
+        QTest::addColumn<QString>("expectedPath");
+        QTest::addColumn<QString>("expectedCount");
+
+        const QString sample = QDir(programDirectory()).filePath(QStringLiteral("words.dat"));
+        QTest::newRow("sample list") << 1 << QString() << sample << QStringLiteral("50 words");
+        QTest::newRow("chosen file") << 2 << fixture(QStringLiteral("fruit.DAT"))
+                                     << fixture(QStringLiteral("fruit.DAT"))
+                                     << QStringLiteral("3 words");
+        QTest::newRow("file dialog cancelled") << 2 << cancel << QString() << QString();
+        QTest::newRow("close box") << 0 << QString() << QString() << QString();
+    }
+
+    void welcomeOptions()
+    {
+        QFETCH(int, choice);
+        QFETCH(QString, fileAnswer);
+        QFETCH(QString, expectedPath);
+        QFETCH(QString, expectedCount);
+
+        if (fileAnswer == cancel)
+            ui().fileAnswers << std::nullopt;
+        else if (!fileAnswer.isEmpty())
+            ui().fileAnswers << fileAnswer;
+        WhenWelcomeShows watcher([choice](Welcome *w) {
+            if (choice == 0)
+                w->close();
+            else
+                chooseWelcomeOption(choice)(w);
+        });
+        form().formLoad({});
+
+        QVERIFY(watcher.seen);
+        QVERIFY(!form().welcome()->isVisible());
+        QCOMPARE(openList().CurrentListPath, expectedPath);
+        QCOMPARE(fileLabel(), expectedPath.isEmpty() ? QString() : QStringLiteral("File: ") + expectedPath);
+        QCOMPARE(countLabel(), expectedCount);
+        QVERIFY(ui().messages.isEmpty());
+        QVERIFY(ui().reports.isEmpty());
+    }
+
+    void unavailableCommandsAreShownDisabled()
+    {
+        for (const char *name : {"CreateWLMenu", "CreatePLMenu", "EditWordListMenu",
+                                 "TransferMenu", "EditMenuPL"}) {
+            QVERIFY2(item(name)->isVisible() && !item(name)->isEnabled(), name);
+            QCOMPARE(item(name)->toolTip(), QStringLiteral("Not available in this version"));
+        }
+        for (int n : {3, 4}) {
+            QVERIFY(!form().welcome()->option(n)->isEnabled());
+            QCOMPARE(form().welcome()->option(n)->toolTip(),
+                     QStringLiteral("Not available in this version"));
+        }
+        QVERIFY(form().welcome()->option(1)->isEnabled() && form().welcome()->option(2)->isEnabled());
+    }
+
+    void openListFollowsTheListKind()
+    {
+        loadWith(fixture(QStringLiteral("fruit.DAT")));
+        option("BingoOption")->setChecked(true);
+
+        // Cancelled: no list is chosen, yet the labels keep showing the last one.
+        ui().fileAnswers << std::nullopt;
+        item("OpenWLMenu")->trigger();
+        QVERIFY(openList().CurrentListPath.isEmpty());
+        QCOMPARE(fileLabel(), QStringLiteral("File: ") + fixture(QStringLiteral("fruit.DAT")));
+        QCOMPARE(countLabel(), QStringLiteral("3 words"));
+        QVERIFY(ui().reports.isEmpty());
+
+        // A picture list: its captions and menus, and back to flash card mode.
+        ui().fileAnswers << fixture(QStringLiteral("animals.dat"));
+        item("OpenWLMenu")->trigger();
+        QCOMPARE(countLabel(), QStringLiteral("2 pictures"));
+        QVERIFY(option("FlashOption")->isChecked());
+        QVERIFY(!child<QGroupBox>("BingoFormatFrame")->isVisibleTo(&form()));
+        QCOMPARE(option("PrintWordsOption")->text(), QStringLiteral("Print captions on bingo cards"));
+        QCOMPARE(option("PrintDefsOption")->text(), QStringLiteral("Print pictures on bingo cards"));
+        QCOMPARE(option("PrintWordsCallOption")->text(), QStringLiteral("Print captions on call cards"));
+        QCOMPARE(option("PrintDefsCallOption")->text(), QStringLiteral("Print pictures on call cards"));
+        QVERIFY(item("EditMenuPL")->isVisible());
+        QVERIFY(!item("EditWordListMenu")->isVisible() && !item("TransferMenu")->isVisible());
+        QVERIFY(!check("ReplaceCheck")->isEnabled() && !check("BingoReplaceCheck")->isEnabled());
+
+        ui().fileAnswers << fixture(QStringLiteral("fruit.DAT"));
+        item("OpenWLMenu")->trigger();
+        QCOMPARE(option("PrintDefsCallOption")->text(), QStringLiteral("Print definitions on call cards"));
+        QVERIFY(!item("EditMenuPL")->isVisible());
+        QVERIFY(item("EditWordListMenu")->isVisible() && item("TransferMenu")->isVisible());
+        QVERIFY(check("ReplaceCheck")->isEnabled() && check("BingoReplaceCheck")->isEnabled());
+    }
+
+    void numberBoxes_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("messages");
+        QTest::addColumn<QString>("shown");
+
+        QTest::newRow("letter in sheets") << "NumSheetsText" << "a" << 1 << "10";
+        QTest::newRow("zero rows") << "NumRowFlashText" << "0" << 1 << "5";
+        QTest::newRow("negative") << "NumColCallText" << "-3" << 1 << "5";
+        QTest::newRow("empty") << "NumColBingoText" << "" << 1 << "5";
+        QTest::newRow("below one") << "NumRowCallText" << "0.5" << 1 << "5";
+        QTest::newRow("fraction passes") << "NumColFlashText" << "2.5" << 0 << "2.5";
+        QTest::newRow("whole number") << "NumRowBingoText" << "7" << 0 << "7";
+    }
+
+    void numberBoxes()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(int, messages);
+        QFETCH(QString, shown);
+
+        child<QPushButton>("PreviewCommand")->setEnabled(true);
+        form().findChild<QLineEdit *>(box)->setText(typed);
+        QCOMPARE(ui().messages.size(), messages);
+        if (messages)
+            QCOMPARE(ui().messages.front(), QStringLiteral("Please enter a positive number"));
+        QCOMPARE(form().findChild<QLineEdit *>(box)->text(), shown);
+        QVERIFY(!previewEnabled());
+    }
+
+    void storedBadNumberFallsBack()
+    {
+        store("Bingo Format", "NumSheets", QStringLiteral("0"));
+        loadWith(missingList());
+        QCOMPARE(ui().messages, QStringList{QStringLiteral("Please enter a positive number")});
+        QCOMPARE(text("NumSheetsText")->text(), QStringLiteral("10"));
+        QVERIFY(ui().reports.isEmpty());
+    }
+
+    void positionControls()
+    {
+        loadWith(missingList());
+        const QRect screen = form().screen()->geometry();
+        const int bingoHeight = twips::toPixelsY(7015);
+        const int expectedTop = (screen.height() - bingoHeight) / 2;
+
+        QCOMPARE(form().height(), twips::toPixelsY(5335));
+        QCOMPARE(form().frameGeometry().top(), expectedTop);
+        QVERIFY(child<QGroupBox>("FlashOptionsFrame")->isVisibleTo(&form()));
+
+        option("BingoOption")->setChecked(true);
+        QCOMPARE(form().height(), bingoHeight);
+        QCOMPARE(form().frameGeometry().top(), expectedTop);
+        QCOMPARE(form().frameGeometry().left(), (screen.width() - form().frameGeometry().width()) / 2);
+        for (const char *frame : {"BingoFormatFrame", "BingoOptionsFrame"})
+            QVERIFY(child<QGroupBox>(frame)->isVisibleTo(&form()));
+        for (const char *frame : {"FlashFormatFrame", "FlashOptionsFrame"})
+            QVERIFY(!child<QGroupBox>(frame)->isVisibleTo(&form()));
+
+        option("FlashOption")->setChecked(true);
+        QCOMPARE(form().height(), twips::toPixelsY(5335));
+        QCOMPARE(form().frameGeometry().top(), expectedTop);
+    }
+
+    void previewDisabling_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("disables");
+
+        for (const char *name : {"FlashOption", "BingoOption", "PrintWordsOption",
+                                 "PrintDefsOption", "PrintWordsCallOption", "PrintDefsCallOption",
+                                 "ReplaceCheck", "BingoReplaceCheck", "HeaderCheck", "HeaderText",
+                                 "NumRowFlashText", "NumColFlashText", "NumRowBingoText",
+                                 "NumColBingoText", "NumSheetsText", "NumRowCallText",
+                                 "NumColCallText"})
+            QTest::newRow(name) << QString::fromLatin1(name) << true;
+        for (const char *name : {"FrontGridCheck", "BackGridCheck", "FreeCheck",
+                                 "CallingCardsCheck", "CallListCheck", "TitleText"})
+            QTest::newRow(name) << QString::fromLatin1(name) << false;
+    }
+
+    void previewDisabling()
+    {
+        QFETCH(QString, control);
+        QFETCH(bool, disables);
+
+        QWidget *w = form().findChild<QWidget *>(control);
+        QVERIFY(w);
+        auto *radio = qobject_cast<QRadioButton *>(w);
+        if (radio && radio->isChecked()) {
+            // Select its partner first, so that selecting it is a change.
+            for (QRadioButton *other : radio->parentWidget()->findChildren<QRadioButton *>()) {
+                if (other != radio && (radio->group() ? other->group() == radio->group()
+                                                      : !other->group())) {
+                    other->setChecked(true);
+                    break;
+                }
+            }
+        }
+        child<QPushButton>("PreviewCommand")->setEnabled(true);
+        if (radio)
+            radio->setChecked(true);
+        else if (auto *box = qobject_cast<QCheckBox *>(w))
+            box->click();
+        else
+            qobject_cast<QLineEdit *>(w)->setText(QStringLiteral("3"));
+        QCOMPARE(previewEnabled(), !disables);
+    }
+
+    void storedOptionsAreShown()
+    {
+        store("Flash Format", "NumRow", QStringLiteral("3"));
+        store("Flash Format", "NumCol", QStringLiteral("4"));
+        store("Flash Options", "FrontGrid", QStringLiteral("1"));
+        store("Flash Options", "BackGrid", QStringLiteral("0"));
+        store("Flash Options", "Replace", QStringLiteral("1"));
+        store("Bingo Format", "NumRow", QStringLiteral("4"));
+        store("Bingo Format", "NumCol", QStringLiteral("6"));
+        store("Bingo Format", "NumSheets", QStringLiteral("20"));
+        store("Bingo Format", "CallCheck", QStringLiteral("0"));
+        store("Bingo Format", "NumRowCall", QStringLiteral("8"));
+        store("Bingo Format", "NumColCall", QStringLiteral("2"));
+        store("Bingo Format", "PrintWords", QStringLiteral("False"));
+        store("Bingo Format", "PrintDefs", QStringLiteral("True"));
+        store("Bingo Format", "PrintWordsCall", QStringLiteral("0"));
+        store("Bingo Format", "PrintDefsCall", QStringLiteral("-1"));
+        store("Bingo Options", "BingoReplace", QStringLiteral("2"));
+        store("Bingo Options", "FreeSpace", QStringLiteral("1"));
+        store("TitleFont", "Name", QStringLiteral("DejaVu Serif"));
+        store("TitleFont", "Size", QStringLiteral("10.5"));
+        store("TitleFont", "Bold", QStringLiteral("True"));
+        store("TitleFont", "Italic", QStringLiteral("1"));
+        store("Header", "Text", QStringLiteral("ABCDEF"));
+        store("Header", "Check", QStringLiteral("1"));
+
+        loadWith(missingList());
+        QCOMPARE(text("NumRowFlashText")->text(), QStringLiteral("3"));
+        QCOMPARE(text("NumColFlashText")->text(), QStringLiteral("4"));
+        QVERIFY(check("FrontGridCheck")->isChecked());
+        QVERIFY(!check("BackGridCheck")->isChecked());
+        QVERIFY(check("ReplaceCheck")->isChecked());
+        QCOMPARE(text("NumRowBingoText")->text(), QStringLiteral("4"));
+        QCOMPARE(text("NumColBingoText")->text(), QStringLiteral("6"));
+        QCOMPARE(text("NumSheetsText")->text(), QStringLiteral("20"));
+        QVERIFY(!check("CallingCardsCheck")->isChecked());
+        QCOMPARE(text("NumRowCallText")->text(), QStringLiteral("8"));
+        QCOMPARE(text("NumColCallText")->text(), QStringLiteral("2"));
+        QVERIFY(option("PrintDefsOption")->isChecked());
+        QVERIFY(option("PrintDefsCallOption")->isChecked());
+        QCOMPARE(check("BingoReplaceCheck")->checkState(), Qt::PartiallyChecked);
+        QVERIFY(check("FreeCheck")->isChecked());
+        const QFont title = text("TitleText")->font();
+        QCOMPARE(title.family(), QStringLiteral("DejaVu Serif"));
+        QCOMPARE(title.pointSizeF(), 10.5);
+        QVERIFY(title.bold() && title.italic());
+        QCOMPARE(text("HeaderText")->text(), QStringLiteral("ABCDEF"));
+        QVERIFY(check("HeaderCheck")->isChecked());
+        QVERIFY(ui().messages.isEmpty() && ui().reports.isEmpty());
+
+        // The generators get the same values.
+        const CardOptions o = form().currentOptions();
+        QCOMPARE(o.flashRows, 3);
+        QCOMPARE(o.bingoCols, 6);
+        QCOMPARE(o.sheets, 20);
+        QVERIFY(!o.printWords && !o.printWordsCall && !o.callCards && o.headerCheck);
+        QVERIFY(!o.bingoReplace); // a greyed box is not checked
+    }
+
+    void optionPairStoredFalseSelectsNeither()
+    {
+        store("Bingo Format", "PrintWords", QStringLiteral("False"));
+        store("Bingo Format", "PrintDefs", QStringLiteral("False"));
+        loadWith(missingList());
+        QVERIFY(!option("PrintWordsOption")->isChecked());
+        QVERIFY(!option("PrintDefsOption")->isChecked());
+        QVERIFY(option("PrintWordsCallOption")->isChecked());
+    }
+
+    void badStoredValue_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("number");
+
+        QTest::newRow("check state not a number") << "Flash Options" << "BackGrid" << "yes" << 13;
+        QTest::newRow("check state out of range") << "Flash Options" << "BackGrid" << "7" << 380;
+        QTest::newRow("option not a boolean") << "Bingo Format" << "PrintDefs" << "maybe" << 13;
+        QTest::newRow("font size not a number") << "TitleFont" << "Size" << "big" << 13;
+    }
+
+    void badStoredValue()
+    {
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(int, number);
+
+        for (const Answer answer : {Answer::Yes, Answer::No}) {
+            cleanup();
+            init();
+            settings::write(settings::Lexicard, section, key, value);
+            // Read before the bad value, and after it.
+            store("Flash Format", "NumRow", QStringLiteral("3"));
+            store("Header", "Text", QStringLiteral("XYZ"));
+            ui().reportAnswers << answer;
+            loadWith(missingList());
+
+            QCOMPARE(ui().reports.size(), 1);
+            QVERIFY(ui().reports.front().contains(QStringLiteral("Module: GetLexicardSettings")));
+            QVERIFY(ui().reports.front().contains(QStringLiteral("Error Number: %1").arg(number)));
+            QCOMPARE(text("NumRowFlashText")->text(), QStringLiteral("3"));
+            // Yes skips only the bad value; No leaves every later one at its design value.
+            QCOMPARE(text("HeaderText")->text(),
+                     answer == Answer::Yes ? QStringLiteral("XYZ") : QStringLiteral("BINGO"));
+            QVERIFY(check("BackGridCheck")->isChecked());
+            QVERIFY(option("PrintWordsOption")->isChecked());
+            QCOMPARE(text("TitleText")->font().pointSizeF(), 12.0);
+        }
+    }
+
+    void closingStoresOptions_data()
+    {
+        QTest::addColumn<bool>("viaExit");
+        QTest::newRow("Exit") << true;
+        QTest::newRow("close box") << false;
+    }
+
+    void closingStoresOptions()
+    {
+        QFETCH(bool, viaExit);
+        loadWith(missingList());
+        QSignalSpy ending(&form(), &LexicardForm::programEnding);
+        text("NumRowFlashText")->setText(QStringLiteral("3"));
+        check("FrontGridCheck")->setChecked(true);
+        check("BackGridCheck")->setChecked(false);
+        option("PrintDefsOption")->setChecked(true);
+        option("PrintDefsCallOption")->setChecked(true);
+        text("HeaderText")->setText(QStringLiteral("ABCDE"));
+        check("HeaderCheck")->setChecked(true);
+        check("CallListCheck")->setChecked(true);
+        text("TitleText")->setText(QStringLiteral("Unit 4"));
+        if (viaExit)
+            item("ExitMenu")->trigger();
+        else
+            form().close();
+
+        QCOMPARE(ending.size(), 1);
+        QCOMPARE(stored("Flash Format", "NumRow"), QStringLiteral("3"));
+        QCOMPARE(stored("Flash Options", "FrontGrid"), QStringLiteral("1"));
+        QCOMPARE(stored("Flash Options", "BackGrid"), QStringLiteral("0"));
+        QCOMPARE(stored("Bingo Format", "NumSheets"), QStringLiteral("10"));
+        QCOMPARE(stored("Bingo Format", "CallCheck"), QStringLiteral("1"));
+        QCOMPARE(stored("Bingo Format", "PrintWords"), QStringLiteral("False"));
+        QCOMPARE(stored("Bingo Format", "PrintDefs"), QStringLiteral("True"));
+        QCOMPARE(stored("Bingo Format", "PrintWordsCall"), QStringLiteral("False"));
+        QCOMPARE(stored("Bingo Format", "PrintDefsCall"), QStringLiteral("True"));
+        QCOMPARE(stored("Bingo Options", "FreeSpace"), QStringLiteral("0"));
+        QCOMPARE(stored("Header", "Text"), QStringLiteral("ABCDE"));
+        QCOMPARE(stored("Header", "Check"), QStringLiteral("1"));
+        // The title font belongs to the font dialog; the call list box and the title
+        // are not kept between runs.
+        QCOMPARE(stored("TitleFont", "Name"), QStringLiteral("<absent>"));
+        const QString ini = QDir(m_store->dir()).filePath(QStringLiteral("Lexicard.ini"));
+        QFile file(ini);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray contents = file.readAll();
+        QVERIFY(!contents.contains("Unit 4"));
+        QVERIFY(!contents.contains("CallList"));
+
+        // The next run starts with what was stored.
+        m_form.reset();
+        resetOpenList();
+        loadWith(missingList());
+        QVERIFY(option("PrintDefsOption")->isChecked());
+        QVERIFY(option("PrintDefsCallOption")->isChecked());
+        QVERIFY(!check("CallListCheck")->isChecked());
+        QVERIFY(text("TitleText")->text().isEmpty());
+    }
+
+    void logErrorsItem()
+    {
+        store("LogOptions", "LogOn", QStringLiteral("True"));
+        errorState().logErrorsOn = mainwindow::readLogOn(); // as the title page does
+        loadWith(missingList());
+        QVERIFY(item("FileMenuLogErrors")->isChecked());
+
+        item("FileMenuLogErrors")->trigger();
+        QVERIFY(!item("FileMenuLogErrors")->isChecked());
+        QVERIFY(!errorState().logErrorsOn);
+        QCOMPARE(stored("LogOptions", "LogOn"), QStringLiteral("False"));
+
+        item("FileMenuLogErrors")->trigger();
+        QVERIFY(errorState().logErrorsOn);
+        QCOMPARE(stored("LogOptions", "LogOn"), QStringLiteral("True"));
+    }
+
+    void logSwitchReading_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("on");
+        QTest::newRow("absent") << QString() << false;
+        QTest::newRow("True") << "True" << true;
+        QTest::newRow("False") << "False" << false;
+        QTest::newRow("non-zero number") << "-1" << true;
+        QTest::newRow("zero") << "0" << false;
+        QTest::newRow("not a boolean") << "sometimes" << false;
+    }
+
+    void logSwitchReading()
+    {
+        QFETCH(QString, value);
+        QFETCH(bool, on);
+        if (!value.isNull())
+            store("LogOptions", "LogOn", value);
+        QCOMPARE(mainwindow::readLogOn(), on);
+    }
+
+    void createSet()
+    {
+        // No list: the message, no question, Preview stays off.
+        loadWith(missingList());
+        child<QPushButton>("CreateCommand")->click();
+        QCOMPARE(ui().messages,
+                 QStringList{QStringLiteral("Please select a word list with one or more words.")});
+        QVERIFY(ui().questions.isEmpty());
+        QVERIFY(!previewEnabled());
+
+        ui().fileAnswers << QDir(programDirectory()).filePath(QStringLiteral("words.dat"));
+        item("OpenWLMenu")->trigger();
+        ui().questionAnswers << Answer::No;
+        child<QPushButton>("CreateCommand")->click();
+        QCOMPARE(ui().questions,
+                 QStringList{QStringLiteral("The set has been created. Would you like to view it now?")});
+        QVERIFY(previewEnabled());
+        QVERIFY(!form().preview());
+        QCOMPARE(form().cardSet().FrontGrid.at(0, 0), QStringLiteral("adjective"));
+
+        // Preview shows one window, however often it is asked for.
+        child<QPushButton>("PreviewCommand")->click();
+        QPointer<Preview> shown = form().preview();
+        QVERIFY(shown && shown->isVisible());
+        child<QPushButton>("PreviewCommand")->click();
+        QCOMPARE(form().preview(), shown.data());
+        shown->close();
+        QTRY_VERIFY(!shown);
+    }
+
+    void createSetDropsHeaderLettersThatDoNotFit()
+    {
+        loadWith(QDir(programDirectory()).filePath(QStringLiteral("words.dat")));
+        option("BingoOption")->setChecked(true);
+        text("NumColBingoText")->setText(QStringLiteral("4"));
+        check("HeaderCheck")->setChecked(true);
+        ui().questionAnswers << Answer::No;
+        child<QPushButton>("CreateCommand")->click();
+        QCOMPARE(ui().messages.size(), 1);
+        QVERIFY(!check("HeaderCheck")->isChecked());
+        QVERIFY(previewEnabled());
+    }
+
+    void helpAndAbout()
+    {
+        item("HelpMenuWelcome")->trigger();
+        item("HelpMenuIndex")->trigger();
+        item("HelpMenuTechSup")->trigger();
+        QCOMPARE(ui().helpTopics, (QList<int>{10, -1, 230}));
+
+        item("AboutMenu")->trigger();
+        AboutForm *about = form().findChild<AboutForm *>(QStringLiteral("AboutForm"));
+        QVERIFY(about && about->isVisible());
+        const QString version = about->findChild<QLabel *>(QStringLiteral("VersionLabel"))->text();
+#if defined(Q_OS_LINUX)
+        QVERIFY2(version.startsWith(QStringLiteral("Version 1.3.0 for Linux ")), qPrintable(version));
+#endif
+        QVERIFY(version.endsWith(QStringLiteral("-bit")));
+        QCOMPARE(about->findChild<QLabel *>(QStringLiteral("ProductName"))->text(),
+                 QStringLiteral("Lexicard"));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"

@@ -77,6 +77,7 @@ private slots:
     void bingoCellTexts();
     void callCards_data();
     void callCards();
+    void callCardsReplaceAnEarlierSet();
     void sameSeedSameSet();
     void listShorterThanItsCountIsReported();
 
@@ -502,6 +503,28 @@ void TestCardGenerator::callCards()
     for (int r = 0; r < set.BackGrid.rows(); ++r)
         for (int c = 0; c < 4; ++c)
             QVERIFY(set.BackGrid.at(r, c).isEmpty());
+}
+
+void TestCardGenerator::callCardsReplaceAnEarlierSet()
+{
+    // Without "Print call cards" the grid still holds this set's call cards, so a box
+    // ticked before previewing never prints the flash cards of an earlier set.
+    ScriptedUi ui;
+    const OpenList list = wordList(6);
+    CardOptions options;
+    options.flashCols = 2;
+    CardSet set;
+    CardGenerator generator = seeded();
+    QVERIFY(generator.CreateSet(list, options, set));
+    options = bingoOptions(2, 3, 1, true);
+    options.headerText = QStringLiteral("ABC");
+    options.callCards = false;
+    options.callCols = 3;
+    QVERIFY(generator.CreateSet(list, options, set));
+    QVERIFY(!set.flash);
+    QCOMPARE(set.FrontGrid.cols(), 3);
+    QCOMPARE(set.FrontGrid.at(1, 0), QStringLiteral("(B) w3"));
+    QVERIFY(set.BackGrid.at(0, 2).isEmpty());
 }
 
 void TestCardGenerator::sameSeedSameSet()

@@ -80,8 +80,10 @@ void PageBuilder::placePicture(int row, int col, int rowHeight, int colWidth, QS
     const double left = m_surface.marginLeft() + double(col) * colWidth + (colWidth - d) / 2;
     const double top =
         m_surface.marginTop() + double(row) * rowHeight + (rowHeight - e) / 2 + GridTop;
-    m_surface.setPictureRect(roundEven(left), roundEven(top), roundEven(left + d),
-                             roundEven(top + e));
+    // Rounded once per edge and size, so a picture keeps its drawn size exactly.
+    const int l = roundEven(left);
+    const int t = roundEven(top);
+    m_surface.setPictureRect(l, t, l + roundEven(d), t + roundEven(e));
 }
 
 void PageBuilder::PositionPicture(int row, int col, int rowHeight, int colWidth)

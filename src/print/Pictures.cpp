@@ -85,6 +85,46 @@ bool looksLikeHeaderlessDib(const QByteArray &bytes)
            || headerSize == 108 || headerSize == 124;
 }
 
+// Whether an uncompressed bitmap holds all the bits its header says it has.
+// `info` is where its info header starts (after the file header, if any).
+bool bitmapBitsPresent(const QByteArray &bytes, qsizetype info)
+{
+    if (bytes.size() < info + 16)
+        return false;
+    const auto u16 = [&](qsizetype at) { return qFromLittleEndian<quint16>(bytes.constData() + at); };
+    const auto u32 = [&](qsizetype at) { return qFromLittleEndian<quint32>(bytes.constData() + at); };
+    const quint32 infoSize = u32(info);
+    qint64 width = 0, height = 0, bits = 0, compression = 0, colours = 0;
+    if (infoSize == 12) {
+        width = u16(info + 4);
+        height = qint16(u16(info + 6));
+        bits = u16(info + 10);
+    } else {
+        if (infoSize < 40 || bytes.size() < info + 40)
+            return false;
+        width = qint32(u32(info + 4));
+        height = qint32(u32(info + 8));
+        bits = u16(info + 14);
+        compression = u32(info + 16);
+        colours = u32(info + 32);
+    }
+    if (compression != 0 && compression != 3)
+        return true; // run-length data: the reader checks it as it goes
+    height = height < 0 ? -height : height;
+    if (width <= 0 || height <= 0 || bits <= 0 || bits > 32)
+        return false;
+    const qint64 stride = ((width * bits + 31) / 32) * 4;
+    qint64 start = 0;
+    if (info == 14) {
+        start = u32(10); // the file header says where the bits start
+    } else {
+        const qint64 palette = bits <= 8 ? (colours ? colours : (1LL << bits)) : 0;
+        start = infoSize + palette * (infoSize == 12 ? 3 : 4)
+                + (compression == 3 && infoSize == 40 ? 12 : 0);
+    }
+    return start + stride * height <= bytes.size();
+}
+
 QImage readImage(const QByteArray &bytes, const QByteArray &format, QString *error)
 {
     QBuffer buffer;
@@ -124,7 +164,12 @@ PicturePtr pictureFromBytes(const QByteArray &bytes, const QString &suffixIn,
         invalidPicture(name, QStringLiteral("the file is empty"));
 
     if (wmf::looksLikeMetafile(bytes)) {
-        const wmf::Drawing drawing = wmf::toSvg(bytes); // throws on a malformed file
+        wmf::Drawing drawing;
+        try {
+            drawing = wmf::toSvg(bytes);
+        } catch (const Failure &failure) {
+            invalidPicture(name, failure.description);
+        }
         if (drawing.naturalTwips.isEmpty() || drawing.naturalTwips.width() > MaxVectorTwips
             || drawing.naturalTwips.height() > MaxVectorTwips)
             invalidPicture(name, QStringLiteral("the metafile has no usable size"));
@@ -138,6 +183,13 @@ PicturePtr pictureFromBytes(const QByteArray &bytes, const QString &suffixIn,
 
     if (looksLikeSvg(bytes, suffix))
         return svgPicture(bytes, name);
+
+    // The bitmap reader takes a file cut short and leaves the missing rows undefined.
+    if (bytes.startsWith("BM") && !bitmapBitsPresent(bytes, 14))
+        invalidPicture(name, QStringLiteral("the bitmap file is cut short"));
+    if (looksLikeHeaderlessDib(bytes) && (suffix == QStringLiteral("dib") || suffix == QStringLiteral("bmp"))
+        && !bitmapBitsPresent(bytes, 0))
+        invalidPicture(name, QStringLiteral("the bitmap file is cut short"));
 
     QString error;
     QImage image = readImage(bytes, QByteArray(), &error);

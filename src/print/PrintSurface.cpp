@@ -148,7 +148,7 @@ int PrintSurface::internFont(const QString &name, double size, bool bold, bool i
     QFontMetricsF metrics(qfont, twipDevice());
     auto entry = std::make_unique<SurfaceFont>(
         SurfaceFont{name, size, bold, italic, underline, qfont, metrics, metrics.height(),
-                    metrics.ascent()});
+                    metrics.ascent(), std::make_shared<TextMeasure>(metrics)});
     m_fonts.push_back(std::move(entry));
     return int(m_fonts.size() - 1);
 }
@@ -177,7 +177,7 @@ void PrintSurface::setFont(const QString &name, double size, bool bold, bool ita
 
 double PrintSurface::textWidthF(const QString &text) const
 {
-    return currentFont().metrics.horizontalAdvance(text);
+    return currentFont().width(text);
 }
 
 int PrintSurface::textWidth(const QString &text) const
@@ -225,7 +225,7 @@ namespace {
 
 // Breaks one line of text into lines no wider than `width`, at spaces; a word wider
 // than a line on its own is broken between characters.
-QStringList wrapLine(const QString &text, double width, const QFontMetricsF &metrics)
+QStringList wrapLine(const QString &text, double width, const SurfaceFont &font)
 {
     QStringList lines;
     QString line;
@@ -233,7 +233,7 @@ QStringList wrapLine(const QString &text, double width, const QFontMetricsF &met
         QString visible = candidate;
         while (visible.endsWith(QLatin1Char(' ')))
             visible.chop(1);
-        return metrics.horizontalAdvance(visible) <= width;
+        return font.width(visible) <= width;
     };
     const QStringList words = text.split(QLatin1Char(' '));
     for (qsizetype w = 0; w < words.size(); ++w) {
@@ -267,7 +267,7 @@ void PrintSurface::paragraph(const QString &text)
     const double width = columnWidth();
     QStringList lines;
     for (const QString &hardLine : text.split(QLatin1Char('\n')))
-        lines += wrapLine(hardLine, width, f.metrics);
+        lines += wrapLine(hardLine, width, f);
 
     for (const QString &line : std::as_const(lines)) {
         const int bottom = m_pageSize.height() - m_marginBottom;
@@ -284,7 +284,7 @@ void PrintSurface::paragraph(const QString &text)
             QString visible = line;
             while (visible.endsWith(QLatin1Char(' ')))
                 visible.chop(1);
-            x += roundEven((width - f.metrics.horizontalAdvance(visible)) / 2);
+            x += roundEven((width - f.width(visible)) / 2);
         }
         if (!line.isEmpty())
             addText(x, m_y, line);
@@ -349,7 +349,7 @@ void PrintSurface::renderPage(QPainter &painter, int index, double scale) const
     painter.setPen(Qt::black);
     if (!page.header.isEmpty()) {
         const SurfaceFont &hf = *m_fonts[std::size_t(m_headerFont)];
-        const double width = hf.metrics.horizontalAdvance(page.header);
+        const double width = hf.width(page.header);
         const double top = std::max(0.0, (page.headerTop - hf.height) / 2);
         painter.setFont(drawFont(m_headerFont));
         painter.drawText(QPointF((m_pageSize.width() - width) / 2, top + hf.ascent), page.header);

@@ -3,9 +3,12 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QList>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
+
+#include "print/TextMeasure.h"
 
 #include <cstdint>
 #include <memory>
@@ -17,6 +20,7 @@ class QPainter;
 namespace lexicard {
 
 class Picture;
+class TextMeasure;
 
 // Letter paper, the default page.
 inline constexpr int LetterWidthTwips = 12240;
@@ -49,6 +53,8 @@ struct SurfaceFont
     QFontMetricsF metrics;    // at 1440 dpi: every length is in twips
     double height = 0;        // height of one line of text
     double ascent = 0;
+    std::shared_ptr<const TextMeasure> measure; // widths in twips
+    double width(const QString &text) const { return measure->width(text); }
 };
 
 // Records a document as pages of drawing items in twips, and paints any recorded
@@ -139,6 +145,11 @@ public:
     int penWidth() const { return m_penWidth; }
     void line(int x1, int y1, int x2, int y2);
     void setPictureRect(int left, int top, int right, int bottom);
+    // Left, top, width and height of the picture rectangle.
+    QRect pictureRect() const
+    {
+        return QRect(m_picLeft, m_picTop, m_picRight - m_picLeft, m_picBottom - m_picTop);
+    }
     // Draws the picture stretched into the picture rectangle.
     void picture(const std::shared_ptr<const Picture> &picture, const QString &file);
 

@@ -24,7 +24,7 @@ constexpr int MaxDibSide = 16384;
 
 [[noreturn]] void malformed(const QString &why)
 {
-    fail(failure::InvalidPicture, QStringLiteral("Invalid picture: %1").arg(why));
+    fail(failure::InvalidPicture, why);
 }
 
 // Little-endian reads that never pass the end of the data.

@@ -4,7 +4,11 @@
 #include "lists/OpenList.h"
 #include "print/DocumentBuilder.h"
 
+#include <QByteArray>
+#include <QtEndian>
+
 #include <cmath>
+#include <initializer_list>
 
 namespace lexicard::test {
 
@@ -40,6 +44,48 @@ inline BuildInput inputFor(const QList<ListEntry> &entries, short kind = WordLis
     input.listKind = kind;
     input.pageSizeTwips = QSize(12240, 15840);
     return input;
+}
+
+// A small placeable metafile: a box of width × height units at `inch` units per
+// inch, holding one filled red rectangle.
+inline QByteArray placeableWmf(int width, int height, int inch)
+{
+    QByteArray out;
+    const auto u16 = [&](int v) {
+        char b[2];
+        qToLittleEndian<quint16>(quint16(v), b);
+        out.append(b, 2);
+    };
+    const auto u32 = [&](quint32 v) {
+        char b[4];
+        qToLittleEndian<quint32>(v, b);
+        out.append(b, 4);
+    };
+    const auto record = [&](int function, std::initializer_list<int> params) {
+        u32(quint32(3 + params.size()));
+        u16(function);
+        for (int p : params)
+            u16(p);
+    };
+    u32(0x9AC6CDD7);
+    u16(0);
+    u16(0), u16(0), u16(width), u16(height);
+    u16(inch);
+    u32(0);
+    quint16 checksum = 0;
+    for (int i = 0; i < 20; i += 2)
+        checksum ^= qFromLittleEndian<quint16>(out.constData() + i);
+    u16(checksum);
+    const qsizetype standard = out.size();
+    u16(1), u16(9), u16(0x0300), u32(0), u16(1), u32(7), u16(0);
+    record(0x020B, {0, 0});                     // window origin
+    record(0x020C, {height, width});            // window extent
+    record(0x02FC, {0, 0x00FF, 0x0000, 0});     // solid red brush
+    record(0x012D, {0});                        // select it
+    record(0x041B, {height, width, 0, 0});      // rectangle over the whole box
+    record(0x0000, {});                         // end of file
+    qToLittleEndian<quint32>(quint32((out.size() - standard) / 2), out.data() + standard + 6);
+    return out;
 }
 
 } // namespace lexicard::test

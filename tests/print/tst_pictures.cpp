@@ -1,0 +1,270 @@
+// Every picture kind loads with its natural size and draws; broken files fail
+// with a description and never crash.
+#include "PrintFixtures.h"
+
+#include "print/Pictures.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QtTest>
+
+using namespace lexicard;
+using namespace lexicard::test;
+
+namespace {
+
+QByteArray encoded(const QImage &image, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, format))
+        qFatal("cannot encode %s", format);
+    return bytes;
+}
+
+QImage solid(QSize size, QColor colour, QImage::Format format = QImage::Format_RGB32)
+{
+    QImage image(size, format);
+    image.fill(colour);
+    return image;
+}
+
+QByteArray bmpBytes()
+{
+    return encoded(solid(QSize(30, 20), Qt::green).convertToFormat(QImage::Format_RGB888), "BMP");
+}
+
+QByteArray icoBytes()
+{
+    return encoded(solid(QSize(32, 32), Qt::green, QImage::Format_ARGB32), "ICO");
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing fixture");
+    return file.readAll();
+}
+
+// The colour in the middle of the picture drawn into a 100 × 100 image.
+QColor middleColour(const Picture &picture)
+{
+    QImage image(100, 100, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    picture.draw(painter, QRectF(10, 10, 80, 80));
+    painter.end();
+    return image.pixelColor(50, 50);
+}
+
+} // namespace
+
+class PicturesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void naturalSizes_data();
+    void naturalSizes();
+    void brokenFilesFail_data();
+    void brokenFilesFail();
+    void damagedBytesNeverCrash_data();
+    void damagedBytesNeverCrash();
+    void cacheLoadsOnceAndRemembersFailures();
+    void freeSpacePicture();
+};
+
+void PicturesTest::naturalSizes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QSize>("natural");
+    QTest::addColumn<QColor>("colour");
+
+    const QByteArray bmp = bmpBytes();
+    QByteArray cur = icoBytes();
+    cur[2] = 2; // the same directory with the cursor type
+    QTest::newRow("BMP") << bmp << "bmp" << QSize(450, 300) << QColor(Qt::green);
+    QTest::newRow("DIB with file header") << bmp << "dib" << QSize(450, 300) << QColor(Qt::green);
+    QTest::newRow("DIB without file header")
+        << bmp.mid(14) << "dib" << QSize(450, 300) << QColor(Qt::green);
+    QTest::newRow("headerless bitmap named .bmp")
+        << bmp.mid(14) << "bmp" << QSize(450, 300) << QColor(Qt::green);
+    QTest::newRow("ICO") << icoBytes() << "ico" << QSize(480, 480) << QColor(Qt::green);
+    QTest::newRow("CUR") << cur << "cur" << QSize(480, 480) << QColor(Qt::green);
+    QTest::newRow("PNG") << encoded(solid(QSize(8, 4), Qt::green), "PNG") << "png"
+                         << QSize(120, 60) << QColor(Qt::green);
+    QTest::newRow("JPEG") << encoded(solid(QSize(16, 8), Qt::white), "JPEG") << "jpg"
+                          << QSize(240, 120) << QColor(Qt::white);
+    QTest::newRow("GIF") << fileBytes(QStringLiteral(LEXICARD_TEST_FIXTURES "/small.gif"))
+                         << "gif" << QSize(60, 45) << QColor(Qt::blue);
+    QTest::newRow("PNG named .bmp") << encoded(solid(QSize(8, 4), Qt::green), "PNG") << "bmp"
+                                    << QSize(120, 60) << QColor(Qt::green);
+    QTest::newRow("SVG")
+        << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='40' height='30'>"
+                      "<rect width='40' height='30' fill='#0000ff'/></svg>")
+        << "svg" << QSize(600, 450) << QColor(Qt::blue);
+    QTest::newRow("placeable WMF, 1440 units per inch")
+        << placeableWmf(2880, 720, 1440) << "wmf" << QSize(2880, 720) << QColor(Qt::red);
+    QTest::newRow("placeable WMF, 576 units per inch")
+        << placeableWmf(576, 288, 576) << "wmf" << QSize(1440, 720) << QColor(Qt::red);
+    QTest::newRow("placeable WMF named .bmp")
+        << placeableWmf(1000, 500, 1440) << "bmp" << QSize(1000, 500) << QColor(Qt::red);
+}
+
+void PicturesTest::naturalSizes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, suffix);
+    QFETCH(QSize, natural);
+    QFETCH(QColor, colour);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("picture.") + suffix);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+
+    const PicturePtr picture = loadPicture(path);
+    QCOMPARE(picture->naturalSizeTwips(), natural);
+    const QColor drawn = middleColour(*picture);
+    QVERIFY2(std::abs(drawn.red() - colour.red()) < 24 && std::abs(drawn.green() - colour.green()) < 24
+                 && std::abs(drawn.blue() - colour.blue()) < 24,
+             qPrintable(drawn.name()));
+    QCOMPARE(picture->toImage().size(), natural / 15);
+}
+
+void PicturesTest::brokenFilesFail_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<int>("number");
+
+    const QByteArray wmf = placeableWmf(1000, 500, 1440);
+    QByteArray noUnits = wmf;
+    noUnits[14] = 0;
+    noUnits[15] = 0;
+    QByteArray recordTooLong = wmf;
+    recordTooLong[22 + 18] = char(0xF0); // first record claims more words than the file has
+    QByteArray polygonOverrun = wmf.left(wmf.size() - 6);
+    // a polygon record of 4 words that says it holds 100 points, then the end record
+    polygonOverrun += QByteArray::fromHex("0400000024036400") + QByteArray::fromHex("030000000000");
+    QByteArray dibTooBig = bmpBytes();
+    dibTooBig[18] = char(0xFF); // width 0x..FF: far more pixels than the file holds
+    dibTooBig[19] = char(0x7F);
+
+    QTest::newRow("empty") << QByteArray() << "bmp" << failure::InvalidPicture;
+    QTest::newRow("text named .bmp") << QByteArray("not a picture at all") << "bmp"
+                                     << failure::InvalidPicture;
+    QTest::newRow("text named .wmf") << QByteArray("not a metafile, honestly") << "wmf"
+                                     << failure::InvalidPicture;
+    QTest::newRow("bitmap cut short") << bmpBytes().left(100) << "bmp" << failure::InvalidPicture;
+    QTest::newRow("bitmap wider than its bits") << dibTooBig << "bmp" << failure::InvalidPicture;
+    QTest::newRow("metafile without units per inch") << noUnits << "wmf" << failure::InvalidPicture;
+    QTest::newRow("metafile record past the end") << recordTooLong << "wmf"
+                                                  << failure::InvalidPicture;
+    QTest::newRow("metafile without end record") << wmf.left(wmf.size() - 6) << "wmf"
+                                                 << failure::InvalidPicture;
+    QTest::newRow("metafile polygon with more points than bytes")
+        << polygonOverrun << "wmf" << failure::InvalidPicture;
+    QTest::newRow("SVG that is not") << QByteArray("<svg><unclosed") << "svg"
+                                     << failure::InvalidPicture;
+}
+
+void PicturesTest::brokenFilesFail()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, suffix);
+    QFETCH(int, number);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("broken.") + suffix);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    try {
+        loadPicture(path);
+        QFAIL("a broken picture loaded");
+    } catch (const Failure &f) {
+        QCOMPARE(f.number, number);
+        QVERIFY2(f.description.contains(path), qPrintable(f.description));
+    }
+}
+
+void PicturesTest::damagedBytesNeverCrash_data()
+{
+    QTest::addColumn<QByteArray>("original");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("metafile") << placeableWmf(1000, 500, 1440) << "wmf";
+    QTest::newRow("bitmap") << bmpBytes() << "bmp";
+    QTest::newRow("icon") << icoBytes() << "ico";
+}
+
+void PicturesTest::damagedBytesNeverCrash()
+{
+    QFETCH(QByteArray, original);
+    QFETCH(QString, suffix);
+    QRandomGenerator random(20240601);
+    int failed = 0;
+    for (int round = 0; round < 300; ++round) {
+        QByteArray bytes = original;
+        const int changes = 1 + random.bounded(6);
+        for (int c = 0; c < changes; ++c)
+            bytes[random.bounded(int(bytes.size()))] = char(random.bounded(256));
+        if (round % 5 == 0)
+            bytes.truncate(random.bounded(int(bytes.size())));
+        try {
+            const PicturePtr p = pictureFromBytes(bytes, suffix, QStringLiteral("damaged"));
+            QVERIFY(!p->naturalSizeTwips().isEmpty());
+            middleColour(*p);
+        } catch (const Failure &f) {
+            QVERIFY(!f.description.isEmpty());
+            ++failed;
+        }
+    }
+    QVERIFY(failed > 0);
+}
+
+void PicturesTest::cacheLoadsOnceAndRemembersFailures()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p.bmp"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bmpBytes());
+    file.close();
+    PictureCache cache;
+    const PicturePtr first = cache.load(path);
+    QCOMPARE(cache.load(path), first);
+
+    const QString missing = dir.filePath(QStringLiteral("missing.bmp"));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            cache.load(missing);
+            QFAIL("a missing file loaded");
+        } catch (const Failure &f) {
+            QCOMPARE(f.number, failure::FileNotFound);
+            QVERIFY(f.description.contains(missing));
+        }
+    }
+}
+
+void PicturesTest::freeSpacePicture()
+{
+    const PicturePtr free = lexicard::freeSpacePicture();
+    QCOMPARE(free->naturalSizeTwips(), QSize(1335, 375));
+    const QImage image = free->toImage();
+    QCOMPARE(image.size(), QSize(89, 25));
+    // Black letters on white.
+    QCOMPARE(image.pixelColor(0, 0), QColor(Qt::white));
+    int dark = 0;
+    for (int x = 0; x < image.width(); ++x)
+        dark += image.pixelColor(x, 12).lightness() < 64;
+    QVERIFY(dark > 10);
+}
+
+QTEST_MAIN(PicturesTest)
+#include "tst_pictures.moc"

@@ -228,10 +228,15 @@ void Preview::resizeEvent(QResizeEvent *event)
 void Preview::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    // The window opens at twice its loading zoom, that is at real size.
+    // The window opens at twice its loading zoom, that is at real size, and shows
+    // its pages even where the window manager does not activate new windows.
     if (!d->shownOnce) {
         d->shownOnce = true;
         ZoomInCommand_Click();
+        QTimer::singleShot(0, this, [this] {
+            if (!d->activatedOnce)
+                Form_Activate();
+        });
     }
 }
 
@@ -243,12 +248,18 @@ void Preview::placeSurface()
         d->ZoomInCommand, d->ZoomOutCommand, d->PreviousPageCommand, d->NextPageCommand,
         d->FontCommand,   d->FormatCommand,  d->PrintCommand,        d->SavePdfCommand,
         d->HelpCommand,   d->Command2};
+    // The column widens when the interface font needs more room for a caption.
+    int buttonWidth = px(ButtonWidth);
+    for (const QPushButton *button : column)
+        buttonWidth = std::max(buttonWidth, button->sizeHint().width());
+    const int buttonHeight = std::max(px(ButtonHeight), column.front()->sizeHint().height());
+    const int step = buttonHeight + px(ButtonStep - ButtonHeight);
     for (int i = 0; i < column.size(); ++i)
-        column[i]->setGeometry(px(ButtonLeft), px(ButtonLeft + i * ButtonStep), px(ButtonWidth),
-                               px(ButtonHeight));
-    const int w = width() - px(SurfaceLeft);
+        column[i]->setGeometry(px(ButtonLeft), px(ButtonLeft) + i * step, buttonWidth, buttonHeight);
+    const int left = px(ButtonLeft) + buttonWidth + px(SurfaceLeft - ButtonLeft - ButtonWidth);
+    const int w = width() - left;
     const int h = height() - px(SurfaceTop);
-    d->scroll->move(px(SurfaceLeft), px(SurfaceTop));
+    d->scroll->move(left, px(SurfaceTop));
     if (w > 0 && h > 0)
         d->scroll->resize(w, h);
 }
@@ -315,21 +326,24 @@ void Preview::setZoom(int percent)
 {
     if (percent == d->zoomPercent && d->view->zoom() == percent)
         return;
-    // Keep the middle of what is seen in the middle.
+    // Keep the middle of what is seen in the middle. A page that was seen whole is
+    // looked at from its top, centred across.
     QScrollBar *h = d->scroll->horizontalScrollBar();
     QScrollBar *v = d->scroll->verticalScrollBar();
-    auto fraction = [](const QScrollBar *bar) {
+    auto fraction = [](const QScrollBar *bar, double whole) {
         const int span = bar->maximum() - bar->minimum() + bar->pageStep();
-        return span > 0 ? (bar->value() + bar->pageStep() / 2.0) / span : 0.5;
+        if (bar->maximum() <= bar->minimum() || span <= 0)
+            return whole;
+        return (bar->value() + bar->pageStep() / 2.0) / span;
     };
-    const double fx = fraction(h);
-    const double fy = fraction(v);
+    const double fx = fraction(h, 0.5);
+    const double fy = fraction(v, 0.0);
     d->zoomPercent = percent;
     d->view->setZoom(percent);
     QTimer::singleShot(0, this, [h, v, fx, fy] {
         auto restore = [](QScrollBar *bar, double f) {
             const int span = bar->maximum() - bar->minimum() + bar->pageStep();
-            bar->setValue(int(f * span - bar->pageStep() / 2.0));
+            bar->setValue(int(std::lround(f * span - bar->pageStep() / 2.0)));
         };
         restore(h, fx);
         restore(v, fy);

@@ -85,17 +85,25 @@ std::optional<QString> ScriptedChooser::chooseSaveFile(const QString &title, con
     return files.isEmpty() ? std::nullopt : files.takeFirst();
 }
 
-int pdfPageCount(const QString &path)
+QString pdfInfo(const QString &path, const QString &field)
 {
     QProcess pdfinfo;
     pdfinfo.start(QStringLiteral("pdfinfo"), {path});
     if (!pdfinfo.waitForFinished(30000) || pdfinfo.exitCode() != 0)
-        return -1;
+        return {};
     const QString out = QString::fromUtf8(pdfinfo.readAllStandardOutput());
     const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
+        QRegularExpression(QStringLiteral("^%1:\\s+(.*)$").arg(QRegularExpression::escape(field)),
+                           QRegularExpression::MultilineOption)
             .match(out);
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
+    return m.hasMatch() ? m.captured(1).trimmed() : QString();
+}
+
+int pdfPageCount(const QString &path)
+{
+    bool ok = false;
+    const int pages = pdfInfo(path, QStringLiteral("Pages")).toInt(&ok);
+    return ok ? pages : -1;
 }
 
 } // namespace lexicard::test

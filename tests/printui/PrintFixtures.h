@@ -60,7 +60,10 @@ public:
     QStringList asked; // titles, in order
 };
 
-// Page count of a PDF file as pdfinfo reads it; -1 when it cannot be read.
+// A field of pdfinfo's report on a PDF file ("Pages", "Page size", "Title"); empty
+// when the file cannot be read.
+QString pdfInfo(const QString &path, const QString &field);
+// Page count of a PDF file; -1 when it cannot be read.
 int pdfPageCount(const QString &path);
 
 } // namespace lexicard::test

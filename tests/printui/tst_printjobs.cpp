@@ -2,6 +2,7 @@
 #include "../support/ScriptedUi.h"
 #include "app/core/ErrorReporter.h"
 #include "print/DocumentBuilder.h"
+#include "print/PageSetup.h"
 #include "print/PrintSurface.h"
 #include "print/ui/PrintOptions.h"
 
@@ -34,6 +35,8 @@ private slots:
     void folderCancelledPrintsNothing();
     void jobThatCannotBeWrittenIsReported_data();
     void jobThatCannotBeWrittenIsReported();
+    void printerGetsTheJobsPagesOnTheChosenPaper_data();
+    void printerGetsTheJobsPagesOnTheChosenPaper();
 
 private:
     // Builds the document and readies the dialog for it with `printer`.
@@ -307,6 +310,33 @@ void TestPrintJobs::jobThatCannotBeWrittenIsReported()
     QCOMPARE(m_ui->reports.size(), reports);
     QCOMPARE(errorState().errorSource, QStringLiteral("PrintOptions.OKCommand"));
     QCOMPARE(PrintOptions::instance().isVisible(), dialogOpen);
+}
+
+void TestPrintJobs::printerGetsTheJobsPagesOnTheChosenPaper_data()
+{
+    QTest::addColumn<QString>("paper");
+    QTest::addColumn<QString>("pageSize");
+    QTest::newRow("letter") << "" << "612 x 792 pts (letter)";
+    QTest::newRow("a4") << "a4" << "595 x 842 pts (A4)";
+}
+
+void TestPrintJobs::printerGetsTheJobsPagesOnTheChosenPaper()
+{
+    QFETCH(QString, paper);
+    QFETCH(QString, pageSize);
+    if (!paper.isEmpty())
+        storePageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    openWordList(26);
+    m_set = flashSet(5);
+    m_document = buildDocument(m_surface, m_set, m_options);
+    QCOMPARE(m_document.pageCount, 4);
+    const QString file = QDir(m_store->dir()).filePath(QStringLiteral("printed.pdf"));
+    SystemJobPrinter printer{QString()};
+    printer.setOutputFile(file);
+    printer.print(m_surface, PrintJob{QStringLiteral("Lexicard back pages copy 1"), 3, 4, 1});
+    QCOMPARE(pdfPageCount(file), 2);
+    QCOMPARE(pdfInfo(file, QStringLiteral("Page size")), pageSize);
+    QCOMPARE(pdfInfo(file, QStringLiteral("Title")), QStringLiteral("Lexicard back pages copy 1"));
 }
 
 QTEST_MAIN(TestPrintJobs)

@@ -90,19 +90,23 @@ void SystemJobPrinter::print(const PrintSurface &surface, const PrintJob &job)
     printer.setPageLayout(storedPageLayout());
     printer.setFullPage(true);
     printer.setCopyCount(job.copies);
+    if (!m_outputFile.isEmpty())
+        printer.setOutputFileName(m_outputFile);
+    const QString failed =
+        info.printerName().isEmpty()
+            ? QStringLiteral("The printer could not print %1.").arg(job.name)
+            : QStringLiteral("The printer %1 could not print %2.").arg(info.printerName(), job.name);
     QPainter painter;
     if (!painter.begin(&printer))
-        fail(failure::DeviceIoError,
-             QStringLiteral("The printer %1 could not print %2.").arg(info.printerName(), job.name));
+        fail(failure::DeviceIoError, failed);
     const double scale = printer.resolution() / 1440.0;
     for (int page = job.firstPage; page <= job.lastPage; ++page) {
-        if (page > job.firstPage)
-            printer.newPage();
+        if (page > job.firstPage && !printer.newPage())
+            break;
         surface.renderPage(painter, page - 1, scale);
     }
     if (!painter.end() || printer.printerState() == QPrinter::Error)
-        fail(failure::DeviceIoError,
-             QStringLiteral("The printer %1 could not print %2.").arg(info.printerName(), job.name));
+        fail(failure::DeviceIoError, failed);
 }
 
 std::unique_ptr<JobPrinter> makeJobPrinter(FileChooser &chooser)

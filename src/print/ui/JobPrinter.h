@@ -68,9 +68,12 @@ public:
     explicit SystemJobPrinter(QString printerName) : m_printerName(std::move(printerName)) {}
     bool prepare(const QList<PrintJob> &) override { return true; }
     void print(const PrintSurface &surface, const PrintJob &job) override;
+    // Prints into this PDF file instead of on paper (the printer's own print-to-file).
+    void setOutputFile(const QString &path) { m_outputFile = path; }
 
 private:
     QString m_printerName;
+    QString m_outputFile;
 };
 
 // The printer for one Print: PDF files when PDF output was chosen in Printer Setup or

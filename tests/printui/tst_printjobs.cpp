@@ -35,6 +35,7 @@ private slots:
     void folderCancelledPrintsNothing();
     void jobThatCannotBeWrittenIsReported_data();
     void jobThatCannotBeWrittenIsReported();
+    void rangeOutsideTheDocumentIsReported();
     void printerGetsTheJobsPagesOnTheChosenPaper_data();
     void printerGetsTheJobsPagesOnTheChosenPaper();
 
@@ -310,6 +311,26 @@ void TestPrintJobs::jobThatCannotBeWrittenIsReported()
     QCOMPARE(m_ui->reports.size(), reports);
     QCOMPARE(errorState().errorSource, QStringLiteral("PrintOptions.OKCommand"));
     QCOMPARE(PrintOptions::instance().isVisible(), dialogOpen);
+}
+
+void TestPrintJobs::rangeOutsideTheDocumentIsReported()
+{
+    // Counts that promise more pages than were drawn (a build stopped early): the
+    // missing range is reported, the rest still prints.
+    openWordList(26);
+    m_options.flash = true;
+    m_set = flashSet(5);
+    m_document = buildDocument(m_surface, m_set, m_options);
+    RecordingPrinter printer;
+    tick({"PrintFrontCheck", "PrintBackCheck"});
+    PrintOptions &dialog = PrintOptions::instance();
+    dialog.prepare(m_options, m_surface, BuildResult{m_document.pageCount + 2, 4, 0}, printer);
+    dialog.show();
+    m_ui->reportAnswers << Answer::Yes;
+    ok(QStringLiteral("1"));
+    QCOMPARE(describeJobs(printer.jobs), QStringLiteral("Lexicard front pages copy 1 1-4 x1"));
+    QCOMPARE(m_ui->reports.size(), 1);
+    QVERIFY(m_ui->reports.first().contains(QStringLiteral("Lexicard back pages copy 1")));
 }
 
 void TestPrintJobs::printerGetsTheJobsPagesOnTheChosenPaper_data()

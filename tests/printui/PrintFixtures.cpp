@@ -68,7 +68,11 @@ QString describeJobs(const QList<PrintJob> &jobs)
 {
     QStringList lines;
     for (const PrintJob &j : jobs)
-        lines << QStringLiteral("%1 %2-%3 x%4").arg(j.name).arg(j.firstPage).arg(j.lastPage).arg(j.copies);
+        lines << QStringLiteral("%1 %2-%3 x%4")
+                     .arg(j.name)
+                     .arg(j.firstPage)
+                     .arg(j.lastPage)
+                     .arg(j.copies);
     return lines.join(QLatin1Char('\n'));
 }
 

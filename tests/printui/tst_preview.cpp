@@ -1,5 +1,5 @@
-#include "PrintFixtures.h"
 #include "../support/ScriptedUi.h"
+#include "PrintFixtures.h"
 #include "app/core/SettingsStore.h"
 #include "print/PrintSurface.h"
 #include "print/ui/PageView.h"
@@ -117,8 +117,10 @@ void TestPreview::zoomSteps_data()
     QTest::addColumn<QString>("steps"); // '-' zoom out, '+' zoom in, from 100
     QTest::addColumn<QString>("expected");
     for (const char *via : {"buttons", "keys", "wheel"}) {
-        QTest::addRow("out from 100, %s", via) << via << "---" << "50 25 25";
-        QTest::addRow("in from 25, %s", via) << via << "--++++" << "50 25 50 100 200 200";
+        QTest::addRow("out from 100, %s", via) << via << "---"
+                                               << "50 25 25";
+        QTest::addRow("in from 25, %s", via) << via << "--++++"
+                                             << "50 25 50 100 200 200";
     }
 }
 
@@ -267,9 +269,10 @@ void TestPreview::printSendsJobsThroughOptions()
     });
     QTest::keyClick(m_preview, Qt::Key_P, Qt::ControlModifier);
     QVERIFY(answered);
-    QCOMPARE(describeJobs(printer.jobs),
-             QStringLiteral("Lexicard front pages copy 1 1-2 x1\nLexicard front pages copy 2 1-2 x1\n"
-                            "Lexicard back pages copy 1 3-4 x1\nLexicard back pages copy 2 3-4 x1"));
+    QCOMPARE(
+        describeJobs(printer.jobs),
+        QStringLiteral("Lexicard front pages copy 1 1-2 x1\nLexicard front pages copy 2 1-2 x1\n"
+                       "Lexicard back pages copy 1 3-4 x1\nLexicard back pages copy 2 3-4 x1"));
     QVERIFY(!PrintOptions::instance().isVisible());
 }
 

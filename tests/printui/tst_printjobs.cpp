@@ -1,5 +1,5 @@
-#include "PrintFixtures.h"
 #include "../support/ScriptedUi.h"
+#include "PrintFixtures.h"
 #include "app/core/ErrorReporter.h"
 #include "print/DocumentBuilder.h"
 #include "print/PageSetup.h"
@@ -104,15 +104,20 @@ void TestPrintJobs::visibleBoxes_data()
     QTest::addColumn<bool>("callList");
     QTest::addColumn<QString>("visible");
     QTest::addColumn<QString>("unchecked");
-    QTest::newRow("flash") << true << true << true << "PrintFrontCheck PrintBackCheck" << "";
+    QTest::newRow("flash") << true << true << true << "PrintFrontCheck PrintBackCheck"
+                           << "";
     QTest::newRow("bingo with call cards and call list")
-        << false << true << true << "PrintBingoCheck PrintCallCardsCheck PrintCallListCheck" << "";
+        << false << true << true << "PrintBingoCheck PrintCallCardsCheck PrintCallListCheck"
+        << "";
     QTest::newRow("bingo without call cards")
-        << false << false << true << "PrintBingoCheck PrintCallListCheck" << "PrintCallCardsCheck";
+        << false << false << true << "PrintBingoCheck PrintCallListCheck"
+        << "PrintCallCardsCheck";
     QTest::newRow("bingo without call list")
-        << false << true << false << "PrintBingoCheck PrintCallCardsCheck" << "PrintCallListCheck";
+        << false << true << false << "PrintBingoCheck PrintCallCardsCheck"
+        << "PrintCallListCheck";
     QTest::newRow("flash without call cards")
-        << true << false << true << "PrintFrontCheck PrintBackCheck" << "PrintCallCardsCheck";
+        << true << false << true << "PrintFrontCheck PrintBackCheck"
+        << "PrintCallCardsCheck";
 }
 
 void TestPrintJobs::visibleBoxes()
@@ -161,10 +166,14 @@ void TestPrintJobs::copiesTyped_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("copies");
-    QTest::newRow("abc") << "abc" << "1" << 1;
-    QTest::newRow("0") << "0" << "1" << 1;
-    QTest::newRow("-3") << "-3" << "1" << 1;
-    QTest::newRow("2.5") << "2.5" << "2.5" << 2;
+    QTest::newRow("abc") << "abc"
+                         << "1" << 1;
+    QTest::newRow("0") << "0"
+                       << "1" << 1;
+    QTest::newRow("-3") << "-3"
+                        << "1" << 1;
+    QTest::newRow("2.5") << "2.5"
+                         << "2.5" << 2;
 }
 
 void TestPrintJobs::copiesTyped()
@@ -230,7 +239,8 @@ void TestPrintJobs::pdfJobsOnePerPartAndCopy()
     QCOMPARE(chooser.asked.size(), 1); // one folder for the whole Print
     QStringList written;
     for (const QString &name : QDir(folder).entryList(QDir::Files, QDir::Name))
-        written << QStringLiteral("%1: %2").arg(name).arg(pdfPageCount(QDir(folder).filePath(name)));
+        written << QStringLiteral("%1: %2").arg(name).arg(
+            pdfPageCount(QDir(folder).filePath(name)));
     QCOMPARE(written, files);
 }
 
@@ -249,7 +259,8 @@ void TestPrintJobs::existingPdfReplacedOnlyWhenAsked()
     openWordList(5);
     m_options.flash = true;
     const QString folder = m_store->dir();
-    const QString existing = QDir(folder).filePath(QStringLiteral("Lexicard front pages copy 1.pdf"));
+    const QString existing =
+        QDir(folder).filePath(QStringLiteral("Lexicard front pages copy 1.pdf"));
     {
         QFile f(existing);
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -266,7 +277,8 @@ void TestPrintJobs::existingPdfReplacedOnlyWhenAsked()
     QVERIFY(m_ui->questions.first().contains(QStringLiteral("Lexicard front pages copy 1.pdf")));
     QCOMPARE(pdfPageCount(existing) == 1, replaced);
     // The other job goes on either way.
-    QCOMPARE(pdfPageCount(QDir(folder).filePath(QStringLiteral("Lexicard back pages copy 1.pdf"))), 1);
+    QCOMPARE(pdfPageCount(QDir(folder).filePath(QStringLiteral("Lexicard back pages copy 1.pdf"))),
+             1);
 }
 
 void TestPrintJobs::folderCancelledPrintsNothing()
@@ -337,8 +349,10 @@ void TestPrintJobs::printerGetsTheJobsPagesOnTheChosenPaper_data()
 {
     QTest::addColumn<QString>("paper");
     QTest::addColumn<QString>("pageSize");
-    QTest::newRow("letter") << "" << "612 x 792 pts (letter)";
-    QTest::newRow("a4") << "a4" << "595 x 842 pts (A4)";
+    QTest::newRow("letter") << ""
+                            << "612 x 792 pts (letter)";
+    QTest::newRow("a4") << "a4"
+                        << "595 x 842 pts (A4)";
 }
 
 void TestPrintJobs::printerGetsTheJobsPagesOnTheChosenPaper()

@@ -1,5 +1,5 @@
-#include "app/core/Failure.h"
 #include "PrintFixtures.h"
+#include "app/core/Failure.h"
 #include "print/ui/PrintPlan.h"
 
 #include <QtTest>
@@ -10,7 +10,6 @@ using lexicard::test::describeJobs;
 Q_DECLARE_METATYPE(lexicard::CardOptions)
 Q_DECLARE_METATYPE(lexicard::PrintParts)
 Q_DECLARE_METATYPE(lexicard::BuildResult)
-
 
 class TestPrintPlan : public QObject
 {
@@ -87,7 +86,7 @@ void TestPrintPlan::jobs_data()
     QTest::newRow("bingo, 2 copies grouped by copy")
         << bingo << all << 2 << BuildResult{14, 10, 2}
         << QStringList{"Lexicard bingo cards copy 1 1-10 x1", "Lexicard call cards copy 1 11-12 x1",
-                       "Lexicard call list copy 1 13-14 x1", "Lexicard bingo cards copy 2 1-10 x1",
+                       "Lexicard call list copy 1 13-14 x1",  "Lexicard bingo cards copy 2 1-10 x1",
                        "Lexicard call cards copy 2 11-12 x1", "Lexicard call list copy 2 13-14 x1"};
     QTest::newRow("bingo, call list without call cards starts after the sheets")
         << listOnly << all << 1 << BuildResult{12, 10, 0}
@@ -110,7 +109,8 @@ void TestPrintPlan::jobs()
     QFETCH(int, copies);
     QFETCH(BuildResult, document);
     QFETCH(QStringList, expected);
-    QCOMPARE(describeJobs(planJobs(main, parts, copies, document)), expected.join(QLatin1Char('\n')));
+    QCOMPARE(describeJobs(planJobs(main, parts, copies, document)),
+             expected.join(QLatin1Char('\n')));
 }
 
 QTEST_GUILESS_MAIN(TestPrintPlan)

@@ -23,7 +23,8 @@ QString lastFolder; // the PDF folder chosen last in this run
 
 std::optional<QString> DialogFileChooser::chooseFolder(const QString &title, const QString &start)
 {
-    const QString folder = QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, start);
+    const QString folder =
+        QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, start);
     if (folder.isEmpty())
         return std::nullopt;
     return folder;
@@ -70,11 +71,9 @@ bool PdfJobPrinter::prepare(const QList<PrintJob> &)
 void PdfJobPrinter::print(const PrintSurface &surface, const PrintJob &job)
 {
     const QString path = QDir(m_folder).filePath(job.name + QStringLiteral(".pdf"));
-    if (QFileInfo::exists(path)
-        && ui().question(
-               QStringLiteral("The file \"%1\" already exists. Do you want to replace it?")
-                   .arg(QDir::toNativeSeparators(path)))
-               != Answer::Yes)
+    if (QFileInfo::exists(path) &&
+        ui().question(QStringLiteral("The file \"%1\" already exists. Do you want to replace it?")
+                          .arg(QDir::toNativeSeparators(path))) != Answer::Yes)
         return;
     writePdf(surface, path, job.name, job.firstPage, job.lastPage);
 }
@@ -92,10 +91,10 @@ void SystemJobPrinter::print(const PrintSurface &surface, const PrintJob &job)
     printer.setCopyCount(job.copies);
     if (!m_outputFile.isEmpty())
         printer.setOutputFileName(m_outputFile);
-    const QString failed =
-        info.printerName().isEmpty()
-            ? QStringLiteral("The printer could not print %1.").arg(job.name)
-            : QStringLiteral("The printer %1 could not print %2.").arg(info.printerName(), job.name);
+    const QString failed = info.printerName().isEmpty()
+                               ? QStringLiteral("The printer could not print %1.").arg(job.name)
+                               : QStringLiteral("The printer %1 could not print %2.")
+                                     .arg(info.printerName(), job.name);
     QPainter painter;
     if (!painter.begin(&printer))
         fail(failure::DeviceIoError, failed);

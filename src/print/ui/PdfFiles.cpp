@@ -31,11 +31,10 @@ void savePdfAs(FileChooser &chooser, const PrintSurface &surface, bool flash)
     if (QFileInfo(path).suffix().isEmpty()) {
         // The dialog asked about the name as typed, not about the one we complete.
         path += QStringLiteral(".pdf");
-        if (QFileInfo::exists(path)
-            && ui().question(QStringLiteral("The file \"%1\" already exists. Do you want to "
-                                            "replace it?")
-                                 .arg(QDir::toNativeSeparators(path)))
-                   != Answer::Yes)
+        if (QFileInfo::exists(path) &&
+            ui().question(QStringLiteral("The file \"%1\" already exists. Do you want to "
+                                         "replace it?")
+                              .arg(QDir::toNativeSeparators(path))) != Answer::Yes)
             return;
     }
     writePdf(surface, path, QFileInfo(path).completeBaseName());

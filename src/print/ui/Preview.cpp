@@ -148,7 +148,8 @@ Preview::Preview(const CardSet &set, std::function<CardOptions()> options, QWidg
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect avail = screen->availableGeometry();
         resize(avail.width() * 4 / 5, avail.height() * 4 / 5);
-        move(avail.x() + (avail.width() - width()) / 2, avail.y() + (avail.height() - height()) / 2);
+        move(avail.x() + (avail.width() - width()) / 2,
+             avail.y() + (avail.height() - height()) / 2);
     }
     placeSurface();
     updatePaging();
@@ -255,7 +256,8 @@ void Preview::placeSurface()
     const int buttonHeight = std::max(px(ButtonHeight), column.front()->sizeHint().height());
     const int step = buttonHeight + px(ButtonStep - ButtonHeight);
     for (int i = 0; i < column.size(); ++i)
-        column[i]->setGeometry(px(ButtonLeft), px(ButtonLeft) + i * step, buttonWidth, buttonHeight);
+        column[i]->setGeometry(px(ButtonLeft), px(ButtonLeft) + i * step, buttonWidth,
+                               buttonHeight);
     const int left = px(ButtonLeft) + buttonWidth + px(SurfaceLeft - ButtonLeft - ButtonWidth);
     const int w = width() - left;
     const int h = height() - px(SurfaceTop);

@@ -80,7 +80,8 @@ void PrintOptions::showEvent(QShowEvent *event)
     adjustSize();
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect avail = screen->availableGeometry();
-        move(avail.x() + (avail.width() - width()) / 2, avail.y() + (avail.height() - height()) / 2);
+        move(avail.x() + (avail.width() - width()) / 2,
+             avail.y() + (avail.height() - height()) / 2);
     }
 }
 

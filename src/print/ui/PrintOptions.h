@@ -25,8 +25,8 @@ public:
 
     // Readies the dialog for one Print of `surface`'s document: shows the boxes that
     // fit the main window's options. `printer` takes the jobs OK plans.
-    void prepare(const CardOptions &main, const PrintSurface &surface,
-                 const BuildResult &document, JobPrinter &printer);
+    void prepare(const CardOptions &main, const PrintSurface &surface, const BuildResult &document,
+                 JobPrinter &printer);
 
     PrintParts parts() const;
 

@@ -47,9 +47,14 @@ inline BuildInput inputFor(const QList<ListEntry> &entries, short kind = WordLis
 }
 
 // A small placeable metafile: a box of width × height units at `inch` units per
-// inch, holding one filled red rectangle.
-inline QByteArray placeableWmf(int width, int height, int inch)
+// inch, holding one filled red rectangle (over the whole box unless given).
+inline QByteArray placeableWmf(int width, int height, int inch, int rectRight = -1,
+                               int rectBottom = -1)
 {
+    if (rectRight < 0)
+        rectRight = width;
+    if (rectBottom < 0)
+        rectBottom = height;
     QByteArray out;
     const auto u16 = [&](int v) {
         char b[2];
@@ -82,7 +87,7 @@ inline QByteArray placeableWmf(int width, int height, int inch)
     record(0x020C, {height, width});            // window extent
     record(0x02FC, {0, 0x00FF, 0x0000, 0});     // solid red brush
     record(0x012D, {0});                        // select it
-    record(0x041B, {height, width, 0, 0});      // rectangle over the whole box
+    record(0x041B, {rectBottom, rectRight, 0, 0}); // the rectangle
     record(0x0000, {});                         // end of file
     qToLittleEndian<quint32>(quint32((out.size() - standard) / 2), out.data() + standard + 6);
     return out;

@@ -63,6 +63,16 @@ private slots:
     void flashPageCountsAndHeaders();
     void flashLastCardAndItsMirroredBack();
     void flashGridLinesFollowTheOptions();
+    void bingoGridLoweredByTitleAndLetters_data();
+    void bingoGridLoweredByTitleAndLetters();
+    void bingoFreeSpaceShowsInsteadOfItsEntry();
+    void callCardPages();
+    void callCardsWithoutAGridEndQuietly();
+    void callListSortedByLetterInThreeColumns();
+    void callListKeepsCaseVariantsTogether();
+    void missingPictureReportedTwiceAndCellLeftEmpty_data();
+    void missingPictureReportedTwiceAndCellLeftEmpty();
+    void badFontReportedAndBuildGoesOn();
 };
 
 void DocumentsTest::flashPageCountsAndHeaders_data()
@@ -146,6 +156,322 @@ void DocumentsTest::flashGridLinesFollowTheOptions()
     buildDocument(surface, flashSet(list, 5), options, inputFor(list));
     QCOMPARE(countKind(surface, 0, SurfaceItem::Line), 12);
     QCOMPARE(countKind(surface, 1, SurfaceItem::Line), 0);
+}
+
+namespace {
+
+// Bingo cards of rows × cols, cell texts "s<sheet>r<row>c<col>".
+CardSet bingoSet(int sheets, int rows, int cols)
+{
+    CardSet set;
+    set.flash = false;
+    for (int s = 0; s < sheets; ++s) {
+        TextGrid card(rows, cols);
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < cols; ++c)
+                card.at(r, c) = QStringLiteral("s%1r%2c%3").arg(s).arg(r).arg(c);
+        set.BingoCards.append(card);
+    }
+    return set;
+}
+
+CardOptions bingoOptions()
+{
+    CardOptions options;
+    options.flash = false;
+    options.callCards = false;
+    return options;
+}
+
+QList<int> horizontalLineYs(const PrintSurface &surface, int page)
+{
+    QList<int> ys;
+    for (const SurfaceItem &item : surface.pageItems(page))
+        if (item.kind == SurfaceItem::Line && item.b == item.d)
+            ys << item.b;
+    return ys;
+}
+
+QStringList pageTexts(const PrintSurface &surface, int page)
+{
+    QStringList list;
+    for (const SurfaceItem &item : surface.pageItems(page))
+        if (item.kind == SurfaceItem::Text)
+            list << surface.itemText(item);
+    return list;
+}
+
+QString writeBitmap(const QTemporaryDir &dir, const QString &name)
+{
+    QImage image(60, 40, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    const QString path = dir.filePath(name);
+    image.save(path, "BMP");
+    return path;
+}
+
+} // namespace
+
+void DocumentsTest::bingoGridLoweredByTitleAndLetters_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("letters"); // header text, header letters checked
+    QTest::addColumn<bool>("titleShown");
+    QTest::addColumn<bool>("lettersShown");
+    QTest::newRow("neither") << "" << "" << false << false;
+    QTest::newRow("title only") << "Unit 3 Words" << "" << true << false;
+    QTest::newRow("blank title is no title") << "   " << "" << false << false;
+    QTest::newRow("letters only") << "" << "BINGO" << false << true;
+    QTest::newRow("title and letters") << "Unit 3 Words" << "BINGO" << true << true;
+    QTest::newRow("letters with a trailing blank are not printed")
+        << "Unit 3 Words" << "BINGO " << true << false;
+}
+
+void DocumentsTest::bingoGridLoweredByTitleAndLetters()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, letters);
+    QFETCH(bool, titleShown);
+    QFETCH(bool, lettersShown);
+    TempStore store;
+    ScriptedUi ui;
+    CardOptions options = bingoOptions();
+    options.title = title;
+    options.headerCheck = !letters.isEmpty();
+    options.headerText = letters;
+    PrintSurface surface;
+    QStringList captions;
+    BuildInput input = inputFor(numberedEntries(75));
+    input.caption = [&](const QString &c) { captions << c; };
+    const BuildResult result = buildDocument(surface, bingoSet(2, 5, 5), options, input);
+    QCOMPARE(result.pageCount, 2);
+    QCOMPARE(result.FrontPageCount, 2);
+    QCOMPARE(headers(surface), (QStringList{QString(), QString()}));
+    QCOMPARE(captions, (QStringList{"Processing bingo card sheet 1 of 2",
+                                    "Processing bingo card sheet 2 of 2"}));
+
+    // The title space is measured in the window's own font.
+    PrintSurface measure;
+    measure.setFont(QStringLiteral("MS Sans Serif"), 8.25);
+    const int titleHeight = measure.textHeight(title);
+    const int letterHeight = surface.textHeight(QStringLiteral("X")); // bingo font: Arial 12
+    const int gridTop = (titleShown ? titleHeight + 500 : 0) + (lettersShown ? letterHeight + 200 : 0);
+    // Square cells of the smaller side: 2160 on Letter.
+    const int cell = std::min(2160, qRound((12960.0 - titleHeight) / 5));
+    QList<int> expectedYs;
+    for (int i = 0; i <= 5; ++i)
+        expectedYs << 1440 + gridTop + i * cell;
+    for (int page = 0; page < 2; ++page) {
+        QCOMPARE(horizontalLineYs(surface, page), expectedYs);
+        for (const SurfaceItem &item : surface.pageItems(page))
+            if (item.kind == SurfaceItem::Line)
+                QCOMPARE(item.ref, 75); // bingo lines: 5 pixels
+    }
+
+    const Found titleText = findText(surface, title.trimmed());
+    if (titleShown) {
+        QCOMPARE(titleText.y, 1440);
+        QVERIFY(std::abs(titleText.x - (720 + (10800 - surface.textWidth(title)) / 2)) <= 1);
+    }
+    for (int k = 0; k < 5; ++k) {
+        const Found letter = findText(surface, QString(QStringLiteral("BINGO").at(k)));
+        QCOMPARE(letter.page >= 0, lettersShown);
+        if (lettersShown) {
+            QCOMPARE(letter.y, titleShown ? 1440 + letterHeight : 1440);
+            QVERIFY(letter.x > 720 + k * cell && letter.x < 720 + (k + 1) * cell);
+        }
+    }
+    // Every cell of both sheets is printed, below the grid top.
+    const Found last = findText(surface, QStringLiteral("s1r4c4"));
+    QCOMPARE(last.page, 1);
+    QVERIFY(last.y > 1440 + gridTop + 4 * cell && last.y < 1440 + gridTop + 5 * cell);
+}
+
+void DocumentsTest::bingoFreeSpaceShowsInsteadOfItsEntry()
+{
+    TempStore store;
+    ScriptedUi ui;
+    CardOptions options = bingoOptions();
+    options.freeSpace = true;
+    PrintSurface surface;
+    buildDocument(surface, bingoSet(1, 5, 5), options, inputFor(numberedEntries(30)));
+    QVERIFY(!pageTexts(surface, 0).contains(QStringLiteral("s0r2c2")));
+    QCOMPARE(pageTexts(surface, 0).size(), 24);
+    QCOMPARE(countKind(surface, 0, SurfaceItem::Picture), 1);
+    for (const SurfaceItem &item : surface.pageItems(0))
+        if (item.kind == SurfaceItem::Picture) {
+            QVERIFY(surface.itemPictureFile(item).endsWith(QStringLiteral("free.bmp")));
+            QCOMPARE(QRect(item.a, item.b, item.c - item.a, item.d - item.b),
+                     QRect(720 + 2 * 2160 + 412, 1440 + 2 * 2160 + 892, 1335, 375));
+        }
+    options.bingoRows = 4;
+    buildDocument(surface, bingoSet(1, 4, 5), options, inputFor(numberedEntries(30)));
+    QCOMPARE(countKind(surface, 0, SurfaceItem::Picture), 0);
+    QCOMPARE(pageTexts(surface, 0).size(), 20);
+}
+
+void DocumentsTest::callCardPages()
+{
+    TempStore store;
+    ScriptedUi ui;
+    const auto list = numberedEntries(30);
+    CardSet set = bingoSet(3, 5, 5);
+    // Call cards in list order, five to a row.
+    set.FrontGrid = TextGrid(7, 5);
+    for (int i = 0; i < 30; ++i)
+        set.FrontGrid.at(i / 5, i % 5) = list[i].Word;
+    CardOptions options = bingoOptions();
+    options.callCards = true;
+    PrintSurface surface;
+    const BuildResult result = buildDocument(surface, set, options, inputFor(list));
+    QCOMPARE(result.FrontPageCount, 3);
+    QCOMPARE(result.CallCardPageCount, 2);
+    QCOMPARE(headers(surface), (QStringList{"", "", "", "Call Cards", "Call Cards"}));
+    QCOMPARE(pageTexts(surface, 3).size(), 25);
+    // The second page: entries 26 to 30 across its first row.
+    QCOMPARE(pageTexts(surface, 4).size(), 5);
+    const int colWidth = qRound((10800 - 10) / 5.0);
+    const int rowHeight = qRound((12960 - 10) / 5.0);
+    for (int i = 0; i < 5; ++i) {
+        const Found card = findText(surface, list[25 + i].Word);
+        QCOMPARE(card.page, 4);
+        QVERIFY(card.x > 720 + i * colWidth && card.x < 720 + (i + 1) * colWidth);
+        QVERIFY(card.y > 1440 && card.y < 1440 + rowHeight);
+    }
+    QCOMPARE(countKind(surface, 4, SurfaceItem::Line), 12);
+}
+
+void DocumentsTest::callCardsWithoutAGridEndQuietly()
+{
+    TempStore store;
+    ScriptedUi ui;
+    CardOptions options = bingoOptions();
+    options.callCards = true;
+    options.callList = true;
+    PrintSurface surface;
+    const BuildResult result =
+        buildDocument(surface, bingoSet(1, 5, 5), options, inputFor(numberedEntries(25)));
+    QVERIFY(ui.reports.isEmpty());
+    // The call card page is begun, then the call list follows as usual.
+    QCOMPARE(headers(surface), (QStringList{"", "Call Cards", "Call List"}));
+    QCOMPARE(result.CallCardPageCount, 1);
+    QCOMPARE(pageTexts(surface, 1).size(), 0);
+    QCOMPARE(pageTexts(surface, 2).size(), 25);
+}
+
+void DocumentsTest::callListSortedByLetterInThreeColumns()
+{
+    TempStore store;
+    ScriptedUi ui;
+    // 75 entries whose words sort against their bands: the last band's words come first.
+    QList<ListEntry> list;
+    for (int i = 0; i < 75; ++i)
+        list.append(ListEntry{QStringLiteral("%1word%2").arg(QChar(u'z' - i / 3)).arg(i), QString(), 0});
+    CardOptions options = bingoOptions();
+    options.callList = true;
+    options.headerCheck = true;
+    options.headerText = QStringLiteral("BINGO");
+    PrintSurface surface;
+    const BuildResult result = buildDocument(surface, bingoSet(1, 5, 5), options, inputFor(list));
+    QCOMPARE(result.pageCount, 2);
+    QCOMPARE(surface.pageHeader(1), QStringLiteral("Call List"));
+
+    const QStringList printed = pageTexts(surface, 1);
+    QCOMPARE(printed.size(), 75);
+    // Grouped by letter in the letters' own order, each group sorted.
+    const QString order = QStringLiteral("BGINO");
+    for (int i = 0; i < 75; ++i) {
+        QVERIFY2(printed[i].startsWith(QStringLiteral("(%1) ").arg(order[i / 15])),
+                 qPrintable(printed[i]));
+        QVERIFY(printed[i].endsWith(QStringLiteral("_____    ")));
+        if (i % 15 != 0)
+            QVERIFY(QString::compare(printed[i - 1], printed[i], Qt::CaseInsensitive) < 0);
+    }
+    QVERIFY(printed.contains(QStringLiteral("(B) zword0_____    ")));
+    QVERIFY(printed.contains(QStringLiteral("(N) pword30_____    ")));
+    // 75 lines run down three columns: 1440 + 40 lines of 268 twips fill a column.
+    QSet<int> columns;
+    for (const SurfaceItem &item : surface.pageItems(1))
+        columns.insert(item.a);
+    QCOMPARE(columns.size(), 2);
+}
+
+void DocumentsTest::callListKeepsCaseVariantsTogether()
+{
+    TempStore store;
+    ScriptedUi ui;
+    const QList<ListEntry> list{{"cherry", "", 0}, {"Apple", "", 0}, {"banana", "", 0},
+                                {"apple", "", 0}, {"Cherry", "", 0}};
+    CardOptions options = bingoOptions();
+    options.bingoRows = 1;
+    options.bingoCols = 1;
+    options.callList = true;
+    PrintSurface surface;
+    buildDocument(surface, bingoSet(1, 1, 1), options, inputFor(list));
+    QStringList printed = pageTexts(surface, 1);
+    for (QString &line : printed)
+        line = line.trimmed();
+    QCOMPARE(printed, (QStringList{"Apple_____", "apple_____", "banana_____", "cherry_____",
+                                   "Cherry_____"}));
+}
+
+void DocumentsTest::missingPictureReportedTwiceAndCellLeftEmpty_data()
+{
+    QTest::addColumn<QList<Answer>>("answers");
+    QTest::addColumn<int>("reports");
+    QTest::addColumn<int>("backPictures");
+    QTest::newRow("Yes to both: the build goes on") << QList<Answer>{Answer::Yes, Answer::Yes} << 2 << 2;
+    QTest::newRow("No: the backs end there") << QList<Answer>{Answer::No} << 1 << 0;
+}
+
+void DocumentsTest::missingPictureReportedTwiceAndCellLeftEmpty()
+{
+    QFETCH(QList<Answer>, answers);
+    QFETCH(int, reports);
+    QFETCH(int, backPictures);
+    TempStore store;
+    ScriptedUi ui;
+    ui.reportAnswers = answers;
+    QTemporaryDir dir;
+    // Backs are drawn column by column; on a mirrored row the first entry is drawn last.
+    const QList<ListEntry> list{{"first", writeBitmap(dir, QStringLiteral("a.bmp")), 0},
+                                {"second", writeBitmap(dir, QStringLiteral("b.bmp")), 0},
+                                {"gone", dir.filePath(QStringLiteral("missing.bmp")), 0}};
+    CardOptions options;
+    options.flashCols = 3;
+    PrintSurface surface;
+    const BuildResult result =
+        buildDocument(surface, flashSet(list, 3), options, inputFor(list, PictureListKind));
+    QCOMPARE(result.pageCount, 2);
+    QCOMPARE(ui.reports.size(), reports);
+    for (const QString &report : std::as_const(ui.reports)) {
+        QVERIFY(report.contains(QStringLiteral("Module: Preview.PrintFront")));
+        QVERIFY(report.contains(QStringLiteral("Error Number: 53")));
+        QVERIFY(report.contains(dir.filePath(QStringLiteral("missing.bmp"))));
+    }
+    // Fronts show the captions as text; backs show the pictures that exist.
+    QCOMPARE(pageTexts(surface, 0), (QStringList{"first", "second", "gone"}));
+    QCOMPARE(countKind(surface, 1, SurfaceItem::Picture), backPictures);
+    QCOMPARE(countKind(surface, 1, SurfaceItem::Text), 0);
+}
+
+void DocumentsTest::badFontReportedAndBuildGoesOn()
+{
+    TempStore store;
+    ScriptedUi ui;
+    ::store(QStringLiteral("BackFont"), QStringLiteral("Size"), QStringLiteral("huge"));
+    ::store(QStringLiteral("FrontFont"), QStringLiteral("Size"), QStringLiteral("20"));
+    const auto list = numberedEntries(4);
+    PrintSurface surface;
+    buildDocument(surface, flashSet(list, 5), CardOptions{}, inputFor(list));
+    QCOMPARE(ui.reports.size(), 1);
+    QVERIFY(ui.reports[0].contains(QStringLiteral("Module: Preview.PrintFront")));
+    QVERIFY(ui.reports[0].contains(QStringLiteral("Error Number: 13")));
+    // The backs are printed in the font that was set last.
+    QCOMPARE(pageTexts(surface, 1).size(), 4);
+    for (const SurfaceItem &item : surface.pageItems(1))
+        if (item.kind == SurfaceItem::Text)
+            QCOMPARE(surface.font(item.font).size, 20.0);
 }
 
 QTEST_MAIN(DocumentsTest)

@@ -73,6 +73,7 @@ private slots:
     void brokenFilesFail();
     void damagedBytesNeverCrash_data();
     void damagedBytesNeverCrash();
+    void metafileDrawingKeepsItsPlaceInTheBox();
     void cacheLoadsOnceAndRemembersFailures();
     void freeSpacePicture();
 };
@@ -226,6 +227,21 @@ void PicturesTest::damagedBytesNeverCrash()
         }
     }
     QVERIFY(failed > 0);
+}
+
+void PicturesTest::metafileDrawingKeepsItsPlaceInTheBox()
+{
+    // The rectangle covers the left half of the box only: it must not be stretched.
+    const PicturePtr p = pictureFromBytes(placeableWmf(2000, 1000, 1440, 1000, 1000),
+                                          QStringLiteral("wmf"), QStringLiteral("half"));
+    QCOMPARE(p->naturalSizeTwips(), QSize(2000, 1000));
+    QImage image(200, 100, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    p->draw(painter, QRectF(0, 0, 200, 100));
+    painter.end();
+    QCOMPARE(image.pixelColor(50, 50), QColor(Qt::red));
+    QCOMPARE(image.pixelColor(150, 50), QColor(Qt::white));
 }
 
 void PicturesTest::cacheLoadsOnceAndRemembersFailures()

@@ -1,0 +1,244 @@
+// Files made from a document: PDF (pages, title, fonts, vectors, any script),
+// PNG pages, and the JSON "document" section.
+#include "PrintFixtures.h"
+#include "../support/ScriptedUi.h"
+
+#include "app/core/Failure.h"
+#include "print/Output.h"
+#include "print/PrintSurface.h"
+
+#include <QJsonArray>
+#include <QProcess>
+#include <QtTest>
+
+using namespace lexicard;
+using namespace lexicard::test;
+
+namespace {
+
+QString tool(const QString &name)
+{
+    return QStandardPaths::findExecutable(name);
+}
+
+QString run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(tool(program), arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return QStringLiteral("failed: ") + QString::fromLocal8Bit(process.readAllStandardError());
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString pdfField(const QString &info, const QString &field)
+{
+    for (const QString &line : info.split(QLatin1Char('\n')))
+        if (line.startsWith(field + QLatin1Char(':')))
+            return line.mid(field.size() + 1).trimmed();
+    return {};
+}
+
+// A flash document of `entries` entries, 5 × 5.
+BuildResult flashDocument(PrintSurface &surface, const QList<ListEntry> &list)
+{
+    return buildDocument(surface, flashSet(list, 5), CardOptions{}, inputFor(list));
+}
+
+} // namespace
+
+class OutputTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void pdfPagesTitleAndEmbeddedFonts_data();
+    void pdfPagesTitleAndEmbeddedFonts();
+    void pdfOfNoPagesFails();
+    void unwritableFileFailsAndLeavesNothing();
+    void textOfAnyScriptPrints();
+    void metafilesStayVectorsBitmapsStayImages();
+    void pngPerPage();
+    void jsonDocument();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void OutputTest::init()
+{
+    if (tool(QStringLiteral("pdfinfo")).isEmpty())
+        QSKIP("poppler-utils is not installed");
+}
+
+void OutputTest::pdfPagesTitleAndEmbeddedFonts_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("whole document") << 1 << 4 << 4;
+    QTest::newRow("front pages") << 1 << 2 << 2;
+    QTest::newRow("back pages") << 3 << 4 << 2;
+    QTest::newRow("range past the end is cut") << 3 << 9 << 2;
+}
+
+void OutputTest::pdfPagesTitleAndEmbeddedFonts()
+{
+    QFETCH(int, first);
+    QFETCH(int, last);
+    QFETCH(int, pages);
+    TempStore store;
+    ScriptedUi ui;
+    PrintSurface surface;
+    QCOMPARE(flashDocument(surface, numberedEntries(26)).pageCount, 4);
+    const QString pdf = m_dir.filePath(QStringLiteral("range.pdf"));
+    writePdf(surface, pdf, QStringLiteral("Lexicard front pages copy 1"), first, last);
+
+    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+    QCOMPARE(pdfField(info, QStringLiteral("Pages")), QString::number(pages));
+    QCOMPARE(pdfField(info, QStringLiteral("Title")), QStringLiteral("Lexicard front pages copy 1"));
+    QVERIFY2(pdfField(info, QStringLiteral("Page size")).startsWith(QStringLiteral("612 x 792")),
+             qPrintable(info));
+    const QString fonts = run(QStringLiteral("pdffonts"), {pdf});
+    QVERIFY2(fonts.contains(QStringLiteral("LiberationSans")), qPrintable(fonts));
+    for (const QString &line : fonts.split(QLatin1Char('\n')).mid(2))
+        if (!line.isEmpty())
+            QVERIFY2(line.section(QLatin1Char(' '), 0, -1).contains(QStringLiteral(" yes ")),
+                     qPrintable(line)); // embedded
+    // The text is real text, not outlines.
+    const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY(text.contains(first == 1 ? QStringLiteral("word1") : QStringLiteral("definition1")));
+}
+
+void OutputTest::pdfOfNoPagesFails()
+{
+    PrintSurface surface;
+    const QString pdf = m_dir.filePath(QStringLiteral("none.pdf"));
+    try {
+        writePdf(surface, pdf, QString(), 3, 2);
+        QFAIL("an empty range was written");
+    } catch (const Failure &f) {
+        QCOMPARE(f.number, failure::InvalidProcedureCall);
+    }
+    QVERIFY(!QFile::exists(pdf));
+}
+
+void OutputTest::unwritableFileFailsAndLeavesNothing()
+{
+    PrintSurface surface;
+    const QString pdf = m_dir.filePath(QStringLiteral("no-such-folder/out.pdf"));
+    try {
+        writePdf(surface, pdf, QString());
+        QFAIL("a PDF was written into a folder that does not exist");
+    } catch (const Failure &f) {
+        QCOMPARE(f.number, failure::PathFileAccessError);
+        QVERIFY(f.description.contains(pdf));
+    }
+    QVERIFY(!QFile::exists(pdf));
+}
+
+void OutputTest::textOfAnyScriptPrints()
+{
+    TempStore store;
+    ScriptedUi ui;
+    const QList<ListEntry> list{{"λέξη", "Ελληνικά", 0}, {"слово", "Русский", 0},
+                                {"漢字", "かなカナ", 0}};
+    PrintSurface surface;
+    flashDocument(surface, list);
+    const QString pdf = m_dir.filePath(QStringLiteral("scripts.pdf"));
+    writePdf(surface, pdf, QString());
+    const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    for (const ListEntry &e : list) {
+        QVERIFY2(text.contains(e.Word), qPrintable(text));
+        QVERIFY2(text.contains(e.Definition), qPrintable(text));
+    }
+}
+
+void OutputTest::metafilesStayVectorsBitmapsStayImages()
+{
+    TempStore store;
+    ScriptedUi ui;
+    QFile wmf(m_dir.filePath(QStringLiteral("p.wmf")));
+    QVERIFY(wmf.open(QIODevice::WriteOnly));
+    wmf.write(placeableWmf(1440, 720, 1440));
+    wmf.close();
+    QImage bitmap(40, 30, QImage::Format_RGB32);
+    bitmap.fill(Qt::darkGreen);
+    QVERIFY(bitmap.save(m_dir.filePath(QStringLiteral("p.bmp"))));
+
+    const QList<ListEntry> list{{"vector", wmf.fileName(), 0},
+                                {"bitmap", m_dir.filePath(QStringLiteral("p.bmp")), 0}};
+    PrintSurface surface;
+    buildDocument(surface, flashSet(list, 5), CardOptions{}, inputFor(list, PictureListKind));
+    QVERIFY(ui.reports.isEmpty());
+    const QString pdf = m_dir.filePath(QStringLiteral("pictures.pdf"));
+    writePdf(surface, pdf, QString(), 2, 2);
+    const QString images = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    // Header, rule, then one line per image: the bitmap only.
+    const QStringList rows = images.trimmed().split(QLatin1Char('\n'));
+    QCOMPARE(rows.size(), 3);
+    QVERIFY2(rows[2].contains(QStringLiteral("   40    30 ")), qPrintable(rows[2]));
+}
+
+void OutputTest::pngPerPage()
+{
+    TempStore store;
+    ScriptedUi ui;
+    PrintSurface surface;
+    flashDocument(surface, numberedEntries(26));
+    const QString folder = m_dir.filePath(QStringLiteral("pages"));
+    writePngs(surface, folder, 48);
+    const QStringList files = QDir(folder).entryList(QDir::Files, QDir::Name);
+    QCOMPARE(files, (QStringList{"page-001.png", "page-002.png", "page-003.png", "page-004.png"}));
+    const QImage back(QDir(folder).filePath(QStringLiteral("page-003.png")));
+    QCOMPARE(back.size(), QSize(408, 528));
+    // The back page has its grid: the top left corner of the grid is dark.
+    QVERIFY(back.pixelColor(30, 48).lightness() < 230);
+    QVERIFY(back.pixelColor(5, 5).lightness() > 200);
+}
+
+void OutputTest::jsonDocument()
+{
+    TempStore store;
+    ScriptedUi ui;
+    QFile wmf(m_dir.filePath(QStringLiteral("j.wmf")));
+    QVERIFY(wmf.open(QIODevice::WriteOnly));
+    wmf.write(placeableWmf(1000, 500, 1440));
+    wmf.close();
+    const QList<ListEntry> list{{"apple", wmf.fileName(), 0}};
+    PrintSurface surface;
+    const BuildResult result =
+        buildDocument(surface, flashSet(list, 5), CardOptions{}, inputFor(list, PictureListKind));
+    const QJsonObject json = documentJson(surface, result);
+
+    QCOMPARE(json.value(QStringLiteral("pageWidth")).toInt(), 12240);
+    QCOMPARE(json.value(QStringLiteral("pageHeight")).toInt(), 15840);
+    QCOMPARE(json.value(QStringLiteral("frontPageCount")).toInt(), 1);
+    QCOMPARE(json.value(QStringLiteral("callCardPageCount")).toInt(), 0);
+    const QJsonArray pages = json.value(QStringLiteral("pages")).toArray();
+    QCOMPARE(pages.size(), 2);
+    QCOMPARE(pages[0][QStringLiteral("header")].toString(), QStringLiteral("Front page 1"));
+
+    const QJsonObject text = pages[0][QStringLiteral("items")][0].toObject();
+    QCOMPARE(text[QStringLiteral("type")].toString(), QStringLiteral("text"));
+    QCOMPARE(text[QStringLiteral("text")].toString(), QStringLiteral("apple"));
+    QVERIFY(text[QStringLiteral("x")].toInt() > 720 && text[QStringLiteral("x")].toInt() < 2880);
+    QVERIFY(text[QStringLiteral("y")].toInt() > 1440 && text[QStringLiteral("y")].toInt() < 4032);
+    const QJsonObject font = text[QStringLiteral("font")].toObject();
+    QCOMPARE(font, (QJsonObject{{"name", "Arial"}, {"size", 12}, {"bold", false},
+                                {"italic", false}, {"underline", false}}));
+
+    const QJsonArray backItems = pages[1][QStringLiteral("items")].toArray();
+    QCOMPARE(backItems.size(), 13); // 12 grid lines and the picture
+    const QJsonObject line = backItems[0].toObject();
+    QCOMPARE(line, (QJsonObject{{"type", "line"}, {"x1", 720}, {"y1", 1440}, {"x2", 11520},
+                                {"y2", 1440}, {"width", 15}}));
+    const QJsonObject picture = backItems[12].toObject();
+    // The back of column 0 is in column 4, the picture drawn at its natural size.
+    QCOMPARE(picture, (QJsonObject{{"type", "picture"}, {"left", 720 + 4 * 2160 + 580},
+                                   {"top", 1440 + 1046}, {"right", 720 + 4 * 2160 + 1580},
+                                   {"bottom", 1440 + 1546}, {"file", wmf.fileName()}}));
+}
+
+QTEST_MAIN(OutputTest)
+#include "tst_output.moc"

@@ -1,5 +1,6 @@
 #include "app/HelpWindow.h"
 
+#include "app/Centre.h"
 #include "app/core/ErrorReporter.h"
 #include "app/core/HelpTopics.h"
 #include "app/core/ProgramDir.h"
@@ -208,6 +209,10 @@ QStringList HelpWindow::indexEntries() const
 
 void HelpWindow::bringUp()
 {
+    if (!isVisible() && !m_placed) {
+        m_placed = true;
+        centreOnScreen(this);
+    }
     show();
     raise();
     activateWindow();

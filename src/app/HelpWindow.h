@@ -38,6 +38,7 @@ private:
     QLineEdit *m_keyword;
     QListWidget *m_index;
     QTextBrowser *m_page;
+    bool m_placed = false;
 };
 
 } // namespace lexicard

@@ -4,6 +4,7 @@
 #include "app/Artwork.h"
 #include "app/MainWindowSettings.h"
 #include "app/NotAvailable.h"
+#include "app/PrinterSetup.h"
 #include "app/Twips.h"
 #include "app/Welcome.h"
 #include "app/core/ErrorReporter.h"
@@ -178,11 +179,11 @@ void LexicardForm::buildControls()
 
     auto *typeFrame = new QGroupBox(QStringLiteral("Select type"), c);
     typeFrame->setObjectName(QStringLiteral("TypeFrame"));
-    twips::place(typeFrame, FrameLeft, 720, 3135, 765);
+    twips::place(typeFrame, FrameLeft, 720, 3135, 810);
     m_flashOption = addOption(typeFrame, QStringLiteral("FlashOption"),
-                              QStringLiteral("Create flash cards"), 150, 210, 2900);
+                              QStringLiteral("Create flash cards"), 150, 255, 2900);
     m_bingoOption = addOption(typeFrame, QStringLiteral("BingoOption"),
-                              QStringLiteral("Create bingo cards"), 150, 450, 2900);
+                              QStringLiteral("Create bingo cards"), 150, 495, 2900);
 
     m_createCommand = new QPushButton(QStringLiteral("Create Set"), c);
     m_createCommand->setObjectName(QStringLiteral("CreateCommand"));
@@ -647,7 +648,11 @@ void LexicardForm::OpenWLMenu_Click()
 
 void LexicardForm::FileMenuPrintSetup_Click()
 {
-    // Filled in with the printer set-up dialog.
+    try {
+        showPrinterSetup(this);
+    } catch (const Failure &) {
+        // Printer set-up failures are passed over.
+    }
 }
 
 void LexicardForm::FileMenuLogErrors_Click()

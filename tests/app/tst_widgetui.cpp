@@ -1,0 +1,177 @@
+#include "../support/ScriptedUi.h"
+
+#include "app/PrinterSetup.h"
+#include "app/WidgetUserInterface.h"
+#include "app/core/Failure.h"
+#include "app/core/ListFileDialog.h"
+#include "print/PageSetup.h"
+
+#include <QAbstractButton>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinterInfo>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+using namespace lexicard;
+
+namespace {
+
+// Runs `act` on the next modal dialog of type T from inside its own event loop.
+template <class T> void whenModal(std::function<void(T *)> act)
+{
+    auto *poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, act] {
+        if (auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            act(dialog);
+        }
+    });
+    poll->start();
+}
+
+} // namespace
+
+class WidgetUiTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fileDialogMatchesDataFilesInAnyCase()
+    {
+        QTemporaryDir dir;
+        for (const char *name : {"upper.DAT", "lower.dat", "notes.txt"}) {
+            QFile f(QDir(dir.path()).filePath(QString::fromLatin1(name)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QFileDialog dialog;
+        WidgetUserInterface::configureFileDialog(dialog, QString(), listFileFilters());
+        dialog.setDirectory(dir.path());
+        QCOMPARE(dialog.selectedNameFilter(), QStringLiteral("Data Files (*.DAT)"));
+        QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptOpen);
+
+        auto *model = dialog.findChild<QFileSystemModel *>();
+        QVERIFY(model);
+        auto listed = [&] {
+            QStringList names;
+            const QModelIndex parent = model->index(dir.path());
+            for (int i = 0; i < model->rowCount(parent); ++i)
+                names << model->fileName(model->index(i, 0, parent));
+            names.sort();
+            return names;
+        };
+        QTRY_COMPARE(listed(), (QStringList{QStringLiteral("lower.dat"), QStringLiteral("upper.DAT")}));
+
+        QFileDialog named;
+        WidgetUserInterface::configureFileDialog(named, newListDialogTitle(), listFileFilters());
+        QCOMPARE(named.windowTitle(), QStringLiteral("Enter a name for the new file"));
+    }
+
+    void cancelledFileDialogFails()
+    {
+        test::ScriptedUi ui;
+        ui.fileAnswers << std::nullopt << QStringLiteral("/lists/new.dat");
+        try {
+            chooseListFile();
+            QFAIL("a cancel must fail");
+        } catch (const Failure &f) {
+            QCOMPARE(f.number, 32755);
+        }
+        QCOMPARE(chooseListFile(newListDialogTitle()), QStringLiteral("/lists/new.dat"));
+        QCOMPARE(ui.fileDialogTitles, (QStringList{QString(), newListDialogTitle()}));
+    }
+
+    void messageBoxes_data()
+    {
+        QTest::addColumn<int>("kind"); // 0 message, 1 question, 2 error report
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<int>("buttons");
+        QTest::newRow("message") << 0 << int(QMessageBox::NoIcon) << int(QMessageBox::Ok);
+        QTest::newRow("question") << 1 << int(QMessageBox::Question)
+                                  << int(QMessageBox::Yes | QMessageBox::No);
+        QTest::newRow("error report") << 2 << int(QMessageBox::Warning)
+                                      << int(QMessageBox::Yes | QMessageBox::No);
+    }
+
+    void messageBoxes()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, icon);
+        QFETCH(int, buttons);
+        WidgetUserInterface ui;
+        QString title;
+        QString text;
+        int shownIcon = -1;
+        int shownButtons = -1;
+        whenModal<QMessageBox>([&](QMessageBox *box) {
+            title = box->windowTitle();
+            text = box->text();
+            shownIcon = box->icon();
+            shownButtons = int(box->standardButtons());
+            box->button(kind == 0 ? QMessageBox::Ok : QMessageBox::No)->click();
+        });
+        const QString said = QStringLiteral("Something to say");
+        if (kind == 0)
+            ui.message(said);
+        else if (kind == 1)
+            QCOMPARE(ui.question(said), Answer::No);
+        else
+            QCOMPARE(ui.errorReport(said), Answer::No);
+        QCOMPARE(title, QStringLiteral("Lexicard"));
+        QCOMPARE(text, said);
+        QCOMPARE(shownIcon, icon);
+        QCOMPARE(shownButtons, buttons);
+    }
+
+    void activeWindowName()
+    {
+        WidgetUserInterface ui;
+        QCOMPARE(ui.activeWindowName(), QString());
+        QWidget window;
+        window.setObjectName(QStringLiteral("LexicardForm"));
+        window.show();
+        window.activateWindow();
+        QTRY_COMPARE(ui.activeWindowName(), QStringLiteral("LexicardForm"));
+    }
+
+    void busyPointerIsASwitch()
+    {
+        WidgetUserInterface ui;
+        ui.setBusy(true);
+        QVERIFY(QApplication::overrideCursor());
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        ui.setBusy(true);
+        ui.setBusy(false);
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void printerSetupStoresTheChoice()
+    {
+        test::TempStore store;
+        QPageLayout a4 = storedPageLayout();
+        a4.setPageSize(QPageSize(QPageSize::A4));
+        a4.setOrientation(QPageLayout::Landscape);
+        storePageLayout(a4);
+
+        whenModal<QPrintDialog>([](QPrintDialog *d) { d->reject(); });
+        QVERIFY(!showPrinterSetup(nullptr));
+        QVERIFY(!pdfOutputChosen());
+
+        whenModal<QPrintDialog>([](QPrintDialog *d) { d->accept(); });
+        QVERIFY(showPrinterSetup(nullptr));
+        // No printer here: the choice is PDF output, on the paper that was stored.
+        if (QPrinterInfo::availablePrinters().isEmpty())
+            QVERIFY(pdfOutputChosen());
+        QCOMPARE(storedPageLayout().pageSize().id(), QPageSize::A4);
+        QCOMPARE(storedPageLayout().orientation(), QPageLayout::Landscape);
+    }
+};
+
+QTEST_MAIN(WidgetUiTest)
+#include "tst_widgetui.moc"

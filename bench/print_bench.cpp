@@ -26,16 +26,17 @@ namespace {
 // Words and definitions of a realistic length, all different.
 QList<ListEntry> makeEntries(int count)
 {
-    static const char *const syllables[] = {"ba", "ko", "ri", "tu", "me", "sa", "lo", "ne", "vi", "da"};
+    static const char *const syllables[] = {"ba", "ko", "ri", "tu", "me",
+                                            "sa", "lo", "ne", "vi", "da"};
     QList<ListEntry> entries;
     entries.reserve(count);
     for (int i = 0; i < count; ++i) {
         QString word;
         for (int n = i + 1; n > 0; n /= 10)
             word += QLatin1String(syllables[n % 10]);
-        entries.append(ListEntry{word,
-                                 QStringLiteral("the meaning of %1 in a sentence of about ten words").arg(word),
-                                 0});
+        entries.append(ListEntry{
+            word, QStringLiteral("the meaning of %1 in a sentence of about ten words").arg(word),
+            0});
     }
     return entries;
 }
@@ -101,8 +102,9 @@ int main(int argc, char **argv)
     report("one page painted at 100 %", double(timer.nsecsElapsed()) / 1e6 / paints, "ms");
 
     QTemporaryDir dir;
-    const QString pdf = parser.isSet(QStringLiteral("pdf")) ? parser.value(QStringLiteral("pdf"))
-                                                            : dir.filePath(QStringLiteral("flash.pdf"));
+    const QString pdf = parser.isSet(QStringLiteral("pdf"))
+                            ? parser.value(QStringLiteral("pdf"))
+                            : dir.filePath(QStringLiteral("flash.pdf"));
     timer.restart();
     writePdf(surface, pdf, QStringLiteral("Lexicard flash cards"));
     report("whole flash PDF", double(timer.nsecsElapsed()) / 1e6, "ms");

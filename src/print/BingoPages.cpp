@@ -58,15 +58,14 @@ void PageBuilder::PrintBingo()
         return;
     m_surface.setHeader(QString());
     if (!trap.step([&] {
-            colWidth = cellSize(m_surface.pageWidth() - m_surface.marginLeft()
-                                    - m_surface.marginRight(),
-                                cols);
+            colWidth = cellSize(
+                m_surface.pageWidth() - m_surface.marginLeft() - m_surface.marginRight(), cols);
         }))
         return;
     if (!trap.step([&] {
             // Only the measured title height comes off here, not the spaces around it.
-            rowHeight = cellSize(m_surface.pageHeight() - m_surface.marginTop()
-                                     - m_surface.marginBottom() - titleHeight,
+            rowHeight = cellSize(m_surface.pageHeight() - m_surface.marginTop() -
+                                     m_surface.marginBottom() - titleHeight,
                                  rows);
         }))
         return;
@@ -97,7 +96,8 @@ void PageBuilder::PrintBingo()
                 return;
         }
         if (!trap.step([&] {
-                DrawLines(cols, rows, colWidth, rowHeight, format::readLineWidth(format::BingoLine));
+                DrawLines(cols, rows, colWidth, rowHeight,
+                          format::readLineWidth(format::BingoLine));
             }))
             return;
         const TextGrid &card = m_set.BingoCards[s];

@@ -36,11 +36,11 @@ void PageBuilder::PrintCallCards()
     m_surface.setTextColumns(1);
     GridTop = 0;
     if (!trap.step([&] {
-            rowHeight = cellSize(m_surface.pageHeight() - m_surface.marginTop()
-                                     - m_surface.marginBottom() - 10,
+            rowHeight = cellSize(m_surface.pageHeight() - m_surface.marginTop() -
+                                     m_surface.marginBottom() - 10,
                                  rows);
-            colWidth = cellSize(m_surface.pageWidth() - m_surface.marginLeft()
-                                    - m_surface.marginRight() - 10,
+            colWidth = cellSize(m_surface.pageWidth() - m_surface.marginLeft() -
+                                    m_surface.marginRight() - 10,
                                 cols);
         }))
         return;

@@ -53,8 +53,8 @@ void PageBuilder::PositionHeader(const QString &textString, int col, int colWidt
     ErrorTrap trap(QStringLiteral("Preview.PositionText"));
     trap.step([&] {
         const QString t = trimSpaces(textString);
-        const int x = m_surface.marginLeft() + col * colWidth
-                      + roundEven((colWidth - m_surface.textWidth(t)) / 2.0);
+        const int x = m_surface.marginLeft() + col * colWidth +
+                      roundEven((colWidth - m_surface.textWidth(t)) / 2.0);
         m_surface.setCurrentX(x);
         m_surface.text(t);
     });

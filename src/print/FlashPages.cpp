@@ -39,15 +39,13 @@ void PageBuilder::flashPages(bool front)
     m_surface.setTextColumns(1);
     GridTop = 0;
     if (!trap.step([&] {
-            rowHeight = cellSize(m_surface.pageHeight() - m_surface.marginTop()
-                                     - m_surface.marginBottom(),
-                                 rows);
+            rowHeight = cellSize(
+                m_surface.pageHeight() - m_surface.marginTop() - m_surface.marginBottom(), rows);
         }))
         return;
     if (!trap.step([&] {
-            colWidth = cellSize(m_surface.pageWidth() - m_surface.marginLeft()
-                                    - m_surface.marginRight(),
-                                cols);
+            colWidth = cellSize(
+                m_surface.pageWidth() - m_surface.marginLeft() - m_surface.marginRight(), cols);
         }))
         return;
     if (!trap.step([&] { pages = pagesFor(m_entryCount, rows, cols); }))
@@ -65,10 +63,9 @@ void PageBuilder::flashPages(bool front)
             m_surface.newPage();
         caption(QStringLiteral("Processing %1 of page %2 of %3").arg(side).arg(k + 1).arg(pages));
         m_surface.setHeader(header + QString::number(k + 1));
-        if (gridLines
-            && !trap.step([&] {
-                   DrawLines(cols, rows, colWidth, rowHeight, format::readLineWidth(lineKind));
-               }))
+        if (gridLines && !trap.step([&] {
+                DrawLines(cols, rows, colWidth, rowHeight, format::readLineWidth(lineKind));
+            }))
             return;
         for (int i = 0; i < cols; ++i) {
             for (int j = 0; j < rows; ++j) {

@@ -49,8 +49,8 @@ void writePdf(const PrintSurface &surface, const QString &path, const QString &t
         // One device unit per twip: the recorded coordinates need no scaling.
         writer.setResolution(TwipsPerInch);
         const QSize twips = surface.pageSizeTwips();
-        const QPageSize size(QSizeF(twips.width() / 20.0, twips.height() / 20.0),
-                             QPageSize::Point, QString(), QPageSize::FuzzyMatch);
+        const QPageSize size(QSizeF(twips.width() / 20.0, twips.height() / 20.0), QPageSize::Point,
+                             QString(), QPageSize::FuzzyMatch);
         writer.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF()));
         QPainter painter;
         if (!painter.begin(&writer))
@@ -116,17 +116,17 @@ QJsonObject documentJson(const PrintSurface &surface, const BuildResult &result)
             switch (item.kind) {
             case SurfaceItem::Text: {
                 const SurfaceFont &f = surface.font(item.font);
-                items.append(QJsonObject{
-                    {QStringLiteral("type"), QStringLiteral("text")},
-                    {QStringLiteral("x"), item.a},
-                    {QStringLiteral("y"), item.b},
-                    {QStringLiteral("text"), surface.itemText(item)},
-                    {QStringLiteral("font"),
-                     QJsonObject{{QStringLiteral("name"), f.name},
-                                 {QStringLiteral("size"), f.size},
-                                 {QStringLiteral("bold"), f.bold},
-                                 {QStringLiteral("italic"), f.italic},
-                                 {QStringLiteral("underline"), f.underline}}}});
+                items.append(
+                    QJsonObject{{QStringLiteral("type"), QStringLiteral("text")},
+                                {QStringLiteral("x"), item.a},
+                                {QStringLiteral("y"), item.b},
+                                {QStringLiteral("text"), surface.itemText(item)},
+                                {QStringLiteral("font"),
+                                 QJsonObject{{QStringLiteral("name"), f.name},
+                                             {QStringLiteral("size"), f.size},
+                                             {QStringLiteral("bold"), f.bold},
+                                             {QStringLiteral("italic"), f.italic},
+                                             {QStringLiteral("underline"), f.underline}}}});
                 break;
             }
             case SurfaceItem::Line:

@@ -74,8 +74,8 @@ public:
 private:
     void caption(const QString &text);
     void flashPages(bool front);
-    void placePicture(int row, int col, int rowHeight, int colWidth, QSize natural,
-                      int innerWidth, int innerHeight);
+    void placePicture(int row, int col, int rowHeight, int colWidth, QSize natural, int innerWidth,
+                      int innerHeight);
     // The height the preview window's own interface font gives a text.
     int windowFontTextHeight(const QString &text);
 

@@ -1,6 +1,7 @@
 #include "print/PageSetup.h"
 
 #include "app/core/SettingsStore.h"
+#include "print/PrintSurface.h"
 
 #include <QPageSize>
 #include <QRectF>
@@ -45,8 +46,7 @@ QPageLayout storedPageLayout()
         const auto w = settings::parseSingle(read(PaperWidthKey, QString()));
         const auto h = settings::parseSingle(read(PaperHeightKey, QString()));
         if (w && h && *w >= 72 && *h >= 72 && *w <= 14400 && *h <= 14400)
-            size = QPageSize(QSizeF(*w, *h), QPageSize::Point, QString(),
-                             QPageSize::ExactMatch);
+            size = QPageSize(QSizeF(*w, *h), QPageSize::Point, QString(), QPageSize::ExactMatch);
     } else {
         for (int i = 0; i <= QPageSize::LastPageSize; ++i) {
             const auto candidate = QPageSize::PageSizeId(i);
@@ -100,8 +100,34 @@ void storePdfOutputChosen(bool pdf)
 
 QSize pageSizeTwips(const QPageLayout &layout)
 {
-    const QSizeF points = layout.fullRect(QPageLayout::Point).size();
-    return QSize(int(std::lround(points.width() * 20)), int(std::lround(points.height() * 20)));
+    // From the paper's own definition: whole points would put A4 6 twips off.
+    const QPageSize size = layout.pageSize();
+    const QSizeF defined = size.definitionSize();
+    double perUnit = 20; // points
+    switch (size.definitionUnits()) {
+    case QPageSize::Millimeter:
+        perUnit = 1440 / 25.4;
+        break;
+    case QPageSize::Inch:
+        perUnit = 1440;
+        break;
+    case QPageSize::Pica:
+        perUnit = 240;
+        break;
+    case QPageSize::Didot:
+        perUnit = 1440 / 67.55;
+        break;
+    case QPageSize::Cicero:
+        perUnit = 1440 / 5.63;
+        break;
+    case QPageSize::Point:
+        break;
+    }
+    QSize twips(int(std::lround(defined.width() * perUnit)),
+                int(std::lround(defined.height() * perUnit)));
+    if (twips.isEmpty())
+        twips = QSize(LetterWidthTwips, LetterHeightTwips);
+    return layout.orientation() == QPageLayout::Landscape ? twips.transposed() : twips;
 }
 
 QSize storedPageSizeTwips()

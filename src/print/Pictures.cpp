@@ -19,7 +19,7 @@ namespace {
 // Nothing a teacher puts in a picture list comes near these; they keep a corrupt
 // or hostile file from taking the machine's memory.
 constexpr qint64 MaxPictureFileBytes = 64 * 1024 * 1024;
-constexpr int MaxPicturePixels = 16384; // per side
+constexpr int MaxPicturePixels = 16384;    // per side
 constexpr int MaxVectorTwips = 1440 * 200; // 200 inches per side
 
 class RasterPicture : public Picture
@@ -81,8 +81,8 @@ bool looksLikeHeaderlessDib(const QByteArray &bytes)
     if (bytes.size() < 16)
         return false;
     const quint32 headerSize = qFromLittleEndian<quint32>(bytes.constData());
-    return headerSize == 12 || headerSize == 40 || headerSize == 52 || headerSize == 56
-           || headerSize == 108 || headerSize == 124;
+    return headerSize == 12 || headerSize == 40 || headerSize == 52 || headerSize == 56 ||
+           headerSize == 108 || headerSize == 124;
 }
 
 // Whether an uncompressed bitmap holds all the bits its header says it has.
@@ -91,8 +91,12 @@ bool bitmapBitsPresent(const QByteArray &bytes, qsizetype info)
 {
     if (bytes.size() < info + 16)
         return false;
-    const auto u16 = [&](qsizetype at) { return qFromLittleEndian<quint16>(bytes.constData() + at); };
-    const auto u32 = [&](qsizetype at) { return qFromLittleEndian<quint32>(bytes.constData() + at); };
+    const auto u16 = [&](qsizetype at) {
+        return qFromLittleEndian<quint16>(bytes.constData() + at);
+    };
+    const auto u32 = [&](qsizetype at) {
+        return qFromLittleEndian<quint32>(bytes.constData() + at);
+    };
     const quint32 infoSize = u32(info);
     qint64 width = 0, height = 0, bits = 0, compression = 0, colours = 0;
     if (infoSize == 12) {
@@ -119,8 +123,8 @@ bool bitmapBitsPresent(const QByteArray &bytes, qsizetype info)
         start = u32(10); // the file header says where the bits start
     } else {
         const qint64 palette = bits <= 8 ? (colours ? colours : (1LL << bits)) : 0;
-        start = infoSize + palette * (infoSize == 12 ? 3 : 4)
-                + (compression == 3 && infoSize == 40 ? 12 : 0);
+        start = infoSize + palette * (infoSize == 12 ? 3 : 4) +
+                (compression == 3 && infoSize == 40 ? 12 : 0);
     }
     return start + stride * height <= bytes.size();
 }
@@ -156,8 +160,7 @@ PicturePtr svgPicture(const QByteArray &svg, const QString &name)
 
 } // namespace
 
-PicturePtr pictureFromBytes(const QByteArray &bytes, const QString &suffixIn,
-                            const QString &name)
+PicturePtr pictureFromBytes(const QByteArray &bytes, const QString &suffixIn, const QString &name)
 {
     const QString suffix = suffixIn.toLower();
     if (bytes.isEmpty())
@@ -170,8 +173,8 @@ PicturePtr pictureFromBytes(const QByteArray &bytes, const QString &suffixIn,
         } catch (const Failure &failure) {
             invalidPicture(name, failure.description);
         }
-        if (drawing.naturalTwips.isEmpty() || drawing.naturalTwips.width() > MaxVectorTwips
-            || drawing.naturalTwips.height() > MaxVectorTwips)
+        if (drawing.naturalTwips.isEmpty() || drawing.naturalTwips.width() > MaxVectorTwips ||
+            drawing.naturalTwips.height() > MaxVectorTwips)
             invalidPicture(name, QStringLiteral("the metafile has no usable size"));
         auto picture = std::make_shared<VectorPicture>(drawing.naturalTwips, drawing.svg);
         if (!picture->isValid())
@@ -187,8 +190,9 @@ PicturePtr pictureFromBytes(const QByteArray &bytes, const QString &suffixIn,
     // The bitmap reader takes a file cut short and leaves the missing rows undefined.
     if (bytes.startsWith("BM") && !bitmapBitsPresent(bytes, 14))
         invalidPicture(name, QStringLiteral("the bitmap file is cut short"));
-    if (looksLikeHeaderlessDib(bytes) && (suffix == QStringLiteral("dib") || suffix == QStringLiteral("bmp"))
-        && !bitmapBitsPresent(bytes, 0))
+    if (looksLikeHeaderlessDib(bytes) &&
+        (suffix == QStringLiteral("dib") || suffix == QStringLiteral("bmp")) &&
+        !bitmapBitsPresent(bytes, 0))
         invalidPicture(name, QStringLiteral("the bitmap file is cut short"));
 
     QString error;

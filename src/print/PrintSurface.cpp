@@ -113,7 +113,7 @@ QString PrintSurface::pageHeader(int index) const
 std::size_t PrintSurface::pageEnd(int index) const
 {
     return std::size_t(index) + 1 < m_pages.size() ? m_pages[std::size_t(index) + 1].firstItem
-                                                    : m_items.size();
+                                                   : m_items.size();
 }
 
 std::span<const SurfaceItem> PrintSurface::pageItems(int index) const
@@ -134,8 +134,8 @@ int PrintSurface::internFont(const QString &name, double size, bool bold, bool i
 {
     for (std::size_t i = 0; i < m_fonts.size(); ++i) {
         const SurfaceFont &f = *m_fonts[i];
-        if (f.size == size && f.bold == bold && f.italic == italic && f.underline == underline
-            && f.name == name)
+        if (f.size == size && f.bold == bold && f.italic == italic && f.underline == underline &&
+            f.name == name)
             return int(i);
     }
     QFont qfont(name);
@@ -168,11 +168,10 @@ void PrintSurface::setFont(const QString &name, const QString &size, const QStri
     setFont(name, *points, b, i, u);
 }
 
-void PrintSurface::setFont(const QString &name, double size, bool bold, bool italic,
-                           bool underline)
+void PrintSurface::setFont(const QString &name, double size, bool bold, bool italic, bool underline)
 {
-    m_currentFont = internFont(name.isEmpty() ? QStringLiteral("Arial") : name, size, bold,
-                               italic, underline);
+    m_currentFont =
+        internFont(name.isEmpty() ? QStringLiteral("Arial") : name, size, bold, italic, underline);
 }
 
 double PrintSurface::textWidthF(const QString &text) const

@@ -44,14 +44,14 @@ struct SurfaceItem
 // needs to measure and draw it. Fonts are interned: every item refers to one entry.
 struct SurfaceFont
 {
-    QString name; // as stored, e.g. "Arial"
+    QString name;     // as stored, e.g. "Arial"
     double size = 12; // points
     bool bold = false;
     bool italic = false;
     bool underline = false;
-    QFont font;               // resolved face, for measuring and drawing
-    QFontMetricsF metrics;    // at 1440 dpi: every length is in twips
-    double height = 0;        // height of one line of text
+    QFont font;            // resolved face, for measuring and drawing
+    QFontMetricsF metrics; // at 1440 dpi: every length is in twips
+    double height = 0;     // height of one line of text
     double ascent = 0;
     std::shared_ptr<const TextMeasure> measure; // widths in twips
     double width(const QString &text) const { return measure->width(text); }

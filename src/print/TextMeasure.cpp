@@ -24,8 +24,8 @@ bool TextMeasure::pairwise(char16_t c)
     if (c < 0x7F)
         return true;
     const QChar ch(c);
-    if (ch.isSurrogate() || ch.isMark() || ch.category() == QChar::Other_Format
-        || ch.category() == QChar::Other_Control)
+    if (ch.isSurrogate() || ch.isMark() || ch.category() == QChar::Other_Format ||
+        ch.category() == QChar::Other_Control)
         return false;
     switch (ch.script()) {
     case QChar::Script_Common:
@@ -36,10 +36,10 @@ bool TextMeasure::pairwise(char16_t c)
     case QChar::Script_Hiragana:
     case QChar::Script_Katakana:
         // Letters that mirror or join by direction go whole.
-        return ch.direction() == QChar::DirL || ch.direction() == QChar::DirWS
-               || ch.direction() == QChar::DirON || ch.direction() == QChar::DirEN
-               || ch.direction() == QChar::DirES || ch.direction() == QChar::DirET
-               || ch.direction() == QChar::DirCS;
+        return ch.direction() == QChar::DirL || ch.direction() == QChar::DirWS ||
+               ch.direction() == QChar::DirON || ch.direction() == QChar::DirEN ||
+               ch.direction() == QChar::DirES || ch.direction() == QChar::DirET ||
+               ch.direction() == QChar::DirCS;
     default:
         return false;
     }

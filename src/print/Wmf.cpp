@@ -111,8 +111,8 @@ void checkDib(const Reader &r, qsizetype at, qsizetype end)
     if (palette > 256)
         malformed(QStringLiteral("a bitmap record has an impossible palette"));
     const qint64 stride = ((width * bits + 31) / 32) * 4;
-    const qint64 need = qint64(infoSize) + palette * (infoSize == 12 ? 3 : 4)
-                        + (compression == 3 ? 12 : 0) + stride * height;
+    const qint64 need = qint64(infoSize) + palette * (infoSize == 12 ? 3 : 4) +
+                        (compression == 3 ? 12 : 0) + stride * height;
     if (at + need > end)
         malformed(QStringLiteral("a bitmap record holds fewer bits than its picture needs"));
 }
@@ -283,8 +283,8 @@ Drawing toSvg(const QByteArray &bytes)
 
     Session session;
     wmfAPI *api = session.api;
-    if (wmf_mem_open(api, reinterpret_cast<unsigned char *>(data.data()), long(data.size()))
-        != wmf_E_None)
+    if (wmf_mem_open(api, reinterpret_cast<unsigned char *>(data.data()), long(data.size())) !=
+        wmf_E_None)
         malformed(QStringLiteral("the metafile could not be opened"));
 
     wmfD_Rect box;

@@ -17,8 +17,8 @@ inline QList<ListEntry> numberedEntries(int count)
 {
     QList<ListEntry> entries;
     for (int i = 1; i <= count; ++i)
-        entries.append(ListEntry{QStringLiteral("word%1").arg(i),
-                                 QStringLiteral("definition%1").arg(i), 0});
+        entries.append(
+            ListEntry{QStringLiteral("word%1").arg(i), QStringLiteral("definition%1").arg(i), 0});
     return entries;
 }
 
@@ -83,12 +83,12 @@ inline QByteArray placeableWmf(int width, int height, int inch, int rectRight = 
     u16(checksum);
     const qsizetype standard = out.size();
     u16(1), u16(9), u16(0x0300), u32(0), u16(1), u32(7), u16(0);
-    record(0x020B, {0, 0});                     // window origin
-    record(0x020C, {height, width});            // window extent
-    record(0x02FC, {0, 0x00FF, 0x0000, 0});     // solid red brush
-    record(0x012D, {0});                        // select it
+    record(0x020B, {0, 0});                        // window origin
+    record(0x020C, {height, width});               // window extent
+    record(0x02FC, {0, 0x00FF, 0x0000, 0});        // solid red brush
+    record(0x012D, {0});                           // select it
     record(0x041B, {rectBottom, rectRight, 0, 0}); // the rectangle
-    record(0x0000, {});                         // end of file
+    record(0x0000, {});                            // end of file
     qToLittleEndian<quint32>(quint32((out.size() - standard) / 2), out.data() + standard + 6);
     return out;
 }

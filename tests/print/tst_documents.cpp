@@ -1,10 +1,11 @@
 // Whole documents as the preview builds them: page counts, headers, where the
 // cards land, bingo sheets, call cards and the call list, and failures on the way.
-#include "PrintFixtures.h"
 #include "../support/ScriptedUi.h"
+#include "PrintFixtures.h"
 
 #include "app/core/SettingsStore.h"
 #include "print/PageBuilder.h"
+#include "print/PageSetup.h"
 #include "print/PrintSurface.h"
 
 #include <QtTest>
@@ -73,6 +74,8 @@ private slots:
     void missingPictureReportedTwiceAndCellLeftEmpty_data();
     void missingPictureReportedTwiceAndCellLeftEmpty();
     void badFontReportedAndBuildGoesOn();
+    void openListOnThePaperOfThePrinterSetUp_data();
+    void openListOnThePaperOfThePrinterSetUp();
 };
 
 void DocumentsTest::flashPageCountsAndHeaders_data()
@@ -103,10 +106,10 @@ void DocumentsTest::flashPageCountsAndHeaders()
     QCOMPARE(result.pageCount, expectedHeaders.size());
     QCOMPARE(result.FrontPageCount, expectedHeaders.size() / 2);
     QCOMPARE(result.CallCardPageCount, 0);
-    QCOMPARE(captions.first(), QStringLiteral("Processing front of page 1 of %1")
-                                   .arg(expectedHeaders.size() / 2));
-    QCOMPARE(captions.last(), QStringLiteral("Processing back of page %1 of %1")
-                                  .arg(expectedHeaders.size() / 2));
+    QCOMPARE(captions.first(),
+             QStringLiteral("Processing front of page 1 of %1").arg(expectedHeaders.size() / 2));
+    QCOMPARE(captions.last(),
+             QStringLiteral("Processing back of page %1 of %1").arg(expectedHeaders.size() / 2));
     // Every entry is on a front page and its definition on a back page.
     for (const ListEntry &e : list) {
         QVERIFY2(findText(surface, e.Word).page >= 0, qPrintable(e.Word));
@@ -218,13 +221,18 @@ void DocumentsTest::bingoGridLoweredByTitleAndLetters_data()
     QTest::addColumn<QString>("letters"); // header text, header letters checked
     QTest::addColumn<bool>("titleShown");
     QTest::addColumn<bool>("lettersShown");
-    QTest::newRow("neither") << "" << "" << false << false;
-    QTest::newRow("title only") << "Unit 3 Words" << "" << true << false;
-    QTest::newRow("blank title is no title") << "   " << "" << false << false;
-    QTest::newRow("letters only") << "" << "BINGO" << false << true;
-    QTest::newRow("title and letters") << "Unit 3 Words" << "BINGO" << true << true;
-    QTest::newRow("letters with a trailing blank are not printed")
-        << "Unit 3 Words" << "BINGO " << true << false;
+    QTest::newRow("neither") << ""
+                             << "" << false << false;
+    QTest::newRow("title only") << "Unit 3 Words"
+                                << "" << true << false;
+    QTest::newRow("blank title is no title") << "   "
+                                             << "" << false << false;
+    QTest::newRow("letters only") << ""
+                                  << "BINGO" << false << true;
+    QTest::newRow("title and letters") << "Unit 3 Words"
+                                       << "BINGO" << true << true;
+    QTest::newRow("letters with a trailing blank are not printed") << "Unit 3 Words"
+                                                                   << "BINGO " << true << false;
 }
 
 void DocumentsTest::bingoGridLoweredByTitleAndLetters()
@@ -255,7 +263,8 @@ void DocumentsTest::bingoGridLoweredByTitleAndLetters()
     measure.setFont(QStringLiteral("MS Sans Serif"), 8.25);
     const int titleHeight = measure.textHeight(title);
     const int letterHeight = surface.textHeight(QStringLiteral("X")); // bingo font: Arial 12
-    const int gridTop = (titleShown ? titleHeight + 500 : 0) + (lettersShown ? letterHeight + 200 : 0);
+    const int gridTop =
+        (titleShown ? titleHeight + 500 : 0) + (lettersShown ? letterHeight + 200 : 0);
     // Square cells of the smaller side: 2160 on Letter.
     const int cell = std::min(2160, qRound((12960.0 - titleHeight) / 5));
     QList<int> expectedYs;
@@ -366,7 +375,8 @@ void DocumentsTest::callListSortedByLetterInThreeColumns()
     // 75 entries whose words sort against their bands: the last band's words come first.
     QList<ListEntry> list;
     for (int i = 0; i < 75; ++i)
-        list.append(ListEntry{QStringLiteral("%1word%2").arg(QChar(u'z' - i / 3)).arg(i), QString(), 0});
+        list.append(
+            ListEntry{QStringLiteral("%1word%2").arg(QChar(u'z' - i / 3)).arg(i), QString(), 0});
     CardOptions options = bingoOptions();
     options.callList = true;
     options.headerCheck = true;
@@ -400,8 +410,11 @@ void DocumentsTest::callListKeepsCaseVariantsTogether()
 {
     TempStore store;
     ScriptedUi ui;
-    const QList<ListEntry> list{{"cherry", "", 0}, {"Apple", "", 0}, {"banana", "", 0},
-                                {"apple", "", 0}, {"Cherry", "", 0}};
+    const QList<ListEntry> list{{"cherry", "", 0},
+                                {"Apple", "", 0},
+                                {"banana", "", 0},
+                                {"apple", "", 0},
+                                {"Cherry", "", 0}};
     CardOptions options = bingoOptions();
     options.bingoRows = 1;
     options.bingoCols = 1;
@@ -420,7 +433,8 @@ void DocumentsTest::missingPictureReportedTwiceAndCellLeftEmpty_data()
     QTest::addColumn<QList<Answer>>("answers");
     QTest::addColumn<int>("reports");
     QTest::addColumn<int>("backPictures");
-    QTest::newRow("Yes to both: the build goes on") << QList<Answer>{Answer::Yes, Answer::Yes} << 2 << 2;
+    QTest::newRow("Yes to both: the build goes on")
+        << QList<Answer>{Answer::Yes, Answer::Yes} << 2 << 2;
     QTest::newRow("No: the backs end there") << QList<Answer>{Answer::No} << 1 << 0;
 }
 
@@ -472,6 +486,57 @@ void DocumentsTest::badFontReportedAndBuildGoesOn()
     for (const SurfaceItem &item : surface.pageItems(1))
         if (item.kind == SurfaceItem::Text)
             QCOMPARE(surface.font(item.font).size, 20.0);
+}
+
+void DocumentsTest::openListOnThePaperOfThePrinterSetUp_data()
+{
+    QTest::addColumn<QString>("paper"); // empty: nothing stored
+    QTest::addColumn<bool>("landscape");
+    QTest::addColumn<QSize>("page");
+    QTest::newRow("nothing stored: Letter") << "" << false << QSize(12240, 15840);
+    QTest::newRow("A4") << "a4" << false << QSize(11906, 16838);
+    QTest::newRow("A4 landscape") << "a4" << true << QSize(16838, 11906);
+    QTest::newRow("Letter landscape") << "letter" << true << QSize(15840, 12240);
+}
+
+void DocumentsTest::openListOnThePaperOfThePrinterSetUp()
+{
+    QFETCH(QString, paper);
+    QFETCH(bool, landscape);
+    QFETCH(QSize, page);
+    TempStore store;
+    ScriptedUi ui;
+    if (!paper.isEmpty()) {
+        const QPageSize size(paper == QStringLiteral("a4") ? QPageSize::A4 : QPageSize::Letter);
+        storePageLayout(QPageLayout(
+            size, landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF()));
+        QCOMPARE(paperSizeTwips(paper).value_or(QSize()), landscape ? page.transposed() : page);
+    }
+    QCOMPARE(storedPageSizeTwips(), page);
+
+    OpenList &list = openList();
+    const OpenList saved = list;
+    list.ListEntries = numberedEntries(7);
+    list.EntryCount = 7;
+    list.ListKind = WordListKind;
+    PrintSurface surface;
+    const BuildResult result = buildDocument(surface, flashSet(list.ListEntries, 5), CardOptions{});
+    list.ListEntries = saved.ListEntries;
+    list.EntryCount = saved.EntryCount;
+    list.ListKind = saved.ListKind;
+
+    QCOMPARE(result.pageCount, 2);
+    QCOMPARE(surface.pageSizeTwips(), page);
+    // The grid of the backs spans the page less its margins.
+    int right = 0;
+    int bottom = 0;
+    for (const SurfaceItem &item : surface.pageItems(1))
+        if (item.kind == SurfaceItem::Line) {
+            right = std::max(right, item.c);
+            bottom = std::max(bottom, item.d);
+        }
+    QVERIFY(std::abs(right - (page.width() - 720)) <= 5);
+    QVERIFY(std::abs(bottom - (page.height() - 1440)) <= 5);
 }
 
 QTEST_MAIN(DocumentsTest)

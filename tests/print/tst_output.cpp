@@ -1,7 +1,7 @@
 // Files made from a document: PDF (pages, title, fonts, vectors, any script),
 // PNG pages, and the JSON "document" section.
-#include "PrintFixtures.h"
 #include "../support/ScriptedUi.h"
+#include "PrintFixtures.h"
 
 #include "app/core/Failure.h"
 #include "print/Output.h"
@@ -96,7 +96,8 @@ void OutputTest::pdfPagesTitleAndEmbeddedFonts()
 
     const QString info = run(QStringLiteral("pdfinfo"), {pdf});
     QCOMPARE(pdfField(info, QStringLiteral("Pages")), QString::number(pages));
-    QCOMPARE(pdfField(info, QStringLiteral("Title")), QStringLiteral("Lexicard front pages copy 1"));
+    QCOMPARE(pdfField(info, QStringLiteral("Title")),
+             QStringLiteral("Lexicard front pages copy 1"));
     QVERIFY2(pdfField(info, QStringLiteral("Page size")).startsWith(QStringLiteral("612 x 792")),
              qPrintable(info));
     const QString fonts = run(QStringLiteral("pdffonts"), {pdf});
@@ -141,8 +142,8 @@ void OutputTest::textOfAnyScriptPrints()
 {
     TempStore store;
     ScriptedUi ui;
-    const QList<ListEntry> list{{"λέξη", "Ελληνικά", 0}, {"слово", "Русский", 0},
-                                {"漢字", "かなカナ", 0}};
+    const QList<ListEntry> list{
+        {"λέξη", "Ελληνικά", 0}, {"слово", "Русский", 0}, {"漢字", "かなカナ", 0}};
     PrintSurface surface;
     flashDocument(surface, list);
     const QString pdf = m_dir.filePath(QStringLiteral("scripts.pdf"));
@@ -225,19 +226,29 @@ void OutputTest::jsonDocument()
     QVERIFY(text[QStringLiteral("x")].toInt() > 720 && text[QStringLiteral("x")].toInt() < 2880);
     QVERIFY(text[QStringLiteral("y")].toInt() > 1440 && text[QStringLiteral("y")].toInt() < 4032);
     const QJsonObject font = text[QStringLiteral("font")].toObject();
-    QCOMPARE(font, (QJsonObject{{"name", "Arial"}, {"size", 12}, {"bold", false},
-                                {"italic", false}, {"underline", false}}));
+    QCOMPARE(font, (QJsonObject{{"name", "Arial"},
+                                {"size", 12},
+                                {"bold", false},
+                                {"italic", false},
+                                {"underline", false}}));
 
     const QJsonArray backItems = pages[1][QStringLiteral("items")].toArray();
     QCOMPARE(backItems.size(), 13); // 12 grid lines and the picture
     const QJsonObject line = backItems[0].toObject();
-    QCOMPARE(line, (QJsonObject{{"type", "line"}, {"x1", 720}, {"y1", 1440}, {"x2", 11520},
-                                {"y2", 1440}, {"width", 15}}));
+    QCOMPARE(line, (QJsonObject{{"type", "line"},
+                                {"x1", 720},
+                                {"y1", 1440},
+                                {"x2", 11520},
+                                {"y2", 1440},
+                                {"width", 15}}));
     const QJsonObject picture = backItems[12].toObject();
     // The back of column 0 is in column 4, the picture drawn at its natural size.
-    QCOMPARE(picture, (QJsonObject{{"type", "picture"}, {"left", 720 + 4 * 2160 + 580},
-                                   {"top", 1440 + 1046}, {"right", 720 + 4 * 2160 + 1580},
-                                   {"bottom", 1440 + 1546}, {"file", wmf.fileName()}}));
+    QCOMPARE(picture, (QJsonObject{{"type", "picture"},
+                                   {"left", 720 + 4 * 2160 + 580},
+                                   {"top", 1440 + 1046},
+                                   {"right", 720 + 4 * 2160 + 1580},
+                                   {"bottom", 1440 + 1546},
+                                   {"file", wmf.fileName()}}));
 }
 
 QTEST_MAIN(OutputTest)

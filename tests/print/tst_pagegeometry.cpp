@@ -1,7 +1,7 @@
 // Margins, shift, padding, cell sizes, grid lines, and where text and pictures
 // land in a cell: the worked examples of the page layout.
-#include "PrintFixtures.h"
 #include "../support/ScriptedUi.h"
+#include "PrintFixtures.h"
 
 #include "app/core/SettingsStore.h"
 #include "print/PageBuilder.h"
@@ -100,21 +100,22 @@ void PageGeometryTest::margins_data()
     QTest::newRow("defaults, front") << Settings{} << true << QList<int>{720, 720, 1440, 1440};
     QTest::newRow("back mirrored") << Settings{halfLeft, {"Margins", "Right", "1"}} << false
                                    << QList<int>{1440, 720, 1440, 1440};
-    QTest::newRow("centimetres") << Settings{{"Margins", "Meas", "1"}, {"Margins", "Top", "2"},
+    QTest::newRow("centimetres") << Settings{{"Margins", "Meas", "1"},
+                                             {"Margins", "Top", "2"},
                                              {"Margins", "Left", "1.5"}}
                                  << true << QList<int>{850, 284, 1134, 567};
-    QTest::newRow("shift 0.25 in left") << Settings{{"Align", "Shift", "0.25"}} << true
-                                        << QList<int>{360, 1080, 1440, 1440};
+    QTest::newRow("shift 0.25 in left")
+        << Settings{{"Align", "Shift", "0.25"}} << true << QList<int>{360, 1080, 1440, 1440};
     QTest::newRow("shift 1 in left clips the left margin")
         << Settings{{"Align", "Shift", "1"}} << true << QList<int>{0, 2160, 1440, 1440};
     QTest::newRow("shift 1 in right clips the right margin")
         << Settings{{"Align", "Shift", "1"}, {"Align", "Left", "False"}} << true
         << QList<int>{2160, 0, 1440, 1440};
-    QTest::newRow("shift 1 cm right") << Settings{{"Align", "Shift", "1"}, {"Align", "Meas", "1"},
-                                                  {"Align", "Left", "False"}}
-                                      << true << QList<int>{1287, 153, 1440, 1440};
-    QTest::newRow("backs are never shifted") << Settings{{"Align", "Shift", "0.25"}} << false
-                                             << QList<int>{720, 720, 1440, 1440};
+    QTest::newRow("shift 1 cm right")
+        << Settings{{"Align", "Shift", "1"}, {"Align", "Meas", "1"}, {"Align", "Left", "False"}}
+        << true << QList<int>{1287, 153, 1440, 1440};
+    QTest::newRow("backs are never shifted")
+        << Settings{{"Align", "Shift", "0.25"}} << false << QList<int>{720, 720, 1440, 1440};
 }
 
 void PageGeometryTest::margins()
@@ -178,8 +179,10 @@ void PageGeometryTest::gridLines()
     f.builder.SetMargins(true);
     f.builder.GridTop = 30;
     f.builder.DrawLines(2, 1, 100, 50, 2);
-    const QList<Line> expected{{720, 1470, 920, 1470, 30}, {720, 1520, 920, 1520, 30},
-                               {720, 1470, 720, 1520, 30}, {820, 1470, 820, 1520, 30},
+    const QList<Line> expected{{720, 1470, 920, 1470, 30},
+                               {720, 1520, 920, 1520, 30},
+                               {720, 1470, 720, 1520, 30},
+                               {820, 1470, 820, 1520, 30},
                                {920, 1470, 920, 1520, 30}};
     QCOMPARE(lines(f.surface), expected);
 }
@@ -213,7 +216,8 @@ void PageGeometryTest::textInACell_data()
     QTest::newRow("only the first two words fit together")
         << "apple banana cherry" << QStringList{"apple banana", "cherry"};
     QTest::newRow("a word wider than the cell")
-        << "Supercalifragilisticexpialidocious" << QStringList{"", "Supercalifragilisticexpialidocious"};
+        << "Supercalifragilisticexpialidocious"
+        << QStringList{"", "Supercalifragilisticexpialidocious"};
     QTest::newRow("empty text") << "" << QStringList{""};
 }
 
@@ -230,8 +234,7 @@ void PageGeometryTest::textInACell()
     const int cellLeft = 720 + 2 * 2160;
     const int cellTop = 1440 + 2592;
     const int lineHeight = f.surface.textHeight(QStringLiteral("X"));
-    const int blockTop =
-        cellTop + qRound((2592 - double(expectedLines.size()) * lineHeight) / 2);
+    const int blockTop = cellTop + qRound((2592 - double(expectedLines.size()) * lineHeight) / 2);
     QList<Placed> expected;
     for (int i = 0; i < expectedLines.size(); ++i) {
         if (expectedLines[i].isEmpty())
@@ -274,8 +277,8 @@ void PageGeometryTest::pictureInACell_data()
     QTest::addColumn<QSize>("natural");
     QTest::addColumn<QRect>("drawn");
     // Cell row 0, column 0 of 2160 × 2592 at (720, 1440), padding 144.
-    QTest::newRow("fits: natural size, centred") << QSize(1000, 500)
-                                                 << QRect(1300, 2486, 1000, 500);
+    QTest::newRow("fits: natural size, centred")
+        << QSize(1000, 500) << QRect(1300, 2486, 1000, 500);
     QTest::newRow("too wide: padded width") << QSize(4000, 1000) << QRect(864, 2502, 1872, 468);
     QTest::newRow("too tall: padded height") << QSize(500, 4000) << QRect(1656, 1584, 288, 2304);
 }
@@ -308,10 +311,10 @@ void PageGeometryTest::freeSpaceCell_data()
     QTest::addColumn<int>("cell");
     QTest::addColumn<QPoint>("freeCell"); // column, row
     QTest::addColumn<QSize>("drawn");
-    QTest::newRow("5 × 5 in 2160 cells") << 5 << 5 << true << 2160 << QPoint(2, 2)
-                                         << QSize(1335, 375);
-    QTest::newRow("3 × 7 in 1500 cells") << 3 << 7 << true << 1500 << QPoint(3, 1)
-                                         << QSize(1000, 281);
+    QTest::newRow("5 × 5 in 2160 cells")
+        << 5 << 5 << true << 2160 << QPoint(2, 2) << QSize(1335, 375);
+    QTest::newRow("3 × 7 in 1500 cells")
+        << 3 << 7 << true << 1500 << QPoint(3, 1) << QSize(1000, 281);
     QTest::newRow("4 × 5: none") << 4 << 5 << true << 2160 << QPoint(-1, -1) << QSize();
     QTest::newRow("5 × 4: none") << 5 << 4 << true << 2160 << QPoint(-1, -1) << QSize();
     QTest::newRow("not asked for") << 5 << 5 << false << 2160 << QPoint(-1, -1) << QSize();

@@ -96,18 +96,18 @@ void PicturesTest::naturalSizes_data()
         << bmp.mid(14) << "bmp" << QSize(450, 300) << QColor(Qt::green);
     QTest::newRow("ICO") << icoBytes() << "ico" << QSize(480, 480) << QColor(Qt::green);
     QTest::newRow("CUR") << cur << "cur" << QSize(480, 480) << QColor(Qt::green);
-    QTest::newRow("PNG") << encoded(solid(QSize(8, 4), Qt::green), "PNG") << "png"
-                         << QSize(120, 60) << QColor(Qt::green);
+    QTest::newRow("PNG") << encoded(solid(QSize(8, 4), Qt::green), "PNG") << "png" << QSize(120, 60)
+                         << QColor(Qt::green);
     QTest::newRow("JPEG") << encoded(solid(QSize(16, 8), Qt::white), "JPEG") << "jpg"
                           << QSize(240, 120) << QColor(Qt::white);
-    QTest::newRow("GIF") << fileBytes(QStringLiteral(LEXICARD_TEST_FIXTURES "/small.gif"))
-                         << "gif" << QSize(60, 45) << QColor(Qt::blue);
+    QTest::newRow("GIF") << fileBytes(QStringLiteral(LEXICARD_TEST_FIXTURES "/small.gif")) << "gif"
+                         << QSize(60, 45) << QColor(Qt::blue);
     QTest::newRow("PNG named .bmp") << encoded(solid(QSize(8, 4), Qt::green), "PNG") << "bmp"
                                     << QSize(120, 60) << QColor(Qt::green);
-    QTest::newRow("SVG")
-        << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='40' height='30'>"
-                      "<rect width='40' height='30' fill='#0000ff'/></svg>")
-        << "svg" << QSize(600, 450) << QColor(Qt::blue);
+    QTest::newRow("SVG") << QByteArray(
+                                "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='30'>"
+                                "<rect width='40' height='30' fill='#0000ff'/></svg>")
+                         << "svg" << QSize(600, 450) << QColor(Qt::blue);
     QTest::newRow("placeable WMF, 1440 units per inch")
         << placeableWmf(2880, 720, 1440) << "wmf" << QSize(2880, 720) << QColor(Qt::red);
     QTest::newRow("placeable WMF, 576 units per inch")
@@ -132,8 +132,9 @@ void PicturesTest::naturalSizes()
     const PicturePtr picture = loadPicture(path);
     QCOMPARE(picture->naturalSizeTwips(), natural);
     const QColor drawn = middleColour(*picture);
-    QVERIFY2(std::abs(drawn.red() - colour.red()) < 24 && std::abs(drawn.green() - colour.green()) < 24
-                 && std::abs(drawn.blue() - colour.blue()) < 24,
+    QVERIFY2(std::abs(drawn.red() - colour.red()) < 24 &&
+                 std::abs(drawn.green() - colour.green()) < 24 &&
+                 std::abs(drawn.blue() - colour.blue()) < 24,
              qPrintable(drawn.name()));
     QCOMPARE(picture->toImage().size(), natural / 15);
 }
@@ -158,21 +159,21 @@ void PicturesTest::brokenFilesFail_data()
     dibTooBig[19] = char(0x7F);
 
     QTest::newRow("empty") << QByteArray() << "bmp" << failure::InvalidPicture;
-    QTest::newRow("text named .bmp") << QByteArray("not a picture at all") << "bmp"
-                                     << failure::InvalidPicture;
-    QTest::newRow("text named .wmf") << QByteArray("not a metafile, honestly") << "wmf"
-                                     << failure::InvalidPicture;
+    QTest::newRow("text named .bmp")
+        << QByteArray("not a picture at all") << "bmp" << failure::InvalidPicture;
+    QTest::newRow("text named .wmf")
+        << QByteArray("not a metafile, honestly") << "wmf" << failure::InvalidPicture;
     QTest::newRow("bitmap cut short") << bmpBytes().left(100) << "bmp" << failure::InvalidPicture;
     QTest::newRow("bitmap wider than its bits") << dibTooBig << "bmp" << failure::InvalidPicture;
     QTest::newRow("metafile without units per inch") << noUnits << "wmf" << failure::InvalidPicture;
-    QTest::newRow("metafile record past the end") << recordTooLong << "wmf"
-                                                  << failure::InvalidPicture;
-    QTest::newRow("metafile without end record") << wmf.left(wmf.size() - 6) << "wmf"
-                                                 << failure::InvalidPicture;
+    QTest::newRow("metafile record past the end")
+        << recordTooLong << "wmf" << failure::InvalidPicture;
+    QTest::newRow("metafile without end record")
+        << wmf.left(wmf.size() - 6) << "wmf" << failure::InvalidPicture;
     QTest::newRow("metafile polygon with more points than bytes")
         << polygonOverrun << "wmf" << failure::InvalidPicture;
-    QTest::newRow("SVG that is not") << QByteArray("<svg><unclosed") << "svg"
-                                     << failure::InvalidPicture;
+    QTest::newRow("SVG that is not")
+        << QByteArray("<svg><unclosed") << "svg" << failure::InvalidPicture;
 }
 
 void PicturesTest::brokenFilesFail()

@@ -70,10 +70,17 @@ void SurfaceTest::quickWidthsEqualShapedWidths_data()
 {
     QTest::addColumn<QString>("font");
     QTest::addColumn<QString>("text");
-    const QStringList texts{
-        "AVATAR To Yo Wa LT", "office affluent ffi fl", "The cat sat on a CATalog.",
-        "(B) apple_____    ", "12 345,67 – “quoted” ‘x’ …", "Ærøskøbing façade naïve",
-        "Ελληνικά λέξη", "Русский язык", "漢字とかなカナ", "  leading and trailing  ", "X"};
+    const QStringList texts{"AVATAR To Yo Wa LT",
+                            "office affluent ffi fl",
+                            "The cat sat on a CATalog.",
+                            "(B) apple_____    ",
+                            "12 345,67 – “quoted” ‘x’ …",
+                            "Ærøskøbing façade naïve",
+                            "Ελληνικά λέξη",
+                            "Русский язык",
+                            "漢字とかなカナ",
+                            "  leading and trailing  ",
+                            "X"};
     for (const QString &font : {QStringLiteral("Arial"), QStringLiteral("Times New Roman")})
         for (const QString &text : texts)
             QTest::newRow(qPrintable(font + QLatin1String(": ") + text)) << font << text;
@@ -89,7 +96,9 @@ void SurfaceTest::quickWidthsEqualShapedWidths()
     // Measured twice: the second time comes from what the first one kept.
     for (int round = 0; round < 2; ++round)
         QVERIFY2(std::abs(measure.width(text) - measure.shapedWidth(text)) < 0.02,
-                 qPrintable(QStringLiteral("%1 vs %2").arg(measure.width(text)).arg(measure.shapedWidth(text))));
+                 qPrintable(QStringLiteral("%1 vs %2")
+                                .arg(measure.width(text))
+                                .arg(measure.shapedWidth(text))));
     // Twips: a 12 point "X" is some 160 twips wide, whatever the screen.
     if (text == QStringLiteral("X"))
         QVERIFY(surface.textWidth(text) > 120 && surface.textWidth(text) < 200);
@@ -101,12 +110,12 @@ void SurfaceTest::storedFontTexts_data()
     QTest::addColumn<int>("failure");       // 0: taken
     QTest::newRow("plain") << QStringList{"12", "False", "False", "False"} << 0;
     QTest::newRow("bold italic underlined") << QStringList{"10.5", "True", "true", "-1"} << 0;
-    QTest::newRow("size no number") << QStringList{"large", "False", "False", "False"}
-                                    << failure::TypeMismatch;
+    QTest::newRow("size no number")
+        << QStringList{"large", "False", "False", "False"} << failure::TypeMismatch;
     QTest::newRow("size zero") << QStringList{"0", "False", "False", "False"}
                                << failure::InvalidProcedureCall;
-    QTest::newRow("bold no truth value") << QStringList{"12", "Yes", "False", "False"}
-                                         << failure::TypeMismatch;
+    QTest::newRow("bold no truth value")
+        << QStringList{"12", "Yes", "False", "False"} << failure::TypeMismatch;
 }
 
 void SurfaceTest::storedFontTexts()

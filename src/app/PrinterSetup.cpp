@@ -4,6 +4,7 @@
 
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QEvent>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -11,6 +12,24 @@
 #include <QStandardPaths>
 
 namespace lexicard {
+
+namespace {
+
+// Keeps a widget of Qt's print dialog hidden: the dialog shows its output file
+// fields again whenever PDF output is picked.
+class KeepHidden : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ShowToParent)
+            static_cast<QWidget *>(watched)->hide();
+        return false;
+    }
+};
+
+} // namespace
 
 void loadPrinterChoice(QPrinter &printer)
 {
@@ -51,9 +70,12 @@ bool showPrinterSetup(QWidget *parent)
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     // The dialog chooses a set-up; nothing is printed from it, and a PDF file is
     // named only when something is printed.
+    auto *keepHidden = new KeepHidden(&dialog);
     for (const char *name : {"lOutput", "filename", "fileBrowser"}) {
-        if (auto *w = dialog.findChild<QWidget *>(QString::fromLatin1(name)))
+        if (auto *w = dialog.findChild<QWidget *>(QString::fromLatin1(name))) {
+            w->installEventFilter(keepHidden);
             w->hide();
+        }
     }
     if (auto *buttons = dialog.findChild<QDialogButtonBox *>()) {
         if (QPushButton *ok = buttons->button(QDialogButtonBox::Ok))

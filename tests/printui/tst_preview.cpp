@@ -31,6 +31,7 @@ private slots:
     void pageKeys();
     void rebuildsOnReturnFromAnotherWindow();
     void messageBoxDoesNotRebuild();
+    void rebuildsAfterPrintOptions();
     void helpShowsPreviewTopic();
     void printSendsJobsThroughOptions();
     void savePdfWritesWholeDocument();
@@ -239,6 +240,26 @@ void TestPreview::messageBoxDoesNotRebuild()
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Lexicard"), QStringLiteral("report"));
     leaveAndReturn(&box);
     QCOMPARE(m_preview->windowTitle(), QStringLiteral("Print Preview: Page 1 of 2"));
+}
+
+void TestPreview::rebuildsAfterPrintOptions()
+{
+    openWordList(25);
+    m_options.flash = false;
+    m_options.callCards = false;
+    m_options.callList = false;
+    open(bingoSet(2, 5, 5, 5));
+    RecordingPrinter printer;
+    m_preview->setJobPrinterFactory(
+        [&](FileChooser &) { return std::make_unique<ForwardingPrinter>(printer); });
+    QTimer::singleShot(0, this, [&] {
+        m_options.callList = true;
+        if (auto *dialog = qobject_cast<PrintOptions *>(QApplication::activeModalWidget()))
+            dialog->findChild<QPushButton *>(QStringLiteral("CancelCommand"))->click();
+    });
+    button("PrintCommand")->click();
+    QCOMPARE(m_preview->windowTitle(), QStringLiteral("Print Preview: Page 1 of 3"));
+    QVERIFY(printer.jobs.isEmpty());
 }
 
 void TestPreview::helpShowsPreviewTopic()

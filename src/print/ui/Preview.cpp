@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -63,6 +64,7 @@ struct Preview::Impl
     bool building = false;
     bool visitedOtherForm = false;
     int wheelDelta = 0;
+    int builds = 0;
 
     std::shared_ptr<FileChooser> chooser = std::make_shared<DialogFileChooser>();
     JobPrinterFactory printerFactory = [](FileChooser &c) { return makeJobPrinter(c); };
@@ -286,6 +288,7 @@ void Preview::Form_Activate()
 void Preview::RefreshPuzzle()
 {
     d->building = true;
+    ++d->builds;
     ErrorTrap trap(QStringLiteral("Preview.RefreshPuzzle"));
     trap.step([&] { d->counts = buildDocument(d->surface, d->set, d->options()); });
     d->building = false;
@@ -369,7 +372,20 @@ void Preview::FontCommand_Click()
 
 void Preview::FormatCommand_Click()
 {
-    showFormatDialog(this);
+    runModal([this] { showFormatDialog(this); });
+}
+
+void Preview::runModal(const std::function<void()> &dialog)
+{
+    // Back from a modal dialog the window is active again, whether or not the window
+    // manager says so; the activation may come before or after the dialog returns.
+    const int builds = d->builds;
+    const QPointer<Preview> self(this);
+    dialog();
+    if (self && d->builds == builds) {
+        d->visitedOtherForm = true;
+        Form_Activate();
+    }
 }
 
 void Preview::HelpCommand_Click()
@@ -397,7 +413,7 @@ void Preview::PrintCommand_Click()
         return;
     PrintOptions &dialog = PrintOptions::instance();
     dialog.prepare(d->options(), d->surface, d->counts, *printer);
-    dialog.exec();
+    runModal([&dialog] { dialog.exec(); });
 }
 
 void Preview::SavePdfCommand_Click()

@@ -60,6 +60,7 @@ private:
     void setZoom(int percent);
     void placeSurface();
     void noteFocusWindow();
+    void runModal(const std::function<void()> &dialog);
 
     struct Impl;
     std::unique_ptr<Impl> d;

@@ -11,7 +11,6 @@
 #include "print/ui/PrintOptions.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>

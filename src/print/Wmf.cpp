@@ -2,7 +2,10 @@
 
 #include "app/core/Failure.h"
 
+#include <QFileInfo>
 #include <QtEndian>
+
+#include <vector>
 
 #include <cmath>
 #include <cstring>
@@ -235,6 +238,55 @@ Header checkedHeader(const QByteArray &bytes)
     return h;
 }
 
+// The library measures text in the PostScript standard fonts it maps the Windows
+// names to; it looks for them under file names this system does not have. Point
+// them at the metric-compatible Liberation faces.
+const wmfMapping *standardFontFiles()
+{
+    struct Face
+    {
+        const char *postScript;
+        const char *file;
+    };
+    static const Face faces[] = {
+        {"Helvetica", "LiberationSans-Regular.ttf"},
+        {"Helvetica-Oblique", "LiberationSans-Italic.ttf"},
+        {"Helvetica-Bold", "LiberationSans-Bold.ttf"},
+        {"Helvetica-BoldOblique", "LiberationSans-BoldItalic.ttf"},
+        {"Times-Roman", "LiberationSerif-Regular.ttf"},
+        {"Times-Italic", "LiberationSerif-Italic.ttf"},
+        {"Times-Bold", "LiberationSerif-Bold.ttf"},
+        {"Times-BoldItalic", "LiberationSerif-BoldItalic.ttf"},
+        {"Courier", "LiberationMono-Regular.ttf"},
+        {"Courier-Oblique", "LiberationMono-Italic.ttf"},
+        {"Courier-Bold", "LiberationMono-Bold.ttf"},
+        {"Courier-BoldOblique", "LiberationMono-BoldItalic.ttf"},
+    };
+    static const char *const folders[] = {"/usr/share/fonts/truetype/liberation2",
+                                          "/usr/share/fonts/truetype/liberation",
+                                          "/usr/local/share/fonts", "/usr/share/fonts/liberation"};
+    static std::vector<QByteArray> storage;
+    static std::vector<wmfMapping> mapping = [] {
+        std::vector<wmfMapping> list;
+        storage.reserve(2 * std::size(faces));
+        for (const Face &face : faces) {
+            for (const char *folder : folders) {
+                const QByteArray path = QByteArray(folder) + '/' + face.file;
+                if (QFileInfo::exists(QString::fromLocal8Bit(path))) {
+                    storage.push_back(face.postScript);
+                    char *name = storage.back().data();
+                    storage.push_back(path);
+                    list.push_back(wmfMapping{name, storage.back().data(), FT_ENCODING_UNICODE});
+                    break;
+                }
+            }
+        }
+        list.push_back(wmfMapping{nullptr, nullptr, FT_ENCODING_NONE});
+        return list;
+    }();
+    return mapping.data();
+}
+
 // Owns one libwmf session.
 class Session
 {
@@ -244,8 +296,13 @@ public:
         wmfAPI_Options options;
         std::memset(&options, 0, sizeof options);
         options.function = wmf_svg_function;
-        const unsigned long flags =
-            WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
+        static wmfFontMap noFontNames[] = {{nullptr, nullptr, nullptr, nullptr, nullptr}};
+        static wmfMapping noSubstitutes[] = {{nullptr, nullptr, FT_ENCODING_NONE}};
+        options.font.wmf = noFontNames;
+        options.font.sub = noSubstitutes;
+        options.font.ps = const_cast<wmfMapping *>(standardFontFiles());
+        const unsigned long flags = WMF_OPT_FUNCTION | WMF_OPT_FONTMAP | WMF_OPT_IGNORE_NONFATAL |
+                                    WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
         if (wmf_api_create(&api, flags, &options) != wmf_E_None) {
             if (api)
                 wmf_api_destroy(api);

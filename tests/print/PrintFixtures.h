@@ -47,9 +47,10 @@ inline BuildInput inputFor(const QList<ListEntry> &entries, short kind = WordLis
 }
 
 // A small placeable metafile: a box of width × height units at `inch` units per
-// inch, holding one filled red rectangle (over the whole box unless given).
+// inch, holding one filled red rectangle (over the whole box unless given) and,
+// when given, a line of text in Arial.
 inline QByteArray placeableWmf(int width, int height, int inch, int rectRight = -1,
-                               int rectBottom = -1)
+                               int rectBottom = -1, const QByteArray &text = {})
 {
     if (rectRight < 0)
         rectRight = width;
@@ -82,13 +83,25 @@ inline QByteArray placeableWmf(int width, int height, int inch, int rectRight = 
         checksum ^= qFromLittleEndian<quint16>(out.constData() + i);
     u16(checksum);
     const qsizetype standard = out.size();
-    u16(1), u16(9), u16(0x0300), u32(0), u16(1), u32(7), u16(0);
+    u16(1), u16(9), u16(0x0300), u32(0), u16(text.isEmpty() ? 1 : 2), u32(16), u16(0);
     record(0x020B, {0, 0});                        // window origin
     record(0x020C, {height, width});               // window extent
     record(0x02FC, {0, 0x00FF, 0x0000, 0});        // solid red brush
     record(0x012D, {0});                           // select it
     record(0x041B, {rectBottom, rectRight, 0, 0}); // the rectangle
-    record(0x0000, {});                            // end of file
+    if (!text.isEmpty()) {
+        // Font: height, width, escapement, orientation, weight, five flag bytes
+        // in three words and a half, then the face name.
+        u32(3 + 9 + 4), u16(0x02FB);
+        u16(-height / 4), u16(0), u16(0), u16(0), u16(400), u16(0), u16(0), u16(0), u16(0);
+        out.append("Arial\0\0\0", 8);
+        record(0x012D, {1});
+        const QByteArray padded = text.size() % 2 ? text + '\0' : text;
+        u32(quint32(3 + 1 + padded.size() / 2 + 2)), u16(0x0521), u16(int(text.size()));
+        out.append(padded);
+        u16(height / 2), u16(0); // y, x
+    }
+    record(0x0000, {}); // end of file
     qToLittleEndian<quint32>(quint32((out.size() - standard) / 2), out.data() + standard + 6);
     return out;
 }

@@ -112,6 +112,8 @@ void PicturesTest::naturalSizes_data()
         << placeableWmf(2880, 720, 1440) << "wmf" << QSize(2880, 720) << QColor(Qt::red);
     QTest::newRow("placeable WMF, 576 units per inch")
         << placeableWmf(576, 288, 576) << "wmf" << QSize(1440, 720) << QColor(Qt::red);
+    QTest::newRow("placeable WMF with text") << placeableWmf(2880, 1440, 1440, -1, -1, "Lexicard")
+                                             << "wmf" << QSize(2880, 1440) << QColor(Qt::red);
     QTest::newRow("placeable WMF named .bmp")
         << placeableWmf(1000, 500, 1440) << "bmp" << QSize(1000, 500) << QColor(Qt::red);
 }
@@ -201,6 +203,8 @@ void PicturesTest::damagedBytesNeverCrash_data()
     QTest::addColumn<QByteArray>("original");
     QTest::addColumn<QString>("suffix");
     QTest::newRow("metafile") << placeableWmf(1000, 500, 1440) << "wmf";
+    QTest::newRow("metafile with text")
+        << placeableWmf(1000, 500, 1440, -1, -1, "Damaged") << "wmf";
     QTest::newRow("bitmap") << bmpBytes() << "bmp";
     QTest::newRow("icon") << icoBytes() << "ico";
 }

@@ -307,8 +307,8 @@ void PrintSurface::setPictureRect(int left, int top, int right, int bottom)
 
 void PrintSurface::picture(const std::shared_ptr<const Picture> &picture, const QString &file)
 {
-    if (!picture)
-        return;
+    if (!picture || m_picRight <= m_picLeft || m_picBottom <= m_picTop)
+        return; // no room to draw it in
     // Consecutive cells showing the same picture share one entry.
     if (m_pictures.empty() || m_pictures.back().picture != picture)
         m_pictures.push_back(PictureRef{picture, file});
@@ -379,6 +379,9 @@ void PrintSurface::renderPage(QPainter &painter, int index, double scale) const
             painter.drawLine(QPointF(item.a, item.b), QPointF(item.c, item.d));
             break;
         case SurfaceItem::Picture: {
+            // A cell too small for its picture leaves no room to draw it in.
+            if (item.c <= item.a || item.d <= item.b)
+                break;
             const QRectF target(QPointF(item.a, item.b), QPointF(item.c, item.d));
             painter.save();
             m_pictures[std::size_t(item.ref)].picture->draw(painter, target);

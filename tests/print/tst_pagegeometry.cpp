@@ -315,6 +315,8 @@ void PageGeometryTest::freeSpaceCell_data()
         << 5 << 5 << true << 2160 << QPoint(2, 2) << QSize(1335, 375);
     QTest::newRow("3 × 7 in 1500 cells")
         << 3 << 7 << true << 1500 << QPoint(3, 1) << QSize(1000, 281);
+    QTest::newRow("cell too small to hold it: nothing drawn")
+        << 5 << 5 << true << 400 << QPoint(2, 2) << QSize();
     QTest::newRow("4 × 5: none") << 4 << 5 << true << 2160 << QPoint(-1, -1) << QSize();
     QTest::newRow("5 × 4: none") << 5 << 4 << true << 2160 << QPoint(-1, -1) << QSize();
     QTest::newRow("not asked for") << 5 << 5 << false << 2160 << QPoint(-1, -1) << QSize();
@@ -339,7 +341,9 @@ void PageGeometryTest::freeSpaceCell()
     f.builder.SetMargins(true);
     f.builder.PrintFreeSpace(f.builder.FreeCol, f.builder.FreeRow, cell, cell);
     const auto items = f.surface.pageItems(0);
-    QCOMPARE(items.size(), std::size_t(1));
+    QCOMPARE(items.size(), std::size_t(drawn.isEmpty() ? 0 : 1));
+    if (drawn.isEmpty())
+        return;
     const SurfaceItem &item = items[0];
     QCOMPARE(QSize(item.c - item.a, item.d - item.b), drawn);
     // Centred in its cell.

@@ -18,6 +18,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -491,6 +492,7 @@ void LexicardForm::GetLexicardSettings()
 
 void LexicardForm::SaveLexicardSettings()
 {
+    bool saved = true;
     for (const Setting &s : mainwindow::storedOptions()) {
         QString text;
         switch (s.form) {
@@ -506,8 +508,18 @@ void LexicardForm::SaveLexicardSettings()
         default:
             continue; // the title font belongs to the font dialog
         }
-        settings::write(settings::Lexicard, s.section, s.key, text);
+        saved = settings::write(settings::Lexicard, s.section, s.key, text) && saved;
     }
+    if (!saved)
+        tellOptionsNotSaved();
+}
+
+void LexicardForm::tellOptionsNotSaved()
+{
+    // Nothing is lost for this session, but the person should know the next one
+    // will not start with these options.
+    ui().message(QStringLiteral("Your options could not be saved in %1.")
+                     .arg(QDir::toNativeSeparators(settings::storeDirectory())));
 }
 
 CardOptions LexicardForm::currentOptions() const
@@ -659,8 +671,9 @@ void LexicardForm::FileMenuLogErrors_Click()
 {
     const bool on = m_logErrors->isChecked();
     // The switch applies from the next report on, stored or not.
-    mainwindow::writeLogOn(on);
     errorState().logErrorsOn = on;
+    if (!mainwindow::writeLogOn(on))
+        tellOptionsNotSaved();
 }
 
 void LexicardForm::CreateCommand_Click()

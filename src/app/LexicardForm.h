@@ -92,6 +92,7 @@ private:
     void applySetting(const mainwindow::Setting &setting, const QString &text);
     void applyDesignValues();
     void stretchLine();
+    void tellOptionsNotSaved();
     void endProgram();
 
     QWidget *m_central = nullptr;

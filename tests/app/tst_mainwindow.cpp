@@ -502,6 +502,24 @@ private slots:
         QVERIFY(text("TitleText")->text().isEmpty());
     }
 
+    void unwritableStoreIsReported()
+    {
+        loadWith(missingList());
+        const QString blocker = QDir(m_store->dir()).filePath(QStringLiteral("blocker"));
+        QFile file(blocker);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        settings::setStoreDirectory(blocker + QStringLiteral("/settings"));
+
+        item("ExitMenu")->trigger();
+        QCOMPARE(ui().messages.size(), 1);
+        QVERIFY(ui().messages.front().startsWith(QStringLiteral("Your options could not be saved")));
+
+        item("FileMenuLogErrors")->trigger();
+        QCOMPARE(ui().messages.size(), 2);
+        QVERIFY(errorState().logErrorsOn); // still on for this session
+    }
+
     void logErrorsItem()
     {
         store("LogOptions", "LogOn", QStringLiteral("True"));

@@ -103,8 +103,7 @@ void setOptionValue(QRadioButton *option, bool value)
 
 } // namespace
 
-LexicardForm::LexicardForm(QWidget *parent)
-    : QMainWindow(parent), m_generator(makeClockRandom())
+LexicardForm::LexicardForm(QWidget *parent) : QMainWindow(parent), m_generator(makeClockRandom())
 {
     setObjectName(QStringLiteral("LexicardForm"));
     setWindowTitle(QStringLiteral("Lexicard"));
@@ -116,8 +115,8 @@ LexicardForm::LexicardForm(QWidget *parent)
     buildControls();
     buildMenus();
     applyDesignValues();
-    resize(twips::toPixelsX(FormWidth), twips::toPixelsY(FlashOptionsTop + FlashOptionsHeight +
-                                                          BelowFrames));
+    resize(twips::toPixelsX(FormWidth),
+           twips::toPixelsY(FlashOptionsTop + FlashOptionsHeight + BelowFrames));
     stretchLine();
     openList().addView(this);
 }
@@ -151,8 +150,8 @@ QCheckBox *LexicardForm::addCheck(QWidget *frame, const QString &name, const QSt
     return box;
 }
 
-QRadioButton *LexicardForm::addOption(QWidget *frame, const QString &name,
-                                      const QString &caption, int left, int top, int width)
+QRadioButton *LexicardForm::addOption(QWidget *frame, const QString &name, const QString &caption,
+                                      int left, int top, int width)
 {
     auto *option = new QRadioButton(caption, frame);
     option->setObjectName(name);
@@ -198,8 +197,8 @@ void LexicardForm::buildControls()
     m_flashFormat = new QGroupBox(QStringLiteral("Format"), c);
     m_flashFormat->setObjectName(QStringLiteral("FlashFormatFrame"));
     twips::place(m_flashFormat, FrameLeft, FormatFrameTop, FrameWidth, FlashFormatHeight);
-    addNumberBox(m_flashFormat, QStringLiteral("NumRowFlashText"),
-                 QStringLiteral("Number of rows"), 240, 330);
+    addNumberBox(m_flashFormat, QStringLiteral("NumRowFlashText"), QStringLiteral("Number of rows"),
+                 240, 330);
     addNumberBox(m_flashFormat, QStringLiteral("NumColFlashText"),
                  QStringLiteral("Number of columns"), 240, 735);
 
@@ -219,17 +218,17 @@ void LexicardForm::buildControls()
     auto *bingoLabel = new QLabel(QStringLiteral("Bingo Cards:"), m_bingoFormat);
     bingoLabel->setObjectName(QStringLiteral("BingoLabel"));
     twips::place(bingoLabel, 240, 270, 2800, 255);
-    addNumberBox(m_bingoFormat, QStringLiteral("NumRowBingoText"),
-                 QStringLiteral("Number of rows"), 240, 570);
+    addNumberBox(m_bingoFormat, QStringLiteral("NumRowBingoText"), QStringLiteral("Number of rows"),
+                 240, 570);
     addNumberBox(m_bingoFormat, QStringLiteral("NumColBingoText"),
                  QStringLiteral("Number of columns"), 240, 930);
-    addNumberBox(m_bingoFormat, QStringLiteral("NumSheetsText"),
-                 QStringLiteral("Number of sheets"), 240, 1290);
+    addNumberBox(m_bingoFormat, QStringLiteral("NumSheetsText"), QStringLiteral("Number of sheets"),
+                 240, 1290);
     auto *printWords = addOption(m_bingoFormat, QStringLiteral("PrintWordsOption"),
                                  QStringLiteral("Print words on bingo cards"), 240, 1680, 2940);
-    auto *printDefs = addOption(m_bingoFormat, QStringLiteral("PrintDefsOption"),
-                                QStringLiteral("Print definitions on bingo cards"), 240, 1950,
-                                2940);
+    auto *printDefs =
+        addOption(m_bingoFormat, QStringLiteral("PrintDefsOption"),
+                  QStringLiteral("Print definitions on bingo cards"), 240, 1950, 2940);
 
     auto *callLabel = new QLabel(QStringLiteral("Call Cards:"), m_bingoFormat);
     callLabel->setObjectName(QStringLiteral("CallLabel"));
@@ -244,9 +243,9 @@ void LexicardForm::buildControls()
                  QStringLiteral("Number of columns"), 3300, 1410);
     auto *printWordsCall = addOption(m_bingoFormat, QStringLiteral("PrintWordsCallOption"),
                                      QStringLiteral("Print words on call cards"), 3300, 1725, 2955);
-    auto *printDefsCall = addOption(m_bingoFormat, QStringLiteral("PrintDefsCallOption"),
-                                    QStringLiteral("Print definitions on call cards"), 3300, 1965,
-                                    2955);
+    auto *printDefsCall =
+        addOption(m_bingoFormat, QStringLiteral("PrintDefsCallOption"),
+                  QStringLiteral("Print definitions on call cards"), 3300, 1965, 2955);
     // Two independent pairs inside one frame.
     m_printGroup = new QButtonGroup(this);
     m_printGroup->addButton(printWords);
@@ -262,14 +261,13 @@ void LexicardForm::buildControls()
              QStringLiteral("Put free space in the middle of bingo cards"), 240, 300, 6000);
     addCheck(m_bingoOptions, QStringLiteral("BingoReplaceCheck"), replaceCaption, 240, 600, 6000);
     addCheck(m_bingoOptions, QStringLiteral("HeaderCheck"),
-             QStringLiteral("Print a letter or number at the top of each column:"), 240, 900,
-             4620);
+             QStringLiteral("Print a letter or number at the top of each column:"), 240, 900, 4620);
     auto *headerText = new QLineEdit(m_bingoOptions);
     headerText->setObjectName(QStringLiteral("HeaderText"));
     headerText->setAccessibleName(QStringLiteral("Letters at the top of the columns"));
     twips::place(headerText, 4920, 885, 1305, 315);
-    auto *titleLabel = new QLabel(QStringLiteral("Print text at top of bingo cards:"),
-                                  m_bingoOptions);
+    auto *titleLabel =
+        new QLabel(QStringLiteral("Print text at top of bingo cards:"), m_bingoOptions);
     twips::place(titleLabel, 240, 1290, 6000, 255);
     auto *titleText = new QLineEdit(m_bingoOptions);
     titleText->setObjectName(QStringLiteral("TitleText"));
@@ -278,8 +276,8 @@ void LexicardForm::buildControls()
     twips::place(titleText, 240, 1560, 5985, 420);
 
     // A card set made with other values than these no longer matches them.
-    for (QRadioButton *option : {m_flashOption, m_bingoOption, printWords, printDefs,
-                                 printWordsCall, printDefsCall}) {
+    for (QRadioButton *option :
+         {m_flashOption, m_bingoOption, printWords, printDefs, printWordsCall, printDefsCall}) {
         connect(option, &QRadioButton::toggled, this, [this](bool on) {
             if (on)
                 disablePreview();
@@ -706,7 +704,8 @@ void LexicardForm::PreviewCommand_Click()
         m_preview->activateWindow();
         return;
     }
-    m_preview = new Preview(m_set, [this] { return currentOptions(); }, nullptr);
+    m_preview = new Preview(
+        m_set, [this] { return currentOptions(); }, nullptr);
     m_preview->setObjectName(QStringLiteral("Preview"));
     m_preview->setAttribute(Qt::WA_DeleteOnClose);
     m_preview->setWindowIcon(windowIcon());

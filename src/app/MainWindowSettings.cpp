@@ -70,8 +70,8 @@ const QStringList &numberBoxes()
 
 bool readLogOn()
 {
-    const QString stored = settings::read(settings::Lexicard, logSection, logKey,
-                                          settings::booleanText(false));
+    const QString stored =
+        settings::read(settings::Lexicard, logSection, logKey, settings::booleanText(false));
     // A value that is no boolean at all means logging was never knowingly switched on.
     return settings::parseBoolean(stored).value_or(false);
 }

@@ -28,8 +28,10 @@ struct Setting
     QString defaultText;
 
     // The title font is only read here; everything else is written back at exit.
-    bool written() const { return form == Form::Text || form == Form::CheckState ||
-                                  form == Form::Boolean; }
+    bool written() const
+    {
+        return form == Form::Text || form == Form::CheckState || form == Form::Boolean;
+    }
 };
 
 // Every stored option, in the order GetLexicardSettings reads them and

@@ -73,7 +73,7 @@ void WidgetUserInterface::configureFileDialog(QFileDialog &dialog, const QString
 }
 
 std::optional<QString> WidgetUserInterface::chooseFile(const QString &title,
-                                                      const QStringList &filters)
+                                                       const QStringList &filters)
 {
     QFileDialog dialog(QApplication::activeWindow());
     configureFileDialog(dialog, title, filters);
@@ -90,9 +90,9 @@ std::optional<FontChoice> WidgetUserInterface::chooseFont(const FontChoice &pres
     font.setItalic(preset.italic);
     font.setUnderline(preset.underline);
     bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, font, QApplication::activeWindow(),
-                                              QStringLiteral("Font"),
-                                              QFontDialog::DontUseNativeDialog);
+    const QFont chosen =
+        QFontDialog::getFont(&ok, font, QApplication::activeWindow(), QStringLiteral("Font"),
+                             QFontDialog::DontUseNativeDialog);
     if (!ok)
         return std::nullopt;
     FontChoice choice;

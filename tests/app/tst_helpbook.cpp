@@ -48,7 +48,8 @@ private slots:
     {
         const QDir book(help::bookDirectory());
         static const QRegularExpression link(QStringLiteral("href=\"([^\"#]+)\""));
-        static const QRegularExpression keywords(QStringLiteral("<meta name=\"keywords\" content=\"[^\"]+\""));
+        static const QRegularExpression keywords(
+            QStringLiteral("<meta name=\"keywords\" content=\"[^\"]+\""));
         for (const help::Topic &t : help::topics()) {
             QFile page(book.filePath(t.file));
             QVERIFY2(page.open(QIODevice::ReadOnly), qPrintable(t.file));

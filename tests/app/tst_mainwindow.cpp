@@ -1,5 +1,5 @@
-#include "AppTestSupport.h"
 #include "../support/ScriptedUi.h"
+#include "AppTestSupport.h"
 
 #include "app/AboutForm.h"
 #include "app/LexicardForm.h"
@@ -104,8 +104,8 @@ private slots:
         QCOMPARE(text("TitleText")->font().pointSizeF(), 12.0);
         QVERIFY(check("BackGridCheck")->isChecked());
         QVERIFY(check("CallingCardsCheck")->isChecked());
-        for (const char *box : {"FrontGridCheck", "ReplaceCheck", "FreeCheck",
-                                "BingoReplaceCheck", "HeaderCheck", "CallListCheck"})
+        for (const char *box : {"FrontGridCheck", "ReplaceCheck", "FreeCheck", "BingoReplaceCheck",
+                                "HeaderCheck", "CallListCheck"})
             QVERIFY2(!check(box)->isChecked(), box);
         QVERIFY(option("FlashOption")->isChecked());
         QVERIFY(option("PrintWordsOption")->isChecked());
@@ -135,9 +135,9 @@ private slots:
 
         const QString sample = QDir(programDirectory()).filePath(QStringLiteral("words.dat"));
         QTest::newRow("sample list") << 1 << QString() << sample << QStringLiteral("50 words");
-        QTest::newRow("chosen file") << 2 << fixture(QStringLiteral("fruit.DAT"))
-                                     << fixture(QStringLiteral("fruit.DAT"))
-                                     << QStringLiteral("3 words");
+        QTest::newRow("chosen file")
+            << 2 << fixture(QStringLiteral("fruit.DAT")) << fixture(QStringLiteral("fruit.DAT"))
+            << QStringLiteral("3 words");
         QTest::newRow("file dialog cancelled") << 2 << cancel << QString() << QString();
         QTest::newRow("close box") << 0 << QString() << QString() << QString();
     }
@@ -164,7 +164,8 @@ private slots:
         QVERIFY(watcher.seen);
         QVERIFY(!form().welcome()->isVisible());
         QCOMPARE(openList().CurrentListPath, expectedPath);
-        QCOMPARE(fileLabel(), expectedPath.isEmpty() ? QString() : QStringLiteral("File: ") + expectedPath);
+        QCOMPARE(fileLabel(),
+                 expectedPath.isEmpty() ? QString() : QStringLiteral("File: ") + expectedPath);
         QCOMPARE(countLabel(), expectedCount);
         QVERIFY(ui().messages.isEmpty());
         QVERIFY(ui().reports.isEmpty());
@@ -172,8 +173,8 @@ private slots:
 
     void unavailableCommandsAreShownDisabled()
     {
-        for (const char *name : {"CreateWLMenu", "CreatePLMenu", "EditWordListMenu",
-                                 "TransferMenu", "EditMenuPL"}) {
+        for (const char *name :
+             {"CreateWLMenu", "CreatePLMenu", "EditWordListMenu", "TransferMenu", "EditMenuPL"}) {
             QVERIFY2(item(name)->isVisible() && !item(name)->isEnabled(), name);
             QCOMPARE(item(name)->toolTip(), QStringLiteral("Not available in this version"));
         }
@@ -182,7 +183,8 @@ private slots:
             QCOMPARE(form().welcome()->option(n)->toolTip(),
                      QStringLiteral("Not available in this version"));
         }
-        QVERIFY(form().welcome()->option(1)->isEnabled() && form().welcome()->option(2)->isEnabled());
+        QVERIFY(form().welcome()->option(1)->isEnabled() &&
+                form().welcome()->option(2)->isEnabled());
     }
 
     void openListFollowsTheListKind()
@@ -204,17 +206,22 @@ private slots:
         QCOMPARE(countLabel(), QStringLiteral("2 pictures"));
         QVERIFY(option("FlashOption")->isChecked());
         QVERIFY(!child<QGroupBox>("BingoFormatFrame")->isVisibleTo(&form()));
-        QCOMPARE(option("PrintWordsOption")->text(), QStringLiteral("Print captions on bingo cards"));
-        QCOMPARE(option("PrintDefsOption")->text(), QStringLiteral("Print pictures on bingo cards"));
-        QCOMPARE(option("PrintWordsCallOption")->text(), QStringLiteral("Print captions on call cards"));
-        QCOMPARE(option("PrintDefsCallOption")->text(), QStringLiteral("Print pictures on call cards"));
+        QCOMPARE(option("PrintWordsOption")->text(),
+                 QStringLiteral("Print captions on bingo cards"));
+        QCOMPARE(option("PrintDefsOption")->text(),
+                 QStringLiteral("Print pictures on bingo cards"));
+        QCOMPARE(option("PrintWordsCallOption")->text(),
+                 QStringLiteral("Print captions on call cards"));
+        QCOMPARE(option("PrintDefsCallOption")->text(),
+                 QStringLiteral("Print pictures on call cards"));
         QVERIFY(item("EditMenuPL")->isVisible());
         QVERIFY(!item("EditWordListMenu")->isVisible() && !item("TransferMenu")->isVisible());
         QVERIFY(!check("ReplaceCheck")->isEnabled() && !check("BingoReplaceCheck")->isEnabled());
 
         ui().fileAnswers << fixture(QStringLiteral("fruit.DAT"));
         item("OpenWLMenu")->trigger();
-        QCOMPARE(option("PrintDefsCallOption")->text(), QStringLiteral("Print definitions on call cards"));
+        QCOMPARE(option("PrintDefsCallOption")->text(),
+                 QStringLiteral("Print definitions on call cards"));
         QVERIFY(!item("EditMenuPL")->isVisible());
         QVERIFY(item("EditWordListMenu")->isVisible() && item("TransferMenu")->isVisible());
         QVERIFY(check("ReplaceCheck")->isEnabled() && check("BingoReplaceCheck")->isEnabled());
@@ -227,13 +234,20 @@ private slots:
         QTest::addColumn<int>("messages");
         QTest::addColumn<QString>("shown");
 
-        QTest::newRow("letter in sheets") << "NumSheetsText" << "a" << 1 << "10";
-        QTest::newRow("zero rows") << "NumRowFlashText" << "0" << 1 << "5";
-        QTest::newRow("negative") << "NumColCallText" << "-3" << 1 << "5";
-        QTest::newRow("empty") << "NumColBingoText" << "" << 1 << "5";
-        QTest::newRow("below one") << "NumRowCallText" << "0.5" << 1 << "5";
-        QTest::newRow("fraction passes") << "NumColFlashText" << "2.5" << 0 << "2.5";
-        QTest::newRow("whole number") << "NumRowBingoText" << "7" << 0 << "7";
+        QTest::newRow("letter in sheets") << "NumSheetsText"
+                                          << "a" << 1 << "10";
+        QTest::newRow("zero rows") << "NumRowFlashText"
+                                   << "0" << 1 << "5";
+        QTest::newRow("negative") << "NumColCallText"
+                                  << "-3" << 1 << "5";
+        QTest::newRow("empty") << "NumColBingoText"
+                               << "" << 1 << "5";
+        QTest::newRow("below one") << "NumRowCallText"
+                                   << "0.5" << 1 << "5";
+        QTest::newRow("fraction passes") << "NumColFlashText"
+                                         << "2.5" << 0 << "2.5";
+        QTest::newRow("whole number") << "NumRowBingoText"
+                                      << "7" << 0 << "7";
     }
 
     void numberBoxes()
@@ -275,7 +289,8 @@ private slots:
         option("BingoOption")->setChecked(true);
         QCOMPARE(form().height(), bingoHeight);
         QCOMPARE(form().frameGeometry().top(), expectedTop);
-        QCOMPARE(form().frameGeometry().left(), (screen.width() - form().frameGeometry().width()) / 2);
+        QCOMPARE(form().frameGeometry().left(),
+                 (screen.width() - form().frameGeometry().width()) / 2);
         for (const char *frame : {"BingoFormatFrame", "BingoOptionsFrame"})
             QVERIFY(child<QGroupBox>(frame)->isVisibleTo(&form()));
         for (const char *frame : {"FlashFormatFrame", "FlashOptionsFrame"})
@@ -291,12 +306,11 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<bool>("disables");
 
-        for (const char *name : {"FlashOption", "BingoOption", "PrintWordsOption",
-                                 "PrintDefsOption", "PrintWordsCallOption", "PrintDefsCallOption",
-                                 "ReplaceCheck", "BingoReplaceCheck", "HeaderCheck", "HeaderText",
-                                 "NumRowFlashText", "NumColFlashText", "NumRowBingoText",
-                                 "NumColBingoText", "NumSheetsText", "NumRowCallText",
-                                 "NumColCallText"})
+        for (const char *name :
+             {"FlashOption", "BingoOption", "PrintWordsOption", "PrintDefsOption",
+              "PrintWordsCallOption", "PrintDefsCallOption", "ReplaceCheck", "BingoReplaceCheck",
+              "HeaderCheck", "HeaderText", "NumRowFlashText", "NumColFlashText", "NumRowBingoText",
+              "NumColBingoText", "NumSheetsText", "NumRowCallText", "NumColCallText"})
             QTest::newRow(name) << QString::fromLatin1(name) << true;
         for (const char *name : {"FrontGridCheck", "BackGridCheck", "FreeCheck",
                                  "CallingCardsCheck", "CallListCheck", "TitleText"})
@@ -314,8 +328,8 @@ private slots:
         if (radio && radio->isChecked()) {
             // Select its partner first, so that selecting it is a change.
             for (QRadioButton *other : radio->parentWidget()->findChildren<QRadioButton *>()) {
-                if (other != radio && (radio->group() ? other->group() == radio->group()
-                                                      : !other->group())) {
+                if (other != radio &&
+                    (radio->group() ? other->group() == radio->group() : !other->group())) {
                     other->setChecked(true);
                     break;
                 }
@@ -407,10 +421,18 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<int>("number");
 
-        QTest::newRow("check state not a number") << "Flash Options" << "BackGrid" << "yes" << 13;
-        QTest::newRow("check state out of range") << "Flash Options" << "BackGrid" << "7" << 380;
-        QTest::newRow("option not a boolean") << "Bingo Format" << "PrintDefs" << "maybe" << 13;
-        QTest::newRow("font size not a number") << "TitleFont" << "Size" << "big" << 13;
+        QTest::newRow("check state not a number") << "Flash Options"
+                                                  << "BackGrid"
+                                                  << "yes" << 13;
+        QTest::newRow("check state out of range") << "Flash Options"
+                                                  << "BackGrid"
+                                                  << "7" << 380;
+        QTest::newRow("option not a boolean") << "Bingo Format"
+                                              << "PrintDefs"
+                                              << "maybe" << 13;
+        QTest::newRow("font size not a number") << "TitleFont"
+                                                << "Size"
+                                                << "big" << 13;
     }
 
     void badStoredValue()
@@ -513,7 +535,8 @@ private slots:
 
         item("ExitMenu")->trigger();
         QCOMPARE(ui().messages.size(), 1);
-        QVERIFY(ui().messages.front().startsWith(QStringLiteral("Your options could not be saved")));
+        QVERIFY(
+            ui().messages.front().startsWith(QStringLiteral("Your options could not be saved")));
 
         item("FileMenuLogErrors")->trigger();
         QCOMPARE(ui().messages.size(), 2);
@@ -572,8 +595,8 @@ private slots:
         item("OpenWLMenu")->trigger();
         ui().questionAnswers << Answer::No;
         child<QPushButton>("CreateCommand")->click();
-        QCOMPARE(ui().questions,
-                 QStringList{QStringLiteral("The set has been created. Would you like to view it now?")});
+        QCOMPARE(ui().questions, QStringList{QStringLiteral(
+                                     "The set has been created. Would you like to view it now?")});
         QVERIFY(previewEnabled());
         QVERIFY(!form().preview());
         QCOMPARE(form().cardSet().FrontGrid.at(0, 0), QStringLiteral("adjective"));
@@ -613,7 +636,8 @@ private slots:
         QVERIFY(about && about->isVisible());
         const QString version = about->findChild<QLabel *>(QStringLiteral("VersionLabel"))->text();
 #if defined(Q_OS_LINUX)
-        QVERIFY2(version.startsWith(QStringLiteral("Version 1.3.0 for Linux ")), qPrintable(version));
+        QVERIFY2(version.startsWith(QStringLiteral("Version 1.3.0 for Linux ")),
+                 qPrintable(version));
 #endif
         QVERIFY(version.endsWith(QStringLiteral("-bit")));
         QCOMPARE(about->findChild<QLabel *>(QStringLiteral("ProductName"))->text(),

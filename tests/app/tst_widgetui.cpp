@@ -66,7 +66,8 @@ private slots:
             names.sort();
             return names;
         };
-        QTRY_COMPARE(listed(), (QStringList{QStringLiteral("lower.dat"), QStringLiteral("upper.DAT")}));
+        QTRY_COMPARE(listed(),
+                     (QStringList{QStringLiteral("lower.dat"), QStringLiteral("upper.DAT")}));
 
         QFileDialog named;
         WidgetUserInterface::configureFileDialog(named, newListDialogTitle(), listFileFilters());
@@ -95,8 +96,8 @@ private slots:
         QTest::newRow("message") << 0 << int(QMessageBox::NoIcon) << int(QMessageBox::Ok);
         QTest::newRow("question") << 1 << int(QMessageBox::Question)
                                   << int(QMessageBox::Yes | QMessageBox::No);
-        QTest::newRow("error report") << 2 << int(QMessageBox::Warning)
-                                      << int(QMessageBox::Yes | QMessageBox::No);
+        QTest::newRow("error report")
+            << 2 << int(QMessageBox::Warning) << int(QMessageBox::Yes | QMessageBox::No);
     }
 
     void messageBoxes()

@@ -23,10 +23,10 @@ private:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), m_display);
         search.setProcessEnvironment(env);
-        search.start(m_xdotool, {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                 QStringLiteral("--name"),
-                                 QLatin1Char('^') + QRegularExpression::escape(title) +
-                                     QLatin1Char('$')});
+        search.start(m_xdotool,
+                     {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                      QStringLiteral("--name"),
+                      QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$')});
         search.waitForFinished(5000);
         return search.exitCode() == 0 && !search.readAllStandardOutput().trimmed().isEmpty();
     }

@@ -27,7 +27,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <cmath>
 
 namespace lexicard {
 
@@ -706,7 +705,6 @@ void LexicardForm::PreviewCommand_Click()
     }
     m_preview = new Preview(
         m_set, [this] { return currentOptions(); }, nullptr);
-    m_preview->setObjectName(QStringLiteral("Preview"));
     m_preview->setAttribute(Qt::WA_DeleteOnClose);
     m_preview->setWindowIcon(windowIcon());
     m_preview->showMaximized();

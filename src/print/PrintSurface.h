@@ -20,14 +20,13 @@ class QPainter;
 namespace lexicard {
 
 class Picture;
-class TextMeasure;
 
 // Letter paper, the default page.
 inline constexpr int LetterWidthTwips = 12240;
 inline constexpr int LetterHeightTwips = 15840;
 
 // One recorded drawing item. Kept small: a document of thousands of pages holds
-// tens of thousands of them. Coordinates are twips from the page's top left corner.
+// hundreds of thousands of them. Coordinates are twips from the page's top left corner.
 struct SurfaceItem
 {
     enum Kind : std::uint8_t { Text, Line, Picture };

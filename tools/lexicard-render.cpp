@@ -1,15 +1,20 @@
 // lexicard-render: makes a card set from a list without any window, with the same
 // checks, messages and generation as the main window's Create Set.
 
+#include "app/core/Failure.h"
 #include "app/core/SettingsStore.h"
 #include "app/core/UserInterface.h"
 #include "cards/CreateSet.h"
 #include "cards/SetJson.h"
 #include "cards/StoredCardOptions.h"
 #include "lists/OpenList.h"
+#include "print/DocumentBuilder.h"
+#include "print/Output.h"
+#include "print/PageSetup.h"
+#include "print/PrintSurface.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -47,6 +52,10 @@ const char *const UsageText =
     "                                default: the user's own store\n"
     "  --seed N                      reproducible random draws\n"
     "  --json FILE                   write what was made as JSON ('-' for standard output)\n"
+    "  --pdf FILE                    the whole document as one PDF\n"
+    "  --png DIR                     one PNG per page (page-001.png, ...)\n"
+    "  --dpi N                       resolution of the PNGs (default 96)\n"
+    "  --paper letter|a4             paper size (default: the stored printer set-up)\n"
     "\n"
     "Options not given take the values the main window would start with.\n"
     "Exit status: 0 a set was made, 2 no set was made, 1 usage error.\n";
@@ -220,6 +229,15 @@ struct RunChoices
     QString settingsFile;
     std::optional<quint64> seed;
     QString jsonPath; // empty: no JSON
+    QString pdfPath;
+    QString pngDir;
+    int dpi = 96;
+    std::optional<QSize> paper;
+
+    bool wantsDocument() const
+    {
+        return !jsonPath.isEmpty() || !pdfPath.isEmpty() || !pngDir.isEmpty();
+    }
 };
 
 void addRunOptions(QCommandLineParser &parser)
@@ -227,6 +245,10 @@ void addRunOptions(QCommandLineParser &parser)
     parser.addOption({QStringLiteral("settings"), QString(), QStringLiteral("FILE")});
     parser.addOption({QStringLiteral("seed"), QString(), QStringLiteral("N")});
     parser.addOption({QStringLiteral("json"), QString(), QStringLiteral("FILE")});
+    parser.addOption({QStringLiteral("pdf"), QString(), QStringLiteral("FILE")});
+    parser.addOption({QStringLiteral("png"), QString(), QStringLiteral("DIR")});
+    parser.addOption({QStringLiteral("dpi"), QString(), QStringLiteral("N")});
+    parser.addOption({QStringLiteral("paper"), QString(), QStringLiteral("NAME")});
     parser.addOption({{QStringLiteral("h"), QStringLiteral("help")}, QString()});
     parser.addPositionalArgument(QStringLiteral("LIST"), QString());
 }
@@ -248,6 +270,22 @@ std::optional<QString> readRunChoices(const QCommandLineParser &parser, RunChoic
             return QStringLiteral("--seed needs a whole number, not \"%1\"").arg(text);
     }
     run.jsonPath = parser.value(QStringLiteral("json"));
+    run.pdfPath = parser.value(QStringLiteral("pdf"));
+    run.pngDir = parser.value(QStringLiteral("png"));
+    if (parser.isSet(QStringLiteral("dpi"))) {
+        bool ok = false;
+        const QString text = parser.value(QStringLiteral("dpi"));
+        run.dpi = text.toInt(&ok);
+        // Beyond 1200 dpi a Letter page is a picture of hundreds of megabytes.
+        if (!ok || run.dpi < 10 || run.dpi > 1200)
+            return QStringLiteral("--dpi needs a whole number from 10 to 1200, not \"%1\"").arg(text);
+    }
+    if (parser.isSet(QStringLiteral("paper"))) {
+        const QString name = parser.value(QStringLiteral("paper"));
+        run.paper = paperSizeTwips(name);
+        if (!run.paper)
+            return QStringLiteral("--paper is letter or a4, not \"%1\"").arg(name);
+    }
     return std::nullopt;
 }
 
@@ -286,9 +324,28 @@ std::optional<QString> writeJson(const QString &path, const QJsonObject &report)
 
 } // namespace
 
+// Lays the set out on pages as the preview would, and writes the files asked for.
+// Returns the "document" section; a file that cannot be written throws Failure.
+QJsonObject writeDocument(const CardSet &set, const CardOptions &options, const RunChoices &run)
+{
+    BuildInput input = openListInput();
+    input.pageSizeTwips = run.paper;
+    PrintSurface surface;
+    const BuildResult result = buildDocument(surface, set, options, input);
+    if (!run.pdfPath.isEmpty())
+        writePdf(surface, run.pdfPath, QFileInfo(run.listPath).completeBaseName());
+    if (!run.pngDir.isEmpty())
+        writePngs(surface, run.pngDir, run.dpi);
+    return documentJson(surface, result);
+}
+
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    // Fonts need a GUI application; without a display it draws offscreen.
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("lexicard-render"));
 
     QCommandLineParser parser;
@@ -349,7 +406,16 @@ int main(int argc, char **argv)
     CardGenerator generator(run.seed ? makeSeededRandom(*run.seed) : makeClockRandom());
     CardSet set;
     const bool made = generator.CreateSet(list, options, set);
-    if (made)
-        report.insert(QStringLiteral("set"), setToJson(set));
-    return finish(made ? ExitMade : ExitNoSet);
+    if (!made)
+        return finish(ExitNoSet);
+    report.insert(QStringLiteral("set"), setToJson(set));
+    if (run.wantsDocument()) {
+        try {
+            report.insert(QStringLiteral("document"), writeDocument(set, options, run));
+        } catch (const Failure &failure) {
+            ui().message(failure.description);
+            return finish(ExitNoSet);
+        }
+    }
+    return finish(ExitMade);
 }

@@ -1,0 +1,135 @@
+// The files lexicard-render writes: PDF, PNGs and the JSON "document" agree with each
+// other and with the paper asked for.
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Run
+{
+    int exitCode = -1;
+    QString err;
+};
+
+Run render(const QStringList &args, const QString &home)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home); // never the user's own store
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(LEXICARD_RENDER), args);
+    if (!p.waitForFinished(120000))
+        return {};
+    return {p.exitCode(), QString::fromLocal8Bit(p.readAllStandardError())};
+}
+
+QString pdfInfo(const QString &pdf, const QString &field)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {pdf});
+    p.waitForFinished(30000);
+    const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    const auto m = QRegularExpression(QStringLiteral("^%1:\\s*(.*)$").arg(field),
+                                      QRegularExpression::MultilineOption)
+                       .match(out);
+    return m.hasMatch() ? m.captured(1).trimmed() : QString();
+}
+
+} // namespace
+
+class TestRenderOutput : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void filesAgree_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("pageWidth");
+        QTest::addColumn<QString>("pdfSize");
+        QTest::newRow("flash letter") << QStringList{QStringLiteral("--flash")} << 12240
+                                      << QStringLiteral("612 x 792 pts (letter)");
+        QTest::newRow("bingo a4")
+            << QStringList{QStringLiteral("--bingo"), QStringLiteral("--sheets"), QStringLiteral("3"),
+                           QStringLiteral("--header"), QStringLiteral("BINGO"),
+                           QStringLiteral("--call-list"), QStringLiteral("--paper"),
+                           QStringLiteral("A4")}
+            << 11906 << QStringLiteral("595 x 842 pts (A4)");
+    }
+
+    void filesAgree()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(int, pageWidth);
+        QFETCH(QString, pdfSize);
+        QTemporaryDir tmp;
+        const QString pdf = tmp.filePath(QStringLiteral("set.pdf"));
+        const QString pngDir = tmp.filePath(QStringLiteral("pages"));
+        const QString json = tmp.filePath(QStringLiteral("set.json"));
+        const Run run = render(options + QStringList{QStringLiteral("--seed"), QStringLiteral("7"),
+                                                     QStringLiteral("--pdf"), pdf,
+                                                     QStringLiteral("--png"), pngDir,
+                                                     QStringLiteral("--dpi"), QStringLiteral("20"),
+                                                     QStringLiteral("--json"), json,
+                                                     QStringLiteral(LEXICARD_SAMPLE_LIST)},
+                               tmp.path());
+        QCOMPARE(run.exitCode, 0);
+
+        QFile jsonFile(json);
+        QVERIFY(jsonFile.open(QIODevice::ReadOnly));
+        const QJsonObject doc =
+            QJsonDocument::fromJson(jsonFile.readAll()).object()[QStringLiteral("document")].toObject();
+        const int pages = doc[QStringLiteral("pages")].toArray().size();
+        QVERIFY(pages > 1);
+        QCOMPARE(doc[QStringLiteral("pageWidth")].toInt(), pageWidth);
+
+        QCOMPARE(pdfInfo(pdf, QStringLiteral("Pages")).toInt(), pages);
+        QCOMPARE(pdfInfo(pdf, QStringLiteral("Page size")), pdfSize);
+        const QStringList pngs = QDir(pngDir).entryList({QStringLiteral("page-*.png")}, QDir::Files,
+                                                        QDir::Name);
+        QCOMPARE(pngs.size(), pages);
+        QCOMPARE(pngs.first(), QStringLiteral("page-001.png"));
+        // 20 dpi: a page of pageWidth twips is pageWidth / 72 pixels wide.
+        QCOMPARE(QImage(QDir(pngDir).filePath(pngs.first())).width(), qRound(pageWidth / 72.0));
+    }
+
+    void badOutputOptionsAreUsageErrors_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::newRow("paper") << QStringList{QStringLiteral("--paper"), QStringLiteral("b5")};
+        QTest::newRow("dpi text") << QStringList{QStringLiteral("--dpi"), QStringLiteral("many")};
+        QTest::newRow("dpi huge") << QStringList{QStringLiteral("--dpi"), QStringLiteral("100000")};
+    }
+
+    void badOutputOptionsAreUsageErrors()
+    {
+        QFETCH(QStringList, options);
+        QTemporaryDir tmp;
+        const Run run = render(options + QStringList{QStringLiteral(LEXICARD_SAMPLE_LIST)}, tmp.path());
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY(run.err.contains(QStringLiteral("Usage:")));
+    }
+
+    void unwritablePdfSaysSoAndMakesNoFile()
+    {
+        QTemporaryDir tmp;
+        const QString pdf = tmp.filePath(QStringLiteral("no-such-folder/set.pdf"));
+        const Run run = render({QStringLiteral("--pdf"), pdf, QStringLiteral(LEXICARD_SAMPLE_LIST)},
+                               tmp.path());
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY(run.err.contains(QStringLiteral("set.pdf")));
+        QVERIFY(!QFile::exists(pdf));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRenderOutput)
+#include "tst_renderoutput.moc"

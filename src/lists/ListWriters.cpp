@@ -34,11 +34,17 @@ struct Tally
 
     void add(const ListEntry &entry)
     {
-        // The header's length numbers are 16-bit: a longer text cannot be saved.
+        // The header's numbers are 16-bit: a longer text, or one entry more than a
+        // list can hold, would give a file that cannot be loaded again.
         if (entry.Word.size() > MaxListEntries)
             failTooLong(wordName, entry);
         if (entry.Definition.size() > MaxListEntries)
             failTooLong(definitionName, entry);
+        if (count >= MaxListEntries) {
+            tooLong = true;
+            fail(failure::Overflow,
+                 QStringLiteral("Overflow: a list holds at most %1 entries").arg(MaxListEntries));
+        }
         ++count;
         maxWord = std::max(maxWord, entry.Word.size());
         maxDefinition = std::max(maxDefinition, entry.Definition.size());
@@ -98,8 +104,8 @@ void SaveDatabase(const QList<EditorRow> &rows, bool alphabetical)
             if (!trimSpaces(entry.Word).isEmpty())
                 tally.add(entry);
         });
-        // A header that does not match the entries would spoil the file: a text
-        // too long for it ends the save, whatever the answer, and keeps the edits.
+        // A header that does not match the entries would spoil the file: a text or
+        // a list too long for it ends the save, whatever the answer, and keeps the edits.
         if (!goOn || tally.tooLong)
             return;
     }

@@ -82,8 +82,8 @@ private slots:
     void alphabeticalOrder();
     void refusesEmptyList_data();
     void refusesEmptyList();
-    void tooLongTextKeepsFile_data();
-    void tooLongTextKeepsFile();
+    void tooLongKeepsFile_data();
+    void tooLongKeepsFile();
     void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
     void encodings_data();
@@ -263,29 +263,36 @@ void TestListWriters::refusesEmptyList()
     QCOMPARE(openList().ListChanged, short(-1));
 }
 
-void TestListWriters::tooLongTextKeepsFile_data()
+void TestListWriters::tooLongKeepsFile_data()
 {
     QTest::addColumn<bool>("pictures");
-    QTest::addColumn<bool>("longWord");
+    QTest::addColumn<QString>("tooLong"); // "word", "definition" or "list"
     QTest::addColumn<Answer>("answer");
-    QTest::newRow("word list, long definition, Yes") << false << false << Answer::Yes;
-    QTest::newRow("word list, long word, No") << false << true << Answer::No;
-    QTest::newRow("picture list, long path, Yes") << true << false << Answer::Yes;
+    QTest::newRow("word list, long definition, Yes") << false << "definition" << Answer::Yes;
+    QTest::newRow("word list, long word, No") << false << "word" << Answer::No;
+    QTest::newRow("picture list, long path, Yes") << true << "definition" << Answer::Yes;
+    // The header count is 16-bit as well: one entry more would not load again.
+    QTest::newRow("word list, 32768 entries, Yes") << false << "list" << Answer::Yes;
+    QTest::newRow("picture list, 32768 entries, Yes") << true << "list" << Answer::Yes;
 }
 
-void TestListWriters::tooLongTextKeepsFile()
+void TestListWriters::tooLongKeepsFile()
 {
     QFETCH(bool, pictures);
-    QFETCH(bool, longWord);
+    QFETCH(QString, tooLong);
     QFETCH(Answer, answer);
     ScriptedUi ui;
     ui.defaultAnswer = answer;
     const QByteArray old("1\r\n1\r\n1\r\n\"a\"\r\n\"b\"\r\n");
     writeFile(m_dir.path(), QFileInfo(m_path).fileName(), old);
     const QString huge(32768, u'x');
-    openList().ListEntries = {ListEntry{"first", "fine", 0},
-                              ListEntry{longWord ? huge : "second", longWord ? "d" : huge, 0},
-                              ListEntry{"third", "fine", 0}};
+    QList<ListEntry> entries{
+        ListEntry{"first", "fine", 0},
+        ListEntry{tooLong == "word" ? huge : "second", tooLong == "definition" ? huge : "d", 0},
+        ListEntry{"third", "fine", 0}};
+    if (tooLong == "list")
+        entries += QList<ListEntry>(32768 - entries.size(), ListEntry{"more", "fine", 0});
+    openList().ListEntries = entries;
 
     save(pictures);
 
@@ -293,13 +300,18 @@ void TestListWriters::tooLongTextKeepsFile()
              QStringList{pictures ? "PictureLists.SavePictureList 6" : "WordLists.SaveDatabase 6"});
     QCOMPARE(fileBytes(m_path), old);
     QCOMPARE(openList().ListChanged, short(-1)); // the edits are still there, unsaved
-    QCOMPARE(openList().ListEntries.size(), 3);
+    QCOMPARE(openList().ListEntries.size(), entries.size());
 
-    // One character less fits.
-    openList().ListEntries[1] = ListEntry{"second", QString(32767, u'x'), 0};
+    // One character, or one entry, less fits.
+    if (tooLong == "list")
+        openList().ListEntries.removeLast();
+    else
+        openList().ListEntries[1] = ListEntry{"second", QString(32767, u'x'), 0};
     save(pictures);
     QCOMPARE(ui.reports.size(), 1);
-    QVERIFY(fileBytes(m_path).contains("6\r\n32767\r\n3\r\n"));
+    QVERIFY(fileBytes(m_path).contains(tooLong == "list" ? "6\r\n4\r\n32767\r\n"
+                                                         : "6\r\n32767\r\n3\r\n"));
+    QCOMPARE(int(openList().EntryCount), tooLong == "list" ? 32767 : 3);
 }
 
 void TestListWriters::failedWriteKeepsOldFile_data()

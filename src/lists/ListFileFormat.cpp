@@ -89,7 +89,9 @@ QByteArray encodeListText(const QString &text)
 {
     QStringEncoder ansi(ansiName);
     const QByteArray bytes = ansi.encode(text);
-    if (!ansi.hasError())
+    // Windows-1252 bytes that happen to form UTF-8 (say "Ã©") would read back as
+    // other letters; UTF-8 reads back as written.
+    if (!ansi.hasError() && decodeListBytes(bytes) == text)
         return bytes;
     return text.toUtf8();
 }

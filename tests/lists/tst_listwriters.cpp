@@ -362,6 +362,9 @@ void TestListWriters::encodings_data()
     QTest::newRow("Windows-1252") << QString::fromUtf8("€uro Šš “quoted”…")
                                   << QByteArray("\"\x80uro \x8a\x9a \x93quoted\x94\x85\"\r\n");
     QTest::newRow("Latin-1 letters") << QString::fromUtf8("café") << QByteArray("\"caf\xe9\"\r\n");
+    // As Windows-1252 these two letters would be the bytes of UTF-8 "é".
+    QTest::newRow("Windows-1252 that reads as UTF-8 is UTF-8")
+        << QString::fromUtf8("Ã©") << QByteArray("\"\xc3\x83\xc2\xa9\"\r\n");
     QTest::newRow("beyond Windows-1252 is UTF-8")
         << QString::fromUtf8("café 日本")
         << QByteArray("\"caf\xc3\xa9 \xe6\x97\xa5\xe6\x9c\xac\"\r\n");

@@ -63,9 +63,12 @@ void PageBuilder::PrintBingo()
         }))
         return;
     if (!trap.step([&] {
-            // Only the measured title height comes off here, not the spaces around it.
+            // The whole space above the grid comes off, so tall cells never push the
+            // grid past the bottom margin (or off the paper with small margins). The
+            // measured height of an absent title comes off too.
+            const int above = hasTitle ? GridTop : GridTop + titleHeight;
             rowHeight = cellSize(m_surface.pageHeight() - m_surface.marginTop() -
-                                     m_surface.marginBottom() - titleHeight,
+                                     m_surface.marginBottom() - above,
                                  rows);
         }))
         return;

@@ -66,6 +66,8 @@ private slots:
     void flashGridLinesFollowTheOptions();
     void bingoGridLoweredByTitleAndLetters_data();
     void bingoGridLoweredByTitleAndLetters();
+    void bingoGridStaysAboveTheBottomMargin_data();
+    void bingoGridStaysAboveTheBottomMargin();
     void bingoFreeSpaceShowsInsteadOfItsEntry();
     void callCardPages();
     void callCardsWithoutAGridEndQuietly();
@@ -266,7 +268,8 @@ void DocumentsTest::bingoGridLoweredByTitleAndLetters()
     const int gridTop =
         (titleShown ? titleHeight + 500 : 0) + (lettersShown ? letterHeight + 200 : 0);
     // Square cells of the smaller side: 2160 on Letter.
-    const int cell = std::min(2160, qRound((12960.0 - titleHeight) / 5));
+    const int above = titleShown ? gridTop : gridTop + titleHeight;
+    const int cell = std::min(2160, qRound((12960.0 - above) / 5));
     QList<int> expectedYs;
     for (int i = 0; i <= 5; ++i)
         expectedYs << 1440 + gridTop + i * cell;
@@ -294,6 +297,70 @@ void DocumentsTest::bingoGridLoweredByTitleAndLetters()
     const Found last = findText(surface, QStringLiteral("s1r4c4"));
     QCOMPARE(last.page, 1);
     QVERIFY(last.y > 1440 + gridTop + 4 * cell && last.y < 1440 + gridTop + 5 * cell);
+}
+
+void DocumentsTest::bingoGridStaysAboveTheBottomMargin_data()
+{
+    QTest::addColumn<QSize>("page");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("cols");
+    QTest::addColumn<QString>("margin"); // top and bottom, inches
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("letters");
+    const QSize letter(12240, 15840);
+    const QSize landscape(15840, 12240);
+    QTest::newRow("landscape, title and letters") << landscape << 5 << 5 << "1"
+                                                  << "Unit 3 Words"
+                                                  << "BINGO";
+    QTest::newRow("more rows than columns") << letter << 5 << 4 << "0.5"
+                                            << "Unit 3 Words"
+                                            << "BING";
+    QTest::newRow("letters only") << landscape << 5 << 5 << "0.5"
+                                  << ""
+                                  << "BINGO";
+}
+
+void DocumentsTest::bingoGridStaysAboveTheBottomMargin()
+{
+    QFETCH(QSize, page);
+    QFETCH(int, rows);
+    QFETCH(int, cols);
+    QFETCH(QString, margin);
+    QFETCH(QString, title);
+    QFETCH(QString, letters);
+    TempStore store;
+    ScriptedUi ui;
+    ::store(QStringLiteral("Margins"), QStringLiteral("Top"), margin);
+    ::store(QStringLiteral("Margins"), QStringLiteral("Bottom"), margin);
+    CardOptions options = bingoOptions();
+    options.bingoRows = rows;
+    options.bingoCols = cols;
+    options.title = title;
+    options.headerCheck = true;
+    options.headerText = letters;
+    BuildInput input = inputFor(numberedEntries(75));
+    input.pageSizeTwips = page;
+    PrintSurface surface;
+    buildDocument(surface, bingoSet(1, rows, cols), options, input);
+
+    const QList<int> ys = horizontalLineYs(surface, 0);
+    QCOMPARE(ys.size(), rows + 1);
+    const int bottomMargin = qRound(margin.toDouble() * 1440);
+    const int limit = page.height() - bottomMargin;
+    // Without a title, its empty measure in the window's font still comes off.
+    PrintSurface measure;
+    measure.setFont(QStringLiteral("MS Sans Serif"), 8.25);
+    const int slack = title.isEmpty() ? measure.textHeight(title) : 0;
+    // Tall cells fill the room below the letters, up to rounding, and no further.
+    QVERIFY2(ys.last() <= limit + rows / 2, qPrintable(QString::number(ys.last())));
+    QVERIFY2(ys.last() > limit - slack - rows, qPrintable(QString::number(ys.last())));
+    // Still square, and the letters still sit above the grid.
+    const int cell = ys[1] - ys[0];
+    for (const SurfaceItem &item : surface.pageItems(0))
+        if (item.kind == SurfaceItem::Line && item.a == item.c)
+            QCOMPARE(item.d - item.b, rows * cell);
+    const Found letter = findText(surface, QString(letters.at(0)));
+    QVERIFY(letter.page == 0 && letter.y + surface.textHeight(QStringLiteral("X")) <= ys.first());
 }
 
 void DocumentsTest::bingoFreeSpaceShowsInsteadOfItsEntry()

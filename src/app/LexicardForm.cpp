@@ -312,7 +312,6 @@ void LexicardForm::buildMenus()
     file->setObjectName(QStringLiteral("FileMenu"));
     file->setToolTipsVisible(true);
     QAction *open = add(file, "OpenWLMenu", QStringLiteral("&Open List"));
-    open->setShortcut(QKeySequence::Open);
     QAction *createWL = add(file, "CreateWLMenu", QStringLiteral("Create &Word List"));
     QAction *createPL = add(file, "CreatePLMenu", QStringLiteral("Create &Picture List"));
     file->addSeparator();
@@ -334,7 +333,6 @@ void LexicardForm::buildMenus()
     helpMenu->setObjectName(QStringLiteral("HelpMenu"));
     QAction *welcomeHelp = add(helpMenu, "HelpMenuWelcome", QStringLiteral("&Welcome to Lexicard"));
     QAction *index = add(helpMenu, "HelpMenuIndex", QStringLiteral("Help &Index"));
-    index->setShortcut(QKeySequence::HelpContents);
     helpMenu->addSeparator();
     QAction *techSupport = add(helpMenu, "HelpMenuTechSup", QStringLiteral("&Technical Support"));
     helpMenu->addSeparator();

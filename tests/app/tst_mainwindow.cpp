@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QtTest>
@@ -169,6 +170,51 @@ private slots:
         QCOMPARE(countLabel(), expectedCount);
         QVERIFY(ui().messages.isEmpty());
         QVERIFY(ui().reports.isEmpty());
+    }
+
+    void menus_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("items"); // "-" for a separator
+
+        QTest::newRow("File") << "FileMenu"
+                              << "File"
+                              << QStringList{"Open List",
+                                             "Create Word List",
+                                             "Create Picture List",
+                                             "-",
+                                             "Printer Setup",
+                                             "-",
+                                             "Log Errors",
+                                             "-",
+                                             "Exit"};
+        QTest::newRow("Edit List")
+            << "WordListMenu"
+            << "Edit List" << QStringList{"Edit Word List", "Transfer Words", "Edit Picture List"};
+        QTest::newRow("Help") << "HelpMenu"
+                              << "Help"
+                              << QStringList{"Welcome to Lexicard", "Help Index", "-",
+                                             "Technical Support",   "-",          "About Lexicard"};
+    }
+
+    void menus()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, title);
+        QFETCH(QStringList, items);
+
+        auto plain = [](QString text) { return text.remove(QLatin1Char('&')); };
+        auto *m = form().findChild<QMenu *>(menu);
+        QVERIFY(m);
+        QCOMPARE(plain(m->title()), title);
+        QStringList shown;
+        for (const QAction *a : m->actions()) {
+            shown << (a->isSeparator() ? QStringLiteral("-") : plain(a->text()));
+            QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->text()));
+            QCOMPARE(a->isCheckable(), a->objectName() == QStringLiteral("FileMenuLogErrors"));
+        }
+        QCOMPARE(shown, items);
     }
 
     void unavailableCommandsAreShownDisabled()

@@ -5,6 +5,7 @@
 #include "app/core/UserInterface.h"
 
 #include <QEvent>
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -40,6 +41,15 @@ FontChoice storedChoice(int slot)
     choice.bold = settings::parseBoolean(stored.bold).value_or(false);
     choice.italic = settings::parseBoolean(stored.italic).value_or(false);
     return choice;
+}
+
+// The face the platform draws for a font name. The font dialog lists only faces the
+// platform has, so a name it substitutes (Arial, say) would preselect some other
+// face, and OK would store that one.
+QString shownFace(const QString &name)
+{
+    const QString face = QFontInfo(QFont(name)).family();
+    return face.isEmpty() ? name : face;
 }
 
 void showIn(QTextEdit *box, const FontChoice &choice)
@@ -126,8 +136,17 @@ void FontForm::changeFont(int slot)
     FontChoice choice;
     if (!trap.step([&] { choice = storedChoice(slot); }))
         return;
-    // A cancelled font dialog leaves the preset, which is then stored again.
-    if (!trap.step([&] { choice = ui().chooseFont(choice).value_or(choice); }))
+    // A cancelled font dialog leaves the preset, which is then stored again. Keeping
+    // the face the dialog was preset with keeps the stored name.
+    if (!trap.step([&] {
+            FontChoice preset = choice;
+            preset.name = shownFace(choice.name);
+            const FontChoice chosen = ui().chooseFont(preset).value_or(choice);
+            const QString storedName = choice.name;
+            choice = chosen;
+            if (choice.name == preset.name)
+                choice.name = storedName;
+        }))
         return;
     if (!trap.step([&] { showIn(m_fontText[size_t(slot)], choice); }))
         return;

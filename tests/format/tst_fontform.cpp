@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
@@ -107,6 +109,12 @@ private slots:
         QTest::newRow("cancel writes the defaults out")
             << int(BingoHeaderFont) << std::optional<FontChoice>()
             << QStringList{"Arial", "12", "False", "False"};
+        // Arial is drawn in another face here; keeping that face keeps the name.
+        QTest::newRow("same face, new size")
+            << int(TitleFont)
+            << std::optional(font(QFontInfo(QFont(QStringLiteral("Arial"))).family(), 24, false,
+                                  false))
+            << QStringList{"Arial", "24", "False", "False"};
     }
     void changeFontStores()
     {
@@ -119,7 +127,9 @@ private slots:
         f.form.fontCommand(slot)->click();
 
         QCOMPARE(f.ui.fontPresets.size(), 1);
-        QCOMPARE(f.ui.fontPresets[0].name, QStringLiteral("Arial"));
+        // The dialog can only preselect a face it lists.
+        QVERIFY2(QFontDatabase::families().contains(f.ui.fontPresets[0].name),
+                 qPrintable(f.ui.fontPresets[0].name));
         QCOMPARE(f.ui.fontPresets[0].size, 12.0f);
         for (int k = 0; k < 4; ++k)
             QCOMPARE(stored(fontSection(slot), Keys[k]), expected[k]);
@@ -147,7 +157,7 @@ private slots:
         f.form.show();
         f.form.fontCommand(FrontFont)->click(); // no answer scripted: cancelled
         const FontChoice preset = f.ui.fontPresets.value(0);
-        QCOMPARE(preset.name, QStringLiteral("Courier New"));
+        QCOMPARE(preset.name, QFontInfo(QFont(QStringLiteral("Courier New"))).family());
         QCOMPARE(preset.size, 10.5f);
         QVERIFY(preset.bold);
         QVERIFY(!preset.italic);

@@ -58,34 +58,8 @@ void PageBuilder::PrintCallCards()
                 DrawLines(cols, rows, colWidth, rowHeight, format::readLineWidth(format::CallLine));
             }))
             return;
-        for (int i = 0; i < cols; ++i) {
-            for (int j = 0; j < rows; ++j) {
-                const int m = j + k * rows;
-                QString text;
-                bool skip = false;
-                if (!trap.step([&] {
-                        if (m > lastRow(grid)) {
-                            skip = true;
-                            return;
-                        }
-                        text = cellText(grid, m, i);
-                    }))
-                    return;
-                if (skip)
-                    continue;
-                if (!pictures) {
-                    PositionText(text, j, i, rowHeight, colWidth);
-                    continue;
-                }
-                if (text.isEmpty())
-                    continue; // a cell no entry reached
-                if (!trap.step([&] { loadHolder(text); }))
-                    return;
-                PositionPicture(j, i, rowHeight, colWidth);
-                if (!trap.step([&] { drawPicture(text); }))
-                    return;
-            }
-        }
+        if (!fillGridPage(trap, grid, k, rows, cols, rowHeight, colWidth, pictures))
+            return;
     }
 }
 

@@ -67,35 +67,43 @@ void PageBuilder::flashPages(bool front)
                 DrawLines(cols, rows, colWidth, rowHeight, format::readLineWidth(lineKind));
             }))
             return;
-        for (int i = 0; i < cols; ++i) {
-            for (int j = 0; j < rows; ++j) {
-                const int d = j + k * rows;
-                QString text;
-                bool skip = false;
-                if (!trap.step([&] {
-                        if (d > lastRow(grid)) {
-                            skip = true;
-                            return;
-                        }
-                        text = cellText(grid, d, i);
-                    }))
-                    return;
-                if (skip)
-                    continue;
-                if (!pictures) {
-                    PositionText(text, j, i, rowHeight, colWidth);
-                    continue;
-                }
-                if (text.isEmpty())
-                    continue; // a cell no entry reached
-                if (!trap.step([&] { loadHolder(text); }))
-                    return;
-                PositionPicture(j, i, rowHeight, colWidth);
-                if (!trap.step([&] { drawPicture(text); }))
-                    return;
+        if (!fillGridPage(trap, grid, k, rows, cols, rowHeight, colWidth, pictures))
+            return;
+    }
+}
+
+bool PageBuilder::fillGridPage(ErrorTrap &trap, const TextGrid &grid, int page, int rows,
+                               int cols, int rowHeight, int colWidth, bool pictures)
+{
+    for (int i = 0; i < cols; ++i) {
+        for (int j = 0; j < rows; ++j) {
+            const int row = j + page * rows;
+            QString text;
+            bool skip = false;
+            if (!trap.step([&] {
+                    if (row > lastRow(grid)) {
+                        skip = true;
+                        return;
+                    }
+                    text = cellText(grid, row, i);
+                }))
+                return false;
+            if (skip)
+                continue;
+            if (!pictures) {
+                PositionText(text, j, i, rowHeight, colWidth);
+                continue;
             }
+            if (text.isEmpty())
+                continue; // a cell no entry reached
+            if (!trap.step([&] { loadHolder(text); }))
+                return false;
+            PositionPicture(j, i, rowHeight, colWidth);
+            if (!trap.step([&] { drawPicture(text); }))
+                return false;
         }
     }
+    return true;
 }
 
 } // namespace lexicard

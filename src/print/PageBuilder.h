@@ -11,6 +11,7 @@
 namespace lexicard {
 
 class PrintSurface;
+class ErrorTrap;
 
 // One build of a document: the preview-level values the page builders share
 // (CellPadding, GridTop, FreeCol, FreeRow, the page counts) and the builders
@@ -74,6 +75,10 @@ public:
 private:
     void caption(const QString &text);
     void flashPages(bool front);
+    // Fills the cells of grid page `page` (rows page × rows on), column by column, as
+    // text or pictures. Returns false when the trap's answer ends the builder.
+    bool fillGridPage(ErrorTrap &trap, const TextGrid &grid, int page, int rows, int cols,
+                      int rowHeight, int colWidth, bool pictures);
     void placePicture(int row, int col, int rowHeight, int colWidth, QSize natural, int innerWidth,
                       int innerHeight);
     // The height the preview window's own interface font gives a text.

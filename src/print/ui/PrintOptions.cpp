@@ -5,7 +5,6 @@
 #include "print/ui/JobPrinter.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -55,15 +54,18 @@ PrintOptions::PrintOptions(QWidget *parent) : QDialog(parent)
     connect(OKCommand, &QPushButton::clicked, this, &PrintOptions::OKCommand_Click);
     connect(CancelCommand, &QPushButton::clicked, this, &PrintOptions::CancelCommand_Click);
 
-    // The flash pair sits where the first two bingo boxes sit; one group shows at a time.
-    auto *grid = new QGridLayout;
-    grid->addWidget(copiesLabel, 0, 0);
-    grid->addWidget(NumCopies, 0, 1, Qt::AlignLeft);
-    grid->addWidget(PrintBingoCheck, 1, 0, 1, 2);
-    grid->addWidget(PrintFrontCheck, 1, 0, 1, 2);
-    grid->addWidget(PrintCallCardsCheck, 2, 0, 1, 2);
-    grid->addWidget(PrintBackCheck, 2, 0, 1, 2);
-    grid->addWidget(PrintCallListCheck, 3, 0, 1, 2);
+    // Only one group shows at a time, so the flash pair takes the places of the first
+    // two bingo boxes; hidden boxes take no room.
+    auto *copiesRow = new QHBoxLayout;
+    copiesRow->addWidget(copiesLabel);
+    copiesRow->addWidget(NumCopies);
+    copiesRow->addStretch();
+    auto *grid = new QVBoxLayout;
+    grid->addLayout(copiesRow);
+    for (QCheckBox *box : {PrintFrontCheck, PrintBackCheck, PrintBingoCheck, PrintCallCardsCheck,
+                           PrintCallListCheck})
+        grid->addWidget(box);
+    grid->addStretch();
     auto *buttons = new QVBoxLayout;
     buttons->addWidget(OKCommand);
     buttons->addWidget(CancelCommand);

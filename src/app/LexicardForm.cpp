@@ -2,7 +2,7 @@
 
 #include "app/AboutForm.h"
 #include "app/Artwork.h"
-#include "app/MainWindowSettings.h"
+#include "cards/MainWindowSettings.h"
 #include "app/NotAvailable.h"
 #include "app/PrinterSetup.h"
 #include "app/Twips.h"

@@ -3,7 +3,7 @@
 #include "app/Artwork.h"
 #include "app/Centre.h"
 #include "app/LexicardForm.h"
-#include "app/MainWindowSettings.h"
+#include "cards/MainWindowSettings.h"
 #include "app/ProgramText.h"
 #include "app/Twips.h"
 #include "app/core/ErrorReporter.h"

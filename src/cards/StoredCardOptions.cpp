@@ -3,10 +3,11 @@
 #include "app/core/ErrorTrap.h"
 #include "app/core/SettingsStore.h"
 #include "app/core/UserInterface.h"
+#include "cards/MainWindowSettings.h"
+
+#include <QHash>
 
 #include <QLocale>
-
-#include <functional>
 
 #include <cmath>
 
@@ -76,81 +77,80 @@ int wholeNumber(double value)
 CardOptions readStoredCardOptions()
 {
     CardOptions o;
-    const QString flashFormat = QStringLiteral("Flash Format");
-    const QString flashOptions = QStringLiteral("Flash Options");
-    const QString bingoFormat = QStringLiteral("Bingo Format");
-    const QString bingoOptions = QStringLiteral("Bingo Options");
-    const QString titleFont = QStringLiteral("TitleFont");
-    const QString header = QStringLiteral("Header");
-    const QString five = QStringLiteral("5");
-    auto count = [](const QString &text) { return wholeNumber(*numberBoxValue(text)); };
-
     // Each print option pair: an option set to True selects itself, one set to False
     // only clears itself, so the words option stays selected only when its partner is
     // False. Both False leaves neither selected, and definitions are printed.
     bool words = true;
     bool wordsCall = true;
 
-    ErrorTrap trap(QStringLiteral("GetLexicardSettings"), TrapStyle::Ask);
-    const std::function<void()> steps[] = {
-        [&] { o.flashRows = count(numberBoxText(flashFormat, QStringLiteral("NumRow"), five)); },
-        [&] { o.flashCols = count(numberBoxText(flashFormat, QStringLiteral("NumCol"), five)); },
-        [&] {
-            o.frontGrid =
-                checkState(flashOptions, QStringLiteral("FrontGrid"), QStringLiteral("0"));
-        },
-        [&] {
-            o.backGrid = checkState(flashOptions, QStringLiteral("BackGrid"), QStringLiteral("1"));
-        },
-        [&] {
-            o.replace = checkState(flashOptions, QStringLiteral("Replace"), QStringLiteral("0"));
-        },
-        [&] {
-            o.bingoRowsText = numberBoxText(bingoFormat, QStringLiteral("NumRow"), five);
-            o.bingoRows = count(o.bingoRowsText);
-        },
-        [&] {
-            o.bingoColsText = numberBoxText(bingoFormat, QStringLiteral("NumCol"), five);
-            o.bingoCols = count(o.bingoColsText);
-        },
-        [&] {
-            o.sheets = count(
-                numberBoxText(bingoFormat, QStringLiteral("NumSheets"), QStringLiteral("10")));
-        },
-        [&] {
-            o.callCards = checkState(bingoFormat, QStringLiteral("CallCheck"), QStringLiteral("1"));
-        },
-        [&] { o.callRows = count(numberBoxText(bingoFormat, QStringLiteral("NumRowCall"), five)); },
-        [&] { o.callCols = count(numberBoxText(bingoFormat, QStringLiteral("NumColCall"), five)); },
-        [&] { words = boolean(bingoFormat, QStringLiteral("PrintWords"), true); },
-        [&] { words = !boolean(bingoFormat, QStringLiteral("PrintDefs"), false) && words; },
-        [&] { wordsCall = boolean(bingoFormat, QStringLiteral("PrintWordsCall"), true); },
-        [&] {
-            wordsCall = !boolean(bingoFormat, QStringLiteral("PrintDefsCall"), false) && wordsCall;
-        },
-        [&] {
-            o.bingoReplace =
-                checkState(bingoOptions, QStringLiteral("BingoReplace"), QStringLiteral("0"));
-        },
-        [&] {
-            o.freeSpace =
-                checkState(bingoOptions, QStringLiteral("FreeSpace"), QStringLiteral("0"));
-        },
+    using mainwindow::Form;
+    const QHash<QString, int CardOptions::*> counts{
+        {QStringLiteral("NumRowFlashText"), &CardOptions::flashRows},
+        {QStringLiteral("NumColFlashText"), &CardOptions::flashCols},
+        {QStringLiteral("NumRowBingoText"), &CardOptions::bingoRows},
+        {QStringLiteral("NumColBingoText"), &CardOptions::bingoCols},
+        {QStringLiteral("NumSheetsText"), &CardOptions::sheets},
+        {QStringLiteral("NumRowCallText"), &CardOptions::callRows},
+        {QStringLiteral("NumColCallText"), &CardOptions::callCols},
+    };
+    const QHash<QString, bool CardOptions::*> checks{
+        {QStringLiteral("FrontGridCheck"), &CardOptions::frontGrid},
+        {QStringLiteral("BackGridCheck"), &CardOptions::backGrid},
+        {QStringLiteral("ReplaceCheck"), &CardOptions::replace},
+        {QStringLiteral("CallingCardsCheck"), &CardOptions::callCards},
+        {QStringLiteral("BingoReplaceCheck"), &CardOptions::bingoReplace},
+        {QStringLiteral("FreeCheck"), &CardOptions::freeSpace},
+        {QStringLiteral("HeaderCheck"), &CardOptions::headerCheck},
+    };
+
+    auto readOne = [&](const mainwindow::Setting &s) {
+        switch (s.form) {
+        case Form::Text:
+            if (const auto field = counts.value(s.control)) {
+                const QString text = numberBoxText(s.section, s.key, s.defaultText);
+                o.*field = wholeNumber(*numberBoxValue(text));
+                if (s.control == QStringLiteral("NumRowBingoText"))
+                    o.bingoRowsText = text;
+                else if (s.control == QStringLiteral("NumColBingoText"))
+                    o.bingoColsText = text;
+            } else if (s.control == QStringLiteral("HeaderText")) {
+                o.headerText = stored(s.section, s.key, s.defaultText);
+            }
+            break;
+        case Form::CheckState:
+            if (const auto field = checks.value(s.control))
+                o.*field = checkState(s.section, s.key, s.defaultText);
+            break;
+        case Form::Boolean: {
+            const bool value = boolean(s.section, s.key, s.defaultText == QStringLiteral("True"));
+            if (s.control == QStringLiteral("PrintWordsOption"))
+                words = value;
+            else if (s.control == QStringLiteral("PrintDefsOption"))
+                words = !value && words;
+            else if (s.control == QStringLiteral("PrintWordsCallOption"))
+                wordsCall = value;
+            else if (s.control == QStringLiteral("PrintDefsCallOption"))
+                wordsCall = !value && wordsCall;
+            break;
+        }
         // The title font only shapes the title box, but a bad stored value is reported
         // here all the same, in its place in the order.
-        [&] { stored(titleFont, QStringLiteral("Name"), QStringLiteral("Arial")); },
-        [&] {
-            if (!settings::parseSingle(
-                    stored(titleFont, QStringLiteral("Size"), QStringLiteral("12"))))
+        case Form::FontName:
+            break;
+        case Form::FontSize:
+            if (!settings::parseSingle(stored(s.section, s.key, s.defaultText)))
                 fail(failure::TypeMismatch, QStringLiteral("Type mismatch"));
-        },
-        [&] { boolean(titleFont, QStringLiteral("Bold"), false); },
-        [&] { boolean(titleFont, QStringLiteral("Italic"), false); },
-        [&] { o.headerText = stored(header, QStringLiteral("Text"), QStringLiteral("BINGO")); },
-        [&] { o.headerCheck = checkState(header, QStringLiteral("Check"), QStringLiteral("0")); },
+            break;
+        case Form::FontBold:
+        case Form::FontItalic:
+            boolean(s.section, s.key, false);
+            break;
+        }
     };
-    for (const auto &step : steps) {
-        if (!trap.step(step))
+
+    ErrorTrap trap(QStringLiteral("GetLexicardSettings"), TrapStyle::Ask);
+    for (const mainwindow::Setting &s : mainwindow::storedOptions()) {
+        if (!trap.step([&] { readOne(s); }))
             break;
     }
     o.printWords = words;

@@ -3,7 +3,7 @@
 
 #include "app/AboutForm.h"
 #include "app/LexicardForm.h"
-#include "app/MainWindowSettings.h"
+#include "cards/MainWindowSettings.h"
 #include "app/Twips.h"
 #include "app/core/ErrorReporter.h"
 #include "app/core/ProgramDir.h"

@@ -1,4 +1,4 @@
-#include "app/MainWindowSettings.h"
+#include "cards/MainWindowSettings.h"
 
 #include "app/core/SettingsStore.h"
 

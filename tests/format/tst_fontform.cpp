@@ -112,8 +112,8 @@ private slots:
         // Arial is drawn in another face here; keeping that face keeps the name.
         QTest::newRow("same face, new size")
             << int(TitleFont)
-            << std::optional(font(QFontInfo(QFont(QStringLiteral("Arial"))).family(), 24, false,
-                                  false))
+            << std::optional(
+                   font(QFontInfo(QFont(QStringLiteral("Arial"))).family(), 24, false, false))
             << QStringList{"Arial", "24", "False", "False"};
     }
     void changeFontStores()

@@ -6,11 +6,15 @@ cd "$(dirname "$0")"
 lexicard_install_packages
 lexicard_build build/main
 
-# Tests that need a real window run under an X server of our own.
-display=":$((90 + RANDOM % 100))"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# Tests that need a real window run under an X server of our own, on a display
+# number Xvfb picks itself so that it never collides with one already running.
+fifo=$(mktemp -u)
+mkfifo "$fifo"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
 xvfb_pid=$!
-trap 'kill $xvfb_pid 2>/dev/null' EXIT
+trap 'kill $xvfb_pid 2>/dev/null; rm -f "$fifo"' EXIT
+read -r -t 20 display_number <"$fifo" || display_number=
+display=":${display_number}"
 for _ in $(seq 50); do
   xdpyinfo -display "$display" >/dev/null 2>&1 && break
   sleep 0.1

@@ -76,7 +76,7 @@ int usageError(const QString &problem)
 
 // Talks to nobody: every message goes to standard error and into the report; failure
 // reports are answered Yes, as someone who wants the set made would answer.
-class RenderUi final : public UserInterface
+class RenderUi final : public HeadlessUserInterface
 {
 public:
     QStringList shown;
@@ -93,17 +93,6 @@ public:
         printErr(QStringLiteral("(answered Yes)"));
         return Answer::Yes;
     }
-    QString activeWindowName() override { return {}; }
-    std::optional<QString> chooseFile(const QString &, const QStringList &) override
-    {
-        return std::nullopt;
-    }
-    std::optional<FontChoice> chooseFont(const FontChoice &) override { return std::nullopt; }
-    void showHelpTopic(int) override {}
-    void showHelpIndex() override {}
-    void beep() override {}
-    void processEvents() override {}
-    void setBusy(bool) override {}
 
 private:
     void show(const QString &text)

@@ -6,45 +6,33 @@ namespace lexicard {
 
 namespace {
 
-// Without windows (lexicard-render, early start-up): messages go to standard error
-// and every question is answered No, so nothing goes on after a failure unasked.
-class HeadlessUserInterface final : public UserInterface
+void printLine(const QString &text)
 {
-public:
-    void message(const QString &text) override { print(text); }
-    Answer question(const QString &text) override
-    {
-        print(text);
-        return Answer::No;
-    }
-    Answer errorReport(const QString &text) override
-    {
-        print(text);
-        return Answer::No;
-    }
-    QString activeWindowName() override { return {}; }
-    std::optional<QString> chooseFile(const QString &, const QStringList &) override
-    {
-        return std::nullopt;
-    }
-    std::optional<FontChoice> chooseFont(const FontChoice &) override { return std::nullopt; }
-    void showHelpTopic(int) override {}
-    void showHelpIndex() override {}
-    void beep() override {}
-    void processEvents() override {}
-    void setBusy(bool) override {}
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+}
 
-private:
-    static void print(const QString &text)
-    {
-        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
-    }
-};
-
+// Without windows (early start-up, tools): nothing goes on after a failure unasked.
 HeadlessUserInterface headless;
 UserInterface *current = &headless;
 
 } // namespace
+
+void HeadlessUserInterface::message(const QString &text)
+{
+    printLine(text);
+}
+
+Answer HeadlessUserInterface::question(const QString &text)
+{
+    printLine(text);
+    return Answer::No;
+}
+
+Answer HeadlessUserInterface::errorReport(const QString &text)
+{
+    printLine(text);
+    return Answer::No;
+}
 
 UserInterface &ui()
 {

@@ -52,6 +52,27 @@ public:
     virtual void setBusy(bool busy) = 0;
 };
 
+// Talks to nobody: messages go to standard error, questions are answered No, dialogs
+// are cancelled and the rest does nothing. Programs without windows derive from it.
+class HeadlessUserInterface : public UserInterface
+{
+public:
+    void message(const QString &text) override;
+    Answer question(const QString &text) override;
+    Answer errorReport(const QString &text) override;
+    QString activeWindowName() override { return {}; }
+    std::optional<QString> chooseFile(const QString &, const QStringList &) override
+    {
+        return std::nullopt;
+    }
+    std::optional<FontChoice> chooseFont(const FontChoice &) override { return std::nullopt; }
+    void showHelpTopic(int) override {}
+    void showHelpIndex() override {}
+    void beep() override {}
+    void processEvents() override {}
+    void setBusy(bool) override {}
+};
+
 // The process-wide interface. Defaults to a headless one that prints messages to
 // standard error and answers questions with No.
 UserInterface &ui();

@@ -6,7 +6,6 @@
 #include "lists/OpenList.h"
 
 #include <QCollator>
-#include <QIODevice>
 #include <QLocale>
 #include <algorithm>
 
@@ -188,17 +187,6 @@ void SavePictureList()
     if (!written)
         return;
     list.LoadDatabase();
-}
-
-void CloseListFile(const QString &path, QIODevice *file)
-{
-    if (!path.isEmpty() && file)
-        file->close();
-}
-
-void ResetWordListEditor()
-{
-    openList().ResetWordListEditor();
 }
 
 } // namespace lexicard

@@ -3,8 +3,6 @@
 #include <QList>
 #include <QString>
 
-class QIODevice;
-
 namespace lexicard {
 
 // One row of the word list editor's list: the text it shows and the index of its
@@ -27,13 +25,5 @@ void SaveDatabase(const QList<EditorRow> &rows, bool alphabetical);
 // Writes the live entries of the open list as a picture list to CurrentListPath,
 // then loads it again. A list with no pictures is refused with a message.
 void SavePictureList();
-
-// Closes `file` when `path` is not empty. Lists are read and written in one go, so
-// no list file stays open between calls; callers keep the call where a file would
-// have to be closed.
-void CloseListFile(const QString &path, QIODevice *file = nullptr);
-
-// Tells the views to put the word list editor back into its browse state.
-void ResetWordListEditor();
 
 } // namespace lexicard

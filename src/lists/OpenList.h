@@ -68,7 +68,6 @@ public:
     void tellViews(const std::function<void(ListViews &)> &tell) const;
 
 private:
-    friend class ListFileReader;
     // The two readers; LoadDatabase calls them after telling the kind from `text`.
     void OpenWordList(const QString &text);
     void OpenPicList(const QString &text);

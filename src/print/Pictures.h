@@ -53,7 +53,6 @@ class PictureCache
 {
 public:
     PicturePtr load(const QString &path);
-    void clear() { m_entries.clear(); }
 
 private:
     QHash<QString, std::variant<PicturePtr, Failure>> m_entries;

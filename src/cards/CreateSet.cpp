@@ -11,7 +11,6 @@ namespace lexicard {
 
 namespace {
 
-constexpr int DivisionByZero = 11;
 // How long generation may run between two pumps of pending window events.
 constexpr qint64 PumpIntervalMs = 5;
 
@@ -34,7 +33,7 @@ int gridRows(int entries, int cols)
 void checkCount(int value)
 {
     if (value < 1)
-        fail(DivisionByZero, QStringLiteral("Division by zero"));
+        fail(failure::DivisionByZero, QStringLiteral("Division by zero"));
     if (value > 32767)
         fail(failure::Overflow, QStringLiteral("Overflow"));
 }
@@ -228,7 +227,7 @@ void CardGenerator::CreateCallingCards(const OpenList &list, const CardOptions &
             checkCount(options.bingoCols);
             band = roundHalfEven(entries, options.bingoCols);
             if (lettered && entries > 0 && band < 1)
-                fail(DivisionByZero, QStringLiteral("Division by zero"));
+                fail(failure::DivisionByZero, QStringLiteral("Division by zero"));
         }))
         return;
     if (list.CurrentListPath.isEmpty()) {

@@ -6,7 +6,6 @@
 #include "cards/MainWindowSettings.h"
 
 #include <QHash>
-
 #include <QLocale>
 
 #include <cmath>
@@ -14,8 +13,6 @@
 namespace lexicard {
 
 namespace {
-
-constexpr int InvalidPropertyValue = 380;
 
 QString stored(const QString &section, const QString &key, const QString &defaultValue)
 {
@@ -39,7 +36,7 @@ bool checkState(const QString &section, const QString &key, const QString &defau
     if (!state)
         fail(failure::TypeMismatch, QStringLiteral("Type mismatch"));
     if (*state < 0 || *state > 2)
-        fail(InvalidPropertyValue, QStringLiteral("Invalid property value"));
+        fail(failure::InvalidPropertyValue, QStringLiteral("Invalid property value"));
     // A greyed box (2) is not checked.
     return *state == 1;
 }

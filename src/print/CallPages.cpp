@@ -69,7 +69,7 @@ QStringList PageBuilder::callListItems() const
     const int e = m_entryCount;
     const int columns = m_options.bingoCols;
     if (columns == 0)
-        fail(11, QStringLiteral("Division by zero"));
+        fail(failure::DivisionByZero, QStringLiteral("Division by zero"));
     const int band = roundEven(double(e) / columns);
     const QString &letters = m_options.headerText;
     int p = 0;
@@ -82,7 +82,7 @@ QStringList PageBuilder::callListItems() const
             continue;
         }
         if (band == 0)
-            fail(11, QStringLiteral("Division by zero"));
+            fail(failure::DivisionByZero, QStringLiteral("Division by zero"));
         if (i % band == 0)
             ++p;
         const QString letter = p <= letters.size() ? QString(letters.at(p - 1)) : QString();

@@ -8,10 +8,6 @@
 
 namespace lexicard {
 
-namespace {
-constexpr int DivisionByZero = 11;
-}
-
 PageBuilder::PageBuilder(PrintSurface &surface, const CardSet &set, const CardOptions &options,
                          const BuildInput &input)
     : m_surface(surface), m_set(set), m_options(options), m_input(input),
@@ -92,7 +88,7 @@ void PageBuilder::DrawLines(int numCol, int numRow, int colWidth, int rowHeight,
 int PageBuilder::cellSize(int available, int count)
 {
     if (count == 0)
-        fail(DivisionByZero, QStringLiteral("Division by zero"));
+        fail(failure::DivisionByZero, QStringLiteral("Division by zero"));
     return roundEven(double(available) / count);
 }
 
@@ -100,7 +96,7 @@ int PageBuilder::pagesFor(int entries, int rows, int cols)
 {
     const long long perPage = static_cast<long long>(rows) * cols;
     if (perPage <= 0)
-        fail(DivisionByZero, QStringLiteral("Division by zero"));
+        fail(failure::DivisionByZero, QStringLiteral("Division by zero"));
     const long long pages = (static_cast<long long>(entries) + perPage - 1) / perPage;
     return int(std::max(1LL, pages));
 }

@@ -20,7 +20,7 @@ bool ErrorTrap::step(const std::function<void()> &work)
     } catch (const Failure &failure) {
         return handle(failure);
     } catch (const std::bad_alloc &) {
-        return handle(Failure{7, QStringLiteral("Out of memory")});
+        return handle(Failure{failure::OutOfMemory, QStringLiteral("Out of memory")});
     } catch (const std::exception &e) {
         return handle(Failure{51, QStringLiteral("Internal error: %1").arg(QString::fromLocal8Bit(e.what()))});
     }

@@ -22,6 +22,7 @@ inline constexpr int PathFileAccessError = 75;
 inline constexpr int DeviceIoError = 57;
 inline constexpr int TypeMismatch = 13;
 inline constexpr int InvalidProcedureCall = 5;
+inline constexpr int DivisionByZero = 11;
 inline constexpr int InputPastEndOfFile = 62;
 inline constexpr int PermissionDenied = 70;
 inline constexpr int InvalidPropertyValue = 380;

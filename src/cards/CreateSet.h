@@ -21,7 +21,7 @@ public:
     explicit CardGenerator(std::unique_ptr<RandomSource> random);
     ~CardGenerator();
 
-    // Steps 2-3 of Create Set: checks and messages (through ui()), then generation.
+    // Checks and messages (through ui()), then generation.
     // Returns true when a set was made. May uncheck options.headerCheck (header message).
     bool CreateSet(const OpenList &list, CardOptions &options, CardSet &set);
 

@@ -40,7 +40,7 @@ public:
     // Cell placement.
     void PositionText(const QString &textString, int row, int col, int rowHeight, int colWidth);
     void PositionHeader(const QString &textString, int col, int colWidth);
-    // Sets the surface's picture rectangle for a picture of `natural` size.
+    // Sets the surface's picture rectangle for the picture in the holder.
     void PositionPicture(int row, int col, int rowHeight, int colWidth);
     void GetFreeSpace();
     void PrintFreeSpace(int j, int i, int colWidth, int rowHeight);

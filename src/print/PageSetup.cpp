@@ -4,7 +4,6 @@
 #include "print/PrintSurface.h"
 
 #include <QPageSize>
-#include <QRectF>
 
 #include <cmath>
 

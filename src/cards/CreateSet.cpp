@@ -38,14 +38,6 @@ void checkCount(int value)
         fail(failure::Overflow, QStringLiteral("Overflow"));
 }
 
-// Entries past the list would only come from a list that declares more than it holds.
-const ListEntry &entryAt(const OpenList &list, int index)
-{
-    if (index < 0 || index >= list.ListEntries.size())
-        fail(failure::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
-    return list.ListEntries.at(index);
-}
-
 // The numeric value of a number box's text; the whole number the options carry when
 // the text is not one the box accepts.
 double boxValue(const QString &text, int fallback)
@@ -148,7 +140,7 @@ bool CardGenerator::CreateFlashCards(const OpenList &list, const CardOptions &op
     const bool blank = list.ListKind == WordListKind && options.replace;
     for (int i = 0; i < entries; ++i) {
         if (!trap.step([&] {
-                const ListEntry &entry = entryAt(list, i);
+                const ListEntry &entry = list.entryAt(i);
                 const int row = i / cols;
                 const int col = i % cols;
                 set.FrontGrid.at(row, col) = entry.Word;
@@ -204,7 +196,7 @@ bool CardGenerator::CreateBingoCards(const OpenList &list, const CardOptions &op
             for (int r = 0; r < rows; ++r) {
                 if (!trap.step([&] {
                         const int index = GetNextWord(hi, lo);
-                        card.at(r, k) = bingoCellText(list, entryAt(list, index), options);
+                        card.at(r, k) = bingoCellText(list, list.entryAt(index), options);
                     }))
                     return true;
             }
@@ -247,7 +239,7 @@ void CardGenerator::CreateCallingCards(const OpenList &list, const CardOptions &
     int letter = 0;
     for (int i = 0; i < entries; ++i) {
         if (!trap.step([&] {
-                const ListEntry &entry = entryAt(list, i);
+                const ListEntry &entry = list.entryAt(i);
                 QString text = options.printWordsCall ? entry.Word : entry.Definition;
                 if (lettered) {
                     // The letter of the column where this entry can appear.

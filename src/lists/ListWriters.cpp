@@ -13,13 +13,6 @@ namespace lexicard {
 
 namespace {
 
-const ListEntry &entryAt(const OpenList &list, int index)
-{
-    if (index < 0 || index >= list.ListEntries.size())
-        fail(failure::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
-    return list.ListEntries.at(index);
-}
-
 // What a writer gathers before it writes: the count and the header's length numbers,
 // taken from the stored texts before they are cleaned.
 struct Tally
@@ -99,7 +92,7 @@ void SaveDatabase(const QList<EditorRow> &rows, bool alphabetical)
     Tally tally{QStringLiteral("word"), QStringLiteral("definition")};
     for (const EditorRow &row : rows) {
         const bool goOn = trap.step([&] {
-            const ListEntry &entry = entryAt(list, row.index);
+            const ListEntry &entry = list.entryAt(row.index);
             if (!trimSpaces(entry.Word).isEmpty())
                 tally.add(entry);
         });
@@ -121,7 +114,7 @@ void SaveDatabase(const QList<EditorRow> &rows, bool alphabetical)
     out.number(tally.count);
     for (const EditorRow &row : alphabetical ? sortList : rows) {
         if (!trap.step([&] {
-                const ListEntry &entry = entryAt(list, row.index);
+                const ListEntry &entry = list.entryAt(row.index);
                 if (!trimSpaces(entry.Word).isEmpty())
                     writeEntry(out, entry);
             }))

@@ -17,6 +17,13 @@ OpenList &openList()
     return list;
 }
 
+const ListEntry &OpenList::entryAt(int index) const
+{
+    if (index < 0 || index >= ListEntries.size())
+        fail(failure::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
+    return ListEntries.at(index);
+}
+
 void OpenList::addView(ListViews *view)
 {
     if (view && !m_views.contains(view))

@@ -54,6 +54,9 @@ public:
     short MaxDefinitionLength = 0;
     short ListChanged = 0;
 
+    // The entry at `index`; fails with "Subscript out of range" outside ListEntries.
+    const ListEntry &entryAt(int index) const;
+
     void addView(ListViews *view);
     void removeView(ListViews *view);
 

@@ -118,10 +118,7 @@ void PageBuilder::PrintBingo()
                     PositionText(text, r, k, rowHeight, colWidth);
                     continue;
                 }
-                if (!trap.step([&] { loadHolder(text); }))
-                    return;
-                PositionPicture(r, k, rowHeight, colWidth);
-                if (!trap.step([&] { drawPicture(text); }))
+                if (!pictureCell(trap, text, r, k, rowHeight, colWidth))
                     return;
             }
         }

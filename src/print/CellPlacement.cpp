@@ -105,6 +105,16 @@ void PageBuilder::drawPicture(const QString &path)
     m_surface.picture(m_pictures.load(path), path);
 }
 
+bool PageBuilder::pictureCell(ErrorTrap &trap, const QString &path, int row, int col,
+                              int rowHeight, int colWidth)
+{
+    // Loaded twice, as the holder and as the drawing; the build's cache reads it once.
+    if (!trap.step([&] { loadHolder(path); }))
+        return false;
+    PositionPicture(row, col, rowHeight, colWidth);
+    return trap.step([&] { drawPicture(path); });
+}
+
 void PageBuilder::GetFreeSpace()
 {
     const int rows = m_options.bingoRows;

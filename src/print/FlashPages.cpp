@@ -96,10 +96,7 @@ bool PageBuilder::fillGridPage(ErrorTrap &trap, const TextGrid &grid, int page, 
             }
             if (text.isEmpty())
                 continue; // a cell no entry reached
-            if (!trap.step([&] { loadHolder(text); }))
-                return false;
-            PositionPicture(j, i, rowHeight, colWidth);
-            if (!trap.step([&] { drawPicture(text); }))
+            if (!pictureCell(trap, text, j, i, rowHeight, colWidth))
                 return false;
         }
     }

@@ -79,6 +79,10 @@ private:
     // text or pictures. Returns false when the trap's answer ends the builder.
     bool fillGridPage(ErrorTrap &trap, const TextGrid &grid, int page, int rows, int cols,
                       int rowHeight, int colWidth, bool pictures);
+    // Loads, places and draws the picture of one cell. False when the trap's answer
+    // ends the builder.
+    bool pictureCell(ErrorTrap &trap, const QString &path, int row, int col, int rowHeight,
+                     int colWidth);
     void placePicture(int row, int col, int rowHeight, int colWidth, QSize natural, int innerWidth,
                       int innerHeight);
     // The height the preview window's own interface font gives a text.

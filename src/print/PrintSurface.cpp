@@ -222,6 +222,14 @@ int PrintSurface::columnLeft(int column) const
 
 namespace {
 
+// A line as it shows: the spaces it ends with take no room.
+QString withoutTrailingSpaces(QString line)
+{
+    while (line.endsWith(QLatin1Char(' ')))
+        line.chop(1);
+    return line;
+}
+
 // Breaks one line of text into lines no wider than `width`, at spaces; a word wider
 // than a line on its own is broken between characters.
 QStringList wrapLine(const QString &text, double width, const SurfaceFont &font)
@@ -229,10 +237,7 @@ QStringList wrapLine(const QString &text, double width, const SurfaceFont &font)
     QStringList lines;
     QString line;
     const auto fits = [&](const QString &candidate) {
-        QString visible = candidate;
-        while (visible.endsWith(QLatin1Char(' ')))
-            visible.chop(1);
-        return font.width(visible) <= width;
+        return font.width(withoutTrailingSpaces(candidate)) <= width;
     };
     const QStringList words = text.split(QLatin1Char(' '));
     for (qsizetype w = 0; w < words.size(); ++w) {
@@ -279,12 +284,8 @@ void PrintSurface::paragraph(const QString &text)
             m_y = m_marginTop;
         }
         int x = columnLeft(m_column);
-        if (m_align == 1) {
-            QString visible = line;
-            while (visible.endsWith(QLatin1Char(' ')))
-                visible.chop(1);
-            x += roundEven((width - f.width(visible)) / 2);
-        }
+        if (m_align == 1)
+            x += roundEven((width - f.width(withoutTrailingSpaces(line))) / 2);
         if (!line.isEmpty())
             addText(x, m_y, line);
         m_y += lineHeight;

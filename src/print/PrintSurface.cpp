@@ -181,6 +181,9 @@ double PrintSurface::textWidthF(const QString &text) const
 
 int PrintSurface::textWidth(const QString &text) const
 {
+    // Cell texts are measured word by word while a page is built: most have one line.
+    if (!text.contains(QLatin1Char('\n')))
+        return qRound(std::max(0.0, textWidthF(text)));
     double widest = 0;
     for (const QString &line : text.split(QLatin1Char('\n')))
         widest = std::max(widest, textWidthF(line));

@@ -1,7 +1,6 @@
 #include "app/LexicardForm.h"
 
 #include "app/AboutForm.h"
-#include "app/Artwork.h"
 #include "cards/MainWindowSettings.h"
 #include "app/NotAvailable.h"
 #include "app/PrinterSetup.h"
@@ -106,7 +105,6 @@ LexicardForm::LexicardForm(QWidget *parent) : QMainWindow(parent), m_generator(m
 {
     setObjectName(QStringLiteral("LexicardForm"));
     setWindowTitle(QStringLiteral("Lexicard"));
-    setWindowIcon(artwork::programIcon());
     QFont designFont(QStringLiteral("Arial"));
     designFont.setPointSizeF(8.25);
     setFont(designFont);
@@ -246,12 +244,12 @@ void LexicardForm::buildControls()
         addOption(m_bingoFormat, QStringLiteral("PrintDefsCallOption"),
                   QStringLiteral("Print definitions on call cards"), 3300, 1965, 2955);
     // Two independent pairs inside one frame.
-    m_printGroup = new QButtonGroup(this);
-    m_printGroup->addButton(printWords);
-    m_printGroup->addButton(printDefs);
-    m_printCallGroup = new QButtonGroup(this);
-    m_printCallGroup->addButton(printWordsCall);
-    m_printCallGroup->addButton(printDefsCall);
+    auto *printGroup = new QButtonGroup(this);
+    printGroup->addButton(printWords);
+    printGroup->addButton(printDefs);
+    auto *printCallGroup = new QButtonGroup(this);
+    printCallGroup->addButton(printWordsCall);
+    printCallGroup->addButton(printDefsCall);
 
     m_bingoOptions = new QGroupBox(QStringLiteral("Options"), c);
     m_bingoOptions->setObjectName(QStringLiteral("BingoOptionsFrame"));
@@ -704,7 +702,6 @@ void LexicardForm::PreviewCommand_Click()
     m_preview = new Preview(
         m_set, [this] { return currentOptions(); }, nullptr);
     m_preview->setAttribute(Qt::WA_DeleteOnClose);
-    m_preview->setWindowIcon(windowIcon());
     m_preview->showMaximized();
 }
 

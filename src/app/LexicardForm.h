@@ -9,7 +9,6 @@
 #include <QStringList>
 
 class QAction;
-class QButtonGroup;
 class QCheckBox;
 class QFrame;
 class QGroupBox;
@@ -107,8 +106,6 @@ private:
     QGroupBox *m_flashOptions = nullptr;
     QGroupBox *m_bingoFormat = nullptr;
     QGroupBox *m_bingoOptions = nullptr;
-    QButtonGroup *m_printGroup = nullptr;
-    QButtonGroup *m_printCallGroup = nullptr;
     QAction *m_editWordList = nullptr;
     QAction *m_transfer = nullptr;
     QAction *m_editPictureList = nullptr;

@@ -12,6 +12,7 @@ int main(int argc, char **argv)
     // The program ends only through the main window, never because the last window
     // happened to close (the welcome dialog can be the only one on screen).
     QApplication::setQuitOnLastWindowClosed(false);
+    // Drawn once here; every window of the program takes it from the application.
     QApplication::setWindowIcon(lexicard::artwork::programIcon());
 
     lexicard::WidgetUserInterface windows;

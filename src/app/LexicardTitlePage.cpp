@@ -21,7 +21,6 @@ LexicardTitlePage::LexicardTitlePage(const QStringList &arguments, QWidget *pare
 {
     setObjectName(QStringLiteral("LexicardTitlePage"));
     setWindowTitle(QStringLiteral("Lexicard title page"));
-    setWindowIcon(artwork::programIcon());
     setFixedSize(twips::toPixelsX(6810), twips::toPixelsY(1710));
 
     m_version = new QLabel(QStringLiteral("Version"), this);

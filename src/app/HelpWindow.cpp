@@ -114,18 +114,17 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 
     buildIndex();
 
-    connect(m_contents, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *item) { openPage(item->data(FileRole).toString()); });
-    connect(m_contents, &QListWidget::itemActivated, this,
-            [this](QListWidgetItem *item) { openPage(item->data(FileRole).toString()); });
-    connect(m_index, &QListWidget::itemActivated, this,
-            [this](QListWidgetItem *item) { openPage(item->data(FileRole).toString()); });
-    connect(m_index, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *item) { openPage(item->data(FileRole).toString()); });
+    const auto openItem = [this](QListWidgetItem *item) {
+        openPage(item->data(FileRole).toString());
+    };
+    for (QListWidget *list : {m_contents, m_index}) {
+        connect(list, &QListWidget::itemClicked, this, openItem);
+        connect(list, &QListWidget::itemActivated, this, openItem);
+    }
     connect(m_keyword, &QLineEdit::textChanged, this, &HelpWindow::filterIndex);
-    connect(m_keyword, &QLineEdit::returnPressed, this, [this] {
+    connect(m_keyword, &QLineEdit::returnPressed, this, [this, openItem] {
         if (QListWidgetItem *item = m_index->currentItem())
-            openPage(item->data(FileRole).toString());
+            openItem(item);
     });
 }
 

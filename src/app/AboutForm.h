@@ -2,8 +2,6 @@
 
 #include <QWidget>
 
-class QLabel;
-
 namespace lexicard {
 
 // "About Lexicard": icon, product name and version; closed with its close box.

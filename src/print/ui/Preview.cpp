@@ -1,6 +1,7 @@
 #include "print/ui/Preview.h"
 
 #include "app/core/ErrorTrap.h"
+#include "app/core/HelpTopics.h"
 #include "app/core/UserInterface.h"
 #include "format/FormatDialogs.h"
 #include "print/DocumentBuilder.h"
@@ -389,7 +390,7 @@ void Preview::runModal(const std::function<void()> &dialog)
 
 void Preview::HelpCommand_Click()
 {
-    ui().showHelpTopic(200);
+    ui().showHelpTopic(help::PrintPreview);
 }
 
 void Preview::Command2_Click()

@@ -1,7 +1,6 @@
 #include "print/ui/JobPrinter.h"
 
 #include "app/core/Failure.h"
-#include "app/core/UserInterface.h"
 #include "print/Output.h"
 #include "print/PageSetup.h"
 #include "print/PrintSurface.h"
@@ -71,9 +70,7 @@ bool PdfJobPrinter::prepare(const QList<PrintJob> &)
 void PdfJobPrinter::print(const PrintSurface &surface, const PrintJob &job)
 {
     const QString path = QDir(m_folder).filePath(job.name + QStringLiteral(".pdf"));
-    if (QFileInfo::exists(path) &&
-        ui().question(QStringLiteral("The file \"%1\" already exists. Do you want to replace it?")
-                          .arg(QDir::toNativeSeparators(path))) != Answer::Yes)
+    if (!mayReplace(path))
         return;
     writePdf(surface, path, job.name, job.firstPage, job.lastPage);
 }

@@ -18,6 +18,14 @@ QString documentsFolder()
     return !docs.isEmpty() && QFileInfo(docs).isDir() ? docs : QDir::homePath();
 }
 
+bool mayReplace(const QString &path)
+{
+    return !QFileInfo::exists(path) ||
+           ui().question(
+               QStringLiteral("The file \"%1\" already exists. Do you want to replace it?")
+                   .arg(QDir::toNativeSeparators(path))) == Answer::Yes;
+}
+
 void savePdfAs(FileChooser &chooser, const PrintSurface &surface, bool flash)
 {
     const QString suggested = QDir(documentsFolder())
@@ -31,10 +39,7 @@ void savePdfAs(FileChooser &chooser, const PrintSurface &surface, bool flash)
     if (QFileInfo(path).suffix().isEmpty()) {
         // The dialog asked about the name as typed, not about the one we complete.
         path += QStringLiteral(".pdf");
-        if (QFileInfo::exists(path) &&
-            ui().question(QStringLiteral("The file \"%1\" already exists. Do you want to "
-                                         "replace it?")
-                              .arg(QDir::toNativeSeparators(path))) != Answer::Yes)
+        if (!mayReplace(path))
             return;
     }
     writePdf(surface, path, QFileInfo(path).completeBaseName());

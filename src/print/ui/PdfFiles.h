@@ -11,6 +11,9 @@ class PrintSurface;
 // document to it. Cancel writes nothing; a file that cannot be written fails.
 void savePdfAs(FileChooser &chooser, const PrintSurface &surface, bool flash);
 
+// Whether `path` may be written: no such file yet, or the person says to replace it.
+bool mayReplace(const QString &path);
+
 // The folder a person keeps documents in (their home when there is none).
 QString documentsFolder();
 

@@ -5,7 +5,6 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -23,13 +22,6 @@ namespace lexicard {
 using namespace format;
 
 namespace {
-
-const QString TopKey = QStringLiteral("Top");
-const QString BottomKey = QStringLiteral("Bottom");
-const QString LeftKey = QStringLiteral("Left");
-const QString RightKey = QStringLiteral("Right");
-const QString ShiftKey = QStringLiteral("Shift");
-const QString AmountKey = QStringLiteral("Amount");
 
 QString readText(const QString &section, const QString &key, const QString &defaultText)
 {

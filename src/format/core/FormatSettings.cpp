@@ -107,10 +107,10 @@ Margins readMargins()
 {
     Margins m;
     m.unit = readUnit(MarginsSection);
-    m.top = readLength(MarginsSection, QStringLiteral("Top"), m.top);
-    m.bottom = readLength(MarginsSection, QStringLiteral("Bottom"), m.bottom);
-    m.left = readLength(MarginsSection, QStringLiteral("Left"), m.left);
-    m.right = readLength(MarginsSection, QStringLiteral("Right"), m.right);
+    m.top = readLength(MarginsSection, TopKey, m.top);
+    m.bottom = readLength(MarginsSection, BottomKey, m.bottom);
+    m.left = readLength(MarginsSection, LeftKey, m.left);
+    m.right = readLength(MarginsSection, RightKey, m.right);
     return m;
 }
 
@@ -119,9 +119,8 @@ Alignment readAlignment()
     Alignment a;
     a.unit = readUnit(AlignSection);
     a.left =
-        settings::parseBoolean(read(AlignSection, QStringLiteral("Left"), QStringLiteral("True")))
-            .value_or(true);
-    a.shift = readLength(AlignSection, QStringLiteral("Shift"), a.shift);
+        settings::parseBoolean(read(AlignSection, LeftKey, QStringLiteral("True"))).value_or(true);
+    a.shift = readLength(AlignSection, ShiftKey, a.shift);
     return a;
 }
 
@@ -129,7 +128,7 @@ Padding readPadding()
 {
     Padding p;
     p.unit = readUnit(PaddingSection);
-    p.amount = readLength(PaddingSection, QStringLiteral("Amount"), p.amount);
+    p.amount = readLength(PaddingSection, AmountKey, p.amount);
     return p;
 }
 

@@ -70,6 +70,12 @@ inline const QString AlignSection = QStringLiteral("Align");
 inline const QString LinesSection = QStringLiteral("Lines");
 inline const QString PaddingSection = QStringLiteral("Padding");
 inline const QString MeasKey = QStringLiteral("Meas");
+inline const QString TopKey = QStringLiteral("Top");
+inline const QString BottomKey = QStringLiteral("Bottom");
+inline const QString LeftKey = QStringLiteral("Left");
+inline const QString RightKey = QStringLiteral("Right");
+inline const QString ShiftKey = QStringLiteral("Shift");
+inline const QString AmountKey = QStringLiteral("Amount");
 QString lineKey(LineKind kind);     // "Flashcard Front", ...
 QString lineDefault(LineKind kind); // "1", "1", "5", "1"
 

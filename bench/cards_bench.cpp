@@ -1,7 +1,7 @@
 // Card generation timings: a flash set from the largest list, a thousand bingo sheets.
 // Run from a Release build: lexicard-cards-bench [repeats]
 
-#include "app/core/UserInterface.h"
+#include "core/UserInterface.h"
 #include "cards/CreateSet.h"
 
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 // lexicard-render: makes a card set from a list without any window, with the same
 // checks, messages and generation as the main window's Create Set.
 
-#include "app/core/Failure.h"
-#include "app/core/SettingsStore.h"
-#include "app/core/UserInterface.h"
+#include "core/Failure.h"
+#include "core/SettingsStore.h"
+#include "core/UserInterface.h"
 #include "cards/CreateSet.h"
 #include "cards/SetJson.h"
 #include "cards/StoredCardOptions.h"

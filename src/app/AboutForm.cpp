@@ -1,7 +1,7 @@
 #include "app/AboutForm.h"
 
 #include "app/Artwork.h"
-#include "app/Centre.h"
+#include "widgets/Centre.h"
 #include "app/ProgramText.h"
 
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "app/Artwork.h"
 
-#include "app/core/ProgramDir.h"
+#include "core/ProgramDir.h"
 
 #include <QDir>
 #include <QPainter>

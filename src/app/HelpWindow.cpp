@@ -1,10 +1,10 @@
 #include "app/HelpWindow.h"
 
-#include "app/Centre.h"
-#include "app/core/ErrorReporter.h"
-#include "app/core/HelpTopics.h"
-#include "app/core/ProgramDir.h"
-#include "app/core/SettingsStore.h"
+#include "widgets/Centre.h"
+#include "core/ErrorReporter.h"
+#include "core/HelpTopics.h"
+#include "core/ProgramDir.h"
+#include "core/SettingsStore.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,13 +1,13 @@
 #include "app/LexicardTitlePage.h"
 
 #include "app/Artwork.h"
-#include "app/Centre.h"
+#include "widgets/Centre.h"
 #include "app/LexicardForm.h"
 #include "cards/MainWindowSettings.h"
 #include "app/ProgramText.h"
-#include "app/Twips.h"
-#include "app/core/ErrorReporter.h"
-#include "app/core/ErrorTrap.h"
+#include "widgets/Twips.h"
+#include "core/ErrorReporter.h"
+#include "core/ErrorTrap.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "app/ProgramText.h"
 
-#include "app/core/ProgramDir.h"
+#include "core/ProgramDir.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -1,10 +1,10 @@
 #include "app/Welcome.h"
 
-#include "app/Centre.h"
-#include "app/NotAvailable.h"
-#include "app/core/Failure.h"
-#include "app/core/ListFileDialog.h"
-#include "app/core/ProgramDir.h"
+#include "widgets/Centre.h"
+#include "widgets/NotAvailable.h"
+#include "core/Failure.h"
+#include "core/ListFileDialog.h"
+#include "core/ProgramDir.h"
 #include "lists/OpenList.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "cards/CreateSet.h"
 
-#include "app/core/ErrorTrap.h"
-#include "app/core/UserInterface.h"
+#include "core/ErrorTrap.h"
+#include "core/UserInterface.h"
 #include "cards/ReplaceString.h"
 #include "cards/StoredCardOptions.h"
 

@@ -1,6 +1,6 @@
 #include "cards/MainWindowSettings.h"
 
-#include "app/core/SettingsStore.h"
+#include "core/SettingsStore.h"
 
 namespace lexicard::mainwindow {
 

@@ -1,6 +1,6 @@
 #include "cards/ReplaceString.h"
 
-#include "app/core/ErrorTrap.h"
+#include "core/ErrorTrap.h"
 
 namespace lexicard {
 

@@ -1,8 +1,8 @@
 #include "lists/LegacyConversion.h"
 
-#include "app/core/ErrorTrap.h"
-#include "app/core/ProgramDir.h"
-#include "app/core/UserInterface.h"
+#include "core/ErrorTrap.h"
+#include "core/ProgramDir.h"
+#include "core/UserInterface.h"
 #include "lists/ListFileFormat.h"
 #include "lists/OpenList.h"
 

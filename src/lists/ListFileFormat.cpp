@@ -1,6 +1,6 @@
 #include "lists/ListFileFormat.h"
 
-#include "app/core/Failure.h"
+#include "core/Failure.h"
 
 #include <QFile>
 #include <QFileInfo>

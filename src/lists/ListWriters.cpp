@@ -1,7 +1,7 @@
 #include "lists/ListWriters.h"
 
-#include "app/core/ErrorTrap.h"
-#include "app/core/UserInterface.h"
+#include "core/ErrorTrap.h"
+#include "core/UserInterface.h"
 #include "lists/ListFileFormat.h"
 #include "lists/OpenList.h"
 

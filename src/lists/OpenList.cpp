@@ -1,6 +1,6 @@
 #include "lists/OpenList.h"
 
-#include "app/core/ErrorTrap.h"
+#include "core/ErrorTrap.h"
 #include "lists/ListFileFormat.h"
 
 namespace lexicard {

@@ -1,12 +1,12 @@
 // Bingo sheets: title, column letters, square cells, entries and the free space.
-#include "format/core/FormatSettings.h"
+#include "format/FormatSettings.h"
 #include "lists/ListFileFormat.h"
 #include "print/GridAccess.h"
 #include "print/PageBuilder.h"
 #include "print/PrintSurface.h"
 #include "print/Rounding.h"
 
-#include "app/core/ErrorTrap.h"
+#include "core/ErrorTrap.h"
 
 namespace lexicard {
 

@@ -1,12 +1,12 @@
 // Call cards to cut apart, and the alphabetical call list.
-#include "format/core/FormatSettings.h"
+#include "format/FormatSettings.h"
 #include "print/GridAccess.h"
 #include "print/PageBuilder.h"
 #include "print/PrintSurface.h"
 #include "print/Rounding.h"
 
-#include "app/core/ErrorReporter.h"
-#include "app/core/ErrorTrap.h"
+#include "core/ErrorReporter.h"
+#include "core/ErrorTrap.h"
 
 #include <algorithm>
 

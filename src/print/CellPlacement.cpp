@@ -4,7 +4,7 @@
 #include "print/PrintSurface.h"
 #include "print/Rounding.h"
 
-#include "app/core/ErrorTrap.h"
+#include "core/ErrorTrap.h"
 
 namespace lexicard {
 

@@ -1,6 +1,6 @@
 #include "print/DocumentBuilder.h"
 
-#include "app/core/ErrorTrap.h"
+#include "core/ErrorTrap.h"
 #include "print/PageBuilder.h"
 #include "print/PageSetup.h"
 #include "print/PrintSurface.h"

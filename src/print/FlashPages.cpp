@@ -1,10 +1,10 @@
 // Front and back pages of flash cards.
-#include "format/core/FormatSettings.h"
+#include "format/FormatSettings.h"
 #include "print/GridAccess.h"
 #include "print/PageBuilder.h"
 #include "print/PrintSurface.h"
 
-#include "app/core/ErrorTrap.h"
+#include "core/ErrorTrap.h"
 
 namespace lexicard {
 

@@ -1,6 +1,6 @@
 #include "print/Output.h"
 
-#include "app/core/Failure.h"
+#include "core/Failure.h"
 #include "print/PrintSurface.h"
 
 #include <QDir>

@@ -1,10 +1,10 @@
 // Margins, cell padding, fonts, cell sizes and grid lines of the page builders.
-#include "format/core/FormatSettings.h"
+#include "format/FormatSettings.h"
 #include "print/PageBuilder.h"
 #include "print/PrintSurface.h"
 #include "print/Rounding.h"
 
-#include "app/core/ErrorTrap.h"
+#include "core/ErrorTrap.h"
 
 namespace lexicard {
 

@@ -1,6 +1,6 @@
 #include "print/PageSetup.h"
 
-#include "app/core/SettingsStore.h"
+#include "core/SettingsStore.h"
 #include "print/PrintSurface.h"
 
 #include <QPageSize>

@@ -1,6 +1,6 @@
 #include "print/Pictures.h"
 
-#include "app/core/ProgramDir.h"
+#include "core/ProgramDir.h"
 #include "print/Wmf.h"
 
 #include <QBuffer>

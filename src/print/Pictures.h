@@ -9,7 +9,7 @@
 #include <memory>
 #include <variant>
 
-#include "app/core/Failure.h"
+#include "core/Failure.h"
 
 class QPainter;
 

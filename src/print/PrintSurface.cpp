@@ -1,7 +1,7 @@
 #include "print/PrintSurface.h"
 
-#include "app/core/Failure.h"
-#include "app/core/SettingsStore.h"
+#include "core/Failure.h"
+#include "core/SettingsStore.h"
 #include "print/Pictures.h"
 #include "print/Rounding.h"
 

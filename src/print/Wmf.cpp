@@ -1,6 +1,6 @@
 #include "print/Wmf.h"
 
-#include "app/core/Failure.h"
+#include "core/Failure.h"
 
 #include <QFileInfo>
 #include <QtEndian>

@@ -1,9 +1,9 @@
-#include "../support/ScriptedUi.h"
+#include "support/ScriptedUi.h"
 
 #include "app/HelpWindow.h"
-#include "app/core/ErrorReporter.h"
-#include "app/core/HelpTopics.h"
-#include "app/core/SettingsStore.h"
+#include "core/ErrorReporter.h"
+#include "core/HelpTopics.h"
+#include "core/SettingsStore.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,13 +1,13 @@
-#include "../support/ScriptedUi.h"
+#include "support/ScriptedUi.h"
 #include "AppTestSupport.h"
 
 #include "app/AboutForm.h"
 #include "app/LexicardForm.h"
 #include "cards/MainWindowSettings.h"
-#include "app/Twips.h"
-#include "app/core/ErrorReporter.h"
-#include "app/core/ProgramDir.h"
-#include "app/core/SettingsStore.h"
+#include "widgets/Twips.h"
+#include "core/ErrorReporter.h"
+#include "core/ProgramDir.h"
+#include "core/SettingsStore.h"
 #include "print/ui/Preview.h"
 
 #include <QAction>

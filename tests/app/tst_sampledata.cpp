@@ -1,6 +1,6 @@
-#include "../support/ScriptedUi.h"
+#include "support/ScriptedUi.h"
 
-#include "app/core/ProgramDir.h"
+#include "core/ProgramDir.h"
 #include "lists/OpenList.h"
 
 #include <QDir>

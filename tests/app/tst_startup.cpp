@@ -1,11 +1,11 @@
-#include "../support/ScriptedUi.h"
+#include "support/ScriptedUi.h"
 #include "AppTestSupport.h"
 
 #include "app/LexicardForm.h"
 #include "app/LexicardTitlePage.h"
-#include "app/Twips.h"
-#include "app/core/ProgramDir.h"
-#include "app/core/SettingsStore.h"
+#include "widgets/Twips.h"
+#include "core/ProgramDir.h"
+#include "core/SettingsStore.h"
 
 #include <QLabel>
 #include <QScreen>

@@ -1,9 +1,9 @@
-#include "../support/ScriptedUi.h"
+#include "support/ScriptedUi.h"
 
-#include "app/PrinterSetup.h"
+#include "print/ui/PrinterSetup.h"
 #include "app/WidgetUserInterface.h"
-#include "app/core/Failure.h"
-#include "app/core/ListFileDialog.h"
+#include "core/Failure.h"
+#include "core/ListFileDialog.h"
 #include "print/PageSetup.h"
 
 #include <QAbstractButton>

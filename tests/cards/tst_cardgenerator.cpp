@@ -1,5 +1,5 @@
-#include "../support/ScriptedUi.h"
-#include "app/core/ErrorReporter.h"
+#include "support/ScriptedUi.h"
+#include "core/ErrorReporter.h"
 #include "cards/CreateSet.h"
 #include "cards/ReplaceString.h"
 

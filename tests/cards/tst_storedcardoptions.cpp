@@ -1,5 +1,5 @@
-#include "../support/ScriptedUi.h"
-#include "app/core/SettingsStore.h"
+#include "support/ScriptedUi.h"
+#include "core/SettingsStore.h"
 #include "cards/StoredCardOptions.h"
 
 #include <QtTest>

@@ -1,6 +1,6 @@
-#include "../support/ScriptedUi.h"
-#include "app/core/SettingsStore.h"
-#include "format/core/FormatSettings.h"
+#include "support/ScriptedUi.h"
+#include "core/SettingsStore.h"
+#include "format/FormatSettings.h"
 
 #include <QLocale>
 #include <QTest>

@@ -1,8 +1,8 @@
-#include "../support/ScriptedUi.h"
+#include "support/ScriptedUi.h"
 #include "ListTestSupport.h"
 
-#include "app/core/ErrorReporter.h"
-#include "app/core/Failure.h"
+#include "core/ErrorReporter.h"
+#include "core/Failure.h"
 #include "lists/LegacyConversion.h"
 #include "lists/OpenList.h"
 

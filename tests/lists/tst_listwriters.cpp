@@ -1,4 +1,4 @@
-#include "../support/ScriptedUi.h"
+#include "support/ScriptedUi.h"
 #include "ListTestSupport.h"
 
 #include "lists/ListWriters.h"

@@ -1,7 +1,7 @@
-#include "../support/ScriptedUi.h"
+#include "support/ScriptedUi.h"
 #include "ListTestSupport.h"
 
-#include "app/core/ErrorReporter.h"
+#include "core/ErrorReporter.h"
 #include "lists/ListFileFormat.h"
 #include "lists/OpenList.h"
 

@@ -1,9 +1,9 @@
 // Whole documents as the preview builds them: page counts, headers, where the
 // cards land, bingo sheets, call cards and the call list, and failures on the way.
-#include "../support/ScriptedUi.h"
+#include "support/ScriptedUi.h"
 #include "PrintFixtures.h"
 
-#include "app/core/SettingsStore.h"
+#include "core/SettingsStore.h"
 #include "print/PageBuilder.h"
 #include "print/PageSetup.h"
 #include "print/PrintSurface.h"

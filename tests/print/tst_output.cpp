@@ -1,9 +1,9 @@
 // Files made from a document: PDF (pages, title, fonts, vectors, any script),
 // PNG pages, and the JSON "document" section.
-#include "../support/ScriptedUi.h"
+#include "support/ScriptedUi.h"
 #include "PrintFixtures.h"
 
-#include "app/core/Failure.h"
+#include "core/Failure.h"
 #include "print/Output.h"
 #include "print/PrintSurface.h"
 

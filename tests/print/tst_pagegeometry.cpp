@@ -1,9 +1,9 @@
 // Margins, shift, padding, cell sizes, grid lines, and where text and pictures
 // land in a cell: the worked examples of the page layout.
-#include "../support/ScriptedUi.h"
+#include "support/ScriptedUi.h"
 #include "PrintFixtures.h"
 
-#include "app/core/SettingsStore.h"
+#include "core/SettingsStore.h"
 #include "print/PageBuilder.h"
 #include "print/PrintSurface.h"
 

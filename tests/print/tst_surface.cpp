@@ -4,7 +4,7 @@
 #include "print/PrintSurface.h"
 #include "print/TextMeasure.h"
 
-#include "app/core/Failure.h"
+#include "core/Failure.h"
 
 #include <QPainter>
 #include <QtTest>

@@ -1,7 +1,7 @@
 #include "ScriptedUi.h"
 
-#include "app/core/ErrorReporter.h"
-#include "app/core/SettingsStore.h"
+#include "core/ErrorReporter.h"
+#include "core/SettingsStore.h"
 
 #include <QDir>
 #include <QTemporaryDir>

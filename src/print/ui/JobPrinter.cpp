@@ -1,6 +1,6 @@
 #include "print/ui/JobPrinter.h"
 
-#include "app/core/Failure.h"
+#include "core/Failure.h"
 #include "print/Output.h"
 #include "print/PageSetup.h"
 #include "print/PrintSurface.h"

@@ -1,7 +1,7 @@
 #include "print/ui/PdfFiles.h"
 
-#include "app/core/Failure.h"
-#include "app/core/UserInterface.h"
+#include "core/Failure.h"
+#include "core/UserInterface.h"
 #include "print/Output.h"
 #include "print/PrintSurface.h"
 #include "print/ui/JobPrinter.h"

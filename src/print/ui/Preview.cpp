@@ -1,9 +1,9 @@
 #include "print/ui/Preview.h"
 
-#include "app/core/ErrorTrap.h"
-#include "app/core/HelpTopics.h"
-#include "app/core/UserInterface.h"
-#include "format/FormatDialogs.h"
+#include "core/ErrorTrap.h"
+#include "core/HelpTopics.h"
+#include "core/UserInterface.h"
+#include "format/ui/FormatDialogs.h"
 #include "print/DocumentBuilder.h"
 #include "print/PrintSurface.h"
 #include "print/ui/JobPrinter.h"

@@ -1,6 +1,6 @@
 #include "print/ui/PrintOptions.h"
 
-#include "app/core/ErrorTrap.h"
+#include "core/ErrorTrap.h"
 #include "print/PrintSurface.h"
 #include "print/ui/JobPrinter.h"
 

@@ -1,6 +1,6 @@
 #include "print/ui/PrintPlan.h"
 
-#include "app/core/Failure.h"
+#include "core/Failure.h"
 
 #include <QLocale>
 #include <cmath>

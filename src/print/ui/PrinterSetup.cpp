@@ -1,4 +1,4 @@
-#include "app/PrinterSetup.h"
+#include "print/ui/PrinterSetup.h"
 
 #include "print/PageSetup.h"
 

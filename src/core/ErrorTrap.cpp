@@ -1,6 +1,6 @@
-#include "app/core/ErrorTrap.h"
+#include "core/ErrorTrap.h"
 
-#include "app/core/ErrorReporter.h"
+#include "core/ErrorReporter.h"
 
 #include <exception>
 #include <new>

@@ -1,4 +1,4 @@
-#include "app/core/SettingsStore.h"
+#include "core/SettingsStore.h"
 
 #include <QDir>
 #include <cmath>

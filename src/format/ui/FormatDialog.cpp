@@ -1,7 +1,7 @@
-#include "format/FormatDialog.h"
+#include "format/ui/FormatDialog.h"
 
-#include "app/core/SettingsStore.h"
-#include "app/core/UserInterface.h"
+#include "core/SettingsStore.h"
+#include "core/UserInterface.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -1,8 +1,8 @@
-#include "../support/ScriptedUi.h"
+#include "support/ScriptedUi.h"
 
-#include "app/core/ErrorReporter.h"
-#include "app/core/ErrorTrap.h"
-#include "app/core/Failure.h"
+#include "core/ErrorReporter.h"
+#include "core/ErrorTrap.h"
+#include "core/Failure.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "app/core/ErrorReporter.h"
+#include "core/ErrorReporter.h"
 
-#include "app/core/ErrorTrap.h"
-#include "app/core/ProgramDir.h"
+#include "core/ErrorTrap.h"
+#include "core/ProgramDir.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "app/Centre.h"
+#include "widgets/Centre.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,6 +1,6 @@
-#include "../support/ScriptedUi.h"
+#include "support/ScriptedUi.h"
 #include "PrintFixtures.h"
-#include "app/core/SettingsStore.h"
+#include "core/SettingsStore.h"
 #include "print/PrintSurface.h"
 #include "print/ui/PageView.h"
 #include "print/ui/Preview.h"

@@ -1,7 +1,7 @@
-#include "app/core/ListFileDialog.h"
+#include "core/ListFileDialog.h"
 
-#include "app/core/Failure.h"
-#include "app/core/UserInterface.h"
+#include "core/Failure.h"
+#include "core/UserInterface.h"
 
 namespace lexicard {
 

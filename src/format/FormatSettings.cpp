@@ -1,6 +1,6 @@
-#include "format/core/FormatSettings.h"
+#include "format/FormatSettings.h"
 
-#include "app/core/SettingsStore.h"
+#include "core/SettingsStore.h"
 
 #include <QLocale>
 #include <array>

@@ -1,6 +1,6 @@
-#include "app/core/HelpTopics.h"
+#include "core/HelpTopics.h"
 
-#include "app/core/ProgramDir.h"
+#include "core/ProgramDir.h"
 
 #include <QDir>
 

@@ -1,7 +1,7 @@
-#include "../support/ScriptedUi.h"
-#include "app/core/SettingsStore.h"
-#include "format/FontForm.h"
-#include "format/FormatDialogs.h"
+#include "support/ScriptedUi.h"
+#include "core/SettingsStore.h"
+#include "format/ui/FontForm.h"
+#include "format/ui/FormatDialogs.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "format/FormatDialogs.h"
+#include "format/ui/FormatDialogs.h"
 
-#include "format/FontForm.h"
-#include "format/FormatDialog.h"
+#include "format/ui/FontForm.h"
+#include "format/ui/FormatDialog.h"
 
 #include <QPointer>
 

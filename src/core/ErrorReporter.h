@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/core/Failure.h"
-#include "app/core/UserInterface.h"
+#include "core/Failure.h"
+#include "core/UserInterface.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "format/core/FormatSettings.h"
+#include "format/FormatSettings.h"
 
 #include <QDialog>
 #include <array>

@@ -1,6 +1,6 @@
-#include "../support/ScriptedUi.h"
+#include "support/ScriptedUi.h"
 #include "PrintFixtures.h"
-#include "app/core/ErrorReporter.h"
+#include "core/ErrorReporter.h"
 #include "print/DocumentBuilder.h"
 #include "print/PageSetup.h"
 #include "print/PrintSurface.h"

@@ -1,8 +1,8 @@
-#include "format/FontForm.h"
+#include "format/ui/FontForm.h"
 
-#include "app/core/ErrorTrap.h"
-#include "app/core/SettingsStore.h"
-#include "app/core/UserInterface.h"
+#include "core/ErrorTrap.h"
+#include "core/SettingsStore.h"
+#include "core/UserInterface.h"
 
 #include <QEvent>
 #include <QFontInfo>

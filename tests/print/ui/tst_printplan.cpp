@@ -1,5 +1,5 @@
 #include "PrintFixtures.h"
-#include "app/core/Failure.h"
+#include "core/Failure.h"
 #include "print/ui/PrintPlan.h"
 
 #include <QtTest>

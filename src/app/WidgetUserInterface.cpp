@@ -82,6 +82,27 @@ std::optional<QString> WidgetUserInterface::chooseFile(const QString &title,
     return QDir::toNativeSeparators(dialog.selectedFiles().front());
 }
 
+std::optional<QString> WidgetUserInterface::chooseFolder(const QString &title,
+                                                         const QString &start)
+{
+    const QString folder =
+        QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, start);
+    if (folder.isEmpty())
+        return std::nullopt;
+    return folder;
+}
+
+std::optional<QString> WidgetUserInterface::chooseSaveFile(const QString &title,
+                                                           const QString &suggested,
+                                                           const QString &filter)
+{
+    const QString file =
+        QFileDialog::getSaveFileName(QApplication::activeWindow(), title, suggested, filter);
+    if (file.isEmpty())
+        return std::nullopt;
+    return file;
+}
+
 std::optional<FontChoice> WidgetUserInterface::chooseFont(const FontChoice &preset)
 {
     QFont font(preset.name);

@@ -23,6 +23,9 @@ public:
     Answer errorReport(const QString &text) override;
     QString activeWindowName() override;
     std::optional<QString> chooseFile(const QString &title, const QStringList &filters) override;
+    std::optional<QString> chooseFolder(const QString &title, const QString &start) override;
+    std::optional<QString> chooseSaveFile(const QString &title, const QString &suggested,
+                                          const QString &filter) override;
     std::optional<FontChoice> chooseFont(const FontChoice &preset) override;
     void showHelpTopic(int context) override;
     void showHelpIndex() override;

@@ -38,6 +38,12 @@ public:
     // filters: "Data Files (*.DAT)" style entries; title empty for the default one.
     virtual std::optional<QString> chooseFile(const QString &title,
                                               const QStringList &filters) = 0;
+    // Folder dialog starting in `start`; nullopt when cancelled.
+    virtual std::optional<QString> chooseFolder(const QString &title, const QString &start) = 0;
+    // Save dialog proposing `suggested`; filter: "PDF Files (*.pdf)" style entries separated
+    // by ";;". nullopt when cancelled.
+    virtual std::optional<QString> chooseSaveFile(const QString &title, const QString &suggested,
+                                                  const QString &filter) = 0;
     // Font dialog preset with `preset`; nullopt when cancelled.
     virtual std::optional<FontChoice> chooseFont(const FontChoice &preset) = 0;
 
@@ -62,6 +68,15 @@ public:
     Answer errorReport(const QString &text) override;
     QString activeWindowName() override { return {}; }
     std::optional<QString> chooseFile(const QString &, const QStringList &) override
+    {
+        return std::nullopt;
+    }
+    std::optional<QString> chooseFolder(const QString &, const QString &) override
+    {
+        return std::nullopt;
+    }
+    std::optional<QString> chooseSaveFile(const QString &, const QString &,
+                                          const QString &) override
     {
         return std::nullopt;
     }

@@ -2,11 +2,10 @@
 
 #include "core/ErrorTrap.h"
 #include "core/UserInterface.h"
+#include "lists/Collation.h"
 #include "lists/ListFileFormat.h"
 #include "lists/OpenList.h"
 
-#include <QCollator>
-#include <QLocale>
 #include <algorithm>
 
 namespace lexicard {
@@ -62,11 +61,9 @@ void writeEntry(ListItemWriter &out, const ListEntry &entry)
 
 QList<EditorRow> alphabeticalRows(const QList<EditorRow> &rows)
 {
-    QCollator collator{QLocale()};
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
     QList<EditorRow> sorted = rows;
-    std::stable_sort(sorted.begin(), sorted.end(), [&](const EditorRow &a, const EditorRow &b) {
-        return collator.compare(a.text, b.text) < 0;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const EditorRow &a, const EditorRow &b) {
+        return compareListTexts(a.text, b.text) < 0;
     });
     return sorted;
 }

@@ -41,6 +41,20 @@ std::optional<QString> ScriptedUi::chooseFile(const QString &title, const QStrin
     return fileAnswers.isEmpty() ? std::nullopt : fileAnswers.takeFirst();
 }
 
+std::optional<QString> ScriptedUi::chooseFolder(const QString &title, const QString &)
+{
+    folderDialogTitles << title;
+    return folderAnswers.isEmpty() ? std::nullopt : folderAnswers.takeFirst();
+}
+
+std::optional<QString> ScriptedUi::chooseSaveFile(const QString &title, const QString &suggested,
+                                                  const QString &)
+{
+    saveDialogTitles << title;
+    saveDialogSuggestions << suggested;
+    return saveFileAnswers.isEmpty() ? std::nullopt : saveFileAnswers.takeFirst();
+}
+
 std::optional<FontChoice> ScriptedUi::chooseFont(const FontChoice &preset)
 {
     fontPresets << preset;

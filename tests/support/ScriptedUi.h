@@ -28,6 +28,11 @@ public:
     Answer defaultAnswer = Answer::Yes;
     QList<std::optional<QString>> fileAnswers;       // nullopt = cancel
     QList<std::optional<FontChoice>> fontAnswers;    // nullopt = cancel
+    QList<std::optional<QString>> folderAnswers;     // nullopt = cancel
+    QList<std::optional<QString>> saveFileAnswers;   // nullopt = cancel
+    QStringList folderDialogTitles;
+    QStringList saveDialogTitles;
+    QStringList saveDialogSuggestions;
     QList<FontChoice> fontPresets;                   // what the font dialog was preset with
     QStringList fileDialogTitles;
     QString activeWindow = QStringLiteral("LexicardForm");
@@ -37,6 +42,9 @@ public:
     Answer errorReport(const QString &text) override;
     QString activeWindowName() override { return activeWindow; }
     std::optional<QString> chooseFile(const QString &title, const QStringList &filters) override;
+    std::optional<QString> chooseFolder(const QString &title, const QString &start) override;
+    std::optional<QString> chooseSaveFile(const QString &title, const QString &suggested,
+                                          const QString &filter) override;
     std::optional<FontChoice> chooseFont(const FontChoice &preset) override;
     void showHelpTopic(int context) override { helpTopics << context; }
     void showHelpIndex() override { helpTopics << -1; }

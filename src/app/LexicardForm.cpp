@@ -13,6 +13,8 @@
 #include "core/SettingsStore.h"
 #include "cards/StoredCardOptions.h"
 #include "print/ui/Preview.h"
+#include "editors/NewPictureList.h"
+#include "editors/ui/PictureListEditor.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -116,12 +118,15 @@ LexicardForm::LexicardForm(QWidget *parent) : QMainWindow(parent), m_generator(m
            twips::toPixelsY(FlashOptionsTop + FlashOptionsHeight + BelowFrames));
     stretchLine();
     openList().addView(this);
+    // Made once, before any list is loaded, so every load fills its entry list.
+    m_pictureEditor = new PictureListEditor;
 }
 
 LexicardForm::~LexicardForm()
 {
     openList().removeView(this);
     delete m_preview.data();
+    delete m_pictureEditor;
 }
 
 QLineEdit *LexicardForm::addNumberBox(QWidget *frame, const QString &name, const QString &label,
@@ -337,10 +342,13 @@ void LexicardForm::buildMenus()
     QAction *aboutItem = add(helpMenu, "AboutMenu", QStringLiteral("&About Lexicard"));
 
     // The list editors, the new list dialog and the word transfer come in a later version.
-    for (QAction *a : {createWL, createPL, m_editWordList, m_transfer, m_editPictureList})
+    for (QAction *a : {createWL, m_editWordList, m_transfer})
         markNotAvailable(a);
 
     connect(open, &QAction::triggered, this, &LexicardForm::OpenWLMenu_Click);
+    connect(createPL, &QAction::triggered, this, &LexicardForm::CreatePLMenu_Click);
+    connect(m_editPictureList, &QAction::triggered, this,
+            [this] { m_pictureEditor->openOn(NewPictureListOutcome::PictureList); });
     connect(printSetup, &QAction::triggered, this, &LexicardForm::FileMenuPrintSetup_Click);
     connect(m_logErrors, &QAction::triggered, this, &LexicardForm::FileMenuLogErrors_Click);
     connect(exit, &QAction::triggered, this, &LexicardForm::ExitMenu_Click);
@@ -554,8 +562,12 @@ CardOptions LexicardForm::currentOptions() const
 
 Welcome *LexicardForm::welcome()
 {
-    if (!m_welcome)
+    if (!m_welcome) {
         m_welcome = new Welcome(this);
+        connect(m_welcome, &Welcome::newPictureListChosen, this, [this] {
+            m_pictureEditor->openOn(StartPictureListFromWelcome());
+        });
+    }
     return m_welcome;
 }
 
@@ -649,6 +661,11 @@ void LexicardForm::OpenWLMenu_Click()
     m_flashOption->setChecked(true);
     PositionControls(false);
     disablePreview();
+}
+
+void LexicardForm::CreatePLMenu_Click()
+{
+    m_pictureEditor->openOn(CreatePictureList());
 }
 
 void LexicardForm::FileMenuPrintSetup_Click()

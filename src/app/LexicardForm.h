@@ -20,6 +20,7 @@ class QRadioButton;
 namespace lexicard {
 
 class AboutForm;
+class PictureListEditor;
 class Preview;
 class Welcome;
 namespace mainwindow {
@@ -52,6 +53,7 @@ public:
     Welcome *welcome();
     Preview *preview() const;
     AboutForm *about();
+    PictureListEditor *pictureListEditor() const { return m_pictureEditor; }
 
     // ListViews
     void setReplaceChecksEnabled(bool enabled) override;
@@ -63,6 +65,7 @@ public:
 
     // Menu and button handlers.
     void OpenWLMenu_Click();
+    void CreatePLMenu_Click();
     void FileMenuPrintSetup_Click();
     void FileMenuLogErrors_Click();
     void ExitMenu_Click();
@@ -116,6 +119,7 @@ private:
     QPointer<Preview> m_preview;
     Welcome *m_welcome = nullptr;
     AboutForm *m_about = nullptr;
+    PictureListEditor *m_pictureEditor = nullptr;
     bool m_ending = false;
 };
 

@@ -45,9 +45,8 @@ Welcome::Welcome(QWidget *parent)
         layout->addWidget(m_options[i]);
     }
     m_options[0]->setChecked(true);
-    // The new list dialog and the picture list editor come with the list editors.
+    // The new list dialog comes with the word list editor.
     markNotAvailable(m_options[2]);
-    markNotAvailable(m_options[3]);
 
     auto *ok = new QPushButton(QStringLiteral("OK"));
     ok->setObjectName(QStringLiteral("Command1"));
@@ -90,6 +89,8 @@ void Welcome::Command1_Click()
             list.CurrentListPath = chosen;
             if (!chosen.isEmpty())
                 list.LoadDatabase();
+        } else if (m_options[3]->isChecked()) {
+            emit newPictureListChosen();
         }
     } catch (const Failure &) {
         // Cancelled or failed: nothing is opened and nothing is said.

@@ -20,6 +20,10 @@ public:
     // file dialog included, ends it without a report.
     void Command1_Click();
 
+signals:
+    // "Create a new picture list" was chosen; the main window starts it.
+    void newPictureListChosen();
+
 protected:
     void showEvent(QShowEvent *event) override;
 

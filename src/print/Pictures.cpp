@@ -1,6 +1,8 @@
 #include "print/Pictures.h"
 
 #include "core/ProgramDir.h"
+#include "lists/OpenList.h"
+#include "print/PicturePaths.h"
 #include "print/Wmf.h"
 
 #include <QBuffer>
@@ -211,11 +213,13 @@ PicturePtr pictureFromBytes(const QByteArray &bytes, const QString &suffixIn, co
     return std::make_shared<RasterPicture>(std::move(image));
 }
 
-PicturePtr loadPicture(const QString &path)
+PicturePtr loadPicture(const QString &stored)
 {
+    // A list's pictures may have travelled with it from another computer.
+    const QString path = resolvePicturePath(stored, openList().CurrentListPath);
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists() || info.isDir())
-        fail(failure::FileNotFound, QStringLiteral("File not found: %1").arg(path));
+        fail(failure::FileNotFound, QStringLiteral("File not found: %1").arg(stored));
     if (info.size() > MaxPictureFileBytes)
         invalidPicture(path, QStringLiteral("the file is too large"));
     QFile file(path);

@@ -38,7 +38,8 @@ using PicturePtr = std::shared_ptr<const Picture>;
 // Loads a picture file of any kind the program reads: BMP, DIB (with or without the
 // file header), ICO, CUR, WMF (placeable or not), PNG, JPEG, GIF, SVG. A missing,
 // unreadable or malformed file fails with a description; no bytes make it hang.
-PicturePtr loadPicture(const QString &path);
+// The stored path is found as resolvePicturePath finds it for the open list.
+PicturePtr loadPicture(const QString &stored);
 
 // Picture made from bytes already read (the suffix helps when content does not tell).
 PicturePtr pictureFromBytes(const QByteArray &bytes, const QString &suffix,

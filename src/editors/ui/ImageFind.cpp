@@ -1,0 +1,235 @@
+#include "editors/ui/ImageFind.h"
+
+#include "core/ErrorTrap.h"
+#include "editors/PictureFiles.h"
+#include "editors/ui/ControlTable.h"
+#include "editors/ui/PictureBox.h"
+#include "editors/ui/PictureListEditor.h"
+#include "editors/ui/PictureListLayout.h"
+#include "lists/OpenList.h"
+#include "print/PicturePaths.h"
+#include "print/Pictures.h"
+#include "widgets/Centre.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QListView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStorageInfo>
+#include <QTreeView>
+
+namespace lexicard {
+
+ImageFind::ImageFind(PictureListEditor &editor) : QDialog(&editor), m_editor(editor)
+{
+    setObjectName(QStringLiteral("ImageFind"));
+    setWindowTitle(QStringLiteral("Select Image"));
+    setModal(false);
+    m_controls = new controls::ControlSet(this, layout::imageFind(), layout::imageFindSize());
+    const controls::ControlSet &c = *m_controls;
+    m_preview = c.get<PictureBox>("Image1");
+    m_places = c.get<QComboBox>("Drive1");
+    m_tree = c.get<QTreeView>("Dir1");
+    m_fileList = c.get<QListView>("File1");
+    m_supported = c.get<QRadioButton>("ImageFilesOption");
+    auto *ok = c.get<QPushButton>("OKCommand");
+    ok->setDefault(true);
+    m_supported->setChecked(true);
+
+    m_dirs = new QFileSystemModel(this);
+    m_dirs->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+    m_dirs->setRootPath(QDir::rootPath());
+    m_tree->setModel(m_dirs);
+    for (int column = 1; column < m_dirs->columnCount(); ++column)
+        m_tree->hideColumn(column);
+    m_tree->setHeaderHidden(true);
+
+    m_files = new QFileSystemModel(this);
+    m_files->setFilter(QDir::Files | QDir::NoDotAndDotDot);
+    // Names that do not match are left out, not shown greyed.
+    m_files->setNameFilterDisables(false);
+    m_fileList->setModel(m_files);
+    m_fileList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    patternChanged();
+
+    setTabOrder(m_places, m_tree);
+    setTabOrder(m_tree, m_fileList);
+    setTabOrder(m_fileList, ok);
+
+    connect(m_places, &QComboBox::activated, this, &ImageFind::placeChosen);
+    connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &ImageFind::folderChosen);
+    connect(m_supported, &QRadioButton::toggled, this, &ImageFind::patternChanged);
+    connect(m_fileList, &QListView::clicked, this,
+            [this](const QModelIndex &index) { File1_Click(index.data().toString()); });
+    connect(m_fileList, &QListView::doubleClicked, this,
+            [this](const QModelIndex &index) { File1_DblClick(index.data().toString()); });
+    // From the keyboard: arrows choose a file, Enter reaches OK, the default button.
+    connect(ok, &QPushButton::clicked, this, &ImageFind::OKCommand_Click);
+    connect(c.get<QPushButton>("CancelCommand"), &QPushButton::clicked, this,
+            &ImageFind::CancelCommand_Click);
+
+    resize(minimumSize());
+    centreOnScreen(this);
+}
+
+ImageFind::~ImageFind() = default;
+
+void ImageFind::refreshPlaces()
+{
+    m_places->clear();
+    const auto add = [this](const QString &caption, const QString &path) {
+        if (!path.isEmpty() && QFileInfo(path).isDir())
+            m_places->addItem(caption, QDir::cleanPath(path));
+    };
+    add(QStringLiteral("Home folder (%1)").arg(QDir::toNativeSeparators(QDir::homePath())),
+        QDir::homePath());
+    add(QStringLiteral("Lexicard pictures"), programPicturesDirectory());
+    const QString list = openList().CurrentListPath;
+    if (!list.isEmpty())
+        add(QStringLiteral("Folder of the open list"), QFileInfo(list).absolutePath());
+    for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
+        if (!volume.isValid() || !volume.isReady())
+            continue;
+        const QString name = volume.displayName();
+        const QString root = QDir::toNativeSeparators(volume.rootPath());
+        add(name == volume.rootPath() ? root : QStringLiteral("%1 (%2)").arg(name, root),
+            volume.rootPath());
+    }
+    const int current = m_places->findData(m_folder);
+    if (current >= 0)
+        m_places->setCurrentIndex(current);
+}
+
+void ImageFind::showFinder()
+{
+    refreshPlaces();
+    if (!m_shownBefore) {
+        m_shownBefore = true;
+        const QString list = openList().CurrentListPath;
+        QString start = list.isEmpty() ? QString() : QFileInfo(list).absolutePath();
+        if (start.isEmpty() || !QFileInfo(start).isDir())
+            start = programPicturesDirectory();
+        if (!QFileInfo(start).isDir())
+            start = QDir::homePath();
+        setFolder(start);
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void ImageFind::setFolder(const QString &path)
+{
+    const QString folder = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    m_folder = folder;
+    const QModelIndex index = m_dirs->index(folder);
+    if (index.isValid() && m_tree->currentIndex() != index) {
+        m_tree->setCurrentIndex(index);
+        m_tree->expand(index);
+        m_tree->scrollTo(index);
+    }
+    m_fileList->setRootIndex(m_files->setRootPath(folder));
+}
+
+void ImageFind::placeChosen(int row)
+{
+    // A place that cannot be reached (a volume gone meanwhile) is passed over.
+    const QString path = m_places->itemData(row).toString();
+    if (QFileInfo(path).isDir())
+        setFolder(path);
+}
+
+void ImageFind::folderChosen()
+{
+    const QString path = m_dirs->filePath(m_tree->currentIndex());
+    if (!path.isEmpty() && QDir::cleanPath(path) != m_folder)
+        setFolder(path);
+}
+
+void ImageFind::patternChanged()
+{
+    m_files->setNameFilters(m_supported->isChecked() ? supportedPicturePatterns()
+                                                     : QStringList{QStringLiteral("*")});
+}
+
+QString ImageFind::pickedPath(const QString &fileName) const
+{
+    return pickedFilePath(m_folder, fileName);
+}
+
+QString ImageFind::selectedFileName() const
+{
+    const QModelIndex index = m_fileList->currentIndex();
+    return index.isValid() ? index.data().toString() : QString();
+}
+
+void ImageFind::File1_Click(const QString &fileName)
+{
+    const QString path = pickedPath(fileName);
+    ErrorTrap trap(QStringLiteral("ImageFind.File1_Click"));
+    if (!trap.step([&] { m_preview->setPicture(loadPicture(path), path); }))
+        return;
+    trap.step([&] { m_editor.takeLocation(path); });
+}
+
+void ImageFind::File1_DblClick(const QString &fileName)
+{
+    const QString path = pickedPath(fileName);
+    PicturePtr picture;
+    // As OK, passing over every failure.
+    try {
+        picture = loadPicture(path);
+        m_preview->setPicture(picture, path);
+    } catch (const Failure &) {
+    }
+    m_editor.takeLocation(path);
+    if (picture)
+        m_editor.takePicture(picture, path);
+    hide();
+}
+
+void ImageFind::OKCommand_Click()
+{
+    const QString fileName = selectedFileName();
+    if (fileName.isEmpty()) {
+        CancelCommand_Click(); // nothing picked: nothing to hand over
+        return;
+    }
+    const QString path = pickedPath(fileName);
+    ErrorTrap trap(QStringLiteral("ImageFind.OKCommand_Click"));
+    PicturePtr picture;
+    if (!trap.step([&] {
+            picture = loadPicture(path);
+            m_preview->setPicture(picture, path);
+        }))
+        return;
+    if (!trap.step([&] { m_editor.takeLocation(path); }))
+        return;
+    if (picture)
+        m_editor.takePicture(picture, path);
+    hide();
+}
+
+void ImageFind::CancelCommand_Click()
+{
+    hide();
+}
+
+void ImageFind::reject()
+{
+    // Escape and the close box: as Cancel; the finder is kept for the next use.
+    hide();
+}
+
+void ImageFind::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    m_controls->follow(size());
+}
+
+} // namespace lexicard

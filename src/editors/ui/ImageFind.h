@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QDialog>
+
+class QComboBox;
+class QFileSystemModel;
+class QListView;
+class QRadioButton;
+class QTreeView;
+
+namespace lexicard {
+
+class PictureBox;
+class PictureListEditor;
+namespace controls {
+class ControlSet;
+}
+
+// "Select Image": a small file browser with a preview, from which the person picks
+// the picture of the entry being added or edited. Made once and then shown and
+// hidden; its folder, pattern and preview stay between uses.
+class ImageFind : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit ImageFind(PictureListEditor &editor);
+    ~ImageFind() override;
+
+    // Shows the finder without blocking; the first showing starts in the open list's
+    // folder (or the program's pictures, or home).
+    void showFinder();
+
+    // The folder File1 lists.
+    QString folder() const { return m_folder; }
+    void setFolder(const QString &path);
+    // The places of Drive1: home, the program's pictures, the open list's folder and
+    // the mounted volumes.
+    void refreshPlaces();
+
+    void File1_Click(const QString &fileName);
+    void File1_DblClick(const QString &fileName);
+    void OKCommand_Click();
+    void CancelCommand_Click();
+
+    QListView *fileList() const { return m_fileList; }
+    QFileSystemModel *fileModel() const { return m_files; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void reject() override;
+
+private:
+    void placeChosen(int row);
+    void folderChosen();
+    void patternChanged();
+    QString pickedPath(const QString &fileName) const;
+    QString selectedFileName() const;
+
+    PictureListEditor &m_editor;
+    controls::ControlSet *m_controls = nullptr;
+    PictureBox *m_preview = nullptr;
+    QComboBox *m_places = nullptr;
+    QTreeView *m_tree = nullptr;
+    QListView *m_fileList = nullptr;
+    QRadioButton *m_supported = nullptr;
+    QFileSystemModel *m_dirs = nullptr;
+    QFileSystemModel *m_files = nullptr;
+    QString m_folder;
+    bool m_shownBefore = false;
+};
+
+} // namespace lexicard

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "print/Pictures.h"
+
+#include <QFrame>
+
+namespace lexicard {
+
+// A picture box: shows one picture stretched to fill the box, or nothing.
+class PictureBox : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit PictureBox(bool bordered, QWidget *parent = nullptr);
+
+    void setPicture(PicturePtr picture, const QString &path);
+    void clear();
+    const PicturePtr &picture() const { return m_picture; }
+    // The path the shown picture was loaded from; empty when none is shown.
+    const QString &path() const { return m_path; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    PicturePtr m_picture;
+    QString m_path;
+};
+
+} // namespace lexicard

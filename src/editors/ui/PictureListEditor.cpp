@@ -1,0 +1,630 @@
+#include "editors/ui/PictureListEditor.h"
+
+#include "core/ErrorReporter.h"
+#include "core/ErrorTrap.h"
+#include "core/HelpTopics.h"
+#include "core/ListFileDialog.h"
+#include "core/UserInterface.h"
+#include "editors/ui/ControlTable.h"
+#include "editors/ui/ImageFind.h"
+#include "editors/ui/ListBoxes.h"
+#include "editors/ui/PictureBox.h"
+#include "editors/ui/PictureListLayout.h"
+#include "lists/Collation.h"
+#include "lists/ListWriters.h"
+#include "widgets/Centre.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace lexicard {
+
+namespace {
+
+// Marks the controls that take typed keys in the browse layout.
+const char *const TagProperty = "tag";
+const QString searchTag = QStringLiteral("SearchString");
+
+const QString notPictureList =
+    QStringLiteral("This is not a picture list. The picture list editor will be closed.");
+
+// Runs `work`, passing over any failure: the steps that ignore failures.
+void ignoringFailures(const std::function<void()> &work)
+{
+    try {
+        work();
+    } catch (const Failure &) {
+    }
+}
+
+} // namespace
+
+PictureListEditor::PictureListEditor(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("PictureListEditor"));
+    setWindowTitle(QStringLiteral("Picture List Editor"));
+    QFont designFont(QStringLiteral("Arial"));
+    designFont.setPointSizeF(8.25);
+    setFont(designFont);
+
+    auto *central = new QWidget(this);
+    setCentralWidget(central);
+    m_controls = new controls::ControlSet(central, layout::pictureListEditor(),
+                                          layout::pictureListEditorSize());
+    const controls::ControlSet &c = *m_controls;
+    m_list = c.get<QListWidget>("DatabaseBox");
+    m_search = c.get<QLineEdit>("DatabaseBoxText");
+    m_wordBox = c.get<QLineEdit>("WordBox");
+    m_definitionBox = c.get<QLineEdit>("DefinitionBox");
+    m_wordLabel = c.get<QLabel>("WordLabel");
+    m_definitionLabel = c.get<QLabel>("DefinitionLabel");
+    m_pathLabel = c.get<QLabel>("Label4");
+    m_preview = c.get<PictureBox>("Image1");
+    m_add = c.get<QPushButton>("AddButton");
+    m_edit = c.get<QPushButton>("EditButton");
+    m_delete = c.get<QPushButton>("DeleteButton");
+    m_ok = c.get<QPushButton>("OKButton");
+    m_cancel = c.get<QPushButton>("CancelButton");
+    m_browse = c.get<QPushButton>("Command1");
+    m_search->setProperty(TagProperty, searchTag);
+    m_list->setProperty(TagProperty, searchTag);
+    m_wordLabel->setBuddy(m_wordBox);
+    c.get<QLabel>("Label1")->setBuddy(m_wordBox);
+    c.get<QLabel>("Label2")->setBuddy(m_definitionBox);
+    setTabOrder(m_search, m_list);
+
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("FileMenu"));
+    QAction *open = file->addAction(QStringLiteral("&Open"));
+    open->setObjectName(QStringLiteral("OpenMenu"));
+    QAction *save = file->addAction(QStringLiteral("&Save"));
+    save->setObjectName(QStringLiteral("FileMenuSave"));
+    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    QAction *exit = file->addAction(QStringLiteral("Save and E&xit"));
+    exit->setObjectName(QStringLiteral("ExitMenu"));
+    // Help acts when clicked itself.
+    QAction *help = menuBar()->addAction(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("HelpMenu"));
+
+    const QSize client(centralWidget()->minimumSize());
+    resize(client.width(), client.height() + menuBar()->sizeHint().height());
+
+    connect(open, &QAction::triggered, this, &PictureListEditor::OpenMenu_Click);
+    connect(save, &QAction::triggered, this, &PictureListEditor::FileMenuSave_Click);
+    connect(exit, &QAction::triggered, this, &PictureListEditor::ExitMenu_Click);
+    connect(help, &QAction::triggered, this,
+            [] { ui().showHelpTopic(help::PictureListEditor); });
+    connect(m_add, &QPushButton::clicked, this, &PictureListEditor::AddButton_Click);
+    connect(m_edit, &QPushButton::clicked, this, &PictureListEditor::EditButton_Click);
+    connect(m_delete, &QPushButton::clicked, this, &PictureListEditor::DeleteButton_Click);
+    connect(m_ok, &QPushButton::clicked, this, &PictureListEditor::OKButton_Click);
+    connect(m_cancel, &QPushButton::clicked, this, &PictureListEditor::CancelButton_Click);
+    connect(m_browse, &QPushButton::clicked, this, &PictureListEditor::Command1_Click);
+    connect(c.get<QPushButton>("OKCommand"), &QPushButton::clicked, this,
+            &PictureListEditor::ExitMenu_Click);
+    connect(c.get<QPushButton>("CancelCommand"), &QPushButton::clicked, this,
+            &PictureListEditor::CancelCommand_Click);
+    connect(m_list, &QListWidget::itemSelectionChanged, this,
+            &PictureListEditor::selectionChanged);
+    // Only what the person types counts as a change; texts the editor puts in do not.
+    connect(m_wordBox, &QLineEdit::textEdited, this, &PictureListEditor::textEdited);
+    connect(m_definitionBox, &QLineEdit::textEdited, this, &PictureListEditor::textEdited);
+    connect(m_wordBox, &QLineEdit::textChanged, m_wordLabel, &QLabel::setText);
+    connect(m_definitionBox, &QLineEdit::textChanged, m_definitionLabel, &QLabel::setText);
+
+    qApp->installEventFilter(this);
+    openList().addView(this);
+    centreOnScreen(this);
+}
+
+PictureListEditor::~PictureListEditor()
+{
+    openList().removeView(this);
+}
+
+ImageFind *PictureListEditor::finder()
+{
+    if (!m_finder)
+        m_finder = new ImageFind(*this);
+    return m_finder;
+}
+
+void PictureListEditor::DisableButtons()
+{
+    for (QPushButton *b : {m_add, m_edit, m_delete})
+        b->setEnabled(false);
+}
+
+void PictureListEditor::EnableButtons()
+{
+    for (QPushButton *b : {m_add, m_edit, m_delete})
+        b->setEnabled(true);
+}
+
+bool PictureListEditor::inEditLayout() const
+{
+    return !m_ok->isHidden();
+}
+
+int PictureListEditor::selectedRow() const
+{
+    const QListWidgetItem *item = m_list->currentItem();
+    return item && item->isSelected() ? m_list->row(item) : -1;
+}
+
+// --- private procedures ---
+
+void PictureListEditor::ClearBoxes()
+{
+    m_wordBox->clear();
+    m_definitionBox->clear();
+    m_preview->clear();
+}
+
+int PictureListEditor::AddToList(const QString &text, int index)
+{
+    // The sorted place: after every item that does not come after the text, so the
+    // binary search of FindListItem finds every caption.
+    const QString key = text.trimmed();
+    int low = 0;
+    int high = m_list->count();
+    while (low < high) {
+        const int mid = (low + high) / 2;
+        if (compareListTexts(m_list->item(mid)->text().trimmed(), key) <= 0)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    auto *item = new QListWidgetItem(text);
+    item->setData(EntryIndexRole, index);
+    m_list->insertItem(low, item);
+    return low;
+}
+
+void PictureListEditor::MakeRecord(int index)
+{
+    QList<ListEntry> &entries = openList().ListEntries;
+    if (entries.size() <= index)
+        entries.resize(index + 1);
+    entries[index] = ListEntry{m_wordBox->text(), m_definitionBox->text(), 0};
+}
+
+void PictureListEditor::DisplayRecord(int index)
+{
+    const ListEntry &entry = openList().entryAt(index);
+    m_wordBox->setText(entry.Word.trimmed());
+    m_definitionBox->setText(entry.Definition.trimmed());
+    // A picture that cannot be loaded leaves the preview as it was, without a word.
+    const QString path = m_definitionBox->text();
+    m_preview->setPicture(loadPicture(path), path);
+}
+
+void PictureListEditor::ShowEditControls()
+{
+    for (QWidget *w : {static_cast<QWidget *>(m_add), static_cast<QWidget *>(m_edit),
+                       static_cast<QWidget *>(m_delete), static_cast<QWidget *>(m_wordLabel),
+                       static_cast<QWidget *>(m_definitionLabel)})
+        w->hide();
+    for (QWidget *w : {static_cast<QWidget *>(m_ok), static_cast<QWidget *>(m_cancel),
+                       static_cast<QWidget *>(m_browse), static_cast<QWidget *>(m_wordBox),
+                       static_cast<QWidget *>(m_definitionBox)})
+        w->show();
+    m_list->setEnabled(false);
+    m_search->setEnabled(false);
+}
+
+void PictureListEditor::ShowBrowseControls()
+{
+    for (QWidget *w : {static_cast<QWidget *>(m_ok), static_cast<QWidget *>(m_cancel),
+                       static_cast<QWidget *>(m_browse), static_cast<QWidget *>(m_wordBox),
+                       static_cast<QWidget *>(m_definitionBox)})
+        w->hide();
+    for (QWidget *w : {static_cast<QWidget *>(m_add), static_cast<QWidget *>(m_edit),
+                       static_cast<QWidget *>(m_delete), static_cast<QWidget *>(m_wordLabel),
+                       static_cast<QWidget *>(m_definitionLabel)})
+        w->show();
+    m_list->setEnabled(true);
+    m_search->setEnabled(true);
+}
+
+void PictureListEditor::selectionChanged()
+{
+    const int row = selectedRow();
+    if (row < 0 || inEditLayout())
+        return;
+    const int index = m_list->item(row)->data(EntryIndexRole).toInt();
+    ignoringFailures([&] { DisplayRecord(index); });
+}
+
+void PictureListEditor::textEdited()
+{
+    openList().ListChanged = -1;
+}
+
+void PictureListEditor::removeItemOf(int index)
+{
+    for (int row = 0; row < m_list->count(); ++row) {
+        if (m_list->item(row)->data(EntryIndexRole).toInt() == index) {
+            delete m_list->takeItem(row);
+            return;
+        }
+    }
+}
+
+// --- buttons ---
+
+void PictureListEditor::AddButton_Click()
+{
+    FindListItem(m_search->text(), *m_list);
+    ClearBoxes();
+    if (selectedRow() < 0)
+        m_wordBox->setText(m_search->text());
+    ShowEditControls();
+    m_editing = false;
+    m_wordBox->setFocus();
+}
+
+void PictureListEditor::EditButton_Click()
+{
+    FindListItem(m_search->text(), *m_list);
+    const int row = selectedRow();
+    if (row < 0) {
+        ui().beep();
+        return;
+    }
+    ShowEditControls();
+    m_editing = true;
+    m_editedEntry = m_list->item(row)->data(EntryIndexRole).toInt();
+}
+
+void PictureListEditor::OKButton_Click()
+{
+    const auto leaveStoringNothing = [this] {
+        ShowBrowseControls();
+        // Show the selected entry again rather than texts that were not stored.
+        if (selectedRow() >= 0)
+            selectionChanged();
+        else
+            ClearBoxes();
+    };
+    if (m_wordBox->text().trimmed().isEmpty() || m_definitionBox->text().trimmed().isEmpty()) {
+        leaveStoringNothing();
+        return;
+    }
+
+    bool missing = false;
+    ErrorTrap trap(QStringLiteral("PictureListEditor.OKButton_Click"), TrapStyle::Ask,
+                   [&missing](const Failure &f) -> std::optional<TrapAction> {
+                       if (f.number != failure::FileNotFound)
+                           return std::nullopt;
+                       ReportError(f, false);
+                       missing = true;
+                       return TrapAction::Leave;
+                   });
+    const QString path = m_definitionBox->text();
+    const bool goOn = trap.step([&] { m_preview->setPicture(loadPicture(path), path); });
+    if (missing) {
+        ui().message(QStringLiteral("Picture doesn't exist."));
+        ClearBoxes();
+        ShowBrowseControls();
+        return;
+    }
+    if (!goOn)
+        return; // No: the entry stays in the boxes to be put right
+
+    OpenList &list = openList();
+    const int index = m_editing ? m_editedEntry
+                                : (m_list->count() == 0 ? 0 : int(list.ListEntries.size()));
+    // The list box follows the entry only once the entry is stored.
+    ErrorTrap store(QStringLiteral("PictureListEditor.OKButton_Click"));
+    if (!store.step([&] { MakeRecord(index); }))
+        return;
+    if (m_editing)
+        removeItemOf(index);
+    const int row = AddToList(m_wordBox->text(), index);
+    m_list->setCurrentRow(row);
+    // A stored entry is a change even when its picture was picked, not typed.
+    list.ListChanged = -1;
+    ShowBrowseControls();
+}
+
+void PictureListEditor::CancelButton_Click()
+{
+    ShowBrowseControls();
+    if (m_editing)
+        selectionChanged();
+    else
+        ClearBoxes();
+}
+
+void PictureListEditor::DeleteButton_Click()
+{
+    ignoringFailures([&] {
+        FindListItem(m_search->text(), *m_list);
+        const int p = selectedRow();
+        if (p < 0) {
+            ui().beep();
+            return;
+        }
+        OpenList &list = openList();
+        const int index = m_list->item(p)->data(EntryIndexRole).toInt();
+        if (index >= 0 && index < list.ListEntries.size())
+            list.ListEntries[index].Deleted = -1;
+        delete m_list->takeItem(p);
+        list.ListChanged = -1;
+        const int q = p == 0 ? 0 : p - 1;
+        if (q < m_list->count()) {
+            m_list->setCurrentRow(q);
+        } else {
+            m_list->clearSelection();
+            ClearBoxes();
+        }
+    });
+}
+
+void PictureListEditor::Command1_Click()
+{
+    finder()->showFinder();
+    // The preview shows what the location names now; the finder brings the rest.
+    const QString path = m_definitionBox->text();
+    try {
+        m_preview->setPicture(loadPicture(path), path);
+    } catch (const Failure &) {
+        errorState().errorSource = QStringLiteral("PictureListEditor.Command1_Click");
+    }
+}
+
+void PictureListEditor::takeLocation(const QString &path)
+{
+    m_definitionBox->setText(path);
+}
+
+void PictureListEditor::takePicture(const PicturePtr &picture, const QString &path)
+{
+    m_preview->setPicture(picture, path);
+}
+
+// --- leaving, saving and opening ---
+
+bool PictureListEditor::pictureListIsOpen()
+{
+    const OpenList &list = openList();
+    if (list.CurrentListPath.isEmpty() || list.ListKind == PictureListKind)
+        return true;
+    // Never write a word list in the picture list format.
+    ui().message(notPictureList);
+    hide();
+    return false;
+}
+
+void PictureListEditor::savePictureList()
+{
+    // The save numbers the live entries afresh in index order; an entry being edited
+    // keeps its identity through that.
+    const OpenList &list = openList();
+    int renumbered = 0;
+    for (int i = 0; i < m_editedEntry && i < list.ListEntries.size(); ++i) {
+        const ListEntry &e = list.ListEntries.at(i);
+        if (e.Deleted == 0 && !e.Word.trimmed().isEmpty())
+            ++renumbered;
+    }
+    m_ownSave = true;
+    const QString before = list.CurrentListPath;
+    SavePictureList();
+    m_ownSave = false;
+    if (m_editing && list.ListChanged == 0 && list.CurrentListPath == before)
+        m_editedEntry = renumbered;
+}
+
+void PictureListEditor::FileMenuSave_Click()
+{
+    if (pictureListIsOpen())
+        savePictureList();
+}
+
+void PictureListEditor::ExitMenu_Click()
+{
+    hide();
+    if (!pictureListIsOpen())
+        return;
+    savePictureList();
+    if (openList().EntryCount <= 0)
+        openList().tellViews([](ListViews &v) { v.showWelcome(); });
+}
+
+bool PictureListEditor::leaveWithoutSaving()
+{
+    OpenList &list = openList();
+    if (list.ListChanged) {
+        const Answer answer =
+            ui().question(QStringLiteral("Do you really want to exit without saving changes?"));
+        errorState().errorResponse = short(answer);
+        if (answer != Answer::Yes)
+            return false;
+        list.ListChanged = 0;
+        hide();
+        ignoringFailures([&] { list.LoadDatabase(); });
+        return true;
+    }
+    hide();
+    return true;
+}
+
+void PictureListEditor::CancelCommand_Click()
+{
+    if (!leaveWithoutSaving())
+        return;
+    if (openList().EntryCount <= 0)
+        openList().tellViews([](ListViews &v) { v.showWelcome(); });
+}
+
+void PictureListEditor::OpenMenu_Click()
+{
+    OpenList &list = openList();
+    // The open list is saved without asking; a word list is never written here.
+    ignoringFailures([&] {
+        if (list.ListKind == PictureListKind)
+            savePictureList();
+    });
+    ignoringFailures([&] {
+        list.CurrentListPath.clear();
+        list.ResetWordListEditor();
+    });
+    QString chosen;
+    try {
+        chosen = chooseListFile();
+    } catch (const Failure &f) {
+        if (f.number == failure::CancelError) {
+            showNoList();
+            return;
+        }
+    }
+    list.CurrentListPath = chosen;
+    if (chosen.isEmpty())
+        DisableButtons();
+    else
+        EnableButtons();
+    ignoringFailures([&] { list.LoadDatabase(); });
+    if (list.ListKind == PictureListKind)
+        return;
+    ui().message(notPictureList);
+    hide();
+}
+
+void PictureListEditor::showNoList()
+{
+    m_list->clear();
+    DisableButtons();
+    m_wordBox->clear();
+    m_definitionBox->clear();
+    m_pathLabel->setText(openList().CurrentListPath);
+}
+
+void PictureListEditor::openOn(NewPictureListOutcome outcome)
+{
+    switch (outcome) {
+    case NewPictureListOutcome::NoList:
+        showNoList();
+        return;
+    case NewPictureListOutcome::WordList:
+        // The word list is the open list now; this editor does not edit it.
+        ui().message(notPictureList);
+        hide();
+        return;
+    case NewPictureListOutcome::PictureList:
+        show();
+        raise();
+        activateWindow();
+        return;
+    }
+}
+
+// --- what a load tells the editor ---
+
+void PictureListEditor::clearEditorLists()
+{
+    m_list->clear();
+    // A list loaded by another command numbers its entries anew: an edit under way
+    // would store into the wrong entry, so it goes on as an addition.
+    if (!m_ownSave)
+        m_editing = false;
+}
+
+void PictureListEditor::clearEditorTexts()
+{
+    ClearBoxes();
+}
+
+void PictureListEditor::addPictureListRow(const QString &trimmedCaption, int index)
+{
+    AddToList(trimmedCaption, index);
+}
+
+void PictureListEditor::selectFirstPictureListRow()
+{
+    if (m_list->count() > 0)
+        m_list->setCurrentRow(0);
+}
+
+void PictureListEditor::hidePictureListEditor()
+{
+    hide();
+}
+
+void PictureListEditor::setPathLabels(const QString &path)
+{
+    m_pathLabel->setText(path);
+}
+
+// --- window events ---
+
+void PictureListEditor::activated()
+{
+    raise();
+    const OpenList &list = openList();
+    if (!list.CurrentListPath.isEmpty()) {
+        EnableButtons();
+    } else {
+        m_list->clear();
+        DisableButtons();
+        m_wordBox->clear();
+        m_definitionBox->clear();
+    }
+    m_search->clear();
+    m_pathLabel->setText(list.CurrentListPath);
+}
+
+bool PictureListEditor::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        activated();
+    return QMainWindow::event(event);
+}
+
+bool PictureListEditor::eventFilter(QObject *watched, QEvent *event)
+{
+    // The window sees typed characters first: in the browse layout only the entry
+    // list and its edit field take them. Space and Enter still press buttons.
+    if (event->type() == QEvent::KeyPress && isVisible() && !inEditLayout()) {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        auto *key = static_cast<QKeyEvent *>(event);
+        const QString text = key->text();
+        const bool typed = !text.isEmpty() && text.at(0).isPrint() && text != QStringLiteral(" ") &&
+                           !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier |
+                                                 Qt::MetaModifier));
+        if (typed && widget && widget->window() == this) {
+            const QWidget *focused = QApplication::focusWidget();
+            if (!focused || focused->property(TagProperty).toString() != searchTag) {
+                ui().beep();
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void PictureListEditor::closeEvent(QCloseEvent *event)
+{
+    const bool hadChanges = openList().ListChanged != 0;
+    if (!leaveWithoutSaving()) {
+        event->ignore();
+        return;
+    }
+    event->ignore(); // hidden, not closed: the window keeps its entry list
+    if (hadChanges && openList().EntryCount <= 0)
+        openList().tellViews([](ListViews &v) { v.showWelcome(); });
+}
+
+void PictureListEditor::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    m_controls->follow(centralWidget()->size());
+}
+
+} // namespace lexicard

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "editors/NewPictureList.h"
+#include "lists/OpenList.h"
+#include "print/Pictures.h"
+
+#include <QMainWindow>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace lexicard {
+
+class ImageFind;
+class PictureBox;
+namespace controls {
+class ControlSet;
+}
+
+// "Picture List Editor": browses, adds, changes and deletes the entries of the open
+// picture list with a preview of each picture, saves the list and opens another.
+// Its entry list is kept in alphabetical order; each item carries its entry's index.
+class PictureListEditor : public QMainWindow, public ListViews
+{
+    Q_OBJECT
+public:
+    explicit PictureListEditor(QWidget *parent = nullptr);
+    ~PictureListEditor() override;
+
+    void DisableButtons();
+    void EnableButtons();
+
+    // Buttons and menu items.
+    void AddButton_Click();
+    void EditButton_Click();
+    void DeleteButton_Click();
+    void OKButton_Click();
+    void CancelButton_Click();
+    void Command1_Click(); // Browse
+    void FileMenuSave_Click();
+    void ExitMenu_Click(); // Save and Exit, also the "OK" button
+    void CancelCommand_Click();
+    void OpenMenu_Click();
+
+    bool editing() const { return m_editing; }
+    bool inEditLayout() const;
+    ImageFind *finder();
+    QListWidget *entryList() const { return m_list; }
+
+    // What the picture finder hands over: the picked path and its picture.
+    void takeLocation(const QString &path);
+    void takePicture(const PicturePtr &picture, const QString &path);
+
+    // ListViews: what a load tells the editor.
+    void clearEditorLists() override;
+    void clearEditorTexts() override;
+    void addPictureListRow(const QString &trimmedCaption, int index) override;
+    void selectFirstPictureListRow() override;
+    void hidePictureListEditor() override;
+    void setPathLabels(const QString &path) override;
+
+    // Emptied after a cancelled "Create Picture List": no list, nothing shown.
+    void showNoList();
+    // After a command that starts a picture list: shows the editor on a picture list,
+    // says why it stays closed on a word list, shows no list otherwise.
+    void openOn(NewPictureListOutcome outcome);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void ClearBoxes();
+    int AddToList(const QString &text, int index);
+    void MakeRecord(int index);
+    void DisplayRecord(int index);
+    void ShowEditControls();
+    void ShowBrowseControls();
+    void selectionChanged();
+    void activated();
+    // Whether the open list may be written as a picture list; tells the person and
+    // hides the editor when it is a word list.
+    bool pictureListIsOpen();
+    // Cancel and the close box: false when the person keeps the window open.
+    bool leaveWithoutSaving();
+    void textEdited();
+    // Saves through the picture list writer; an entry being edited keeps its place
+    // although the save numbers the entries afresh.
+    void savePictureList();
+    int selectedRow() const;
+    void removeItemOf(int index);
+
+    controls::ControlSet *m_controls = nullptr;
+    QListWidget *m_list = nullptr;
+    QLineEdit *m_search = nullptr;
+    QLineEdit *m_wordBox = nullptr;
+    QLineEdit *m_definitionBox = nullptr;
+    QLabel *m_wordLabel = nullptr;
+    QLabel *m_definitionLabel = nullptr;
+    QLabel *m_pathLabel = nullptr;
+    PictureBox *m_preview = nullptr;
+    QPushButton *m_add = nullptr;
+    QPushButton *m_edit = nullptr;
+    QPushButton *m_delete = nullptr;
+    QPushButton *m_ok = nullptr;
+    QPushButton *m_cancel = nullptr;
+    QPushButton *m_browse = nullptr;
+    ImageFind *m_finder = nullptr;
+
+    bool m_editing = false; // Editing
+    int m_editedEntry = -1; // EditedEntry
+    bool m_ownSave = false;
+};
+
+} // namespace lexicard

@@ -1,0 +1,548 @@
+// The picture list editor and the picture finder, driven offscreen with the scripted
+// user interface; "Create Picture List" and the welcome dialog's picture list option.
+#include "support/ScriptedUi.h"
+
+#include "editors/NewPictureList.h"
+#include "editors/PictureFiles.h"
+#include "editors/ui/ImageFind.h"
+#include "editors/ui/ListBoxes.h"
+#include "editors/ui/PictureBox.h"
+#include "editors/ui/PictureListEditor.h"
+#include "lists/OpenList.h"
+
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+using namespace lexicard;
+using namespace lexicard::test;
+
+namespace {
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A list file in the program's own format from caption/path (or word/definition) pairs.
+QByteArray listFile(bool pictures, const QList<QPair<QString, QString>> &entries)
+{
+    QByteArray out = pictures ? "\"PicList\"\r\n" : "";
+    out += "40\r\n200\r\n" + QByteArray::number(entries.size()) + "\r\n";
+    for (const auto &e : entries)
+        out += '"' + e.first.toUtf8() + "\"\r\n\"" + e.second.toUtf8() + "\"\r\n";
+    return out;
+}
+
+} // namespace
+
+class PictureListEditorTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TempStore> m_store;
+    std::unique_ptr<ScriptedUi> m_ui;
+    std::unique_ptr<PictureListEditor> m_editor;
+    std::unique_ptr<QTemporaryDir> m_dir;
+
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+    QString write(const QString &name, const QByteArray &bytes) const
+    {
+        QFile file(path(name));
+        if (!file.open(QIODevice::WriteOnly))
+            qFatal("cannot write fixture");
+        file.write(bytes);
+        return path(name);
+    }
+    void picture(const QString &name, Qt::GlobalColor colour)
+    {
+        QImage image(6, 4, QImage::Format_RGB32);
+        image.fill(colour);
+        QVERIFY(image.save(path(name), "BMP"));
+    }
+    // Opens a picture list of fruit: apple (red), cherry (blue), banana (missing picture).
+    QString openFruit()
+    {
+        const QString list = write(QStringLiteral("fruit.dat"),
+                                   listFile(true, {{QStringLiteral("cherry"), path("blue.bmp")},
+                                                   {QStringLiteral("apple"), path("red.bmp")},
+                                                   {QStringLiteral("banana"), path("gone.bmp")}}));
+        load(list);
+        return list;
+    }
+    void load(const QString &list)
+    {
+        openList().CurrentListPath = list;
+        openList().LoadDatabase();
+    }
+
+    PictureListEditor &editor() { return *m_editor; }
+    template <class T> T *child(const char *name)
+    {
+        T *w = m_editor->findChild<T *>(QString::fromLatin1(name));
+        if (!w)
+            qFatal("no control %s", name);
+        return w;
+    }
+    QListWidget *box() { return child<QListWidget>("DatabaseBox"); }
+    QLineEdit *wordBox() { return child<QLineEdit>("WordBox"); }
+    QLineEdit *definitionBox() { return child<QLineEdit>("DefinitionBox"); }
+    QLineEdit *search() { return child<QLineEdit>("DatabaseBoxText"); }
+    PictureBox *preview() { return child<PictureBox>("Image1"); }
+    void click(const char *name) { child<QPushButton>(name)->click(); }
+    QStringList captions()
+    {
+        QStringList out;
+        for (int i = 0; i < box()->count(); ++i)
+            out << box()->item(i)->text();
+        return out;
+    }
+    int indexAt(int row) { return box()->item(row)->data(EntryIndexRole).toInt(); }
+    void selectCaption(const QString &caption)
+    {
+        QVERIFY(FindListItem(caption, *box()) >= 0);
+    }
+    // Add or Edit, then the two boxes as the person types them, then OK.
+    void store(const char *button, const QString &caption, const QString &location)
+    {
+        click(button);
+        wordBox()->setText(caption);
+        definitionBox()->setText(location);
+        click("OKButton");
+    }
+    ImageFind &finder() { return *editor().finder(); }
+    // Waits until the finder's file list shows the folder's files.
+    QStringList listedFiles()
+    {
+        QFileSystemModel *model = finder().fileModel();
+        const QModelIndex root = finder().fileList()->rootIndex();
+        QTest::qWaitFor([&] { return model->rowCount(root) > 0; }, 10000);
+        QTest::qWait(50); // the rest of the folder's entries
+        QStringList names;
+        for (int row = 0; row < model->rowCount(root); ++row)
+            names << model->index(row, 0, root).data().toString();
+        names.sort();
+        return names;
+    }
+    void pickInFinder(const QString &name)
+    {
+        listedFiles();
+        QFileSystemModel *model = finder().fileModel();
+        const QModelIndex index = model->index(path(name));
+        QVERIFY(index.isValid());
+        finder().fileList()->setCurrentIndex(index);
+    }
+
+private slots:
+    void init()
+    {
+        m_store = std::make_unique<TempStore>();
+        m_ui = std::make_unique<ScriptedUi>();
+        m_dir = std::make_unique<QTemporaryDir>();
+        OpenList &list = openList();
+        list.ListEntries = {ListEntry{}};
+        list.EntryCount = 0;
+        list.ListKind = WordListKind;
+        list.CurrentListPath.clear();
+        list.ListChanged = 0;
+        picture(QStringLiteral("red.bmp"), Qt::red);
+        picture(QStringLiteral("blue.bmp"), Qt::blue);
+        picture(QStringLiteral("GREEN.BMP"), Qt::green);
+        write(QStringLiteral("note.txt"), "not a picture");
+        m_editor = std::make_unique<PictureListEditor>();
+    }
+    void cleanup()
+    {
+        m_editor.reset();
+        m_ui.reset();
+        m_store.reset();
+        m_dir.reset();
+    }
+
+    void loadShowsSortedCaptionsWithTheirIndices()
+    {
+        openFruit();
+        QCOMPARE(captions(), (QStringList{"apple", "banana", "cherry"}));
+        QCOMPARE(QList<int>({indexAt(0), indexAt(1), indexAt(2)}), QList<int>({1, 2, 0}));
+        // The first row is selected and shown with its picture.
+        QCOMPARE(child<QLabel>("WordLabel")->text(), QStringLiteral("apple"));
+        QCOMPARE(child<QLabel>("DefinitionLabel")->text(), path("red.bmp"));
+        QCOMPARE(preview()->path(), path("red.bmp"));
+        QCOMPARE(child<QLabel>("Label4")->text(), path("fruit.dat"));
+    }
+
+    void okWithABlankBoxStoresNothing_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("location");
+        QTest::newRow("blank caption") << QStringLiteral("   ") << QStringLiteral("red.bmp");
+        QTest::newRow("blank location") << QStringLiteral("plum") << QStringLiteral("  ");
+    }
+    void okWithABlankBoxStoresNothing()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, location);
+        openFruit();
+        store("AddButton", caption, location.trimmed().isEmpty() ? location : path(location));
+        QVERIFY(!editor().inEditLayout());
+        QCOMPARE(captions(), (QStringList{"apple", "banana", "cherry"}));
+        QCOMPARE(openList().ListEntries.size(), 3);
+        QVERIFY(m_ui->messages.isEmpty());
+    }
+
+    void okWithAMissingPictureStoresNothing()
+    {
+        openFruit();
+        store("AddButton", QStringLiteral("plum"), path("plum.bmp"));
+        QCOMPARE(m_ui->messages, QStringList{QStringLiteral("Picture doesn't exist.")});
+        QVERIFY(m_ui->reports.isEmpty()); // logged only
+        QVERIFY(!editor().inEditLayout());
+        QVERIFY(wordBox()->text().isEmpty() && definitionBox()->text().isEmpty());
+        QVERIFY(!preview()->picture());
+        QCOMPARE(openList().ListEntries.size(), 3);
+    }
+
+    void addPutsTheCaptionInItsSortedPlace()
+    {
+        openFruit();
+        store("AddButton", QStringLiteral("Blueberry"), path("blue.bmp"));
+        QCOMPARE(captions(), (QStringList{"apple", "banana", "Blueberry", "cherry"}));
+        QCOMPARE(indexAt(2), 3);
+        QCOMPARE(box()->currentRow(), 2);
+        QCOMPARE(openList().ListEntries.at(3).Word, QStringLiteral("Blueberry"));
+        QVERIFY(openList().ListChanged);
+        // The new caption is found by the binary search like every other.
+        search()->setText(QStringLiteral("blueberry"));
+        click("EditButton");
+        QVERIFY(editor().editing());
+    }
+
+    void editMovesTheCaptionAndKeepsItsIndex()
+    {
+        openFruit();
+        selectCaption(QStringLiteral("apple"));
+        click("EditButton");
+        QCOMPARE(wordBox()->text(), QStringLiteral("apple"));
+        wordBox()->setText(QStringLiteral("damson"));
+        click("OKButton");
+        QCOMPARE(captions(), (QStringList{"banana", "cherry", "damson"}));
+        QCOMPARE(indexAt(2), 1);
+        QCOMPARE(openList().ListEntries.at(1).Word, QStringLiteral("damson"));
+        QCOMPARE(openList().ListEntries.size(), 3);
+        QCOMPARE(box()->currentRow(), 2);
+    }
+
+    void selectingAnEntryWithAMissingPictureKeepsThePreview()
+    {
+        openFruit();
+        QCOMPARE(preview()->path(), path("red.bmp"));
+        selectCaption(QStringLiteral("banana"));
+        QCOMPARE(child<QLabel>("WordLabel")->text(), QStringLiteral("banana"));
+        QCOMPARE(preview()->path(), path("red.bmp"));
+        QVERIFY(m_ui->messages.isEmpty() && m_ui->reports.isEmpty());
+    }
+
+    void deleteMarksTheEntryAndSelectsTheOneAbove()
+    {
+        openFruit();
+        selectCaption(QStringLiteral("cherry"));
+        click("DeleteButton");
+        QCOMPARE(captions(), (QStringList{"apple", "banana"}));
+        QCOMPARE(openList().ListEntries.at(0).Deleted, short(-1));
+        QCOMPARE(box()->currentRow(), 1);
+        QVERIFY(openList().ListChanged); // the program-end question covers deletions
+        click("DeleteButton");
+        click("DeleteButton");
+        QCOMPARE(box()->count(), 0);
+        QVERIFY(box()->selectedItems().isEmpty());
+        click("DeleteButton");
+        QCOMPARE(m_ui->beeps, 1);
+    }
+
+    void cancelAsksOnlyAfterChanges()
+    {
+        const QString list = openFruit();
+        editor().show();
+        click("CancelCommand");
+        QVERIFY(m_ui->questions.isEmpty());
+        QVERIFY(editor().isHidden());
+
+        editor().show();
+        click("AddButton");
+        wordBox()->setFocus();
+        QTest::keyClicks(wordBox(), QStringLiteral("plum"));
+        QVERIFY(openList().ListChanged);
+        m_ui->questionAnswers = {Answer::No, Answer::Yes};
+        click("CancelCommand");
+        QCOMPARE(m_ui->questions,
+                 QStringList{QStringLiteral("Do you really want to exit without saving changes?")});
+        QVERIFY(editor().isVisible());
+        store("OKButton", QStringLiteral("plum"), path("red.bmp"));
+        QCOMPARE(box()->count(), 4);
+        click("CancelCommand"); // Yes: the list comes back from its file
+        QVERIFY(editor().isHidden());
+        QCOMPARE(captions(), (QStringList{"apple", "banana", "cherry"}));
+        QVERIFY(!openList().ListChanged);
+        QCOMPARE(fileBytes(list), listFile(true, {{"cherry", path("blue.bmp")},
+                                                  {"apple", path("red.bmp")},
+                                                  {"banana", path("gone.bmp")}}));
+    }
+
+    void saveWhileAddingLeavesThatEntryOut()
+    {
+        const QString list = openFruit();
+        selectCaption(QStringLiteral("banana"));
+        click("DeleteButton");
+        click("AddButton");
+        wordBox()->setText(QStringLiteral("plum"));
+        editor().FileMenuSave_Click();
+        const QByteArray saved = fileBytes(list);
+        QVERIFY(saved.startsWith("\"PicList\"\r\n"));
+        QVERIFY(!saved.contains("plum") && !saved.contains("banana"));
+        QCOMPARE(openList().EntryCount, short(2));
+        // Still adding; OK stores the entry in the reloaded list.
+        QVERIFY(editor().inEditLayout());
+        definitionBox()->setText(path("red.bmp"));
+        click("OKButton");
+        QCOMPARE(captions(), (QStringList{"apple", "cherry", "plum"}));
+    }
+
+    void editSurvivesASaveInTheMiddle()
+    {
+        const QString list = openFruit();
+        selectCaption(QStringLiteral("banana"));
+        click("DeleteButton");
+        selectCaption(QStringLiteral("apple")); // index 1, becomes 0 after the save
+        click("EditButton");
+        wordBox()->setText(QStringLiteral("apricot"));
+        editor().FileMenuSave_Click();
+        click("OKButton");
+        QCOMPARE(captions(), (QStringList{"apricot", "cherry"}));
+        QCOMPARE(openList().ListEntries.at(0).Word, QStringLiteral("cherry"));
+        QCOMPARE(openList().ListEntries.at(1).Word, QStringLiteral("apricot"));
+    }
+
+    void openThenCancelLeavesTheEditorEmpty()
+    {
+        const QString list = openFruit();
+        selectCaption(QStringLiteral("banana"));
+        click("DeleteButton");
+        m_ui->fileAnswers = {std::nullopt};
+        editor().OpenMenu_Click();
+        QVERIFY(!fileBytes(list).contains("banana")); // saved first
+        QVERIFY(openList().CurrentListPath.isEmpty());
+        QCOMPARE(box()->count(), 0);
+        QVERIFY(!child<QPushButton>("AddButton")->isEnabled());
+        QVERIFY(!child<QPushButton>("DeleteButton")->isEnabled());
+        QVERIFY(child<QLabel>("Label4")->text().isEmpty());
+    }
+
+    void openingAWordListClosesTheEditor()
+    {
+        openFruit();
+        const QByteArray words = listFile(false, {{"cat", "an animal"}});
+        const QString wordList = write(QStringLiteral("words.dat"), words);
+        editor().show();
+        m_ui->fileAnswers = {wordList};
+        editor().OpenMenu_Click();
+        QCOMPARE(m_ui->messages, QStringList{QStringLiteral(
+                                     "This is not a picture list. The picture list editor will "
+                                     "be closed.")});
+        QVERIFY(editor().isHidden());
+        QCOMPARE(openList().CurrentListPath, wordList);
+        QCOMPARE(openList().ListKind, short(WordListKind));
+        // Neither this command nor a later save writes the word list as pictures.
+        editor().FileMenuSave_Click();
+        editor().ExitMenu_Click();
+        QCOMPARE(fileBytes(wordList), words);
+    }
+
+    void keysInTheBrowseLayout()
+    {
+        openFruit();
+        editor().show();
+        QApplication::setActiveWindow(&editor());
+        child<QPushButton>("AddButton")->setFocus();
+        QTest::keyClick(child<QPushButton>("AddButton"), Qt::Key_Q);
+        QCOMPARE(m_ui->beeps, 1);
+        search()->setFocus();
+        QTest::keyClicks(search(), QStringLiteral("ch"));
+        QCOMPARE(search()->text(), QStringLiteral("ch"));
+        QCOMPARE(m_ui->beeps, 1);
+    }
+
+    void finderPicksAPathAndCancelKeepsIt()
+    {
+        openFruit();
+        click("AddButton");
+        click("Command1");
+        QVERIFY(finder().isVisible());
+        QCOMPARE(finder().folder(), m_dir->path()); // the open list's folder
+        QCOMPARE(listedFiles(), (QStringList{"GREEN.BMP", "blue.bmp", "red.bmp"}));
+        finder().File1_Click(QStringLiteral("blue.bmp"));
+        QCOMPARE(definitionBox()->text(), path("blue.bmp"));
+        QVERIFY(!openList().ListChanged); // a picked path is not typed
+        finder().CancelCommand_Click();
+        QVERIFY(finder().isHidden());
+        QCOMPARE(definitionBox()->text(), path("blue.bmp"));
+        // The finder comes back where it was.
+        click("Command1");
+        QCOMPARE(finder().folder(), m_dir->path());
+    }
+
+    void finderOkHandsOverPathAndPicture()
+    {
+        openFruit();
+        click("AddButton");
+        click("Command1");
+        pickInFinder(QStringLiteral("GREEN.BMP"));
+        finder().OKCommand_Click();
+        QVERIFY(finder().isHidden());
+        QCOMPARE(definitionBox()->text(), path("GREEN.BMP"));
+        QCOMPARE(preview()->path(), path("GREEN.BMP"));
+    }
+
+    void allFilesAndAFileThatIsNoPicture()
+    {
+        openFruit();
+        click("AddButton");
+        click("Command1");
+        finder().findChild<QRadioButton *>(QStringLiteral("AllFilesOption"))->setChecked(true);
+        QTRY_VERIFY_WITH_TIMEOUT(listedFiles().contains(QStringLiteral("note.txt")), 10000);
+        QVERIFY(listedFiles().contains(QStringLiteral("fruit.dat")));
+        pickInFinder(QStringLiteral("note.txt"));
+        m_ui->reportAnswers = {Answer::No};
+        finder().OKCommand_Click();
+        QCOMPARE(m_ui->reports.size(), 1);
+        QVERIFY(m_ui->reports.front().contains(QStringLiteral("ImageFind.OKCommand_Click")));
+        QVERIFY(finder().isVisible());
+        QVERIFY(definitionBox()->text().isEmpty());
+        m_ui->reportAnswers = {Answer::Yes};
+        finder().OKCommand_Click();
+        QCOMPARE(definitionBox()->text(), path("note.txt"));
+        QVERIFY(finder().isHidden());
+    }
+
+    void pickedFilePaths_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("root folder") << QStringLiteral("/") << QStringLiteral("/cat.bmp");
+        QTest::newRow("folder") << QStringLiteral("/home/ann") << QStringLiteral("/home/ann/cat.bmp");
+        QTest::newRow("folder ending in a separator")
+            << QStringLiteral("/home/ann/") << QStringLiteral("/home/ann/cat.bmp");
+    }
+    void pickedFilePaths()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, path);
+        QCOMPARE(pickedFilePath(folder, QStringLiteral("cat.bmp")), path);
+    }
+
+    void createPictureList_data()
+    {
+        QTest::addColumn<QString>("existing"); // "", "pictures" or "words"
+        QTest::addColumn<int>("outcome");
+        QTest::newRow("new name") << QString() << int(NewPictureListOutcome::PictureList);
+        QTest::newRow("existing picture list")
+            << QStringLiteral("pictures") << int(NewPictureListOutcome::PictureList);
+        QTest::newRow("existing word list")
+            << QStringLiteral("words") << int(NewPictureListOutcome::WordList);
+    }
+    void createPictureList()
+    {
+        QFETCH(QString, existing);
+        QFETCH(int, outcome);
+        const QString name = path(QStringLiteral("new.dat"));
+        QByteArray before;
+        if (existing == QStringLiteral("pictures"))
+            before = listFile(true, {{"kite", path("red.bmp")}});
+        else if (existing == QStringLiteral("words"))
+            before = listFile(false, {{"kite", "a toy that flies"}});
+        if (!before.isEmpty())
+            write(QStringLiteral("new.dat"), before);
+
+        m_ui->fileAnswers = {name};
+        const NewPictureListOutcome result = CreatePictureList();
+        editor().openOn(result);
+        QCOMPARE(int(result), outcome);
+        QCOMPARE(openList().CurrentListPath, name);
+        QCOMPARE(m_ui->fileDialogTitles, QStringList{QString()});
+        QStringList messages;
+        if (!existing.isEmpty())
+            messages << name + QStringLiteral(" already exists. Opening existing file.");
+        if (existing == QStringLiteral("words"))
+            messages << QStringLiteral(
+                "This is not a picture list. The picture list editor will be closed.");
+        QCOMPARE(m_ui->messages, messages);
+        QCOMPARE(editor().isVisible(), existing != QStringLiteral("words"));
+
+        if (existing.isEmpty()) {
+            // A picture list from the moment it is named: its first save writes one.
+            QVERIFY(!QFileInfo::exists(name));
+            QCOMPARE(openList().ListKind, short(PictureListKind));
+            QVERIFY(child<QPushButton>("AddButton")->isEnabled());
+            store("AddButton", QStringLiteral("kite"), path("red.bmp"));
+            editor().FileMenuSave_Click();
+            QVERIFY(fileBytes(name).startsWith("\"PicList\"\r\n"));
+        } else {
+            QCOMPARE(fileBytes(name), before);
+        }
+    }
+
+    void createPictureListSavesOnlyAnOpenPictureList()
+    {
+        // A picture list open with an unsaved addition is saved first.
+        const QString fruit = openFruit();
+        store("AddButton", QStringLiteral("plum"), path("red.bmp"));
+        m_ui->fileAnswers = {path(QStringLiteral("next.dat"))};
+        CreatePictureList();
+        QVERIFY(fileBytes(fruit).contains("\"plum\""));
+
+        // A word list open is never written.
+        const QByteArray words = listFile(false, {{"cat", "an animal"}});
+        const QString wordList = write(QStringLiteral("words.dat"), words);
+        load(wordList);
+        m_ui->fileAnswers = {path(QStringLiteral("other.dat"))};
+        CreatePictureList();
+        QCOMPARE(fileBytes(wordList), words);
+    }
+
+    void createPictureListCancelled()
+    {
+        openFruit();
+        m_ui->fileAnswers = {std::nullopt};
+        const NewPictureListOutcome result = CreatePictureList();
+        editor().openOn(result);
+        QCOMPARE(int(result), int(NewPictureListOutcome::NoList));
+        QVERIFY(openList().CurrentListPath.isEmpty());
+        QCOMPARE(box()->count(), 0);
+        QVERIFY(child<QLabel>("Label4")->text().isEmpty());
+        QVERIFY(m_ui->reports.isEmpty() && m_ui->messages.isEmpty());
+        QVERIFY(editor().isHidden());
+    }
+
+    void welcomeStartsAPictureList()
+    {
+        // After a word list: the new list still becomes a picture list, without asking.
+        load(write(QStringLiteral("words.dat"), listFile(false, {{"cat", "an animal"}})));
+        m_ui->fileAnswers = {path(QStringLiteral("class.dat"))};
+        editor().openOn(StartPictureListFromWelcome());
+        QCOMPARE(openList().ListKind, short(PictureListKind));
+        QCOMPARE(openList().CurrentListPath, path(QStringLiteral("class.dat")));
+        QVERIFY(editor().isVisible());
+        QVERIFY(m_ui->messages.isEmpty());
+    }
+};
+
+QTEST_MAIN(PictureListEditorTest)
+#include "tst_picturelisteditor.moc"

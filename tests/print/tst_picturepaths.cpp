@@ -1,0 +1,101 @@
+// Pictures travel with their list: stored paths written on another computer are
+// found beside the list or among the program's pictures.
+#include "lists/OpenList.h"
+#include "print/PicturePaths.h"
+#include "print/Pictures.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace lexicard;
+
+class PicturePathsTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+    QString at(const QString &relative) const
+    {
+        return relative.isEmpty() ? QString() : m_dir.filePath(relative);
+    }
+    void makePicture(const QString &relative)
+    {
+        QDir().mkpath(QFileInfo(at(relative)).absolutePath());
+        QImage image(4, 4, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QVERIFY(image.save(at(relative), "BMP"));
+    }
+    QString listPath() const { return at(QStringLiteral("class/animals.dat")); }
+
+private slots:
+    void initTestCase()
+    {
+        // The program's pictures come from here for this test.
+        qputenv("LEXICARD_DATA_DIR", m_dir.filePath(QStringLiteral("program")).toLocal8Bit());
+        for (const char *file : {"class/Apple.BMP", "class/pictures/cat.bmp", "class/sub/frog.bmp",
+                                 "program/pictures/apple.bmp", "program/pictures/sun.bmp",
+                                 "elsewhere/dog.bmp"})
+            makePicture(QString::fromLatin1(file));
+    }
+
+    void resolve_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("found"); // relative to the test folder; empty: none
+
+        QTest::newRow("existing full path") << at(QStringLiteral("elsewhere/dog.bmp"))
+                                            << QStringLiteral("elsewhere/dog.bmp");
+        QTest::newRow("Windows path, list folder, other case")
+            << QStringLiteral("C:\\LEXICARD\\PICS\\APPLE.BMP") << QStringLiteral("class/Apple.BMP");
+        QTest::newRow("Windows path, pictures beside the list")
+            << QStringLiteral("D:\\Pics\\CAT.BMP") << QStringLiteral("class/pictures/cat.bmp");
+        QTest::newRow("Windows path, program pictures")
+            << QStringLiteral("C:\\LEXICARD\\SUN.BMP") << QStringLiteral("program/pictures/sun.bmp");
+        QTest::newRow("another user's home folder")
+            << QStringLiteral("/home/someone/pictures/cat.bmp")
+            << QStringLiteral("class/pictures/cat.bmp");
+        QTest::newRow("relative path from the list folder")
+            << QStringLiteral("sub\\frog.bmp") << QStringLiteral("class/sub/frog.bmp");
+        QTest::newRow("bare file name") << QStringLiteral("sun.bmp")
+                                        << QStringLiteral("program/pictures/sun.bmp");
+        QTest::newRow("found nowhere") << QStringLiteral("C:\\PICS\\ZEBRA.BMP") << QString();
+        QTest::newRow("blank") << QStringLiteral("  ") << QString();
+        QTest::newRow("a folder, not a file") << QStringLiteral("C:\\PICS\\") << QString();
+    }
+
+    void resolve()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, found);
+        const QString result = resolvePicturePath(stored, listPath());
+        if (found.isEmpty())
+            QVERIFY2(result.isEmpty(), qPrintable(result));
+        else
+            QCOMPARE(QFileInfo(result).absoluteFilePath(), QFileInfo(at(found)).absoluteFilePath());
+    }
+
+    // The loader of the printed pages and of the editor finds pictures through the
+    // open list, and a failure still names the path as the list stores it.
+    void loaderResolvesAgainstTheOpenList()
+    {
+        OpenList &list = openList();
+        list.CurrentListPath = listPath();
+        QCOMPARE(loadPicture(QStringLiteral("C:\\LEXICARD\\PICS\\APPLE.BMP"))->naturalSizeTwips(),
+                 QSize(60, 60));
+        try {
+            loadPicture(QStringLiteral("C:\\PICS\\ZEBRA.BMP"));
+            QFAIL("a missing picture loaded");
+        } catch (const Failure &f) {
+            QCOMPARE(f.number, failure::FileNotFound);
+            QVERIFY2(f.description.contains(QStringLiteral("C:\\PICS\\ZEBRA.BMP")),
+                     qPrintable(f.description));
+        }
+        list.CurrentListPath.clear();
+    }
+};
+
+QTEST_MAIN(PicturePathsTest)
+#include "tst_picturepaths.moc"

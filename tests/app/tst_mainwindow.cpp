@@ -9,6 +9,7 @@
 #include "core/ProgramDir.h"
 #include "core/SettingsStore.h"
 #include "print/ui/Preview.h"
+#include "editors/ui/PictureListEditor.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -219,18 +220,51 @@ private slots:
 
     void unavailableCommandsAreShownDisabled()
     {
-        for (const char *name :
-             {"CreateWLMenu", "CreatePLMenu", "EditWordListMenu", "TransferMenu", "EditMenuPL"}) {
+        for (const char *name : {"CreateWLMenu", "EditWordListMenu", "TransferMenu"}) {
             QVERIFY2(item(name)->isVisible() && !item(name)->isEnabled(), name);
             QCOMPARE(item(name)->toolTip(), QStringLiteral("Not available in this version"));
         }
-        for (int n : {3, 4}) {
+        for (int n : {3}) {
             QVERIFY(!form().welcome()->option(n)->isEnabled());
             QCOMPARE(form().welcome()->option(n)->toolTip(),
                      QStringLiteral("Not available in this version"));
         }
         QVERIFY(form().welcome()->option(1)->isEnabled() &&
-                form().welcome()->option(2)->isEnabled());
+                form().welcome()->option(2)->isEnabled() &&
+                form().welcome()->option(4)->isEnabled());
+        QVERIFY(item("CreatePLMenu")->isEnabled() && item("EditMenuPL")->isEnabled());
+    }
+
+    // The main window's picture list commands and the welcome dialog's fourth option
+    // all end in the picture list editor on a new picture list.
+    void pictureListCommandsOpenTheEditor_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("Create Picture List") << QStringLiteral("CreatePLMenu");
+        QTest::newRow("welcome dialog") << QStringLiteral("Option4");
+    }
+    void pictureListCommandsOpenTheEditor()
+    {
+        QFETCH(QString, command);
+        const QString name = QDir(m_store->dir()).filePath(QStringLiteral("new.dat"));
+        ui().fileAnswers = {name};
+        if (command == QStringLiteral("Option4")) {
+            WhenWelcomeShows watcher(chooseWelcomeOption(4));
+            form().formLoad({});
+            QVERIFY(watcher.seen);
+        } else {
+            loadWith(missingList());
+            item("CreatePLMenu")->trigger();
+        }
+        PictureListEditor *editor = form().pictureListEditor();
+        QVERIFY(editor->isVisible());
+        QCOMPARE(openList().CurrentListPath, name);
+        QCOMPARE(openList().ListKind, short(PictureListKind));
+        QCOMPARE(countLabel(), QStringLiteral("0 pictures"));
+        QVERIFY(item("EditMenuPL")->isVisible() && !item("EditWordListMenu")->isVisible());
+        editor->hide();
+        item("EditMenuPL")->trigger();
+        QVERIFY(editor->isVisible());
     }
 
     void openListFollowsTheListKind()

@@ -55,6 +55,12 @@ ImageFind::ImageFind(PictureListEditor &editor) : QDialog(&editor), m_editor(edi
     m_fileList->setModel(m_files);
     m_fileList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     patternChanged();
+    // The folder tree reads folders as they are opened; show the current folder once
+    // the folders above it are read.
+    connect(m_dirs, &QFileSystemModel::directoryLoaded, this, [this](const QString &loaded) {
+        if (m_folder.startsWith(loaded))
+            revealFolder();
+    });
 
     setTabOrder(m_places, m_tree);
     setTabOrder(m_tree, m_fileList);
@@ -83,11 +89,13 @@ void ImageFind::refreshPlaces()
 {
     m_places->clear();
     const auto add = [this](const QString &caption, const QString &path) {
-        if (!path.isEmpty() && QFileInfo(path).isDir())
-            m_places->addItem(caption, QDir::cleanPath(path));
+        if (path.isEmpty() || !QFileInfo(path).isDir())
+            return;
+        m_places->addItem(caption, QDir::cleanPath(path));
+        m_places->setItemData(m_places->count() - 1, QDir::toNativeSeparators(path),
+                              Qt::ToolTipRole);
     };
-    add(QStringLiteral("Home folder (%1)").arg(QDir::toNativeSeparators(QDir::homePath())),
-        QDir::homePath());
+    add(QStringLiteral("Home folder"), QDir::homePath());
     add(QStringLiteral("Lexicard pictures"), programPicturesDirectory());
     const QString list = openList().CurrentListPath;
     if (!list.isEmpty())
@@ -100,9 +108,25 @@ void ImageFind::refreshPlaces()
         add(name == volume.rootPath() ? root : QStringLiteral("%1 (%2)").arg(name, root),
             volume.rootPath());
     }
-    const int current = m_places->findData(m_folder);
-    if (current >= 0)
-        m_places->setCurrentIndex(current);
+    showPlaceOf(m_folder);
+}
+
+void ImageFind::showPlaceOf(const QString &folder)
+{
+    // The place the folder lies in: the longest place path it starts with.
+    int best = -1;
+    qsizetype bestLength = -1;
+    for (int row = 0; row < m_places->count(); ++row) {
+        const QString place = m_places->itemData(row).toString();
+        const bool within = folder == place ||
+                            folder.startsWith(place.endsWith(u'/') ? place : place + u'/');
+        if (within && place.size() > bestLength) {
+            best = row;
+            bestLength = place.size();
+        }
+    }
+    if (best >= 0)
+        m_places->setCurrentIndex(best);
 }
 
 void ImageFind::showFinder()
@@ -121,6 +145,7 @@ void ImageFind::showFinder()
     show();
     raise();
     activateWindow();
+    revealFolder();
 }
 
 void ImageFind::setFolder(const QString &path)
@@ -134,6 +159,17 @@ void ImageFind::setFolder(const QString &path)
         m_tree->scrollTo(index);
     }
     m_fileList->setRootIndex(m_files->setRootPath(folder));
+    showPlaceOf(folder);
+}
+
+void ImageFind::revealFolder()
+{
+    const QModelIndex index = m_dirs->index(m_folder);
+    if (!index.isValid())
+        return;
+    for (QModelIndex above = index.parent(); above.isValid(); above = above.parent())
+        m_tree->expand(above);
+    m_tree->scrollTo(index, QAbstractItemView::PositionAtCenter);
 }
 
 void ImageFind::placeChosen(int row)

@@ -51,6 +51,8 @@ protected:
 
 private:
     void placeChosen(int row);
+    void showPlaceOf(const QString &folder);
+    void revealFolder();
     void folderChosen();
     void patternChanged();
     QString pickedPath(const QString &fileName) const;

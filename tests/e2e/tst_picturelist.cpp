@@ -45,6 +45,8 @@ private:
     // Add, the caption typed, Browse, the file clicked in the finder, its OK, then OK.
     void addPicture(PictureListEditor *editor, const QString &caption, const QString &file)
     {
+        editor->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(editor));
         press(editor, "AddButton");
         auto *word = child<QLineEdit>(editor, "WordBox");
         QTRY_VERIFY(word->hasFocus());
@@ -96,7 +98,11 @@ private slots:
         QVERIFY(ui.messages.isEmpty());
 
         addPicture(editor, QStringLiteral("tree"), QStringLiteral("tree.bmp"));
+        if (QTest::currentTestFailed())
+            return;
         addPicture(editor, QStringLiteral("sun"), QStringLiteral("sun.bmp"));
+        if (QTest::currentTestFailed())
+            return;
         auto *captions = child<QListWidget>(editor, "DatabaseBox");
         QCOMPARE(captions->count(), 2);
         QCOMPARE(captions->item(0)->text(), QStringLiteral("sun"));

@@ -265,6 +265,15 @@ private slots:
         editor->hide();
         item("EditMenuPL")->trigger();
         QVERIFY(editor->isVisible());
+        // Left empty: nothing is written and the welcome dialog comes back.
+        form().welcome()->hide();
+        editor->findChild<QPushButton *>(QStringLiteral("OKCommand"))->click();
+        QVERIFY(editor->isHidden());
+        QVERIFY(!QFileInfo::exists(name));
+        QCOMPARE(ui().messages.last(),
+                 QStringLiteral(
+                     "This picture list does not contain any pictures. It will not be saved."));
+        QVERIFY(form().welcome()->isVisible());
     }
 
     void openListFollowsTheListKind()

@@ -69,13 +69,14 @@ private:
         image.fill(colour);
         QVERIFY(image.save(path(name), "BMP"));
     }
-    // Opens a picture list of fruit: apple (red), cherry (blue), banana (missing picture).
-    QString openFruit()
+    // Opens a picture list of fruit: apple (red), cherry (blue), banana (a missing
+    // picture unless another is named).
+    QString openFruit(const QString &bananaPicture = QStringLiteral("gone.bmp"))
     {
         const QString list = write(QStringLiteral("fruit.dat"),
                                    listFile(true, {{QStringLiteral("cherry"), path("blue.bmp")},
                                                    {QStringLiteral("apple"), path("red.bmp")},
-                                                   {QStringLiteral("banana"), path("gone.bmp")}}));
+                                                   {QStringLiteral("banana"), path(bananaPicture)}}));
         load(list);
         return list;
     }
@@ -241,9 +242,17 @@ private slots:
         QCOMPARE(box()->currentRow(), 2);
     }
 
-    void selectingAnEntryWithAMissingPictureKeepsThePreview()
+    void selectingAnEntryWithoutItsPictureKeepsThePreview_data()
     {
-        openFruit();
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("missing file") << QStringLiteral("gone.bmp");
+        QTest::newRow("damaged file") << QStringLiteral("broken.bmp");
+    }
+    void selectingAnEntryWithoutItsPictureKeepsThePreview()
+    {
+        QFETCH(QString, picture);
+        write(QStringLiteral("broken.bmp"), QByteArray("BM\x10\0\0\0garbage", 13));
+        openFruit(picture);
         QCOMPARE(preview()->path(), path("red.bmp"));
         selectCaption(QStringLiteral("banana"));
         QCOMPARE(child<QLabel>("WordLabel")->text(), QStringLiteral("banana"));

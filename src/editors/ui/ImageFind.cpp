@@ -2,7 +2,7 @@
 
 #include "core/ErrorTrap.h"
 #include "editors/PictureFiles.h"
-#include "editors/ui/ControlTable.h"
+#include "editors/ui/PictureControls.h"
 #include "editors/ui/PictureBox.h"
 #include "editors/ui/PictureListEditor.h"
 #include "editors/ui/PictureListLayout.h"
@@ -29,8 +29,8 @@ ImageFind::ImageFind(PictureListEditor &editor) : QDialog(&editor), m_editor(edi
     setObjectName(QStringLiteral("ImageFind"));
     setWindowTitle(QStringLiteral("Select Image"));
     setModal(false);
-    m_controls = new controls::ControlSet(this, layout::imageFind(), layout::imageFindSize());
-    const controls::ControlSet &c = *m_controls;
+    m_controls = new pictureui::ControlSet(this, layout::imageFind(), layout::imageFindSize());
+    const pictureui::ControlSet &c = *m_controls;
     m_preview = c.get<PictureBox>("Image1");
     m_places = c.get<QComboBox>("Drive1");
     m_tree = c.get<QTreeView>("Dir1");

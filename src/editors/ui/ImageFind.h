@@ -12,7 +12,7 @@ namespace lexicard {
 
 class PictureBox;
 class PictureListEditor;
-namespace controls {
+namespace pictureui {
 class ControlSet;
 }
 
@@ -59,7 +59,7 @@ private:
     QString selectedFileName() const;
 
     PictureListEditor &m_editor;
-    controls::ControlSet *m_controls = nullptr;
+    pictureui::ControlSet *m_controls = nullptr;
     PictureBox *m_preview = nullptr;
     QComboBox *m_places = nullptr;
     QTreeView *m_tree = nullptr;

@@ -5,7 +5,7 @@
 #include "core/HelpTopics.h"
 #include "core/ListFileDialog.h"
 #include "core/UserInterface.h"
-#include "editors/ui/ControlTable.h"
+#include "editors/ui/PictureControls.h"
 #include "editors/ui/ImageFind.h"
 #include "editors/ui/ListBoxes.h"
 #include "editors/ui/PictureBox.h"
@@ -55,9 +55,9 @@ PictureListEditor::PictureListEditor(QWidget *parent) : QMainWindow(parent)
 
     auto *central = new QWidget(this);
     setCentralWidget(central);
-    m_controls = new controls::ControlSet(central, layout::pictureListEditor(),
+    m_controls = new pictureui::ControlSet(central, layout::pictureListEditor(),
                                           layout::pictureListEditorSize());
-    const controls::ControlSet &c = *m_controls;
+    const pictureui::ControlSet &c = *m_controls;
     m_list = c.get<QListWidget>("DatabaseBox");
     m_search = c.get<QLineEdit>("DatabaseBoxText");
     m_wordBox = c.get<QLineEdit>("WordBox");

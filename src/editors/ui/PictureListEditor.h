@@ -15,7 +15,7 @@ namespace lexicard {
 
 class ImageFind;
 class PictureBox;
-namespace controls {
+namespace pictureui {
 class ControlSet;
 }
 
@@ -94,7 +94,7 @@ private:
     int selectedRow() const;
     void removeItemOf(int index);
 
-    controls::ControlSet *m_controls = nullptr;
+    pictureui::ControlSet *m_controls = nullptr;
     QListWidget *m_list = nullptr;
     QLineEdit *m_search = nullptr;
     QLineEdit *m_wordBox = nullptr;

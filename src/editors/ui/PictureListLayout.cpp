@@ -2,8 +2,8 @@
 
 namespace lexicard::layout {
 
-using controls::Control;
-using controls::Kind;
+using pictureui::Control;
+using pictureui::Kind;
 
 // Places and sizes in twips. The entry list's edit field and list share the place of
 // the one combo box they stand for. The last four numbers share out the window's

@@ -1,4 +1,4 @@
-#include "editors/ui/ControlTable.h"
+#include "editors/ui/PictureControls.h"
 
 #include "editors/ui/PictureBox.h"
 #include "widgets/Twips.h"
@@ -14,7 +14,7 @@
 #include <QRadioButton>
 #include <QTreeView>
 
-namespace lexicard::controls {
+namespace lexicard::pictureui {
 
 namespace {
 
@@ -100,4 +100,4 @@ void ControlSet::follow(QSize parentPixels)
     }
 }
 
-} // namespace lexicard::controls
+} // namespace lexicard::pictureui

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QWidget>
 
-namespace lexicard::controls {
+namespace lexicard::pictureui {
 
 enum class Kind {
     Label,       // one line of text
@@ -65,4 +65,4 @@ private:
     QSize m_design; // pixels
 };
 
-} // namespace lexicard::controls
+} // namespace lexicard::pictureui

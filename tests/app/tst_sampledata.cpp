@@ -2,6 +2,7 @@
 
 #include "core/ProgramDir.h"
 #include "lists/OpenList.h"
+#include "print/Pictures.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,6 +62,24 @@ private slots:
         QCOMPARE(int(openList().EntryCount), count);
         QCOMPARE(openList().ListKind, short(WordListKind));
         QVERIFY(ui.reports.isEmpty());
+    }
+
+    // The sample picture list names its pictures by file name only: every one of
+    // them is found beside the list and loads.
+    void picturesDat()
+    {
+        test::TempStore store;
+        test::ScriptedUi ui;
+        OpenList &list = openList();
+        list.CurrentListPath = QDir(programDirectory()).filePath(QStringLiteral("pictures.dat"));
+        list.LoadDatabase();
+        QCOMPARE(list.ListKind, short(PictureListKind));
+        QVERIFY(list.EntryCount >= 5);
+        QVERIFY(ui.reports.isEmpty());
+        for (const ListEntry &entry : std::as_const(list.ListEntries)) {
+            QVERIFY2(!entry.Definition.contains(QLatin1Char('/')), qPrintable(entry.Definition));
+            QVERIFY(!loadPicture(entry.Definition)->naturalSizeTwips().isEmpty());
+        }
     }
 };
 

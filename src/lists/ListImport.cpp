@@ -204,9 +204,15 @@ ImportResult readKvtml(const QString &text)
             const auto name = xml.name();
             if (name == QStringLiteral("identifier") && !inEntry) {
                 ++languages;
-            } else if (name == QStringLiteral("entry")) {
+            } else if (name == QStringLiteral("entry") || name == QStringLiteral("e")) {
                 inEntry = true;
                 translations.clear();
+            } else if (inEntry && (name == QStringLiteral("o") || name == QStringLiteral("t"))) {
+                // The first version of the format: <e><o>original</o><t>translation</t></e>.
+                const int id = name == QStringLiteral("o")
+                                   ? 0
+                                   : std::max(1, translations.isEmpty() ? 1 : translations.lastKey() + 1);
+                translations[id].text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
             } else if (inEntry && name == QStringLiteral("translation")) {
                 bool ok = false;
                 translationId = xml.attributes().value(QStringLiteral("id")).toInt(&ok);
@@ -224,7 +230,7 @@ ImportResult readKvtml(const QString &text)
             const auto name = xml.name();
             if (name == QStringLiteral("translation")) {
                 translationId = -1;
-            } else if (name == QStringLiteral("entry") && inEntry) {
+            } else if ((name == QStringLiteral("entry") || name == QStringLiteral("e")) && inEntry) {
                 inEntry = false;
                 finishEntry();
                 if (result.entries.size() > MaxListEntries)

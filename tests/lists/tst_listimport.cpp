@@ -100,6 +100,10 @@ private slots:
             << ImportForm::Kvtml << QStringLiteral("UTF-8") << false
             << QStringList{QStringLiteral("ocean=Lots of salt water"),
                            QStringLiteral("desert=Dry and sandy")};
+        QTest::newRow("KVTML of the first version")
+            << importFixture(QStringLiteral("first_version.kvtml")) << QStringLiteral("c.kvtml")
+            << ImportForm::Kvtml << QStringLiteral("UTF-8") << false
+            << QStringList{QStringLiteral("leketid="), QStringLiteral("eple=apple")};
         QTest::newRow("one column csv: words without definitions")
             << QByteArray("one\ntwo\n") << QStringLiteral("words.csv") << ImportForm::Csv
             << QStringLiteral("UTF-8") << false

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ListExchange.h"
 #include "cards/CardSet.h"
 #include "cards/CreateSet.h"
 #include "lists/OpenList.h"
@@ -61,6 +62,10 @@ public:
     void disablePreview() override;
     void showWelcome() override;
 
+    // Opens `path` as the open list, as "Open List" does once a file is chosen.
+    void openListFile(const QString &path);
+    ListExchange &listExchange() { return m_exchange; }
+
     // Menu and button handlers.
     void OpenWLMenu_Click();
     void FileMenuPrintSetup_Click();
@@ -77,6 +82,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void buildControls();
@@ -117,6 +124,7 @@ private:
     Welcome *m_welcome = nullptr;
     AboutForm *m_about = nullptr;
     bool m_ending = false;
+    ListExchange m_exchange;
 };
 
 } // namespace lexicard

@@ -35,11 +35,6 @@ QString withSuffix(const QString &path, const QString &suffix)
 
 } // namespace
 
-bool isListFileName(const QString &path)
-{
-    return QFileInfo(path).suffix().compare(QStringLiteral("dat"), Qt::CaseInsensitive) == 0;
-}
-
 ListExchange::ListExchange()
 {
     runPreview = [](ImportPreview &preview) {

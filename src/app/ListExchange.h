@@ -34,7 +34,4 @@ public:
     void fillRecentMenu(QMenu &menu);
 };
 
-// Whether `path` names a list of the program's own format (by its extension).
-bool isListFileName(const QString &path);
-
 } // namespace lexicard

@@ -248,6 +248,11 @@ ImportResult readKvtml(const QString &text)
 
 } // namespace
 
+bool isListFileName(const QString &path)
+{
+    return QFileInfo(path).suffix().compare(QStringLiteral("dat"), Qt::CaseInsensitive) == 0;
+}
+
 QString importFormName(ImportForm form)
 {
     switch (form) {

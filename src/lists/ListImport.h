@@ -37,6 +37,10 @@ struct ImportResult
     bool headerSkipped = false;
 };
 
+// Whether `path` names a list of the program's own format (".DAT", any letter case);
+// any other file is read as one of the import forms.
+bool isListFileName(const QString &path);
+
 // Human names of a form and a separator, as the import preview shows them.
 QString importFormName(ImportForm form);
 QString separatorName(QChar separator);

@@ -385,7 +385,16 @@ QList<QStringList> splitDelimited(const QString &text, QChar separator)
                 ++i;
             endRow();
         } else {
-            field += c;
+            // Plain text runs to the next separator or line end: taken in one piece.
+            qsizetype end = i + 1;
+            while (end < text.size()) {
+                const QChar next = text.at(end);
+                if (next == separator || next == u'\r' || next == u'\n')
+                    break;
+                ++end;
+            }
+            field += QStringView(text).mid(i, end - i);
+            i = end - 1;
             fieldStart = false;
             rowHasContent = true;
         }

@@ -179,8 +179,13 @@ private slots:
         QVERIFY(lines.size() > 3);
         QCOMPARE(lines.at(2).trimmed(), QByteArray("3"));
 
-        // The new list is the open one: Create Set, then Yes to view it.
-        keys(QStringLiteral("Lexicard"), {QStringLiteral("Return")});
+        // The new list is the open one: Create Set (a click in its middle at 96 dpi, as the
+        // main window is no dialog with a default button), then Yes to view it.
+        QVERIFY(xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                         QStringLiteral("--name"), QStringLiteral("^Lexicard$"),
+                         QStringLiteral("mousemove"), QStringLiteral("--window"),
+                         QStringLiteral("%1"), QStringLiteral("280"), QStringLiteral("90"),
+                         QStringLiteral("click"), QStringLiteral("1")}));
         QThread::msleep(1000);
         keys(QString(), {QStringLiteral("Return")}); // the question box has the keyboard
         waitFor(QStringLiteral("Print Preview: Page 1 of 2"), 30);

@@ -178,8 +178,10 @@ void CustomWordListEditor::showTransfer()
     show();
     raise();
     activateWindow();
-    if (wasHidden)
+    if (wasHidden) {
         Form_Activate();
+        m_source->setFocus();
+    }
 }
 
 void CustomWordListEditor::Form_Activate()

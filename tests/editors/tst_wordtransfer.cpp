@@ -414,6 +414,22 @@ private slots:
         QCOMPARE(window().destinationList()->count(), 0);
     }
 
+    void listOpenedElsewhereBecomesTheSource()
+    {
+        showOn(m_source, path(QStringLiteral("new.dat")));
+        addRows({0});
+        const QString second = writeFile(m_dir->path(), QStringLiteral("second.dat"),
+                                         "4\r\n5\r\n1\r\n\"plum\"\r\n\"stone\"\r\n");
+        // As the main window's Open List does it.
+        openList().CurrentListPath = second;
+        openList().LoadDatabase();
+        QCOMPARE(texts(window().sourceList()), QStringList{QStringLiteral("plum")});
+        QCOMPARE(window().sourceName(), second);
+        QCOMPARE(texts(window().destinationList()), QStringList{QStringLiteral("apple")});
+        // The load clears the mark; the unsaved destination sets it again.
+        QTRY_COMPARE(openList().ListChanged, short(-1));
+    }
+
     void keyboardAndMouse()
     {
         showOn(m_source, path(QStringLiteral("new.dat")));

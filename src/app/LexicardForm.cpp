@@ -6,6 +6,7 @@
 #include "print/ui/PrinterSetup.h"
 #include "widgets/Twips.h"
 #include "app/Welcome.h"
+#include "app/WordListEditorLink.h"
 #include "core/ErrorReporter.h"
 #include "core/ErrorTrap.h"
 #include "core/HelpTopics.h"
@@ -13,6 +14,8 @@
 #include "core/SettingsStore.h"
 #include "cards/StoredCardOptions.h"
 #include "lists/RecentLists.h"
+#include "editors/ui/CreateNewList.h"
+#include "editors/ui/CustomWordListEditor.h"
 #include "print/ui/Preview.h"
 
 #include <QButtonGroup>
@@ -349,14 +352,16 @@ void LexicardForm::buildMenus()
     helpMenu->addSeparator();
     QAction *aboutItem = add(helpMenu, "AboutMenu", QStringLiteral("&About Lexicard"));
 
-    // The list editors, the new list dialog and the word transfer come in a later version.
-    for (QAction *a : {createWL, createPL, m_editWordList, m_transfer, m_editPictureList})
+    // The list editors come in a later version.
+    for (QAction *a : {createPL, m_editWordList, m_editPictureList})
         markNotAvailable(a);
 
     connect(open, &QAction::triggered, this, &LexicardForm::OpenWLMenu_Click);
     connect(importList, &QAction::triggered, this, [this] { m_exchange.importCommand(); });
     connect(exportList, &QAction::triggered, this, [this] { m_exchange.exportCommand(); });
     connect(recent, &QMenu::aboutToShow, this, [this, recent] { m_exchange.fillRecentMenu(*recent); });
+    connect(createWL, &QAction::triggered, this, [this] { createNewList()->showDialog(); });
+    connect(m_transfer, &QAction::triggered, this, [this] { wordTransfer()->showTransfer(); });
     connect(printSetup, &QAction::triggered, this, &LexicardForm::FileMenuPrintSetup_Click);
     connect(m_logErrors, &QAction::triggered, this, &LexicardForm::FileMenuLogErrors_Click);
     connect(exit, &QAction::triggered, this, &LexicardForm::ExitMenu_Click);
@@ -570,9 +575,36 @@ CardOptions LexicardForm::currentOptions() const
 
 Welcome *LexicardForm::welcome()
 {
-    if (!m_welcome)
+    if (!m_welcome) {
         m_welcome = new Welcome(this);
+        connect(m_welcome, &Welcome::newWordListRequested, this,
+                [this] { createNewList()->showDialog(); });
+    }
     return m_welcome;
+}
+
+CreateNewList *LexicardForm::createNewList()
+{
+    if (!m_createNewList) {
+        m_createNewList = new CreateNewList(this);
+        connect(m_createNewList, &CreateNewList::wordListEditorRequested, this,
+                [this] { showWordListEditor(this); });
+        connect(m_createNewList, &CreateNewList::wordTransferRequested, this,
+                [this] { wordTransfer()->showTransfer(); });
+        connect(m_createNewList, &CreateNewList::welcomeRequested, this,
+                &LexicardForm::showWelcome);
+    }
+    return m_createNewList;
+}
+
+CustomWordListEditor *LexicardForm::wordTransfer()
+{
+    if (!m_wordTransfer) {
+        m_wordTransfer = new CustomWordListEditor(this);
+        connect(m_wordTransfer, &CustomWordListEditor::welcomeRequested, this,
+                &LexicardForm::showWelcome);
+    }
+    return m_wordTransfer;
 }
 
 Preview *LexicardForm::preview() const

@@ -21,6 +21,8 @@ class QRadioButton;
 namespace lexicard {
 
 class AboutForm;
+class CreateNewList;
+class CustomWordListEditor;
 class Preview;
 class Welcome;
 namespace mainwindow {
@@ -53,6 +55,8 @@ public:
     Welcome *welcome();
     Preview *preview() const;
     AboutForm *about();
+    CreateNewList *createNewList();
+    CustomWordListEditor *wordTransfer();
 
     // ListViews
     void setReplaceChecksEnabled(bool enabled) override;
@@ -123,6 +127,8 @@ private:
     QPointer<Preview> m_preview;
     Welcome *m_welcome = nullptr;
     AboutForm *m_about = nullptr;
+    CreateNewList *m_createNewList = nullptr;
+    CustomWordListEditor *m_wordTransfer = nullptr;
     bool m_ending = false;
     ListExchange m_exchange;
 };

@@ -45,8 +45,6 @@ Welcome::Welcome(QWidget *parent)
         layout->addWidget(m_options[i]);
     }
     m_options[0]->setChecked(true);
-    // The new list dialog comes with the word list editor.
-    markNotAvailable(m_options[2]);
 
     auto *ok = new QPushButton(QStringLiteral("OK"));
     ok->setObjectName(QStringLiteral("Command1"));
@@ -89,6 +87,8 @@ void Welcome::Command1_Click()
             list.CurrentListPath = chosen;
             if (!chosen.isEmpty())
                 list.LoadDatabase();
+        } else if (m_options[2]->isChecked()) {
+            emit newWordListRequested();
         } else if (m_options[3]->isChecked()) {
             emit newPictureListChosen();
         }

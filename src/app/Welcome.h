@@ -21,6 +21,8 @@ public:
     void Command1_Click();
 
 signals:
+    // "Create a new word list": the new list dialog is wanted.
+    void newWordListRequested();
     // "Create a new picture list" was chosen; the main window starts it.
     void newPictureListChosen();
 

@@ -9,7 +9,13 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 namespace lexicard {
+
+namespace {
+constexpr double PlaceholderPoints = 9;
+} // namespace
 
 QStringList PageBuilder::missingPictureFiles()
 {
@@ -68,7 +74,7 @@ bool PageBuilder::missingPictureGoesOn(ErrorTrap &trap, const Failure &failure)
                                  .arg(more)
                                  .arg(more == 1 ? QString() : QStringLiteral("s"));
     first.description += QStringLiteral(". Yes shows each missing picture as a frame with "
-                                        "its file name");
+                                        "its file name.");
     m_missingGoOn = trap.handle(first);
     if (kept)
         *kept = MissingPictureAnswer{files, m_missingGoOn};
@@ -90,7 +96,11 @@ void PageBuilder::drawPlaceholder(const QString &path, int row, int col, int row
     m_surface.line(left, top + height, left, top);
     m_surface.setPenWidth(pen);
 
-    // The name without its folder, shortened in the middle when the frame is narrow.
+    // The name without its folder, shortened in the middle when the frame is narrow. It
+    // is a note rather than card text, so it need not be larger than a small size.
+    const int font = m_surface.fontIndex();
+    const SurfaceFont &cardFont = m_surface.currentFont();
+    m_surface.setFont(cardFont.name, std::min(cardFont.size, PlaceholderPoints));
     const QString fileName = path.section(QLatin1Char('/'), -1).section(QLatin1Char('\\'), -1);
     QString name = fileName;
     const int room = width - 2 * m_surface.twipsPerPixel();
@@ -100,6 +110,7 @@ void PageBuilder::drawPlaceholder(const QString &path, int row, int col, int row
     m_surface.setCurrentX(left + roundEven((width - m_surface.textWidth(name)) / 2.0));
     m_surface.setCurrentY(top + roundEven((height - m_surface.textHeight(name)) / 2.0));
     m_surface.text(name);
+    m_surface.selectFont(font);
 }
 
 } // namespace lexicard

@@ -331,10 +331,15 @@ void Preview::placeSurface()
                             static_cast<QWidget *>(d->pageBox),
                             static_cast<QWidget *>(d->pageCountLabel),
                             static_cast<QWidget *>(d->zoomLabel)}) {
-        const int widgetWidth = widget == d->pageBox
-                                    ? d->pageBox->fontMetrics().horizontalAdvance(
-                                          QStringLiteral("00000")) + rowHeight * 2
-                                    : widget->sizeHint().width();
+        // Room for the widest text each will hold, so nothing moves as it changes.
+        const QFontMetrics metrics = widget->fontMetrics();
+        int widgetWidth = widget->sizeHint().width();
+        if (widget == d->pageBox)
+            widgetWidth = metrics.horizontalAdvance(QStringLiteral("00000")) + rowHeight * 2;
+        else if (widget == d->pageCountLabel)
+            widgetWidth = metrics.horizontalAdvance(QStringLiteral("of 00000"));
+        else if (widget == d->zoomLabel)
+            widgetWidth = metrics.horizontalAdvance(QStringLiteral("Zoom: 200%"));
         widget->setGeometry(x, statusTop, widgetWidth, rowHeight);
         x += widgetWidth + px(ButtonStep - ButtonHeight);
     }

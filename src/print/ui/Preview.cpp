@@ -60,13 +60,13 @@ QString overflowNote(const BuildResult &result)
     if (result.overflowCells <= 0)
         return {};
     QString word = result.overflowText;
-    if (word.size() > 40)
-        word = word.left(39) + QChar(0x2026);
+    if (word.size() > 24)
+        word = word.left(23) + QChar(0x2026);
     const QString cards = result.overflowCells == 1
                               ? QStringLiteral("1 card")
                               : QStringLiteral("%1 cards").arg(result.overflowCells);
-    return QStringLiteral("Text runs over the edge of %1, first on page %2, row %3, column %4 "
-                          "(\"%5\"). Format can shrink text that does not fit its card.")
+    return QStringLiteral("Text runs over %1, first on page %2, row %3, column %4 (\"%5\"); "
+                          "Format can shrink it to fit.")
         .arg(cards)
         .arg(result.overflowPage)
         .arg(result.overflowRow)
@@ -375,6 +375,7 @@ void Preview::RefreshPuzzle()
     });
     d->building = false;
     d->statusLabel->setText(overflowNote(d->counts));
+    d->statusLabel->setToolTip(d->statusLabel->text());
     const int count = d->surface.pageCount();
     d->page = std::clamp(d->page, 1, std::max(1, count));
     d->view->setSurface(&d->surface);

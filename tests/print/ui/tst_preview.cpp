@@ -248,10 +248,9 @@ void TestPreview::overflowNoteInStatus_data()
 {
     QTest::addColumn<QString>("shrink"); // stored value, null: none
     QTest::addColumn<QString>("note");
-    const QString note = QStringLiteral(
-        "Text runs over the edge of 2 cards, first on page 1, row 1, column 2 "
-        "(\"Pneumonoultramicroscopicsilicovolcanoco\u2026\"). Format can shrink text that "
-        "does not fit its card.");
+    const QString note =
+        QStringLiteral("Text runs over 2 cards, first on page 1, row 1, column 2 "
+                       "(\"Pneumonoultramicroscopi\u2026\"); Format can shrink it to fit.");
     QTest::newRow("not shrinking") << QString() << note;
     QTest::newRow("shrinking") << "True" << QString();
 }

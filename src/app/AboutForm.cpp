@@ -6,6 +6,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace lexicard {
@@ -48,6 +49,10 @@ AboutForm::AboutForm(QWidget *parent)
     layout->addWidget(icon, 0, Qt::AlignVCenter);
     layout->addLayout(texts, 1);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    // The box has no buttons: Escape closes it where no window manager gives a close box.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &QWidget::close);
 }
 
 void AboutForm::showEvent(QShowEvent *event)

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -122,6 +123,8 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
         connect(list, &QListWidget::itemActivated, this, openItem);
     }
     connect(m_keyword, &QLineEdit::textChanged, this, &HelpWindow::filterIndex);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &QWidget::close);
     connect(m_keyword, &QLineEdit::returnPressed, this, [this, openItem] {
         if (QListWidgetItem *item = m_index->currentItem())
             openItem(item);

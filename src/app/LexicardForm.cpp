@@ -30,6 +30,7 @@
 #include <QMimeData>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -648,7 +649,24 @@ void LexicardForm::setPathLabels(const QString &path)
 {
     if (QFileInfo(path).isFile())
         recentlists::remember(path);
-    m_fileLabel->setText(QStringLiteral("File: ") + path);
+    // A long path is shortened in the middle, where it says least; the tooltip holds it whole.
+    const QString prefix = QStringLiteral("File: ");
+    const QFontMetrics metrics = m_fileLabel->fontMetrics();
+    const int room = m_fileLabel->width() - metrics.horizontalAdvance(prefix);
+    m_fileLabel->setText(prefix + metrics.elidedText(path, Qt::ElideMiddle, room));
+    m_fileLabel->setToolTip(path);
+}
+
+void LexicardForm::keyPressEvent(QKeyEvent *event)
+{
+    // Enter runs Create Set wherever the focus is, except on a button, which takes it.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && event->modifiers() == Qt::NoModifier) {
+        auto *button = qobject_cast<QPushButton *>(focusWidget());
+        (button ? button : m_createCommand)->animateClick();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void LexicardForm::showCountAndCaptions(short kind, short entryCount)

@@ -2,6 +2,8 @@
 
 #include "app/HelpWindow.h"
 
+#include <QDesktopServices>
+#include <QUrl>
 #include <QApplication>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -147,6 +149,11 @@ void WidgetUserInterface::showHelpIndex()
 void WidgetUserInterface::beep()
 {
     QApplication::beep();
+}
+
+void WidgetUserInterface::openFolder(const QString &folder)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
 }
 
 void WidgetUserInterface::processEvents()

@@ -31,6 +31,7 @@ public:
     void showHelpIndex() override;
     void beep() override;
     void processEvents() override;
+    void openFolder(const QString &folder) override;
     void setBusy(bool busy) override;
 
     // Sets up a list file dialog as chooseFile shows it: always the open dialog, the

@@ -51,6 +51,9 @@ public:
     virtual void showHelpTopic(int context) = 0;
     virtual void showHelpIndex() = 0;
 
+    // Shows a folder in the desktop's file manager (nothing where there is none).
+    virtual void openFolder(const QString &) {}
+
     virtual void beep() = 0;
     // Lets pending window events run (no-op without a window system).
     virtual void processEvents() = 0;

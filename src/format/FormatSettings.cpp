@@ -139,6 +139,12 @@ int readLineWidth(LineKind kind)
     return checkLineWidth(read(LinesSection, lineKey(kind), lineDefault(kind))).value_or(1);
 }
 
+bool readShrinkText()
+{
+    return settings::parseBoolean(read(TextSection, ShrinkKey, QStringLiteral("False")))
+        .value_or(false);
+}
+
 QString fontSection(int index)
 {
     static const std::array<QString, FontCount> sections = {

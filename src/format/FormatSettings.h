@@ -57,6 +57,8 @@ Padding readPadding();
 int readLineWidth(LineKind kind);
 QString fontSection(int index);
 StoredFont readFont(int index);
+// Whether text that does not fit its card is drawn smaller; off when nothing is stored.
+bool readShrinkText();
 
 // --- Shared with the Format and Fonts dialogs ---
 
@@ -76,6 +78,8 @@ inline const QString LeftKey = QStringLiteral("Left");
 inline const QString RightKey = QStringLiteral("Right");
 inline const QString ShiftKey = QStringLiteral("Shift");
 inline const QString AmountKey = QStringLiteral("Amount");
+inline const QString TextSection = QStringLiteral("Text");
+inline const QString ShrinkKey = QStringLiteral("Shrink");
 QString lineKey(LineKind kind);     // "Flashcard Front", ...
 QString lineDefault(LineKind kind); // "1", "1", "5", "1"
 

@@ -6,36 +6,129 @@
 
 #include "core/ErrorTrap.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 namespace lexicard {
+
+namespace {
+// Text is never shrunk below this size.
+constexpr double SmallestPoints = 6;
+} // namespace
+
+QStringList PageBuilder::wrapWords(const QString &textString, int available) const
+{
+    const QString t = trimSpaces(textString) + QLatin1Char(' ');
+    QStringList lines{QString()};
+    // Words end at each space; the one after the final space is no word.
+    const QStringList words = t.split(QLatin1Char(' '));
+    for (qsizetype w = 0; w + 1 < words.size(); ++w) {
+        const QString candidate = lines.last() + QLatin1Char(' ') + words[w];
+        if (m_surface.textWidth(candidate) <= available)
+            lines.last() = candidate;
+        else
+            lines.append(words[w]);
+    }
+    return lines;
+}
+
+int PageBuilder::widestLine(const QStringList &lines) const
+{
+    int widest = 0;
+    for (const QString &line : lines)
+        widest = std::max(widest, m_surface.textWidth(trimSpaces(line)));
+    return widest;
+}
+
+QStringList PageBuilder::shrinkToFit(const QString &textString, int rowHeight, int colWidth,
+                                     int &lineHeight)
+{
+    const SurfaceFont &base = m_surface.currentFont();
+    const QString name = base.name;
+    const bool bold = base.bold, italic = base.italic, underline = base.underline;
+    const int innerWidth = colWidth - 2 * CellPadding;
+    const int innerHeight = rowHeight - 2 * CellPadding;
+    QStringList lines = wrapWords(textString, innerWidth);
+    double size = base.size;
+    for (;;) {
+        // Half a point at a time, from the next half point below the set size.
+        const double next = std::max(SmallestPoints, std::ceil(size * 2 - 1) / 2);
+        if (next >= size)
+            break;
+        size = next;
+        m_surface.setFont(name, size, bold, italic, underline);
+        lines = wrapWords(textString, innerWidth);
+        lineHeight = m_surface.textHeight(QStringLiteral("X"));
+        if (widestLine(lines) <= innerWidth && lines.size() * lineHeight <= innerHeight)
+            return lines;
+    }
+    // Nothing fits: keep what the cell itself holds, from the first line and from the
+    // start of each line, so what shows can still be read.
+    const qsizetype rowsThatFit = lineHeight > 0 ? rowHeight / lineHeight : lines.size();
+    lines = lines.mid(0, std::min(lines.size(), rowsThatFit));
+    for (QString &line : lines) {
+        line = trimSpaces(line);
+        qsizetype low = 0, high = line.size();
+        while (low < high) {
+            const qsizetype mid = (low + high + 1) / 2;
+            if (m_surface.textWidth(line.left(mid)) <= colWidth)
+                low = mid;
+            else
+                high = mid - 1;
+        }
+        line.truncate(low);
+    }
+    return lines;
+}
+
+void PageBuilder::noteOverflow(const QString &text, int row, int col)
+{
+    if (m_overflow.overflowCells++ > 0)
+        return;
+    m_overflow.overflowPage = m_surface.pageCount();
+    m_overflow.overflowRow = row + 1;
+    m_overflow.overflowCol = col + 1;
+    m_overflow.overflowText = trimSpaces(text);
+}
 
 void PageBuilder::PositionText(const QString &textString, int row, int col, int rowHeight,
                                int colWidth)
 {
     ErrorTrap trap(QStringLiteral("Preview.PositionText"));
+    const int font = m_surface.fontIndex();
     QStringList lines;
     int lineHeight = 0;
     if (!trap.step([&] {
-            const QString t = trimSpaces(textString) + QLatin1Char(' ');
-            const int available = colWidth - 2 * CellPadding;
-            lines.append(QString());
-            // Words end at each space; the one after the final space is no word.
-            const QStringList words = t.split(QLatin1Char(' '));
-            for (qsizetype w = 0; w + 1 < words.size(); ++w) {
-                const QString candidate = lines.last() + QLatin1Char(' ') + words[w];
-                if (m_surface.textWidth(candidate) <= available)
-                    lines.last() = candidate;
-                else
-                    lines.append(words[w]);
-            }
+            lines = wrapWords(textString, colWidth - 2 * CellPadding);
             lineHeight = m_surface.textHeight(QStringLiteral("X"));
-        }))
+            if (trimSpaces(textString).isEmpty())
+                return;
+            const int blockHeight = int(lines.size()) * lineHeight;
+            if (!m_shrinkText) {
+                if (widestLine(lines) > colWidth || blockHeight > rowHeight)
+                    noteOverflow(textString, row, col);
+            } else if (widestLine(lines) > colWidth - 2 * CellPadding ||
+                       blockHeight > rowHeight - 2 * CellPadding) {
+                lines = shrinkToFit(textString, rowHeight, colWidth, lineHeight);
+            }
+        })) {
+        m_surface.selectFont(font);
         return;
+    }
+    drawTextBlock(trap, lines, lineHeight, row, col, rowHeight, colWidth);
+    // A shrunk cell leaves the builder's font as it was for the next cell.
+    m_surface.selectFont(font);
+}
 
+void PageBuilder::drawTextBlock(ErrorTrap &trap, const QStringList &lines, int lineHeight,
+                                int row, int col, int rowHeight, int colWidth)
+{
     const int cellLeft = m_surface.marginLeft() + col * colWidth;
     const int cellTop = m_surface.marginTop() + GridTop + row * rowHeight;
     const int blockHeight = int(lines.size()) * lineHeight;
     int y = cellTop + roundEven((rowHeight - blockHeight) / 2.0);
-    for (const QString &line : std::as_const(lines)) {
+    for (const QString &line : lines) {
         if (!trap.step([&] {
                 // Centred as built: the first line keeps its leading space in the measure.
                 const int x = cellLeft + roundEven((colWidth - m_surface.textWidth(line)) / 2.0);
@@ -109,8 +202,21 @@ bool PageBuilder::pictureCell(ErrorTrap &trap, const QString &path, int row, int
                               int rowHeight, int colWidth)
 {
     // Loaded twice, as the holder and as the drawing; the build's cache reads it once.
-    if (!trap.step([&] { loadHolder(path); }))
+    std::optional<Failure> missing;
+    if (!trap.step([&] {
+            try {
+                loadHolder(path);
+            } catch (const Failure &f) {
+                missing = f;
+            }
+        }))
         return false;
+    if (missing) {
+        if (!missingPictureGoesOn(trap, *missing))
+            return false;
+        drawPlaceholder(path, row, col, rowHeight, colWidth);
+        return true;
+    }
     PositionPicture(row, col, rowHeight, colWidth);
     return trap.step([&] { drawPicture(path); });
 }

@@ -1,6 +1,7 @@
 #include "print/DocumentBuilder.h"
 
 #include "core/ErrorTrap.h"
+#include "format/FormatSettings.h"
 #include "print/PageBuilder.h"
 #include "print/PageSetup.h"
 #include "print/PrintSurface.h"
@@ -16,6 +17,7 @@ BuildResult PageBuilder::RefreshPuzzle()
     ErrorTrap(QStringLiteral("Preview.RefreshPuzzle"), TrapStyle::AskGoOn).step([&] {
         GetCellPadding();
     });
+    m_shrinkText = format::readShrinkText();
     m_surface.startDoc();
     CallCardPageCount = 0;
     BuildResult result;
@@ -39,6 +41,11 @@ BuildResult PageBuilder::RefreshPuzzle()
     }
     m_surface.endDoc();
     result.pageCount = m_surface.pageCount();
+    result.overflowCells = m_overflow.overflowCells;
+    result.overflowPage = m_overflow.overflowPage;
+    result.overflowRow = m_overflow.overflowRow;
+    result.overflowCol = m_overflow.overflowCol;
+    result.overflowText = m_overflow.overflowText;
     return result;
 }
 

@@ -4,6 +4,7 @@
 #include "lists/OpenList.h"
 
 #include <QSize>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -17,6 +18,21 @@ struct BuildResult
     int pageCount = 0;
     int FrontPageCount = 0;    // flash: front pages; bingo: bingo sheets
     int CallCardPageCount = 0; // bingo: call card pages (0 without call cards)
+    // Cells whose text runs over the cell's edge (none when text is shrunk to fit),
+    // and where the first of them is.
+    int overflowCells = 0;
+    int overflowPage = 0; // 1-based
+    int overflowRow = 0;
+    int overflowCol = 0;
+    QString overflowText;
+};
+
+// The missing or unreadable pictures a build last asked about and the answer given.
+// A preview keeps one between its builds, so an unchanged set is not asked about again.
+struct MissingPictureAnswer
+{
+    QStringList files; // sorted
+    bool goOn = true;
 };
 
 // Builds the whole document of a card set on `surface` (cleared first), reading
@@ -37,6 +53,8 @@ struct BuildInput
     std::optional<QSize> pageSizeTwips;
     // Told each "Processing ..." caption as the build goes on.
     std::function<void(const QString &)> caption;
+    // The answer about missing pictures kept between builds; none: ask every build.
+    MissingPictureAnswer *missingPictures = nullptr;
 };
 
 BuildResult buildDocument(PrintSurface &surface, const CardSet &set, const CardOptions &options,

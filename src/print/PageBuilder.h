@@ -5,6 +5,8 @@
 #include "print/DocumentBuilder.h"
 #include "print/Pictures.h"
 
+#include "core/Failure.h"
+
 #include <QSize>
 #include <QString>
 
@@ -85,6 +87,24 @@ private:
                      int colWidth);
     void placePicture(int row, int col, int rowHeight, int colWidth, QSize natural, int innerWidth,
                       int innerHeight);
+    // Draws the lines of a cell's text block, centred, with the current font.
+    void drawTextBlock(ErrorTrap &trap, const QStringList &lines, int lineHeight, int row,
+                       int col, int rowHeight, int colWidth);
+    // Wraps a text into lines of at most `available` twips in the current font.
+    QStringList wrapWords(const QString &textString, int available) const;
+    // The widest line of a block, measured without its outer spaces.
+    int widestLine(const QStringList &lines) const;
+    // Smaller sizes of the current font, down to 6 pt, until the block fits the padded
+    // cell; clipped to the cell at the smallest. Leaves the chosen font current.
+    QStringList shrinkToFit(const QString &textString, int rowHeight, int colWidth,
+                            int &lineHeight);
+    void noteOverflow(const QString &text, int row, int col);
+    // Asks once per build about missing pictures; whether the builder goes on.
+    bool missingPictureGoesOn(ErrorTrap &trap, const Failure &failure);
+    // Every picture file this build draws that cannot be loaded, sorted.
+    QStringList missingPictureFiles();
+    // A thin frame in the padded cell with the file's name in it.
+    void drawPlaceholder(const QString &path, int row, int col, int rowHeight, int colWidth);
     // The height the preview window's own interface font gives a text.
     int windowFontTextHeight(const QString &text);
 
@@ -96,6 +116,10 @@ private:
     short m_listKind = 0;
     QSize m_holder;
     PictureCache m_pictures;
+    bool m_shrinkText = false;
+    bool m_missingDecided = false;
+    bool m_missingGoOn = true;
+    BuildResult m_overflow;
 };
 
 } // namespace lexicard

@@ -80,6 +80,19 @@ private slots:
         QCOMPARE(entries, sorted);
     }
 
+    void escapeCloses()
+    {
+        HelpWindow window;
+        window.showTopic(help::PrintPreview);
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        // Also from the keyword box, where the typing goes.
+        window.showIndex();
+        window.findChild<QLineEdit *>()->setFocus();
+        QTest::keyClick(window.findChild<QLineEdit *>(), Qt::Key_Escape);
+        QVERIFY(!window.isVisible());
+    }
+
     void supportPageNamesThisUsersFolders()
     {
         test::TempStore store;

@@ -751,6 +751,53 @@ private slots:
         QVERIFY(previewEnabled());
     }
 
+    void enterRunsCreateSet()
+    {
+        loadWith(QDir(programDirectory()).filePath(QStringLiteral("words.dat")));
+        form().show();
+        form().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form()));
+        // From a number box or a check box, Enter creates the set.
+        for (QWidget *focus :
+             {static_cast<QWidget *>(text("NumRowFlashText")), static_cast<QWidget *>(check("BackGridCheck"))}) {
+            ui().questions.clear();
+            ui().questionAnswers << Answer::No;
+            form().disablePreview();
+            focus->setFocus();
+            QTest::keyClick(focus, Qt::Key_Return);
+            QTRY_VERIFY2(previewEnabled(), focus->objectName().toLatin1());
+            QCOMPARE(ui().questions.size(), 1);
+        }
+        // On a button, Enter presses that button.
+        auto *preview = child<QPushButton>("PreviewCommand");
+        preview->setFocus();
+        QTest::keyClick(preview, Qt::Key_Return);
+        QTRY_VERIFY(form().preview());
+        QCOMPARE(ui().questions.size(), 1); // no second set
+        form().preview()->close();
+    }
+
+    void longPathElidedInTheMiddle()
+    {
+        const QString path = QDir(m_store->dir())
+                                 .filePath(QString(40, QLatin1Char('d')) + QLatin1Char('/') +
+                                           QString(40, QLatin1Char('e')) +
+                                           QStringLiteral("/spelling list for week one.dat"));
+        loadWith(path);
+        auto *label = child<QLabel>("FileLabel");
+        const QString shown = label->text();
+        QCOMPARE(label->toolTip(), path);
+        QVERIFY2(shown.startsWith(QStringLiteral("File: ") + path.left(4)), qPrintable(shown));
+        QVERIFY2(shown.endsWith(QStringLiteral("spelling list for week one.dat")), qPrintable(shown));
+        QVERIFY(shown.contains(QChar(0x2026)));
+        QVERIFY(label->fontMetrics().horizontalAdvance(shown) <= label->width());
+
+        // A short path is shown whole.
+        form().setPathLabels(missingList());
+        QCOMPARE(fileLabel(), QStringLiteral("File: ") + missingList());
+        QCOMPARE(child<QLabel>("FileLabel")->toolTip(), missingList());
+    }
+
     void helpAndAbout()
     {
         item("HelpMenuWelcome")->trigger();
@@ -769,6 +816,12 @@ private slots:
         QVERIFY(version.endsWith(QStringLiteral("-bit")));
         QCOMPARE(about->findChild<QLabel *>(QStringLiteral("ProductName"))->text(),
                  QStringLiteral("Lexicard"));
+
+        // It has no buttons: Escape closes it.
+        about->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(about));
+        QTest::keyClick(about, Qt::Key_Escape);
+        QVERIFY(!about->isVisible());
     }
 };
 

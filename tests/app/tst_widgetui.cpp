@@ -160,15 +160,22 @@ private slots:
         a4.setOrientation(QPageLayout::Landscape);
         storePageLayout(a4);
 
-        whenModal<QPrintDialog>([](QPrintDialog *d) { d->reject(); });
+        // With a printer Qt's print dialog chooses; without one, paper and orientation
+        // for the PDF files are all there is to choose.
+        const bool noPrinter = QPrinterInfo::availablePrinters().isEmpty();
+        const auto answer = [noPrinter](bool accept) {
+            if (noPrinter)
+                whenModal<PaperSetup>([accept](PaperSetup *d) { accept ? d->accept() : d->reject(); });
+            else
+                whenModal<QPrintDialog>(
+                    [accept](QPrintDialog *d) { accept ? d->accept() : d->reject(); });
+        };
+        answer(false);
         QVERIFY(!showPrinterSetup(nullptr));
         QVERIFY(!pdfOutputChosen());
 
-        whenModal<QPrintDialog>([](QPrintDialog *d) { d->accept(); });
+        answer(true);
         QVERIFY(showPrinterSetup(nullptr));
-        // No printer here: the choice is PDF output, on the paper that was stored.
-        if (QPrinterInfo::availablePrinters().isEmpty())
-            QVERIFY(pdfOutputChosen());
         QCOMPARE(storedPageLayout().pageSize().id(), QPageSize::A4);
         QCOMPARE(storedPageLayout().orientation(), QPageLayout::Landscape);
     }

@@ -73,8 +73,11 @@ private slots:
     void callCardsWithoutAGridEndQuietly();
     void callListSortedByLetterInThreeColumns();
     void callListKeepsCaseVariantsTogether();
-    void missingPictureReportedTwiceAndCellLeftEmpty_data();
-    void missingPictureReportedTwiceAndCellLeftEmpty();
+    void missingPicturesAskedOncePerBuild_data();
+    void missingPicturesAskedOncePerBuild();
+    void missingPicturesNotAskedAgainWhileUnchanged();
+    void textThatDoesNotFitItsCard_data();
+    void textThatDoesNotFitItsCard();
     void badFontReportedAndBuildGoesOn();
     void openListOnThePaperOfThePrinterSetUp_data();
     void openListOnThePaperOfThePrinterSetUp();
@@ -495,45 +498,216 @@ void DocumentsTest::callListKeepsCaseVariantsTogether()
                                    "Cherry_____"}));
 }
 
-void DocumentsTest::missingPictureReportedTwiceAndCellLeftEmpty_data()
+namespace {
+
+// A picture list of two pictures that exist and 23 that do not, four cards to a row
+// and three rows to a page: three back pages.
+struct MissingPictureList
 {
-    QTest::addColumn<QList<Answer>>("answers");
-    QTest::addColumn<int>("reports");
-    QTest::addColumn<int>("backPictures");
-    QTest::newRow("Yes to both: the build goes on")
-        << QList<Answer>{Answer::Yes, Answer::Yes} << 2 << 2;
-    QTest::newRow("No: the backs end there") << QList<Answer>{Answer::No} << 1 << 0;
+    QTemporaryDir dir;
+    QList<ListEntry> entries;
+    QStringList missingNames;
+    CardOptions options;
+
+    MissingPictureList()
+    {
+        entries << ListEntry{"apple", writeBitmap(dir, QStringLiteral("apple.bmp")), 0}
+                << ListEntry{"pear", writeBitmap(dir, QStringLiteral("pear.bmp")), 0};
+        for (int i = 1; i <= 23; ++i) {
+            const QString name = QStringLiteral("gone%1.bmp").arg(i, 2, 10, QLatin1Char('0'));
+            entries << ListEntry{QStringLiteral("gone%1").arg(i), dir.filePath(name), 0};
+            missingNames << name;
+        }
+        options.flashCols = 4;
+        options.flashRows = 3;
+        options.backGrid = false; // every line on a back page is a placeholder's
+    }
+    BuildResult build(PrintSurface &surface, MissingPictureAnswer *kept = nullptr) const
+    {
+        BuildInput input = inputFor(entries, PictureListKind);
+        input.missingPictures = kept;
+        return buildDocument(surface, flashSet(entries, 4), options, input);
+    }
+};
+
+} // namespace
+
+void DocumentsTest::missingPicturesAskedOncePerBuild_data()
+{
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<bool>("placeholders");
+    QTest::newRow("Yes: a placeholder for each") << Answer::Yes << true;
+    QTest::newRow("No: the backs end there") << Answer::No << false;
 }
 
-void DocumentsTest::missingPictureReportedTwiceAndCellLeftEmpty()
+void DocumentsTest::missingPicturesAskedOncePerBuild()
 {
-    QFETCH(QList<Answer>, answers);
-    QFETCH(int, reports);
-    QFETCH(int, backPictures);
+    QFETCH(Answer, answer);
+    QFETCH(bool, placeholders);
     TempStore store;
     ScriptedUi ui;
-    ui.reportAnswers = answers;
-    QTemporaryDir dir;
-    // Backs are drawn column by column; on a mirrored row the first entry is drawn last.
-    const QList<ListEntry> list{{"first", writeBitmap(dir, QStringLiteral("a.bmp")), 0},
-                                {"second", writeBitmap(dir, QStringLiteral("b.bmp")), 0},
-                                {"gone", dir.filePath(QStringLiteral("missing.bmp")), 0}};
-    CardOptions options;
-    options.flashCols = 3;
+    ui.reportAnswers = {answer};
+    const MissingPictureList list;
+    PrintSurface surface;
+    const BuildResult result = list.build(surface);
+
+    QCOMPARE(result.FrontPageCount, 3);
+    // No ends the backs at the first missing picture, on the first back page.
+    QCOMPARE(result.pageCount, placeholders ? 6 : 4);
+    QCOMPARE(ui.reports.size(), 1);
+    const QString &report = ui.reports.first();
+    QVERIFY(report.contains(QStringLiteral("Module: Preview.PrintFront")));
+    QVERIFY(report.contains(QStringLiteral("Error Number: 53")));
+    QVERIFY(report.contains(QStringLiteral("and 22 more pictures of this set")));
+
+    QStringList drawnNames;
+    for (int page = 3; page < result.pageCount; ++page) {
+        const QStringList names = pageTexts(surface, page);
+        // A thin frame around each name; the pictures that exist are drawn as pictures.
+        QCOMPARE(countKind(surface, page, SurfaceItem::Line), 4 * names.size());
+        if (placeholders)
+            QVERIFY2(!names.isEmpty(), qPrintable(QStringLiteral("back page %1").arg(page)));
+        drawnNames << names;
+    }
+    drawnNames.sort();
+    QCOMPARE(drawnNames, placeholders ? list.missingNames : QStringList{});
+    int pictures = 0;
+    for (int page = 3; page < result.pageCount; ++page)
+        pictures += countKind(surface, page, SurfaceItem::Picture);
+    QCOMPARE(pictures, placeholders ? 2 : 0);
+}
+
+void DocumentsTest::missingPicturesNotAskedAgainWhileUnchanged()
+{
+    TempStore store;
+    ScriptedUi ui;
+    MissingPictureList list;
+    MissingPictureAnswer kept;
+    PrintSurface surface;
+    list.build(surface, &kept);
+    list.build(surface, &kept);
+    QCOMPARE(ui.reports.size(), 1);
+    QCOMPARE(kept.files.size(), 23);
+    // The rebuild still draws every placeholder.
+    QCOMPARE(pageTexts(surface, 5).size() + pageTexts(surface, 4).size() +
+                 pageTexts(surface, 3).size(),
+             23);
+
+    // One of them turns up: a changed set is asked about again.
+    writeBitmap(list.dir, list.missingNames.first());
+    list.build(surface, &kept);
+    QCOMPARE(ui.reports.size(), 2);
+    QVERIFY(ui.reports.last().contains(QStringLiteral("and 21 more pictures")));
+
+    // A "No" is remembered too, so coming back to the preview does not ask again.
+    ui.reportAnswers = {Answer::No};
+    QFile::remove(list.dir.filePath(list.missingNames.first()));
+    list.build(surface, &kept);
+    list.build(surface, &kept);
+    QCOMPARE(ui.reports.size(), 3);
+    QVERIFY(!kept.goOn);
+}
+
+namespace {
+
+QString repeatedWords(int characters)
+{
+    const QString words = QStringLiteral("the quick brown fox jumps over a lazy dog ");
+    QString text;
+    while (text.size() < characters)
+        text += words;
+    return text.left(characters).trimmed();
+}
+
+} // namespace
+
+void DocumentsTest::textThatDoesNotFitItsCard_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("shrink");
+    QTest::addColumn<bool>("overflows"); // noted when not shrinking
+    QTest::addColumn<QString>("drawnAt"); // "12": the set size, "smaller", "6 clipped"
+
+    const QString longWord = QStringLiteral("Antidisestablishmentarianism");
+    const QString longerWord = QStringLiteral("Pneumonoultramicroscopicsilicovolcanoconiosis");
+    const QString definition = repeatedWords(200);
+    const QString essay = repeatedWords(1500);
+    QTest::newRow("short word, kept") << QStringLiteral("cat") << false << false << "12";
+    QTest::newRow("short word, shrink on") << QStringLiteral("cat") << true << false << "12";
+    QTest::newRow("long word runs over") << longWord << false << true << "12";
+    QTest::newRow("long word shrunk") << longWord << true << false << "smaller";
+    QTest::newRow("200 characters run over") << definition << false << true << "12";
+    QTest::newRow("200 characters shrunk") << definition << true << false << "smaller";
+    QTest::newRow("word too long even at 6 pt") << longerWord << true << false << "6 clipped";
+    QTest::newRow("1500 characters clipped") << essay << true << false << "6 clipped";
+}
+
+void DocumentsTest::textThatDoesNotFitItsCard()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, shrink);
+    QFETCH(bool, overflows);
+    QFETCH(QString, drawnAt);
+    TempStore store;
+    ScriptedUi ui;
+    if (shrink)
+        ::store(QStringLiteral("Text"), QStringLiteral("Shrink"), QStringLiteral("True"));
+    // One card of 5 × 5 on Letter: fronts from 720 across, backs mirrored to the
+    // last column; cells 2160 × 2592 with 144 of padding.
+    const QList<ListEntry> list{{text, text, 0}, {QStringLiteral("dog"), QStringLiteral("dog"), 0}};
     PrintSurface surface;
     const BuildResult result =
-        buildDocument(surface, flashSet(list, 3), options, inputFor(list, PictureListKind));
-    QCOMPARE(result.pageCount, 2);
-    QCOMPARE(ui.reports.size(), reports);
-    for (const QString &report : std::as_const(ui.reports)) {
-        QVERIFY(report.contains(QStringLiteral("Module: Preview.PrintFront")));
-        QVERIFY(report.contains(QStringLiteral("Error Number: 53")));
-        QVERIFY(report.contains(dir.filePath(QStringLiteral("missing.bmp"))));
+        buildDocument(surface, flashSet(list, 5), CardOptions{}, inputFor(list));
+    QVERIFY(ui.reports.isEmpty());
+
+    // Front and back alike: both cells hold the text.
+    QCOMPARE(result.overflowCells, overflows ? 2 : 0);
+    if (overflows) {
+        QCOMPARE(result.overflowPage, 1);
+        QCOMPARE(result.overflowRow, 1);
+        QCOMPARE(result.overflowCol, 1);
+        QCOMPARE(result.overflowText, text);
     }
-    // Fronts show the captions as text; backs show the pictures that exist.
-    QCOMPARE(pageTexts(surface, 0), (QStringList{"first", "second", "gone"}));
-    QCOMPARE(countKind(surface, 1, SurfaceItem::Picture), backPictures);
-    QCOMPARE(countKind(surface, 1, SurfaceItem::Text), 0);
+    struct Side
+    {
+        int page;
+        QRect cell;
+    };
+    for (const Side &side : {Side{0, QRect(720, 1440, 2160, 2592)},
+                             Side{1, QRect(720 + 4 * 2160, 1440, 2160, 2592)}}) {
+        QStringList texts;
+        QRect drawn;
+        double smallest = 99;
+        for (const SurfaceItem &item : surface.pageItems(side.page)) {
+            if (item.kind != SurfaceItem::Text)
+                continue;
+            const SurfaceFont &font = surface.font(item.font);
+            const QString &drawnText = surface.itemText(item);
+            if (drawnText == QStringLiteral("dog")) {
+                // The next card is back in the builder's own font after any shrinking.
+                QCOMPARE(font.size, 12.0);
+                continue;
+            }
+            texts << drawnText;
+            drawn |= QRect(item.a, item.b, qRound(font.width(drawnText)), qRound(font.height));
+            smallest = std::min(smallest, font.size);
+        }
+        const QString joined = texts.join(QLatin1Char(' ')).simplified();
+        if (drawnAt == QStringLiteral("12")) {
+            QCOMPARE(smallest, 12.0);
+            QCOMPARE(joined, text);
+            QCOMPARE(side.cell.contains(drawn), !overflows);
+        } else if (drawnAt == QStringLiteral("smaller")) {
+            QVERIFY2(smallest < 12 && smallest >= 6, qPrintable(QString::number(smallest)));
+            QCOMPARE(joined, text); // every word, none cut
+            QVERIFY(side.cell.adjusted(144, 144, -144, -144).contains(drawn));
+        } else {
+            QCOMPARE(smallest, 6.0);
+            QVERIFY(side.cell.contains(drawn));
+            QVERIFY(joined.size() < text.size());
+            QVERIFY(text.startsWith(joined.left(10)));
+        }
+    }
 }
 
 void DocumentsTest::badFontReportedAndBuildGoesOn()

@@ -20,6 +20,7 @@ public:
     QStringList questions; // Yes/No questions
     QStringList reports;   // error reports
     QList<int> helpTopics; // context numbers; -1 for the keyword index
+    QStringList openedFolders;
     int beeps = 0;
 
     // Answers given in order; when a queue is empty the default answer is used.
@@ -48,6 +49,7 @@ public:
     std::optional<FontChoice> chooseFont(const FontChoice &preset) override;
     void showHelpTopic(int context) override { helpTopics << context; }
     void showHelpIndex() override { helpTopics << -1; }
+    void openFolder(const QString &folder) override { openedFolders << folder; }
     void beep() override { ++beeps; }
     void processEvents() override {}
     void setBusy(bool) override {}

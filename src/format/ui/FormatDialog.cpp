@@ -4,6 +4,7 @@
 #include "core/UserInterface.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -155,6 +156,10 @@ FormatDialog::FormatDialog(QWidget *parent) : QDialog(parent)
     padRow->addWidget(m_padMeas);
     padRow->addStretch();
 
+    m_shrinkCheck = new QCheckBox(QStringLiteral("Shrink text that does not fit its card"));
+    m_shrinkCheck->setObjectName(QStringLiteral("ShrinkCheck"));
+    m_shrinkCheck->setAccessibleName(m_shrinkCheck->text());
+
     m_ok = new QPushButton(QStringLiteral("OK"));
     m_ok->setObjectName(QStringLiteral("OKCommand"));
     m_ok->setDefault(true);
@@ -180,6 +185,7 @@ FormatDialog::FormatDialog(QWidget *parent) : QDialog(parent)
     columns->addLayout(rightColumn);
     auto *main = new QVBoxLayout(this);
     main->addLayout(columns);
+    main->addWidget(m_shrinkCheck);
     main->addLayout(buttons);
     main->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -219,6 +225,8 @@ void FormatDialog::getFormatSettings()
 
     m_padMeas->setCurrentIndex(readPadding().unit);
     m_padText->setText(readText(PaddingSection, AmountKey, singleText(Padding{}.amount)));
+
+    m_shrinkCheck->setChecked(readShrinkText());
 }
 
 bool FormatDialog::saveFormatSettings()
@@ -240,6 +248,7 @@ bool FormatDialog::saveFormatSettings()
         ok &= put(LinesSection, lineKey(LineKind(i)), m_lineWidthText[size_t(i)]->text());
     ok &= put(PaddingSection, MeasKey, QString::number(m_padMeas->currentIndex()));
     ok &= put(PaddingSection, AmountKey, m_padText->text());
+    ok &= put(TextSection, ShrinkKey, settings::booleanText(m_shrinkCheck->isChecked()));
     return ok;
 }
 

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <array>
 
+class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -55,6 +56,7 @@ public:
     QComboBox *alignMeas() const { return m_alignMeas; }
     QLineEdit *padText() const { return m_padText; }
     QComboBox *padMeas() const { return m_padMeas; }
+    QCheckBox *shrinkCheck() const { return m_shrinkCheck; }
     QPushButton *okCommand() const { return m_ok; }
     QPushButton *cancelCommand() const { return m_cancel; }
 
@@ -78,6 +80,7 @@ private:
     QComboBox *m_alignMeas;
     QLineEdit *m_padText;
     QComboBox *m_padMeas;
+    QCheckBox *m_shrinkCheck;
     QPushButton *m_ok, *m_cancel;
 };
 

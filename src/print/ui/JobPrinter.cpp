@@ -64,6 +64,7 @@ bool PdfJobPrinter::prepare(const QList<PrintJob> &)
         return false;
     m_folder = *folder;
     lastFolder = m_folder;
+    m_written.clear();
     return true;
 }
 
@@ -73,6 +74,12 @@ void PdfJobPrinter::print(const PrintSurface &surface, const PrintJob &job)
     if (!mayReplace(path))
         return;
     writePdf(surface, path, job.name, job.firstPage, job.lastPage);
+    m_written << QFileInfo(path).fileName();
+}
+
+void PdfJobPrinter::finish()
+{
+    tellWherePdfFilesWent(m_folder, m_written);
 }
 
 void SystemJobPrinter::print(const PrintSurface &surface, const PrintJob &job)

@@ -21,6 +21,8 @@ public:
     // Prints one job of `surface`'s document; a job that cannot be printed or written
     // fails (throws Failure) so the caller's trap reports it.
     virtual void print(const PrintSurface &surface, const PrintJob &job) = 0;
+    // Called once after the last job of a Print has gone through.
+    virtual void finish() {}
 };
 
 // The folder and file choices of the print job and of "Save PDF"; tests script them.
@@ -51,6 +53,8 @@ public:
     explicit PdfJobPrinter(FileChooser &chooser) : m_chooser(chooser) {}
     bool prepare(const QList<PrintJob> &jobs) override;
     void print(const PrintSurface &surface, const PrintJob &job) override;
+    // Says where the files went.
+    void finish() override;
     QString folder() const { return m_folder; }
 
     // Where the folder dialog opens: the last folder chosen in this run, else Documents.
@@ -59,6 +63,7 @@ public:
 private:
     FileChooser &m_chooser;
     QString m_folder;
+    QStringList m_written; // file names, in the order written
 };
 
 // Sends every job to the printer chosen in Printer Setup (else the default printer).

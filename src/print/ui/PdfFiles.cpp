@@ -26,6 +26,23 @@ bool mayReplace(const QString &path)
                    .arg(QDir::toNativeSeparators(path))) == Answer::Yes;
 }
 
+void tellWherePdfFilesWent(const QString &folder, const QStringList &files)
+{
+    if (files.isEmpty())
+        return;
+    constexpr int Listed = 12; // a long Print names the first ones and counts the rest
+    QStringList lines = files.mid(0, Listed);
+    if (files.size() > Listed)
+        lines << QStringLiteral("and %1 more").arg(files.size() - Listed);
+    const QString text =
+        QStringLiteral("%1 saved in the folder\n%2\n\n%3\n\nDo you want to open the folder?")
+            .arg(files.size() == 1 ? QStringLiteral("The PDF file was")
+                                   : QStringLiteral("The PDF files were"),
+                 QDir::toNativeSeparators(folder), lines.join(QLatin1Char('\n')));
+    if (ui().question(text) == Answer::Yes)
+        ui().openFolder(folder);
+}
+
 void savePdfAs(FileChooser &chooser, const PrintSurface &surface, bool flash)
 {
     const QString suggested = QDir(documentsFolder())

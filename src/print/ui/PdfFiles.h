@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace lexicard {
 
@@ -13,6 +14,10 @@ void savePdfAs(FileChooser &chooser, const PrintSurface &surface, bool flash);
 
 // Whether `path` may be written: no such file yet, or the person says to replace it.
 bool mayReplace(const QString &path);
+
+// Says which PDF files a Print wrote into `folder` and offers to open the folder.
+// Nothing written: says nothing.
+void tellWherePdfFilesWent(const QString &folder, const QStringList &files);
 
 // The folder a person keeps documents in (their home when there is none).
 QString documentsFolder();

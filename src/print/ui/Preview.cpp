@@ -12,6 +12,7 @@
 #include "print/ui/PrintOptions.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -19,6 +20,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QSpinBox>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
@@ -34,6 +36,8 @@ constexpr int ButtonHeight = 420;
 constexpr int ButtonStep = 540;
 constexpr int SurfaceLeft = 1560;
 constexpr int SurfaceTop = 60;
+constexpr int MinZoom = 25; // percent
+constexpr int MaxZoom = 200;
 
 int roundHalfEven(double value)
 {
@@ -51,6 +55,25 @@ bool isMessageBox(QWindow *window)
 
 } // namespace
 
+QString overflowNote(const BuildResult &result)
+{
+    if (result.overflowCells <= 0)
+        return {};
+    QString word = result.overflowText;
+    if (word.size() > 24)
+        word = word.left(23) + QChar(0x2026);
+    const QString cards = result.overflowCells == 1
+                              ? QStringLiteral("1 card")
+                              : QStringLiteral("%1 cards").arg(result.overflowCells);
+    return QStringLiteral("Text runs over %1, first on page %2, row %3, column %4 (\"%5\"); "
+                          "Format can shrink it to fit.")
+        .arg(cards)
+        .arg(result.overflowPage)
+        .arg(result.overflowRow)
+        .arg(result.overflowCol)
+        .arg(word);
+}
+
 struct Preview::Impl
 {
     const CardSet &set;
@@ -65,6 +88,7 @@ struct Preview::Impl
     bool visitedOtherForm = false;
     int wheelDelta = 0;
     int builds = 0;
+    MissingPictureAnswer missingPictures;
 
     std::shared_ptr<FileChooser> chooser = std::make_shared<DialogFileChooser>();
     JobPrinterFactory printerFactory = [](FileChooser &c) { return makeJobPrinter(c); };
@@ -81,6 +105,11 @@ struct Preview::Impl
     QPushButton *Command2 = nullptr;
     QScrollArea *scroll = nullptr;
     PageView *view = nullptr;
+    QLabel *pageLabel = nullptr;
+    QSpinBox *pageBox = nullptr;
+    QLabel *pageCountLabel = nullptr;
+    QLabel *zoomLabel = nullptr;
+    QLabel *statusLabel = nullptr;
 
     Impl(const CardSet &s, std::function<CardOptions()> o) : set(s), options(std::move(o)) {}
 };
@@ -132,12 +161,34 @@ Preview::Preview(const CardSet &set, std::function<CardOptions()> options, QWidg
     d->scroll->setWidget(d->view);
     d->scroll->viewport()->installEventFilter(this);
 
+    // The status row under the pages: a page box, the zoom and what the build noticed.
+    d->pageLabel = new QLabel(QStringLiteral("Page"), this);
+    d->pageBox = new QSpinBox(this);
+    d->pageBox->setObjectName(QStringLiteral("PageBox"));
+    d->pageBox->setAccessibleName(QStringLiteral("Page number"));
+    d->pageBox->setKeyboardTracking(false);
+    d->pageBox->setRange(1, 1);
+    d->pageLabel->setBuddy(d->pageBox);
+    connect(d->pageBox, &QSpinBox::valueChanged, this, [this](int page) {
+        if (page != d->page && page >= 1 && page <= d->surface.pageCount())
+            showPage(page);
+    });
+    d->pageCountLabel = new QLabel(this);
+    d->pageCountLabel->setObjectName(QStringLiteral("PageCountLabel"));
+    d->zoomLabel = new QLabel(this);
+    d->zoomLabel->setObjectName(QStringLiteral("ZoomLabel"));
+    d->statusLabel = new QLabel(this);
+    d->statusLabel->setObjectName(QStringLiteral("StatusLabel"));
+    d->statusLabel->setAccessibleName(QStringLiteral("Status"));
+
     auto shortcut = [this](const QKeySequence &keys, void (Preview::*handler)()) {
         auto *s = new QShortcut(keys, this);
         connect(s, &QShortcut::activated, this, handler);
     };
     shortcut(Qt::Key_PageUp, &Preview::PreviousPageCommand_Click);
     shortcut(Qt::Key_PageDown, &Preview::NextPageCommand_Click);
+    shortcut(Qt::Key_Home, &Preview::firstPage);
+    shortcut(Qt::Key_End, &Preview::lastPage);
     shortcut(QKeySequence::ZoomIn, &Preview::ZoomInCommand_Click);
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), &Preview::ZoomInCommand_Click);
     shortcut(QKeySequence::ZoomOut, &Preview::ZoomOutCommand_Click);
@@ -155,9 +206,15 @@ Preview::Preview(const CardSet &set, std::function<CardOptions()> options, QWidg
     }
     placeSurface();
     updatePaging();
+    updateZoomControls();
 }
 
 Preview::~Preview() = default;
+
+QString Preview::statusText() const
+{
+    return d->statusLabel->text();
+}
 
 int Preview::ZoomPercent() const
 {
@@ -262,10 +319,31 @@ void Preview::placeSurface()
                                buttonHeight);
     const int left = px(ButtonLeft) + buttonWidth + px(SurfaceLeft - ButtonLeft - ButtonWidth);
     const int w = width() - left;
-    const int h = height() - px(SurfaceTop);
+    const int rowHeight = d->pageBox->sizeHint().height();
+    const int statusTop = height() - rowHeight - px(SurfaceTop);
+    const int h = statusTop - px(SurfaceTop) * 2;
     d->scroll->move(left, px(SurfaceTop));
     if (w > 0 && h > 0)
         d->scroll->resize(w, h);
+    // Page box, page count and zoom at the left of the status row, the note after them.
+    int x = left;
+    for (QWidget *widget : {static_cast<QWidget *>(d->pageLabel),
+                            static_cast<QWidget *>(d->pageBox),
+                            static_cast<QWidget *>(d->pageCountLabel),
+                            static_cast<QWidget *>(d->zoomLabel)}) {
+        // Room for the widest text each will hold, so nothing moves as it changes.
+        const QFontMetrics metrics = widget->fontMetrics();
+        int widgetWidth = widget->sizeHint().width();
+        if (widget == d->pageBox)
+            widgetWidth = metrics.horizontalAdvance(QStringLiteral("00000")) + rowHeight * 2;
+        else if (widget == d->pageCountLabel)
+            widgetWidth = metrics.horizontalAdvance(QStringLiteral("of 00000"));
+        else if (widget == d->zoomLabel)
+            widgetWidth = metrics.horizontalAdvance(QStringLiteral("Zoom: 200%"));
+        widget->setGeometry(x, statusTop, widgetWidth, rowHeight);
+        x += widgetWidth + px(ButtonStep - ButtonHeight);
+    }
+    d->statusLabel->setGeometry(x + px(ButtonLeft), statusTop, std::max(0, width() - x - px(ButtonLeft) * 2), rowHeight);
 }
 
 void Preview::Form_Activate()
@@ -290,8 +368,14 @@ void Preview::RefreshPuzzle()
     d->building = true;
     ++d->builds;
     ErrorTrap trap(QStringLiteral("Preview.RefreshPuzzle"));
-    trap.step([&] { d->counts = buildDocument(d->surface, d->set, d->options()); });
+    trap.step([&] {
+        BuildInput input = openListInput();
+        input.missingPictures = &d->missingPictures;
+        d->counts = buildDocument(d->surface, d->set, d->options(), input);
+    });
     d->building = false;
+    d->statusLabel->setText(overflowNote(d->counts));
+    d->statusLabel->setToolTip(d->statusLabel->text());
     const int count = d->surface.pageCount();
     d->page = std::clamp(d->page, 1, std::max(1, count));
     d->view->setSurface(&d->surface);
@@ -303,6 +387,12 @@ void Preview::updatePaging()
     const int count = d->surface.pageCount();
     d->NextPageCommand->setEnabled(d->page < count);
     d->PreviousPageCommand->setEnabled(d->page > 1);
+    {
+        const QSignalBlocker quiet(d->pageBox);
+        d->pageBox->setRange(1, std::max(1, count));
+        d->pageBox->setValue(d->page);
+    }
+    d->pageCountLabel->setText(QStringLiteral("of %1").arg(count));
     if (d->activatedOnce)
         setWindowTitle(QStringLiteral("Print Preview: Page %1 of %2").arg(d->page).arg(count));
 }
@@ -345,6 +435,7 @@ void Preview::setZoom(int percent)
     const double fy = fraction(v, 0.0);
     d->zoomPercent = percent;
     d->view->setZoom(percent);
+    updateZoomControls();
     QTimer::singleShot(0, this, [h, v, fx, fy] {
         auto restore = [](QScrollBar *bar, double f) {
             const int span = bar->maximum() - bar->minimum() + bar->pageStep();
@@ -355,14 +446,33 @@ void Preview::setZoom(int percent)
     });
 }
 
+void Preview::updateZoomControls()
+{
+    d->zoomLabel->setText(QStringLiteral("Zoom: %1%").arg(d->zoomPercent));
+    d->ZoomInCommand->setEnabled(d->zoomPercent < MaxZoom);
+    d->ZoomOutCommand->setEnabled(d->zoomPercent > MinZoom);
+}
+
+void Preview::firstPage()
+{
+    if (d->surface.pageCount() > 0)
+        showPage(1);
+}
+
+void Preview::lastPage()
+{
+    if (d->surface.pageCount() > 0)
+        showPage(d->surface.pageCount());
+}
+
 void Preview::ZoomInCommand_Click()
 {
-    setZoom(std::min(d->zoomPercent * 2, 200));
+    setZoom(std::min(d->zoomPercent * 2, MaxZoom));
 }
 
 void Preview::ZoomOutCommand_Click()
 {
-    setZoom(std::max(roundHalfEven(d->zoomPercent / 2.0), 25));
+    setZoom(std::max(roundHalfEven(d->zoomPercent / 2.0), MinZoom));
 }
 
 void Preview::FontCommand_Click()

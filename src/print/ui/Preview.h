@@ -11,6 +11,10 @@ namespace lexicard {
 class FileChooser;
 class JobPrinter;
 class PrintSurface;
+struct BuildResult;
+
+// The preview's note about text that runs over its card; empty when all text fits.
+QString overflowNote(const BuildResult &result);
 
 // The "Print Preview" window. It rebuilds the whole document of `set` every time
 // it becomes active, reading the main window's current options through `options`.
@@ -29,6 +33,8 @@ public:
     int ZoomPercent() const;
     int previewedPage() const; // 1-based
     const PrintSurface &surface() const;
+    // The note the last build left in the status row (empty when there is none).
+    QString statusText() const;
 
     // The folder and file choices of Print and "Save PDF" (default: the platform's dialogs).
     void setFileChooser(std::shared_ptr<FileChooser> chooser);
@@ -55,6 +61,9 @@ private:
     void HelpCommand_Click();
     void Command2_Click();
 
+    void firstPage();
+    void lastPage();
+    void updateZoomControls();
     void showPage(int page);
     void updatePaging();
     void setZoom(int percent);

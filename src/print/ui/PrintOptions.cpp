@@ -150,6 +150,7 @@ void PrintOptions::OKCommand_Click()
                     m_printer->print(*m_surface, job);
                 }))
                 return;
+        m_printer->finish();
     }
     accept();
 }

@@ -1,6 +1,15 @@
 #include "print/ui/PrinterSetup.h"
 
 #include "print/PageSetup.h"
+#include "print/ui/PdfFiles.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -44,11 +53,9 @@ void loadPrinterChoice(QPrinter &printer)
     }
     printer.setPageLayout(storedPageLayout());
     // Only the set-up is chosen here: the file is named when something is printed.
-    if (printer.outputFileName().isEmpty()) {
-        const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        printer.setOutputFileName(QDir(docs.isEmpty() ? QDir::homePath() : docs)
-                                      .filePath(QStringLiteral("Lexicard.pdf")));
-    }
+    // The dialog still checks the one it holds, so it names one in a folder that exists.
+    if (printer.outputFileName().isEmpty())
+        printer.setOutputFileName(QDir(documentsFolder()).filePath(QStringLiteral("Lexicard.pdf")));
 }
 
 void storePrinterChoice(const QPrinter &printer)
@@ -60,8 +67,74 @@ void storePrinterChoice(const QPrinter &printer)
     storePageLayout(printer.pageLayout());
 }
 
+PaperSetup::PaperSetup(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("PrinterSetup"));
+    setWindowTitle(QStringLiteral("Printer Setup"));
+    auto *note = new QLabel(QStringLiteral("No printer is installed: pages are printed to PDF "
+                                           "files. Choose the paper they are made for."));
+    note->setWordWrap(true);
+
+    m_paper = new QComboBox;
+    m_paper->setObjectName(QStringLiteral("PaperBox"));
+    m_paper->setAccessibleName(QStringLiteral("Paper size"));
+    const QPageLayout stored = storedPageLayout();
+    for (const QPageSize::PageSizeId id :
+         {QPageSize::Letter, QPageSize::Legal, QPageSize::A4, QPageSize::A5, QPageSize::A3,
+          QPageSize::B5, QPageSize::Executive, QPageSize::Tabloid})
+        m_paper->addItem(QPageSize::name(id), int(id));
+    if (stored.pageSize().id() == QPageSize::Custom)
+        m_paper->addItem(stored.pageSize().name(), int(QPageSize::Custom));
+    m_paper->setCurrentIndex(std::max(0, m_paper->findData(int(stored.pageSize().id()))));
+
+    m_portrait = new QRadioButton(QStringLiteral("Portrait"));
+    m_portrait->setObjectName(QStringLiteral("PortraitOption"));
+    m_landscape = new QRadioButton(QStringLiteral("Landscape"));
+    m_landscape->setObjectName(QStringLiteral("LandscapeOption"));
+    auto *sides = new QButtonGroup(this);
+    sides->addButton(m_portrait);
+    sides->addButton(m_landscape);
+    (stored.orientation() == QPageLayout::Landscape ? m_landscape : m_portrait)->setChecked(true);
+    auto *orientation = new QHBoxLayout;
+    orientation->addWidget(m_portrait);
+    orientation->addWidget(m_landscape);
+    orientation->addStretch();
+
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("&Paper:"), m_paper);
+    form->addRow(QStringLiteral("Orientation:"), orientation);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &PaperSetup::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &PaperSetup::reject);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(note);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('x')) * 50);
+}
+
+void PaperSetup::accept()
+{
+    QPageLayout layout = storedPageLayout();
+    const auto id = QPageSize::PageSizeId(m_paper->currentData().toInt());
+    if (id != QPageSize::Custom)
+        layout.setPageSize(QPageSize(id));
+    layout.setOrientation(m_landscape->isChecked() ? QPageLayout::Landscape
+                                                   : QPageLayout::Portrait);
+    // PDF output follows from having no printer; a printer installed later is used.
+    storePageLayout(layout);
+    QDialog::accept();
+}
+
 bool showPrinterSetup(QWidget *parent)
 {
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        PaperSetup setup(parent);
+        return setup.exec() == QDialog::Accepted;
+    }
     QPrinter printer(QPrinter::HighResolution);
     loadPrinterChoice(printer);
     QPrintDialog dialog(&printer, parent);

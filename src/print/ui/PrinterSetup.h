@@ -1,9 +1,32 @@
 #pragma once
 
+#include <QDialog>
+
+class QComboBox;
 class QPrinter;
-class QWidget;
+class QRadioButton;
 
 namespace lexicard {
+
+// "Printer Setup" when no printer is installed: pages go to PDF files, so only the
+// paper and the orientation are chosen here. OK stores them; nothing asks for a file.
+class PaperSetup : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit PaperSetup(QWidget *parent = nullptr);
+    QComboBox *paperBox() const { return m_paper; }
+    QRadioButton *portraitOption() const { return m_portrait; }
+    QRadioButton *landscapeOption() const { return m_landscape; }
+
+public slots:
+    void accept() override;
+
+private:
+    QComboBox *m_paper;
+    QRadioButton *m_portrait;
+    QRadioButton *m_landscape;
+};
 
 // Prepares `printer` with the stored printer set-up: printer or PDF output, paper
 // and orientation.
@@ -11,8 +34,9 @@ void loadPrinterChoice(QPrinter &printer);
 // Stores the set-up `printer` now holds, for every later page build and print job.
 void storePrinterChoice(const QPrinter &printer);
 
-// The "Printer Setup" dialog: printer (or PDF output), paper size and orientation.
-// Stores the choice when accepted; returns whether it was.
+// The "Printer Setup" dialog: printer (or PDF output), paper size and orientation;
+// with no printer installed, PaperSetup. Stores the choice when accepted; returns
+// whether it was.
 bool showPrinterSetup(QWidget *parent);
 
 } // namespace lexicard

@@ -4,6 +4,7 @@
 #include "format/ui/FormatDialogs.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -283,6 +284,39 @@ private slots:
         QCOMPARE(f.dialog.lineWidthText(FlashFrontLine)->text(), QStringLiteral("4"));
         QCOMPARE(f.dialog.line1(FlashFrontLine)->lineWidth(), 4);
         QCOMPARE(stored(MarginsSection, QStringLiteral("Top")), QStringLiteral("<absent>"));
+    }
+
+    void shrinkOption_data()
+    {
+        QTest::addColumn<QString>("storedText"); // null: nothing stored
+        QTest::addColumn<bool>("checked");
+        QTest::newRow("absent") << QString() << false;
+        QTest::newRow("True") << "True" << true;
+        QTest::newRow("False") << "False" << false;
+        QTest::newRow("no truth value") << "often" << false;
+    }
+    void shrinkOption()
+    {
+        QFETCH(QString, storedText);
+        QFETCH(bool, checked);
+        Fixture f;
+        if (!storedText.isNull())
+            store(TextSection, ShrinkKey, storedText);
+        f.show();
+        QCOMPARE(f.dialog.shrinkCheck()->isChecked(), checked);
+        QCOMPARE(readShrinkText(), checked);
+
+        // Cancel drops the change; OK stores it.
+        f.dialog.shrinkCheck()->setChecked(!checked);
+        f.dialog.cancelCommand()->click();
+        QCOMPARE(readShrinkText(), checked);
+        f.show();
+        QCOMPARE(f.dialog.shrinkCheck()->isChecked(), checked);
+        f.dialog.shrinkCheck()->setChecked(!checked);
+        f.dialog.okCommand()->click();
+        QCOMPARE(stored(TextSection, ShrinkKey),
+                 checked ? QStringLiteral("False") : QStringLiteral("True"));
+        QCOMPARE(readShrinkText(), !checked);
     }
 
     void showingAgainDropsOldEdits()

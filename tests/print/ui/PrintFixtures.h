@@ -42,6 +42,7 @@ public:
     {
         m_target.print(surface, job);
     }
+    void finish() override { m_target.finish(); }
 
 private:
     JobPrinter &m_target;

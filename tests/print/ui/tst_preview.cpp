@@ -1,12 +1,15 @@
 #include "support/ScriptedUi.h"
 #include "PrintFixtures.h"
 #include "core/SettingsStore.h"
+#include "lists/OpenList.h"
 #include "print/PrintSurface.h"
 #include "print/ui/PageView.h"
 #include "print/ui/Preview.h"
 #include "print/ui/PrintOptions.h"
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QSpinBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
@@ -29,6 +32,9 @@ private slots:
     void pagingAndCaption_data();
     void pagingAndCaption();
     void pageKeys();
+    void firstLastAndTypedPage();
+    void overflowNoteInStatus_data();
+    void overflowNoteInStatus();
     void rebuildsOnReturnFromAnotherWindow();
     void messageBoxDoesNotRebuild();
     void rebuildsAfterPrintOptions();
@@ -150,6 +156,11 @@ void TestPreview::zoomSteps()
     }
     QCOMPARE(seen.join(QLatin1Char(' ')), expected);
     QCOMPARE(m_preview->findChild<PageView *>()->zoom(), m_preview->ZoomPercent());
+    QCOMPARE(m_preview->findChild<QLabel *>(QStringLiteral("ZoomLabel"))->text(),
+             QStringLiteral("Zoom: %1%").arg(m_preview->ZoomPercent()));
+    // Each row ends at a limit: that button is off, the other on.
+    QCOMPARE(button("ZoomInCommand")->isEnabled(), m_preview->ZoomPercent() < 200);
+    QCOMPARE(button("ZoomOutCommand")->isEnabled(), m_preview->ZoomPercent() > 25);
 }
 
 void TestPreview::pagingAndCaption_data()
@@ -206,6 +217,59 @@ void TestPreview::pageKeys()
     QCOMPARE(m_preview->windowTitle(), QStringLiteral("Print Preview: Page 2 of 4"));
     QTest::keyClick(m_preview, Qt::Key_Escape);
     QTRY_VERIFY(m_preview.isNull());
+}
+
+void TestPreview::firstLastAndTypedPage()
+{
+    openWordList(26);
+    open(flashSet(5));
+    auto *box = m_preview->findChild<QSpinBox *>(QStringLiteral("PageBox"));
+    QCOMPARE(box->maximum(), 4);
+    QTest::keyClick(m_preview, Qt::Key_End);
+    QCOMPARE(m_preview->previewedPage(), 4);
+    QCOMPARE(box->value(), 4);
+    QVERIFY(!button("NextPageCommand")->isEnabled());
+    QTest::keyClick(m_preview, Qt::Key_Home);
+    QCOMPARE(m_preview->previewedPage(), 1);
+    QVERIFY(!button("PreviousPageCommand")->isEnabled());
+
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("3"));
+    QCOMPARE(m_preview->previewedPage(), 1); // not before the number is entered
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(m_preview->previewedPage(), 3);
+    QCOMPARE(m_preview->windowTitle(), QStringLiteral("Print Preview: Page 3 of 4"));
+    QCOMPARE(m_preview->findChild<QLabel *>(QStringLiteral("PageCountLabel"))->text(),
+             QStringLiteral("of 4"));
+}
+
+void TestPreview::overflowNoteInStatus_data()
+{
+    QTest::addColumn<QString>("shrink"); // stored value, null: none
+    QTest::addColumn<QString>("note");
+    const QString note =
+        QStringLiteral("Text runs over 2 cards, first on page 1, row 1, column 2 "
+                       "(\"Pneumonoultramicroscopi\u2026\"); Format can shrink it to fit.");
+    QTest::newRow("not shrinking") << QString() << note;
+    QTest::newRow("shrinking") << "True" << QString();
+}
+
+void TestPreview::overflowNoteInStatus()
+{
+    QFETCH(QString, shrink);
+    QFETCH(QString, note);
+    if (!shrink.isNull())
+        settings::write(settings::Lexicard, QStringLiteral("Text"), QStringLiteral("Shrink"), shrink);
+    openWordList(3);
+    openList().ListEntries[1].Word =
+        QStringLiteral("Pneumonoultramicroscopicsilicovolcanoconiosis");
+    openList().ListEntries[2].Word = openList().ListEntries[1].Word;
+    open(flashSet(5));
+    QCOMPARE(m_preview->statusText(), note);
+    QCOMPARE(m_preview->findChild<QLabel *>(QStringLiteral("StatusLabel"))->text(), note);
+    QVERIFY(m_ui->messages.isEmpty()); // said in the status only
+    QVERIFY(m_ui->reports.isEmpty());
 }
 
 void TestPreview::rebuildsOnReturnFromAnotherWindow()

@@ -242,6 +242,17 @@ void TestPrintJobs::pdfJobsOnePerPartAndCopy()
         written << QStringLiteral("%1: %2").arg(name).arg(
             pdfPageCount(QDir(folder).filePath(name)));
     QCOMPARE(written, files);
+    // Afterwards the person is told where the files went, and the folder opens on Yes.
+    QCOMPARE(m_ui->questions.size(), 1);
+    const QString told = m_ui->questions.first();
+    QVERIFY2(told.startsWith(QStringLiteral("The PDF files were saved in the folder\n") +
+                             QDir::toNativeSeparators(folder) + QLatin1Char('\n')),
+             qPrintable(told));
+    for (const QString &file : files)
+        QVERIFY2(told.contains(QLatin1Char('\n') + file.section(QLatin1Char(':'), 0, 0)),
+                 qPrintable(file));
+    QVERIFY(told.endsWith(QStringLiteral("Do you want to open the folder?")));
+    QCOMPARE(m_ui->openedFolders, QStringList{folder});
 }
 
 void TestPrintJobs::existingPdfReplacedOnlyWhenAsked_data()
@@ -269,13 +280,17 @@ void TestPrintJobs::existingPdfReplacedOnlyWhenAsked()
     ScriptedChooser chooser;
     chooser.folders << folder;
     PdfJobPrinter printer(chooser);
-    m_ui->questionAnswers << answer;
+    m_ui->questionAnswers << answer << Answer::No; // No: leave the folder closed
     tick({"PrintFrontCheck", "PrintBackCheck"});
     prepare(flashSet(5), printer);
     ok(QStringLiteral("1"));
-    QCOMPARE(m_ui->questions.size(), 1);
+    QCOMPARE(m_ui->questions.size(), 2);
     QVERIFY(m_ui->questions.first().contains(QStringLiteral("Lexicard front pages copy 1.pdf")));
     QCOMPARE(pdfPageCount(existing) == 1, replaced);
+    // The report names only the files written.
+    QCOMPARE(m_ui->questions.last().contains(QStringLiteral("front pages")), replaced);
+    QVERIFY(m_ui->questions.last().contains(QStringLiteral("Lexicard back pages copy 1.pdf")));
+    QVERIFY(m_ui->openedFolders.isEmpty());
     // The other job goes on either way.
     QCOMPARE(pdfPageCount(QDir(folder).filePath(QStringLiteral("Lexicard back pages copy 1.pdf"))),
              1);

@@ -1,0 +1,100 @@
+#include "support/ScriptedUi.h"
+#include "PrintFixtures.h"
+#include "print/DocumentBuilder.h"
+#include "print/PageSetup.h"
+#include "print/PrintSurface.h"
+#include "print/ui/PrinterSetup.h"
+
+#include <QComboBox>
+#include <QRadioButton>
+#include <QtTest>
+
+using namespace lexicard;
+using namespace lexicard::test;
+
+// Printer Setup on a machine without a printer: paper and orientation for PDF output.
+class TestPrinterSetup : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        m_store = std::make_unique<TempStore>();
+        m_ui = std::make_unique<ScriptedUi>();
+    }
+    void cleanup()
+    {
+        m_ui.reset();
+        m_store.reset();
+    }
+
+    void choiceIsKeptForPdfOutput_data()
+    {
+        QTest::addColumn<int>("paper"); // QPageSize::PageSizeId
+        QTest::addColumn<bool>("landscape");
+        QTest::addColumn<QString>("pdfPageSize");
+        QTest::newRow("Letter, portrait")
+            << int(QPageSize::Letter) << false << QStringLiteral("612 x 792 pts (letter)");
+        QTest::newRow("A4, landscape")
+            << int(QPageSize::A4) << true << QStringLiteral("842 x 595 pts (A4)");
+        QTest::newRow("Legal, landscape")
+            << int(QPageSize::Legal) << true << QStringLiteral("1008 x 612 pts");
+    }
+    void choiceIsKeptForPdfOutput()
+    {
+        QFETCH(int, paper);
+        QFETCH(bool, landscape);
+        QFETCH(QString, pdfPageSize);
+        {
+            PaperSetup setup;
+            // Letter and portrait until something is chosen.
+            QCOMPARE(setup.paperBox()->currentData().toInt(), int(QPageSize::Letter));
+            QVERIFY(setup.portraitOption()->isChecked());
+            setup.paperBox()->setCurrentIndex(setup.paperBox()->findData(paper));
+            (landscape ? setup.landscapeOption() : setup.portraitOption())->setChecked(true);
+            setup.accept();
+        }
+        const QPageLayout stored = storedPageLayout();
+        QCOMPARE(int(stored.pageSize().id()), paper);
+        QCOMPARE(stored.orientation() == QPageLayout::Landscape, landscape);
+        {
+            PaperSetup again; // shows what was chosen
+            QCOMPARE(again.paperBox()->currentData().toInt(), paper);
+            QCOMPARE(again.landscapeOption()->isChecked(), landscape);
+        }
+
+        // The pages of a print job to PDF come out on that paper.
+        openWordList(3);
+        const CardSet set = flashSet(5);
+        PrintSurface surface;
+        buildDocument(surface, set, CardOptions{});
+        ScriptedChooser chooser;
+        chooser.folders << m_store->dir();
+        PdfJobPrinter printer(chooser);
+        const PrintJob job{QStringLiteral("Lexicard front pages copy 1"), 1, 1, 1};
+        QVERIFY(printer.prepare({job}));
+        printer.print(surface, job);
+        const QString file = QDir(m_store->dir()).filePath(job.name + QStringLiteral(".pdf"));
+        QCOMPARE(pdfInfo(file, QStringLiteral("Page size")), pdfPageSize);
+        // Nothing but the folder of the job was asked for.
+        QCOMPARE(chooser.asked.size(), 1);
+        QVERIFY(m_ui->fileDialogTitles.isEmpty() && m_ui->saveDialogTitles.isEmpty());
+    }
+
+    void cancelKeepsTheStoredChoice()
+    {
+        PaperSetup setup;
+        setup.paperBox()->setCurrentIndex(setup.paperBox()->findData(int(QPageSize::A5)));
+        setup.landscapeOption()->setChecked(true);
+        setup.reject();
+        QCOMPARE(storedPageLayout().pageSize().id(), QPageSize::Letter);
+        QCOMPARE(storedPageLayout().orientation(), QPageLayout::Portrait);
+    }
+
+private:
+    std::unique_ptr<TempStore> m_store;
+    std::unique_ptr<ScriptedUi> m_ui;
+};
+
+QTEST_MAIN(TestPrinterSetup)
+#include "tst_printersetup.moc"

@@ -59,6 +59,7 @@ private slots:
     void textOfAnyScriptPrints();
     void metafilesStayVectorsBitmapsStayImages();
     void pngPerPage();
+    void outputsMatchTheReference();
     void jsonDocument();
 
 private:
@@ -196,6 +197,48 @@ void OutputTest::pngPerPage()
     // The back page has its grid: the top left corner of the grid is dark.
     QVERIFY(back.pixelColor(30, 48).lightness() < 230);
     QVERIFY(back.pixelColor(5, 5).lightness() > 200);
+}
+
+// A small document's PDF text, page count and one PNG page, against files made by an
+// earlier version: faster drawing must not change what is drawn. With
+// LEXICARD_WRITE_REFERENCE set, the test writes the files instead (commit them).
+void OutputTest::outputsMatchTheReference()
+{
+    TempStore store;
+    ScriptedUi ui;
+    QList<ListEntry> list = numberedEntries(26);
+    list[0] = {"Ärger straße", "Ελληνικά και русский текст", 0};
+    list[1] = {"漢字", "a definition long enough to wrap onto a second and a third line", 0};
+    PrintSurface surface;
+    flashDocument(surface, list);
+    const QString pdf = m_dir.filePath(QStringLiteral("reference.pdf"));
+    writePdf(surface, pdf, QStringLiteral("reference"));
+    const QString pages = pdfField(run(QStringLiteral("pdfinfo"), {pdf}), QStringLiteral("Pages"));
+    const QString text =
+        pages + QLatin1Char('\n') + run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    const QImage back = renderPageImage(surface, 2, 72);
+
+    const QDir fixtures(QStringLiteral(LEXICARD_TEST_FIXTURES));
+    const QString textFile = fixtures.filePath(QStringLiteral("reference-pdf.txt"));
+    const QString pngFile = fixtures.filePath(QStringLiteral("reference-back.png"));
+    if (qEnvironmentVariableIsSet("LEXICARD_WRITE_REFERENCE")) {
+        QFile out(textFile);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(text.toUtf8());
+        QVERIFY(back.save(pngFile));
+        QSKIP("reference written");
+    }
+    QFile in(textFile);
+    QVERIFY2(in.open(QIODevice::ReadOnly), qPrintable(textFile));
+    QCOMPARE(text, QString::fromUtf8(in.readAll()));
+    const QImage expected = QImage(pngFile).convertToFormat(back.format());
+    QCOMPARE(back.size(), expected.size());
+    int differing = 0;
+    for (int y = 0; y < back.height(); ++y)
+        for (int x = 0; x < back.width(); ++x)
+            differing += qGray(back.pixel(x, y)) / 16 != qGray(expected.pixel(x, y)) / 16;
+    // Anti-aliased edges may round differently; a moved or missing glyph does not.
+    QVERIFY2(differing < 40, qPrintable(QString::number(differing)));
 }
 
 void OutputTest::jsonDocument()

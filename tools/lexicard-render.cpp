@@ -338,6 +338,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
         && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    keepLargeBuffersInHeap();
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("lexicard-render"));
 
@@ -394,14 +395,17 @@ int main(int argc, char **argv)
     OpenList &list = openList();
     list.CurrentListPath = run.listPath;
     list.LoadDatabase();
-    report.insert(QStringLiteral("list"), listToJson(list));
+    const bool wantsJson = !run.jsonPath.isEmpty();
+    if (wantsJson)
+        report.insert(QStringLiteral("list"), listToJson(list));
 
     CardGenerator generator(run.seed ? makeSeededRandom(*run.seed) : makeClockRandom());
     CardSet set;
     const bool made = generator.CreateSet(list, options, set);
     if (!made)
         return finish(ExitNoSet);
-    report.insert(QStringLiteral("set"), setToJson(set));
+    if (wantsJson)
+        report.insert(QStringLiteral("set"), setToJson(set));
     if (run.wantsDocument()) {
         try {
             if (auto document = writeDocument(set, options, run))

@@ -14,6 +14,10 @@
 
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace lexicard {
 
 namespace {
@@ -28,6 +32,14 @@ constexpr int MaxDpi = 1200;
 }
 
 } // namespace
+
+void keepLargeBuffersInHeap()
+{
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+#endif
+}
 
 void writePdf(const PrintSurface &surface, const QString &path, const QString &title, int first,
               int last)

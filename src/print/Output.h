@@ -24,6 +24,12 @@ void writePngs(const PrintSurface &surface, const QString &directory, int dpi = 
 // One page as an image at `dpi`.
 QImage renderPageImage(const PrintSurface &surface, int index, int dpi);
 
+// Called once at start-up. Qt's PDF engine takes two 10 MB buffers for every page it
+// compresses; with glibc's default thresholds each one is fresh memory from the kernel,
+// given back at once (measured: more than half of a 2,622-page PDF). Keeping them in
+// the heap costs about 20 MB once.
+void keepLargeBuffersInHeap();
+
 // The "document" section of lexicard-render's JSON: page size, the counts of the
 // build and every page's header and items, in twips from the page's top left.
 QJsonObject documentJson(const PrintSurface &surface, const BuildResult &result);

@@ -57,6 +57,8 @@ private slots:
     void pdfOfNoPagesFails();
     void unwritableFileFailsAndLeavesNothing();
     void textOfAnyScriptPrints();
+    void fontWithoutTheScriptFallsBack_data();
+    void fontWithoutTheScriptFallsBack();
     void metafilesStayVectorsBitmapsStayImages();
     void pngPerPage();
     void outputsMatchTheReference();
@@ -154,6 +156,60 @@ void OutputTest::textOfAnyScriptPrints()
         QVERIFY2(text.contains(e.Word), qPrintable(text));
         QVERIFY2(text.contains(e.Definition), qPrintable(text));
     }
+}
+
+void OutputTest::fontWithoutTheScriptFallsBack_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("drawnIn"); // a font pdffonts lists
+    const QString arabic = QStringLiteral("كتاب جميل");
+    const QString chinese = QStringLiteral("汉字书法");
+    const QString greek = QStringLiteral("λέξη ελληνική");
+    QTest::newRow("Arabic, serif italic") << "DejaVu Serif" << true << arabic << "DejaVuSans";
+    QTest::newRow("Chinese, serif italic") << "DejaVu Serif" << true << chinese << "NotoSansCJK";
+    QTest::newRow("Greek, serif italic") << "DejaVu Serif" << true << greek << "DejaVuSerif-Italic";
+    QTest::newRow("Arabic, Liberation Sans") << "Liberation Sans" << false << arabic << "DejaVuSans";
+    QTest::newRow("Chinese, Liberation Sans") << "Liberation Sans" << false << chinese << "NotoSansCJK";
+    QTest::newRow("Greek, Liberation Sans") << "Liberation Sans" << false << greek << "LiberationSans";
+    QTest::newRow("Latin and Arabic in one line")
+        << "DejaVu Serif" << true << QStringLiteral("book كتاب") << "DejaVuSans";
+}
+
+void OutputTest::fontWithoutTheScriptFallsBack()
+{
+    QFETCH(QString, family);
+    QFETCH(bool, italic);
+    QFETCH(QString, text);
+    QFETCH(QString, drawnIn);
+    PrintSurface surface;
+    surface.setFont(family, 14, false, italic);
+    const int width = surface.textWidth(text);
+    surface.setCurrentX(1440);
+    surface.setCurrentY(1440);
+    surface.text(text);
+    // Every character is drawn from a font that has it: no missing-glyph boxes.
+    double drawnWidth = 0;
+    for (const SurfaceItem &item : surface.pageItems(0)) {
+        const SurfaceFont &f = surface.font(item.font);
+        for (const char32_t c : surface.itemText(item).toUcs4())
+            QVERIFY2(f.draws(c), qPrintable(f.name + QStringLiteral(" lacks U+") +
+                                            QString::number(c, 16)));
+        drawnWidth += f.width(surface.itemText(item));
+    }
+    // The measure is the width of what is drawn.
+    QCOMPARE(width, qRound(drawnWidth));
+
+    const QString pdf = m_dir.filePath(QStringLiteral("fallback.pdf"));
+    writePdf(surface, pdf, QString());
+    const QString fonts = run(QStringLiteral("pdffonts"), {pdf});
+    QVERIFY2(fonts.contains(drawnIn), qPrintable(fonts));
+    const QString extracted = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    // Arabic comes back in presentation forms; a box would come back as nothing.
+    const QString words = extracted.normalized(QString::NormalizationForm_KC);
+    for (const QString &word : text.split(QLatin1Char(' ')))
+        QVERIFY2(words.contains(word), qPrintable(extracted));
 }
 
 void OutputTest::metafilesStayVectorsBitmapsStayImages()

@@ -44,6 +44,12 @@ void keepLargeBuffersInHeap()
 void writePdf(const PrintSurface &surface, const QString &path, const QString &title, int first,
               int last)
 {
+    writePdf(surface, path, title, first, last, PdfProgress());
+}
+
+bool writePdf(const PrintSurface &surface, const QString &path, const QString &title, int first,
+              int last, const PdfProgress &progress)
+{
     first = std::max(first, 1);
     last = std::min(last, surface.pageCount());
     if (first > last)
@@ -69,14 +75,21 @@ void writePdf(const PrintSurface &surface, const QString &path, const QString &t
             cannotWrite(path, QStringLiteral("the PDF could not be started"));
         const double scale = writer.logicalDpiX() / double(TwipsPerInch);
         for (int page = first; page <= last; ++page) {
+            if (progress && !progress(page - first, last - first + 1)) {
+                painter.end();
+                return false; // the temporary file goes with `file`
+            }
             if (page > first)
                 writer.newPage();
             surface.renderPage(painter, page - 1, scale);
         }
         painter.end();
     }
+    if (progress)
+        progress(last - first + 1, last - first + 1);
     if (!file.commit())
         cannotWrite(path, file.errorString());
+    return true;
 }
 
 void writePdf(const PrintSurface &surface, const QString &path, const QString &title)

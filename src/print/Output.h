@@ -5,6 +5,8 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <functional>
+
 namespace lexicard {
 
 class PrintSurface;
@@ -18,6 +20,11 @@ void writePdf(const PrintSurface &surface, const QString &path, const QString &t
               int last);
 // The whole document.
 void writePdf(const PrintSurface &surface, const QString &path, const QString &title);
+// Told before each page is drawn (pages done so far, pages in all); answering false
+// stops the PDF and leaves no file. Returns false when stopped that way.
+using PdfProgress = std::function<bool(int done, int total)>;
+bool writePdf(const PrintSurface &surface, const QString &path, const QString &title, int first,
+              int last, const PdfProgress &progress);
 
 // One PNG per page, "page-001.png", ... in `directory` (made if missing), at `dpi`.
 void writePngs(const PrintSurface &surface, const QString &directory, int dpi = 96);

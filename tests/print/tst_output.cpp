@@ -55,6 +55,7 @@ private slots:
     void pdfPagesTitleAndEmbeddedFonts_data();
     void pdfPagesTitleAndEmbeddedFonts();
     void pdfOfNoPagesFails();
+    void pdfReportsProgressAndStopsWithoutAFile();
     void unwritableFileFailsAndLeavesNothing();
     void textOfAnyScriptPrints();
     void fontWithoutTheScriptFallsBack_data();
@@ -125,6 +126,34 @@ void OutputTest::pdfOfNoPagesFails()
         QCOMPARE(f.number, failure::InvalidProcedureCall);
     }
     QVERIFY(!QFile::exists(pdf));
+}
+
+void OutputTest::pdfReportsProgressAndStopsWithoutAFile()
+{
+    TempStore store;
+    ScriptedUi ui;
+    PrintSurface surface;
+    flashDocument(surface, numberedEntries(26));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("progress.pdf"));
+    QList<int> told;
+    QVERIFY(writePdf(surface, pdf, QString(), 1, 4, [&](int done, int total) {
+        told << done;
+        return total == 4;
+    }));
+    QCOMPARE(told, (QList<int>{0, 1, 2, 3, 4}));
+    QVERIFY(QFile::exists(pdf));
+
+    // Stopped half way: the file written before stays as it was, and no other is left.
+    const QByteArray before = [&] {
+        QFile f(pdf);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    QVERIFY(!writePdf(surface, pdf, QString(), 1, 4, [](int done, int) { return done < 2; }));
+    QFile after(pdf);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("progress.pdf")});
 }
 
 void OutputTest::unwritableFileFailsAndLeavesNothing()

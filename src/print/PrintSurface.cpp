@@ -39,6 +39,18 @@ bool storedBoolean(const QString &text, const char *what)
     return *value;
 }
 
+QFont makeFont(const QString &name, double size, bool bold, bool italic, bool underline)
+{
+    QFont font(name);
+    font.setPointSizeF(size);
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setUnderline(underline);
+    // Unhinted outlines: the same widths at every size and on every device.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
 constexpr double MaxFontPoints = 1638;
 const QString HeaderFontName = QStringLiteral("Arial");
 constexpr double HeaderFontPoints = 8;
@@ -155,13 +167,7 @@ int PrintSurface::internFont(const QString &name, double size, bool bold, bool i
             f.name == name)
             return int(i);
     }
-    QFont qfont(name);
-    qfont.setPointSizeF(size);
-    qfont.setBold(bold);
-    qfont.setItalic(italic);
-    qfont.setUnderline(underline);
-    // Unhinted outlines: the same widths at every size and on every device.
-    qfont.setHintingPreference(QFont::PreferNoHinting);
+    const QFont qfont = makeFont(name, size, bold, italic, underline);
     QFontMetricsF metrics(qfont, twipDevice());
     auto entry = std::make_unique<SurfaceFont>(
         SurfaceFont{name, size, bold, italic, underline, qfont, metrics, metrics.height(),
@@ -207,6 +213,13 @@ bool neutral(char32_t c)
     return script == QChar::Script_Common || script == QChar::Script_Inherited;
 }
 
+// Controls and format characters have no glyph in any font; no font is sought for them.
+bool invisible(char32_t c)
+{
+    const QChar::Category category = QChar::category(c);
+    return category == QChar::Other_Control || category == QChar::Other_Format;
+}
+
 } // namespace
 
 QVarLengthArray<PrintSurface::FontRun, 2> PrintSurface::fontRuns(int font, QStringView text) const
@@ -218,9 +231,9 @@ QVarLengthArray<PrintSurface::FontRun, 2> PrintSurface::fontRuns(int font, QStri
         const char32_t c = codePointAt(text, i);
         const qsizetype units = c > 0xFFFF ? 2 : 1;
         int wanted = current;
-        if (!m_fonts[std::size_t(current)]->draws(c) || (current != font && !neutral(c))) {
+        if (!invisible(c) &&
+            (!m_fonts[std::size_t(current)]->draws(c) || (current != font && !neutral(c))))
             wanted = m_fonts[std::size_t(font)]->draws(c) ? font : fallbackFont(font, c);
-        }
         if (wanted != current && i > start) {
             runs.append(FontRun{current, start, i - start});
             start = i;
@@ -240,10 +253,11 @@ int PrintSurface::fallbackFont(int font, char32_t c) const
     const SurfaceFont &base = *m_fonts[std::size_t(font)]; // owned: stays put as fonts are added
     int chosen = font;
     const auto tryFont = [&](const QString &name, bool bold, bool italic) {
-        const int candidate = internFont(name, base.size, bold, italic, base.underline);
-        if (!m_fonts[std::size_t(candidate)]->draws(c))
+        // Asked before the font joins the table: most candidates do not have it.
+        const QFont candidate = makeFont(name, base.size, bold, italic, base.underline);
+        if (!QFontMetricsF(candidate, twipDevice()).inFontUcs4(c))
             return false;
-        chosen = candidate;
+        chosen = internFont(name, base.size, bold, italic, base.underline);
         return true;
     };
     // The same face upright and regular first (its own fallbacks may have the script),

@@ -59,6 +59,7 @@ void report(const char *what, double value, const char *unit)
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    keepLargeBuffersInHeap();
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addOption({QStringLiteral("entries"), QStringLiteral("Entries of the flash list."),

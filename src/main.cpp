@@ -1,11 +1,13 @@
 #include "app/Artwork.h"
 #include "app/LexicardTitlePage.h"
 #include "app/WidgetUserInterface.h"
+#include "print/Output.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
+    lexicard::keepLargeBuffersInHeap();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Lexicard"));
     QApplication::setApplicationName(QStringLiteral("Lexicard"));

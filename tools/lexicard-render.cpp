@@ -355,8 +355,10 @@ std::optional<QString> writeJson(const QString &path, const QJsonObject &report)
 } // namespace
 
 // Lays the set out on pages as the preview would, and writes the files asked for.
-// Returns the "document" section; a file that cannot be written throws Failure.
-QJsonObject writeDocument(const CardSet &set, const CardOptions &options, const RunChoices &run)
+// Returns the "document" section when JSON was asked for (it costs more than the PDF
+// on a large set); a file that cannot be written throws Failure.
+std::optional<QJsonObject> writeDocument(const CardSet &set, const CardOptions &options,
+                                         const RunChoices &run)
 {
     BuildInput input = openListInput();
     input.pageSizeTwips = run.paper;
@@ -366,6 +368,8 @@ QJsonObject writeDocument(const CardSet &set, const CardOptions &options, const 
         writePdf(surface, run.pdfPath, QFileInfo(run.listPath).completeBaseName());
     if (!run.pngDir.isEmpty())
         writePngs(surface, run.pngDir, run.dpi);
+    if (run.jsonPath.isEmpty())
+        return std::nullopt;
     return documentJson(surface, result);
 }
 
@@ -375,6 +379,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
         && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    keepLargeBuffersInHeap();
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("lexicard-render"));
 
@@ -436,17 +441,21 @@ int main(int argc, char **argv)
         ui().message(*problem);
         return finish(ExitNoSet);
     }
-    report.insert(QStringLiteral("list"), listToJson(list));
+    const bool wantsJson = !run.jsonPath.isEmpty();
+    if (wantsJson)
+        report.insert(QStringLiteral("list"), listToJson(list));
 
     CardGenerator generator(run.seed ? makeSeededRandom(*run.seed) : makeClockRandom());
     CardSet set;
     const bool made = generator.CreateSet(list, options, set);
     if (!made)
         return finish(ExitNoSet);
-    report.insert(QStringLiteral("set"), setToJson(set));
+    if (wantsJson)
+        report.insert(QStringLiteral("set"), setToJson(set));
     if (run.wantsDocument()) {
         try {
-            report.insert(QStringLiteral("document"), writeDocument(set, options, run));
+            if (auto document = writeDocument(set, options, run))
+                report.insert(QStringLiteral("document"), *document);
         } catch (const Failure &failure) {
             ui().message(failure.description);
             return finish(ExitNoSet);

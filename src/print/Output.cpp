@@ -14,6 +14,10 @@
 
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace lexicard {
 
 namespace {
@@ -29,8 +33,22 @@ constexpr int MaxDpi = 1200;
 
 } // namespace
 
+void keepLargeBuffersInHeap()
+{
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+#endif
+}
+
 void writePdf(const PrintSurface &surface, const QString &path, const QString &title, int first,
               int last)
+{
+    writePdf(surface, path, title, first, last, PdfProgress());
+}
+
+bool writePdf(const PrintSurface &surface, const QString &path, const QString &title, int first,
+              int last, const PdfProgress &progress)
 {
     first = std::max(first, 1);
     last = std::min(last, surface.pageCount());
@@ -57,14 +75,21 @@ void writePdf(const PrintSurface &surface, const QString &path, const QString &t
             cannotWrite(path, QStringLiteral("the PDF could not be started"));
         const double scale = writer.logicalDpiX() / double(TwipsPerInch);
         for (int page = first; page <= last; ++page) {
+            if (progress && !progress(page - first, last - first + 1)) {
+                painter.end();
+                return false; // the temporary file goes with `file`
+            }
             if (page > first)
                 writer.newPage();
             surface.renderPage(painter, page - 1, scale);
         }
         painter.end();
     }
+    if (progress)
+        progress(last - first + 1, last - first + 1);
     if (!file.commit())
         cannotWrite(path, file.errorString());
+    return true;
 }
 
 void writePdf(const PrintSurface &surface, const QString &path, const QString &title)

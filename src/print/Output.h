@@ -5,6 +5,8 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <functional>
+
 namespace lexicard {
 
 class PrintSurface;
@@ -18,11 +20,22 @@ void writePdf(const PrintSurface &surface, const QString &path, const QString &t
               int last);
 // The whole document.
 void writePdf(const PrintSurface &surface, const QString &path, const QString &title);
+// Told before each page is drawn (pages done so far, pages in all); answering false
+// stops the PDF and leaves no file. Returns false when stopped that way.
+using PdfProgress = std::function<bool(int done, int total)>;
+bool writePdf(const PrintSurface &surface, const QString &path, const QString &title, int first,
+              int last, const PdfProgress &progress);
 
 // One PNG per page, "page-001.png", ... in `directory` (made if missing), at `dpi`.
 void writePngs(const PrintSurface &surface, const QString &directory, int dpi = 96);
 // One page as an image at `dpi`.
 QImage renderPageImage(const PrintSurface &surface, int index, int dpi);
+
+// Called once at start-up. Qt's PDF engine takes two 10 MB buffers for every page it
+// compresses; with glibc's default thresholds each one is fresh memory from the kernel,
+// given back at once (measured: more than half of a 2,622-page PDF). Keeping them in
+// the heap costs about 20 MB once.
+void keepLargeBuffersInHeap();
 
 // The "document" section of lexicard-render's JSON: page size, the counts of the
 // build and every page's header and items, in twips from the page's top left.

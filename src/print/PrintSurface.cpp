@@ -5,6 +5,7 @@
 #include "print/Pictures.h"
 #include "print/Rounding.h"
 
+#include <QFontDatabase>
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
@@ -36,6 +37,18 @@ bool storedBoolean(const QString &text, const char *what)
         fail(failure::TypeMismatch,
              QStringLiteral("Type mismatch: font %1 \"%2\"").arg(QLatin1String(what), text));
     return *value;
+}
+
+QFont makeFont(const QString &name, double size, bool bold, bool italic, bool underline)
+{
+    QFont font(name);
+    font.setPointSizeF(size);
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setUnderline(underline);
+    // Unhinted outlines: the same widths at every size and on every device.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
 }
 
 constexpr double MaxFontPoints = 1638;
@@ -129,8 +142,24 @@ QString PrintSurface::itemPictureFile(const SurfaceItem &item) const
 
 // --- fonts ---
 
+bool SurfaceFont::draws(char32_t c) const
+{
+    if (c < 256) {
+        if (latinDrawn.empty())
+            latinDrawn.assign(256, -1);
+        std::int8_t &slot = latinDrawn[c];
+        if (slot < 0)
+            slot = metrics.inFontUcs4(c) ? 1 : 0;
+        return slot != 0;
+    }
+    auto it = drawn.constFind(c);
+    if (it == drawn.constEnd())
+        it = drawn.insert(c, metrics.inFontUcs4(c));
+    return *it;
+}
+
 int PrintSurface::internFont(const QString &name, double size, bool bold, bool italic,
-                             bool underline)
+                             bool underline) const
 {
     for (std::size_t i = 0; i < m_fonts.size(); ++i) {
         const SurfaceFont &f = *m_fonts[i];
@@ -138,17 +167,11 @@ int PrintSurface::internFont(const QString &name, double size, bool bold, bool i
             f.name == name)
             return int(i);
     }
-    QFont qfont(name);
-    qfont.setPointSizeF(size);
-    qfont.setBold(bold);
-    qfont.setItalic(italic);
-    qfont.setUnderline(underline);
-    // Unhinted outlines: the same widths at every size and on every device.
-    qfont.setHintingPreference(QFont::PreferNoHinting);
+    const QFont qfont = makeFont(name, size, bold, italic, underline);
     QFontMetricsF metrics(qfont, twipDevice());
     auto entry = std::make_unique<SurfaceFont>(
         SurfaceFont{name, size, bold, italic, underline, qfont, metrics, metrics.height(),
-                    metrics.ascent(), std::make_shared<TextMeasure>(metrics)});
+                    metrics.ascent(), std::make_shared<TextMeasure>(metrics), {}, {}});
     m_fonts.push_back(std::move(entry));
     return int(m_fonts.size() - 1);
 }
@@ -174,9 +197,100 @@ void PrintSurface::setFont(const QString &name, double size, bool bold, bool ita
         internFont(name.isEmpty() ? QStringLiteral("Arial") : name, size, bold, italic, underline);
 }
 
+namespace {
+
+char32_t codePointAt(QStringView text, qsizetype i)
+{
+    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+        return QChar::surrogateToUcs4(text[i], text[i + 1]);
+    return text[i].unicode();
+}
+
+// Spaces, punctuation and marks stay in the font of the letters around them.
+bool neutral(char32_t c)
+{
+    const QChar::Script script = QChar::script(c);
+    return script == QChar::Script_Common || script == QChar::Script_Inherited;
+}
+
+// Controls and format characters have no glyph in any font; no font is sought for them.
+bool invisible(char32_t c)
+{
+    const QChar::Category category = QChar::category(c);
+    return category == QChar::Other_Control || category == QChar::Other_Format;
+}
+
+} // namespace
+
+QVarLengthArray<PrintSurface::FontRun, 2> PrintSurface::fontRuns(int font, QStringView text) const
+{
+    QVarLengthArray<FontRun, 2> runs;
+    int current = font;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size();) {
+        const char32_t c = codePointAt(text, i);
+        const qsizetype units = c > 0xFFFF ? 2 : 1;
+        int wanted = current;
+        if (!invisible(c) &&
+            (!m_fonts[std::size_t(current)]->draws(c) || (current != font && !neutral(c))))
+            wanted = m_fonts[std::size_t(font)]->draws(c) ? font : fallbackFont(font, c);
+        if (wanted != current && i > start) {
+            runs.append(FontRun{current, start, i - start});
+            start = i;
+        }
+        current = wanted;
+        i += units;
+    }
+    runs.append(FontRun{current, start, text.size() - start});
+    return runs;
+}
+
+int PrintSurface::fallbackFont(int font, char32_t c) const
+{
+    const quint64 key = (quint64(font) << 32) | quint32(QChar::script(c));
+    if (auto it = m_fallbacks.constFind(key); it != m_fallbacks.constEnd())
+        return *it;
+    const SurfaceFont &base = *m_fonts[std::size_t(font)]; // owned: stays put as fonts are added
+    int chosen = font;
+    const auto tryFont = [&](const QString &name, bool bold, bool italic) {
+        // Asked before the font joins the table: most candidates do not have it.
+        const QFont candidate = makeFont(name, base.size, bold, italic, base.underline);
+        if (!QFontMetricsF(candidate, twipDevice()).inFontUcs4(c))
+            return false;
+        chosen = internFont(name, base.size, bold, italic, base.underline);
+        return true;
+    };
+    // The same face upright and regular first (its own fallbacks may have the script),
+    // then the first installed family that has the character, in the same style if it can.
+    const QString name = base.name;
+    bool found = (base.italic || base.bold) && tryFont(name, false, false);
+    if (!found) {
+        const QStringList families = QFontDatabase::families();
+        for (int pass = 0; pass < 2 && !found; ++pass) {
+            for (const QString &family : families) {
+                if (pass == 0 ? tryFont(family, base.bold, base.italic)
+                              : tryFont(family, false, false)) {
+                    found = true;
+                    break;
+                }
+            }
+        }
+    }
+    m_fallbacks.insert(key, chosen);
+    return chosen;
+}
+
+double PrintSurface::widthIn(int font, QStringView text) const
+{
+    return m_fonts[std::size_t(font)]->width(text);
+}
+
 double PrintSurface::textWidthF(const QString &text) const
 {
-    return currentFont().width(text);
+    double width = 0;
+    for (const FontRun &run : fontRuns(m_currentFont, text))
+        width += widthIn(run.font, QStringView(text).mid(run.start, run.length));
+    return width;
 }
 
 int PrintSurface::textWidth(const QString &text) const
@@ -198,11 +312,28 @@ int PrintSurface::textHeight(const QString &text) const
 
 // --- recording ---
 
-void PrintSurface::addText(int x, int y, const QString &text)
+void PrintSurface::addTextItem(int font, int x, int y, const QString &text)
 {
     m_strings.append(text);
-    m_items.push_back(SurfaceItem{SurfaceItem::Text, std::uint16_t(m_currentFont), x, y, 0, 0,
+    m_items.push_back(SurfaceItem{SurfaceItem::Text, std::uint16_t(font), x, y, 0, 0,
                                   std::int32_t(m_strings.size() - 1)});
+}
+
+void PrintSurface::addText(int x, int y, const QString &text)
+{
+    const auto runs = fontRuns(m_currentFont, text);
+    if (runs.size() == 1 && runs[0].font == m_currentFont) {
+        addTextItem(m_currentFont, x, y, text);
+        return;
+    }
+    // One item per font, side by side, on the base line of the text's own font.
+    const double baseline = y + currentFont().ascent;
+    double left = x;
+    for (const FontRun &run : runs) {
+        const QString part = text.mid(run.start, run.length);
+        addTextItem(run.font, qRound(left), qRound(baseline - font(run.font).ascent), part);
+        left += widthIn(run.font, part);
+    }
 }
 
 void PrintSurface::text(const QString &text)
@@ -235,12 +366,13 @@ QString withoutTrailingSpaces(QString line)
 
 // Breaks one line of text into lines no wider than `width`, at spaces; a word wider
 // than a line on its own is broken between characters.
-QStringList wrapLine(const QString &text, double width, const SurfaceFont &font)
+template <typename Measure>
+QStringList wrapLine(const QString &text, double width, const Measure &measure)
 {
     QStringList lines;
     QString line;
     const auto fits = [&](const QString &candidate) {
-        return font.width(withoutTrailingSpaces(candidate)) <= width;
+        return measure(withoutTrailingSpaces(candidate)) <= width;
     };
     const QStringList words = text.split(QLatin1Char(' '));
     for (qsizetype w = 0; w < words.size(); ++w) {
@@ -273,8 +405,9 @@ void PrintSurface::paragraph(const QString &text)
     const int lineHeight = std::max(1, qRound(f.height));
     const double width = columnWidth();
     QStringList lines;
+    const auto measure = [this](const QString &line) { return textWidthF(line); };
     for (const QString &hardLine : text.split(QLatin1Char('\n')))
-        lines += wrapLine(hardLine, width, f);
+        lines += wrapLine(hardLine, width, measure);
 
     for (const QString &line : std::as_const(lines)) {
         const int bottom = m_pageSize.height() - m_marginBottom;
@@ -288,7 +421,7 @@ void PrintSurface::paragraph(const QString &text)
         }
         int x = columnLeft(m_column);
         if (m_align == 1)
-            x += roundEven((width - f.width(withoutTrailingSpaces(line))) / 2);
+            x += roundEven((width - textWidthF(withoutTrailingSpaces(line))) / 2);
         if (!line.isEmpty())
             addText(x, m_y, line);
         m_y += lineHeight;

@@ -2,11 +2,13 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QList>
 #include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 
 #include "print/TextMeasure.h"
 
@@ -53,7 +55,14 @@ struct SurfaceFont
     double height = 0;     // height of one line of text
     double ascent = 0;
     std::shared_ptr<const TextMeasure> measure; // widths in twips
-    double width(const QString &text) const { return measure->width(text); }
+    // Width of a text drawn in this font alone (see PrintSurface::textWidthF for a
+    // text that may need other fonts).
+    double width(QStringView text) const { return measure->width(text); }
+    // Whether this font, with the fallbacks Qt finds for it, has a glyph for `c`.
+    bool draws(char32_t c) const;
+    // Answers of draws(), kept: Latin-1 in a flat table (-1 = not asked yet).
+    mutable std::vector<std::int8_t> latinDrawn;
+    mutable QHash<char32_t, bool> drawn;
 };
 
 // Records a document as pages of drawing items in twips, and paints any recorded
@@ -165,7 +174,22 @@ private:
         QString file;
     };
 
-    int internFont(const QString &name, double size, bool bold, bool italic, bool underline);
+    // A stretch of a text drawn in one font.
+    struct FontRun
+    {
+        int font;
+        qsizetype start;
+        qsizetype length;
+    };
+    int internFont(const QString &name, double size, bool bold, bool italic,
+                   bool underline) const;
+    // The text cut where a character needs another font than the one before: Qt
+    // falls back per character only within a face's own fallbacks, and an italic or
+    // serif face may have none for a script (boxes instead of Arabic letters).
+    QVarLengthArray<FontRun, 2> fontRuns(int font, QStringView text) const;
+    int fallbackFont(int font, char32_t c) const;
+    double widthIn(int font, QStringView text) const;
+    void addTextItem(int font, int x, int y, const QString &text);
     std::size_t pageEnd(int index) const;
     void addText(int x, int y, const QString &text);
     int columnLeft(int column) const;
@@ -175,7 +199,9 @@ private:
     std::vector<SurfaceItem> m_items;
     std::vector<Page> m_pages;
     QStringList m_strings;
-    std::vector<std::unique_ptr<SurfaceFont>> m_fonts;
+    // Grows while measuring when a text needs a fallback font.
+    mutable std::vector<std::unique_ptr<SurfaceFont>> m_fonts;
+    mutable QHash<quint64, int> m_fallbacks; // font index and script -> font index
     std::vector<PictureRef> m_pictures;
 
     int m_marginLeft = 1440, m_marginRight = 1440, m_marginTop = 1440, m_marginBottom = 1440;

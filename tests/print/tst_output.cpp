@@ -55,10 +55,14 @@ private slots:
     void pdfPagesTitleAndEmbeddedFonts_data();
     void pdfPagesTitleAndEmbeddedFonts();
     void pdfOfNoPagesFails();
+    void pdfReportsProgressAndStopsWithoutAFile();
     void unwritableFileFailsAndLeavesNothing();
     void textOfAnyScriptPrints();
+    void fontWithoutTheScriptFallsBack_data();
+    void fontWithoutTheScriptFallsBack();
     void metafilesStayVectorsBitmapsStayImages();
     void pngPerPage();
+    void outputsMatchTheReference();
     void jsonDocument();
 
 private:
@@ -124,6 +128,34 @@ void OutputTest::pdfOfNoPagesFails()
     QVERIFY(!QFile::exists(pdf));
 }
 
+void OutputTest::pdfReportsProgressAndStopsWithoutAFile()
+{
+    TempStore store;
+    ScriptedUi ui;
+    PrintSurface surface;
+    flashDocument(surface, numberedEntries(26));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("progress.pdf"));
+    QList<int> told;
+    QVERIFY(writePdf(surface, pdf, QString(), 1, 4, [&](int done, int total) {
+        told << done;
+        return total == 4;
+    }));
+    QCOMPARE(told, (QList<int>{0, 1, 2, 3, 4}));
+    QVERIFY(QFile::exists(pdf));
+
+    // Stopped half way: the file written before stays as it was, and no other is left.
+    const QByteArray before = [&] {
+        QFile f(pdf);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    QVERIFY(!writePdf(surface, pdf, QString(), 1, 4, [](int done, int) { return done < 2; }));
+    QFile after(pdf);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("progress.pdf")});
+}
+
 void OutputTest::unwritableFileFailsAndLeavesNothing()
 {
     PrintSurface surface;
@@ -153,6 +185,60 @@ void OutputTest::textOfAnyScriptPrints()
         QVERIFY2(text.contains(e.Word), qPrintable(text));
         QVERIFY2(text.contains(e.Definition), qPrintable(text));
     }
+}
+
+void OutputTest::fontWithoutTheScriptFallsBack_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("drawnIn"); // a font pdffonts lists
+    const QString arabic = QStringLiteral("كتاب جميل");
+    const QString chinese = QStringLiteral("汉字书法");
+    const QString greek = QStringLiteral("λέξη ελληνική");
+    QTest::newRow("Arabic, serif italic") << "DejaVu Serif" << true << arabic << "DejaVuSans";
+    QTest::newRow("Chinese, serif italic") << "DejaVu Serif" << true << chinese << "NotoSansCJK";
+    QTest::newRow("Greek, serif italic") << "DejaVu Serif" << true << greek << "DejaVuSerif-Italic";
+    QTest::newRow("Arabic, Liberation Sans") << "Liberation Sans" << false << arabic << "DejaVuSans";
+    QTest::newRow("Chinese, Liberation Sans") << "Liberation Sans" << false << chinese << "NotoSansCJK";
+    QTest::newRow("Greek, Liberation Sans") << "Liberation Sans" << false << greek << "LiberationSans";
+    QTest::newRow("Latin and Arabic in one line")
+        << "DejaVu Serif" << true << QStringLiteral("book كتاب") << "DejaVuSans";
+}
+
+void OutputTest::fontWithoutTheScriptFallsBack()
+{
+    QFETCH(QString, family);
+    QFETCH(bool, italic);
+    QFETCH(QString, text);
+    QFETCH(QString, drawnIn);
+    PrintSurface surface;
+    surface.setFont(family, 14, false, italic);
+    const int width = surface.textWidth(text);
+    surface.setCurrentX(1440);
+    surface.setCurrentY(1440);
+    surface.text(text);
+    // Every character is drawn from a font that has it: no missing-glyph boxes.
+    double drawnWidth = 0;
+    for (const SurfaceItem &item : surface.pageItems(0)) {
+        const SurfaceFont &f = surface.font(item.font);
+        for (const char32_t c : surface.itemText(item).toUcs4())
+            QVERIFY2(f.draws(c), qPrintable(f.name + QStringLiteral(" lacks U+") +
+                                            QString::number(c, 16)));
+        drawnWidth += f.width(surface.itemText(item));
+    }
+    // The measure is the width of what is drawn.
+    QCOMPARE(width, qRound(drawnWidth));
+
+    const QString pdf = m_dir.filePath(QStringLiteral("fallback.pdf"));
+    writePdf(surface, pdf, QString());
+    const QString fonts = run(QStringLiteral("pdffonts"), {pdf});
+    QVERIFY2(fonts.contains(drawnIn), qPrintable(fonts));
+    const QString extracted = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    // Arabic comes back in presentation forms; a box would come back as nothing.
+    const QString words = extracted.normalized(QString::NormalizationForm_KC);
+    for (const QString &word : text.split(QLatin1Char(' ')))
+        QVERIFY2(words.contains(word), qPrintable(extracted));
 }
 
 void OutputTest::metafilesStayVectorsBitmapsStayImages()
@@ -196,6 +282,48 @@ void OutputTest::pngPerPage()
     // The back page has its grid: the top left corner of the grid is dark.
     QVERIFY(back.pixelColor(30, 48).lightness() < 230);
     QVERIFY(back.pixelColor(5, 5).lightness() > 200);
+}
+
+// A small document's PDF text, page count and one PNG page, against files made by an
+// earlier version: faster drawing must not change what is drawn. With
+// LEXICARD_WRITE_REFERENCE set, the test writes the files instead (commit them).
+void OutputTest::outputsMatchTheReference()
+{
+    TempStore store;
+    ScriptedUi ui;
+    QList<ListEntry> list = numberedEntries(26);
+    list[0] = {"Ärger straße", "Ελληνικά και русский текст", 0};
+    list[1] = {"漢字", "a definition long enough to wrap onto a second and a third line", 0};
+    PrintSurface surface;
+    flashDocument(surface, list);
+    const QString pdf = m_dir.filePath(QStringLiteral("reference.pdf"));
+    writePdf(surface, pdf, QStringLiteral("reference"));
+    const QString pages = pdfField(run(QStringLiteral("pdfinfo"), {pdf}), QStringLiteral("Pages"));
+    const QString text =
+        pages + QLatin1Char('\n') + run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    const QImage back = renderPageImage(surface, 2, 72);
+
+    const QDir fixtures(QStringLiteral(LEXICARD_TEST_FIXTURES));
+    const QString textFile = fixtures.filePath(QStringLiteral("reference-pdf.txt"));
+    const QString pngFile = fixtures.filePath(QStringLiteral("reference-back.png"));
+    if (qEnvironmentVariableIsSet("LEXICARD_WRITE_REFERENCE")) {
+        QFile out(textFile);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(text.toUtf8());
+        QVERIFY(back.save(pngFile));
+        QSKIP("reference written");
+    }
+    QFile in(textFile);
+    QVERIFY2(in.open(QIODevice::ReadOnly), qPrintable(textFile));
+    QCOMPARE(text, QString::fromUtf8(in.readAll()));
+    const QImage expected = QImage(pngFile).convertToFormat(back.format());
+    QCOMPARE(back.size(), expected.size());
+    int differing = 0;
+    for (int y = 0; y < back.height(); ++y)
+        for (int x = 0; x < back.width(); ++x)
+            differing += qGray(back.pixel(x, y)) / 16 != qGray(expected.pixel(x, y)) / 16;
+    // Anti-aliased edges may round differently; a moved or missing glyph does not.
+    QVERIFY2(differing < 40, qPrintable(QString::number(differing)));
 }
 
 void OutputTest::jsonDocument()

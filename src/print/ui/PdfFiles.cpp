@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProgressDialog>
 #include <QStandardPaths>
 
 namespace lexicard {
@@ -59,7 +60,19 @@ void savePdfAs(FileChooser &chooser, const PrintSurface &surface, bool flash)
         if (!mayReplace(path))
             return;
     }
-    writePdf(surface, path, QFileInfo(path).completeBaseName());
+    // A long document shows how far it is and can be stopped; stopped, it leaves no file.
+    QProgressDialog progress(QStringLiteral("Saving PDF..."), QStringLiteral("Cancel"), 0,
+                             surface.pageCount());
+    progress.setWindowTitle(QStringLiteral("Save PDF"));
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setMinimumDuration(1000);
+    writePdf(surface, path, QFileInfo(path).completeBaseName(), 1, surface.pageCount(),
+             [&](int done, int total) {
+                 progress.setLabelText(
+                     QStringLiteral("Saving PDF: page %1 of %2").arg(std::min(done + 1, total)).arg(total));
+                 progress.setValue(done);
+                 return !progress.wasCanceled();
+             });
 }
 
 } // namespace lexicard

@@ -9,7 +9,8 @@ class FileChooser;
 class PrintSurface;
 
 // "Save PDF": asks for a file (suggesting one in Documents) and writes the whole
-// document to it. Cancel writes nothing; a file that cannot be written fails.
+// document to it, showing its progress page by page. Cancel, in the file dialog or
+// while it writes, leaves no file; a file that cannot be written fails.
 void savePdfAs(FileChooser &chooser, const PrintSurface &surface, bool flash);
 
 // Whether `path` may be written: no such file yet, or the person says to replace it.

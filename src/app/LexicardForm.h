@@ -81,12 +81,11 @@ protected:
 private:
     void buildControls();
     void buildMenus();
-    QLineEdit *addNumberBox(QWidget *frame, const QString &name, const QString &label, int left,
-                            int top);
-    QCheckBox *addCheck(QWidget *frame, const QString &name, const QString &caption, int left,
-                        int top, int width);
-    QRadioButton *addOption(QWidget *frame, const QString &name, const QString &caption, int left,
-                            int top, int width);
+    // The control the table names `name`.
+    template <typename T> T *control(const char *name) const
+    {
+        return findChild<T *>(QString::fromLatin1(name));
+    }
     void numberBoxChanged(QLineEdit *box);
     void applySetting(const mainwindow::Setting &setting, const QString &text);
     void applyDesignValues();

@@ -3,13 +3,13 @@
 #include "core/ErrorTrap.h"
 #include "core/SettingsStore.h"
 #include "core/UserInterface.h"
+#include "widgets/Centre.h"
 
 #include <QEvent>
 #include <QFontInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QTextEdit>
 
@@ -117,10 +117,7 @@ FontForm::FontForm(QWidget *parent) : QDialog(parent)
 
     // Load: centred on the screen.
     adjustSize();
-    if (const QScreen *s = screen()) {
-        const QRect area = s->geometry();
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-    }
+    centreOnScreen(this);
 }
 
 void FontForm::refreshSamples()

@@ -3,8 +3,7 @@
 #include "app/AboutForm.h"
 #include "app/LexicardFormControls.h"
 #include "app/Welcome.h"
-#include "cards/MainWindowSettings.h"
-#include "cards/StoredCardOptions.h"
+#include "cards/MainWindowOptions.h"
 #include "core/ErrorReporter.h"
 #include "core/ErrorTrap.h"
 #include "core/HelpTopics.h"
@@ -30,16 +29,11 @@
 
 namespace lexicard {
 
+using mainwindow::CheckedValue;
 using mainwindow::Form;
-using mainwindow::Setting;
+using mainwindow::StoredOption;
 
 namespace {
-
-// A count for the generators, as the box's value is used.
-int countIn(const QLineEdit *box)
-{
-    return wholeNumber(numberBoxValue(box->text()).value_or(1.0));
-}
 
 Qt::CheckState checkStateFor(short stored)
 {
@@ -53,7 +47,7 @@ Qt::CheckState checkStateFor(short stored)
     }
 }
 
-int storedCheckState(const QCheckBox *box)
+short storedCheckState(const QCheckBox *box)
 {
     switch (box->checkState()) {
     case Qt::Checked:
@@ -140,8 +134,10 @@ void LexicardForm::buildControls()
     printCallGroup->addButton(printWordsCall);
     printCallGroup->addButton(printDefsCall);
 
-    for (const QString &name : mainwindow::numberBoxes()) {
-        auto *box = findChild<QLineEdit *>(name);
+    for (const StoredOption &s : mainwindow::storedOptions()) {
+        if (s.form != Form::Count)
+            continue;
+        auto *box = control<QLineEdit>(s.control);
         connect(box, &QLineEdit::textChanged, this, [this, box] { numberBoxChanged(box); });
     }
 
@@ -232,8 +228,8 @@ void LexicardForm::buildMenus()
 void LexicardForm::applyDesignValues()
 {
     m_flashOption->setChecked(true);
-    for (const Setting &s : mainwindow::storedOptions())
-        applySetting(s, s.defaultText);
+    for (const StoredOption &s : mainwindow::storedOptions())
+        applySetting(s, mainwindow::check(s, s.defaultText()));
     m_previewCommand->setEnabled(false);
     m_logErrors->setChecked(errorState().logErrorsOn);
 }
@@ -289,69 +285,69 @@ void LexicardForm::numberBoxChanged(QLineEdit *box)
     if (!numberBoxValue(box->text())) {
         ui().message(QStringLiteral("Please enter a positive number"));
         // Setting the default runs this check again, which it passes.
-        box->setText(mainwindow::settingFor(box->objectName())->defaultText);
+        box->setText(mainwindow::optionShownBy(box->objectName())->defaultText());
     }
     disablePreview();
 }
 
-void LexicardForm::applySetting(const Setting &s, const QString &text)
+void LexicardForm::applySetting(const StoredOption &s, const CheckedValue &value)
 {
     switch (s.form) {
+    case Form::Count:
     case Form::Text:
-        findChild<QLineEdit *>(s.control)->setText(text);
+        control<QLineEdit>(s.control)->setText(value.text);
         return;
-    case Form::CheckState: {
-        const auto state = settings::parseShort(text);
-        if (!state)
-            fail(failure::TypeMismatch, QStringLiteral("Type mismatch"));
-        if (*state < 0 || *state > 2)
-            fail(failure::InvalidPropertyValue, QStringLiteral("Invalid property value"));
-        findChild<QCheckBox *>(s.control)->setCheckState(checkStateFor(*state));
+    case Form::CheckState:
+        control<QCheckBox>(s.control)->setCheckState(checkStateFor(value.state));
         return;
-    }
-    case Form::Boolean: {
-        const auto value = settings::parseBoolean(text);
-        if (!value)
-            fail(failure::TypeMismatch, QStringLiteral("Type mismatch"));
-        setOptionValue(findChild<QRadioButton *>(s.control), *value);
+    case Form::Boolean:
+        setOptionValue(control<QRadioButton>(s.control), value.on);
         return;
-    }
     case Form::FontName:
     case Form::FontSize:
     case Form::FontBold:
     case Form::FontItalic: {
-        auto *title = findChild<QLineEdit *>(s.control);
+        auto *title = control<QLineEdit>(s.control);
         QFont font = title->font();
-        if (s.form == Form::FontName) {
-            font.setFamily(text);
-        } else if (s.form == Form::FontSize) {
-            const auto size = settings::parseSingle(text);
-            if (!size)
-                fail(failure::TypeMismatch, QStringLiteral("Type mismatch"));
-            if (*size <= 0)
-                fail(failure::InvalidPropertyValue, QStringLiteral("Invalid property value"));
-            font.setPointSizeF(*size);
-        } else {
-            const auto value = settings::parseBoolean(text);
-            if (!value)
-                fail(failure::TypeMismatch, QStringLiteral("Type mismatch"));
-            if (s.form == Form::FontBold)
-                font.setBold(*value);
-            else
-                font.setItalic(*value);
-        }
+        if (s.form == Form::FontName)
+            font.setFamily(value.text);
+        else if (s.form == Form::FontSize)
+            font.setPointSizeF(value.size);
+        else if (s.form == Form::FontBold)
+            font.setBold(value.on);
+        else
+            font.setItalic(value.on);
         title->setFont(font);
         return;
     }
     }
 }
 
+CheckedValue LexicardForm::shownValue(const StoredOption &s) const
+{
+    CheckedValue value;
+    switch (s.form) {
+    case Form::Count:
+    case Form::Text:
+        value.text = control<QLineEdit>(s.control)->text();
+        break;
+    case Form::CheckState:
+        value.state = storedCheckState(control<QCheckBox>(s.control));
+        break;
+    case Form::Boolean:
+        value.on = control<QRadioButton>(s.control)->isChecked();
+        break;
+    default:
+        break; // the title font belongs to the font dialog
+    }
+    return value;
+}
+
 void LexicardForm::GetLexicardSettings()
 {
     ErrorTrap trap(QStringLiteral("GetLexicardSettings"));
-    for (const Setting &s : mainwindow::storedOptions()) {
-        const QString text = settings::read(settings::Lexicard, s.section, s.key, s.defaultText);
-        if (!trap.step([&] { applySetting(s, text); }))
+    for (const StoredOption &s : mainwindow::storedOptions()) {
+        if (!trap.step([&] { applySetting(s, mainwindow::readChecked(s)); }))
             return;
     }
 }
@@ -359,22 +355,13 @@ void LexicardForm::GetLexicardSettings()
 void LexicardForm::SaveLexicardSettings()
 {
     bool saved = true;
-    for (const Setting &s : mainwindow::storedOptions()) {
-        QString text;
-        switch (s.form) {
-        case Form::Text:
-            text = findChild<QLineEdit *>(s.control)->text();
-            break;
-        case Form::CheckState:
-            text = QString::number(storedCheckState(findChild<QCheckBox *>(s.control)));
-            break;
-        case Form::Boolean:
-            text = settings::booleanText(findChild<QRadioButton *>(s.control)->isChecked());
-            break;
-        default:
-            continue; // the title font belongs to the font dialog
-        }
-        saved = settings::write(settings::Lexicard, s.section, s.key, text) && saved;
+    for (const StoredOption &s : mainwindow::storedOptions()) {
+        if (!s.written())
+            continue;
+        const QString text = mainwindow::storedText(s, shownValue(s));
+        saved = settings::write(settings::Lexicard, QString::fromLatin1(s.section),
+                                QString::fromLatin1(s.key), text) &&
+                saved;
     }
     if (!saved)
         tellOptionsNotSaved();
@@ -390,38 +377,13 @@ void LexicardForm::tellOptionsNotSaved()
 
 CardOptions LexicardForm::currentOptions() const
 {
-    auto text = [this](const char *name) {
-        return findChild<QLineEdit *>(QString::fromLatin1(name));
-    };
-    auto checked = [this](const char *name) {
-        return findChild<QAbstractButton *>(QString::fromLatin1(name))->isChecked();
-    };
-    auto fullyChecked = [this](const char *name) {
-        return findChild<QCheckBox *>(QString::fromLatin1(name))->checkState() == Qt::Checked;
-    };
     CardOptions o;
     o.flash = m_flashOption->isChecked();
-    o.flashRows = countIn(text("NumRowFlashText"));
-    o.flashCols = countIn(text("NumColFlashText"));
-    o.frontGrid = fullyChecked("FrontGridCheck");
-    o.backGrid = fullyChecked("BackGridCheck");
-    o.replace = fullyChecked("ReplaceCheck");
-    o.bingoRowsText = text("NumRowBingoText")->text();
-    o.bingoColsText = text("NumColBingoText")->text();
-    o.bingoRows = countIn(text("NumRowBingoText"));
-    o.bingoCols = countIn(text("NumColBingoText"));
-    o.sheets = countIn(text("NumSheetsText"));
-    o.callCards = fullyChecked("CallingCardsCheck");
-    o.callRows = countIn(text("NumRowCallText"));
-    o.callCols = countIn(text("NumColCallText"));
-    o.printWords = checked("PrintWordsOption");
-    o.printWordsCall = checked("PrintWordsCallOption");
-    o.bingoReplace = fullyChecked("BingoReplaceCheck");
-    o.freeSpace = fullyChecked("FreeCheck");
-    o.headerCheck = fullyChecked("HeaderCheck");
-    o.headerText = text("HeaderText")->text();
-    o.title = text("TitleText")->text();
-    o.callList = fullyChecked("CallListCheck");
+    for (const StoredOption &s : mainwindow::storedOptions())
+        mainwindow::fill(o, s, shownValue(s));
+    // Shown but not stored.
+    o.title = control<QLineEdit>("TitleText")->text();
+    o.callList = control<QCheckBox>("CallListCheck")->checkState() == Qt::Checked;
     return o;
 }
 

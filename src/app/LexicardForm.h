@@ -23,8 +23,9 @@ class AboutForm;
 class Preview;
 class Welcome;
 namespace mainwindow {
-struct Setting;
-}
+struct CheckedValue;
+struct StoredOption;
+} // namespace mainwindow
 
 // The main window: list, card type and options, Create Set and Preview, menus.
 // Controls and menu items carry their names as object names.
@@ -87,7 +88,9 @@ private:
         return findChild<T *>(QString::fromLatin1(name));
     }
     void numberBoxChanged(QLineEdit *box);
-    void applySetting(const mainwindow::Setting &setting, const QString &text);
+    void applySetting(const mainwindow::StoredOption &option,
+                      const mainwindow::CheckedValue &value);
+    mainwindow::CheckedValue shownValue(const mainwindow::StoredOption &option) const;
     void applyDesignValues();
     void stretchLine();
     void tellOptionsNotSaved();

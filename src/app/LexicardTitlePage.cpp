@@ -3,7 +3,7 @@
 #include "app/Artwork.h"
 #include "widgets/Centre.h"
 #include "app/LexicardForm.h"
-#include "cards/MainWindowSettings.h"
+#include "cards/MainWindowOptions.h"
 #include "app/ProgramText.h"
 #include "widgets/Twips.h"
 #include "core/ErrorReporter.h"

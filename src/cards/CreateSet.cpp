@@ -3,7 +3,7 @@
 #include "core/ErrorTrap.h"
 #include "core/UserInterface.h"
 #include "cards/ReplaceString.h"
-#include "cards/StoredCardOptions.h"
+#include "cards/MainWindowOptions.h"
 
 #include <algorithm>
 

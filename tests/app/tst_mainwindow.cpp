@@ -3,7 +3,7 @@
 
 #include "app/AboutForm.h"
 #include "app/LexicardForm.h"
-#include "cards/MainWindowSettings.h"
+#include "cards/MainWindowOptions.h"
 #include "widgets/Twips.h"
 #include "core/ErrorReporter.h"
 #include "core/ProgramDir.h"

@@ -237,15 +237,14 @@ void LexicardForm::applyDesignValues()
 void LexicardForm::formLoad(const QStringList &arguments)
 {
     ErrorTrap trap(QStringLiteral("LexicardForm.Form_Load"));
-    if (!trap.step([&] { GetLexicardSettings(); }))
-        return;
-    if (!trap.step([&] {
-            setWindowTitle(QStringLiteral("Lexicard"));
-            m_logErrors->setChecked(errorState().logErrorsOn);
-            stretchLine();
-        }))
-        return;
-    if (!trap.step([&] { PositionControls(false); }))
+    const bool goOn = trap.run([&] { GetLexicardSettings(); },
+                               [&] {
+                                   setWindowTitle(QStringLiteral("Lexicard"));
+                                   m_logErrors->setChecked(errorState().logErrorsOn);
+                                   stretchLine();
+                               },
+                               [&] { PositionControls(false); });
+    if (!goOn)
         return;
     OpenList &list = openList();
     if (!list.CurrentListPath.isEmpty())

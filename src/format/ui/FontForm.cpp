@@ -131,11 +131,11 @@ void FontForm::changeFont(int slot)
     ErrorTrap trap(QStringLiteral("FontForm.FontCommand_Click"), TrapStyle::Ask);
     const QString section = fontSection(slot);
     FontChoice choice;
-    if (!trap.step([&] { choice = storedChoice(slot); }))
-        return;
-    // A cancelled font dialog leaves the preset, which is then stored again. Keeping
-    // the face the dialog was preset with keeps the stored name.
-    if (!trap.step([&] {
+    trap.run(
+        [&] { choice = storedChoice(slot); },
+        // A cancelled font dialog leaves the preset, which is then stored again. Keeping
+        // the face the dialog was preset with keeps the stored name.
+        [&] {
             FontChoice preset = choice;
             preset.name = shownFace(choice.name);
             const FontChoice chosen = ui().chooseFont(preset).value_or(choice);
@@ -143,18 +143,11 @@ void FontForm::changeFont(int slot)
             choice = chosen;
             if (choice.name == preset.name)
                 choice.name = storedName;
-        }))
-        return;
-    if (!trap.step([&] { showIn(m_fontText[size_t(slot)], choice); }))
-        return;
-    if (!trap.step([&] { store(section, QStringLiteral("Name"), choice.name); }))
-        return;
-    if (!trap.step([&] { store(section, QStringLiteral("Size"), singleText(choice.size)); }))
-        return;
-    if (!trap.step(
-            [&] { store(section, QStringLiteral("Bold"), settings::booleanText(choice.bold)); }))
-        return;
-    trap.step(
+        },
+        [&] { showIn(m_fontText[size_t(slot)], choice); },
+        [&] { store(section, QStringLiteral("Name"), choice.name); },
+        [&] { store(section, QStringLiteral("Size"), singleText(choice.size)); },
+        [&] { store(section, QStringLiteral("Bold"), settings::booleanText(choice.bold)); },
         [&] { store(section, QStringLiteral("Italic"), settings::booleanText(choice.italic)); });
 }
 

@@ -1,7 +1,7 @@
 // lexicard-render: makes a card set from a list without any window, with the same
 // checks, messages and generation as the main window's Create Set.
 
-#include "cards/CreateSet.h"
+#include "cards/CardGenerator.h"
 #include "cards/MainWindowOptions.h"
 #include "cards/SetJson.h"
 #include "cards/StoredCardOptions.h"

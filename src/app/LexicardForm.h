@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cards/CardSet.h"
-#include "cards/CreateSet.h"
+#include "cards/CardGenerator.h"
 #include "lists/OpenList.h"
 
 #include <QMainWindow>

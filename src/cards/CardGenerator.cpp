@@ -1,4 +1,4 @@
-#include "cards/CreateSet.h"
+#include "cards/CardGenerator.h"
 
 #include "cards/MainWindowOptions.h"
 #include "cards/ReplaceString.h"

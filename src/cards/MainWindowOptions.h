@@ -50,7 +50,11 @@ struct StoredOption
 
     QString defaultText() const;
     // The title font is only read here; everything else is written back at exit.
-    bool written() const { return form <= Form::Boolean; }
+    bool written() const
+    {
+        return form == Form::Count || form == Form::Text || form == Form::CheckState ||
+               form == Form::Boolean;
+    }
 };
 
 // Every stored option, in the order GetLexicardSettings reads them and

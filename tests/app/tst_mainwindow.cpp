@@ -1,4 +1,5 @@
 #include "support/ScriptedUi.h"
+#include "support/StoredValues.h"
 #include "AppTestSupport.h"
 
 #include "app/AboutForm.h"
@@ -27,18 +28,6 @@ using namespace lexicard::test;
 namespace {
 
 const QString cancel = QStringLiteral("<cancel>");
-
-QString stored(const char *section, const char *key)
-{
-    return settings::read(settings::Lexicard, QString::fromLatin1(section),
-                          QString::fromLatin1(key), QStringLiteral("<absent>"));
-}
-
-void store(const char *section, const char *key, const QString &value)
-{
-    settings::write(settings::Lexicard, QString::fromLatin1(section), QString::fromLatin1(key),
-                    value);
-}
 
 } // namespace
 

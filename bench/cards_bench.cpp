@@ -2,7 +2,7 @@
 // Run from a Release build: lexicard-cards-bench [repeats]
 
 #include "core/UserInterface.h"
-#include "cards/CreateSet.h"
+#include "cards/CardGenerator.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

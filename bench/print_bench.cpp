@@ -2,7 +2,7 @@
 // hold, and a large bingo set with its call list. Prints one line per figure.
 //
 //   lexicard-print-bench [--entries N] [--pdf FILE] [--sheets S]
-#include "cards/CreateSet.h"
+#include "cards/CardGenerator.h"
 #include "lists/OpenList.h"
 #include "print/DocumentBuilder.h"
 #include "print/Output.h"

@@ -1,5 +1,10 @@
 # Small helpers shared by every folder.
 
+# lexicard_warnings(TARGET): our own code builds without warnings.
+function(lexicard_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+endfunction()
+
 # lexicard_library(NAME DIR [WIDGET_FREE] LIBS ...): one static library per folder,
 # made of every .cpp/.h in DIR (not recursive).
 function(lexicard_library name dir)
@@ -11,6 +16,7 @@ function(lexicard_library name dir)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  lexicard_warnings(${name})
   if(ARG_WIDGET_FREE)
     target_compile_definitions(${name} PRIVATE QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII
                                                QT_NO_CAST_FROM_BYTEARRAY)
@@ -23,6 +29,7 @@ function(lexicard_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test lexicard_testsupport ${ARG_LIBS})
+  lexicard_warnings(${name})
   target_compile_definitions(${name} PRIVATE
     LEXICARD_TEST_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures")
   add_test(NAME ${name} COMMAND ${name})

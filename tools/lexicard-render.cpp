@@ -1,12 +1,13 @@
 // lexicard-render: makes a card set from a list without any window, with the same
 // checks, messages and generation as the main window's Create Set.
 
+#include "cards/CardGenerator.h"
+#include "cards/MainWindowOptions.h"
+#include "cards/SetJson.h"
+#include "cards/StoredCardOptions.h"
 #include "core/Failure.h"
 #include "core/SettingsStore.h"
 #include "core/UserInterface.h"
-#include "cards/CreateSet.h"
-#include "cards/SetJson.h"
-#include "cards/StoredCardOptions.h"
 #include "lists/ListFileFormat.h"
 #include "lists/ListImport.h"
 #include "lists/ListWriters.h"
@@ -17,9 +18,9 @@
 #include "print/PrintSurface.h"
 
 #include <QCommandLineParser>
-#include <QGuiApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -116,17 +117,13 @@ struct CountOption
 {
     const char *name;
     int CardOptions::*field;
-    QString CardOptions::*text; // the text as typed, where messages quote it
 };
 
 const CountOption countOptions[] = {
-    {"rows", &CardOptions::flashRows, nullptr},
-    {"cols", &CardOptions::flashCols, nullptr},
-    {"bingo-rows", &CardOptions::bingoRows, &CardOptions::bingoRowsText},
-    {"bingo-cols", &CardOptions::bingoCols, &CardOptions::bingoColsText},
-    {"sheets", &CardOptions::sheets, nullptr},
-    {"call-rows", &CardOptions::callRows, nullptr},
-    {"call-cols", &CardOptions::callCols, nullptr},
+    {"rows", &CardOptions::flashRows},       {"cols", &CardOptions::flashCols},
+    {"bingo-rows", &CardOptions::bingoRows}, {"bingo-cols", &CardOptions::bingoCols},
+    {"sheets", &CardOptions::sheets},        {"call-rows", &CardOptions::callRows},
+    {"call-cols", &CardOptions::callCols},
 };
 
 struct FlagOption
@@ -171,11 +168,10 @@ struct CardChoices
     {
         if (flash)
             options.flash = *flash;
-        for (const auto &[count, text] : counts) {
-            options.*(count->field) = text.toInt();
-            if (count->text)
-                options.*(count->text) = text;
-        }
+        // As the window's number box would take the text (and keep it as typed where
+        // messages quote it).
+        for (const auto &[count, text] : counts)
+            mainwindow::fill(options, *mainwindow::optionFilling(count->field), {text});
         for (const FlagOption *flag : flags)
             options.*(flag->field) = flag->value;
         if (header) {
@@ -283,7 +279,8 @@ std::optional<QString> readRunChoices(const QCommandLineParser &parser, RunChoic
         run.dpi = text.toInt(&ok);
         // Beyond 1200 dpi a Letter page is a picture of hundreds of megabytes.
         if (!ok || run.dpi < 10 || run.dpi > 1200)
-            return QStringLiteral("--dpi needs a whole number from 10 to 1200, not \"%1\"").arg(text);
+            return QStringLiteral("--dpi needs a whole number from 10 to 1200, not \"%1\"")
+                .arg(text);
     }
     if (parser.isSet(QStringLiteral("paper"))) {
         const QString name = parser.value(QStringLiteral("paper"));
@@ -376,8 +373,8 @@ std::optional<QJsonObject> writeDocument(const CardSet &set, const CardOptions &
 int main(int argc, char **argv)
 {
     // Fonts need a GUI application; without a display it draws offscreen.
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     keepLargeBuffersInHeap();
     QGuiApplication app(argc, argv);

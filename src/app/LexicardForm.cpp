@@ -1,24 +1,24 @@
 #include "app/LexicardForm.h"
 
 #include "app/AboutForm.h"
-#include "cards/MainWindowSettings.h"
-#include "widgets/NotAvailable.h"
-#include "print/ui/PrinterSetup.h"
-#include "widgets/Twips.h"
+#include "app/LexicardFormControls.h"
 #include "app/Welcome.h"
 #include "app/WordListEditorLink.h"
+#include "cards/MainWindowOptions.h"
 #include "core/ErrorReporter.h"
 #include "core/ErrorTrap.h"
 #include "core/HelpTopics.h"
 #include "core/ListFileDialog.h"
 #include "core/SettingsStore.h"
-#include "cards/StoredCardOptions.h"
-#include "lists/RecentLists.h"
 #include "editors/ui/CreateNewList.h"
 #include "editors/ui/CustomWordListEditor.h"
+#include "lists/RecentLists.h"
 #include "print/ui/Preview.h"
 #include "editors/NewPictureList.h"
 #include "editors/ui/PictureListEditor.h"
+#include "print/ui/PrinterSetup.h"
+#include "widgets/NotAvailable.h"
+#include "widgets/Twips.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -40,31 +40,11 @@
 
 namespace lexicard {
 
+using mainwindow::CheckedValue;
 using mainwindow::Form;
-using mainwindow::Setting;
+using mainwindow::StoredOption;
 
 namespace {
-
-// Frame tops and heights, in twips; the window height follows from them.
-constexpr int FormatFrameTop = 1560;
-constexpr int FlashFormatHeight = 1215;
-constexpr int FlashOptionsTop = 2940;
-constexpr int FlashOptionsHeight = 1395;
-constexpr int BingoFormatHeight = 2295;
-constexpr int BingoOptionsTop = 3960;
-constexpr int BingoOptionsHeight = 2055;
-constexpr int BelowFrames = 1000;
-constexpr int FormWidth = 6735;
-constexpr int FrameLeft = 120;
-constexpr int FrameWidth = 6375;
-
-const QString replaceCaption = QStringLiteral("Replace word in definiton with \"___\"");
-
-// A count for the generators, as the box's value is used.
-int countIn(const QLineEdit *box)
-{
-    return wholeNumber(numberBoxValue(box->text()).value_or(1.0));
-}
 
 Qt::CheckState checkStateFor(short stored)
 {
@@ -78,7 +58,7 @@ Qt::CheckState checkStateFor(short stored)
     }
 }
 
-int storedCheckState(const QCheckBox *box)
+short storedCheckState(const QCheckBox *box)
 {
     switch (box->checkState()) {
     case Qt::Checked:
@@ -125,8 +105,7 @@ LexicardForm::LexicardForm(QWidget *parent) : QMainWindow(parent), m_generator(m
     applyDesignValues();
     setAcceptDrops(true);
     m_exchange.openListFile = [this](const QString &path) { openListFile(path); };
-    resize(twips::toPixelsX(FormWidth),
-           twips::toPixelsY(FlashOptionsTop + FlashOptionsHeight + BelowFrames));
+    resize(twips::toPixelsX(mainform::FormWidth), twips::toPixelsY(mainform::FlashFormHeight));
     stretchLine();
     openList().addView(this);
     // Made once, before any list is loaded, so every load fills its entry list.
@@ -140,125 +119,29 @@ LexicardForm::~LexicardForm()
     delete m_pictureEditor;
 }
 
-QLineEdit *LexicardForm::addNumberBox(QWidget *frame, const QString &name, const QString &label,
-                                      int left, int top)
-{
-    auto *caption = new QLabel(label, frame);
-    twips::place(caption, left, top + 45, 1620, 255);
-    auto *box = new QLineEdit(frame);
-    box->setObjectName(name);
-    box->setAccessibleName(label);
-    caption->setBuddy(box);
-    twips::place(box, left + 1680, top, 735, 315);
-    connect(box, &QLineEdit::textChanged, this, [this, box] { numberBoxChanged(box); });
-    return box;
-}
-
-QCheckBox *LexicardForm::addCheck(QWidget *frame, const QString &name, const QString &caption,
-                                  int left, int top, int width)
-{
-    auto *box = new QCheckBox(caption, frame);
-    box->setObjectName(name);
-    twips::place(box, left, top, width, 285);
-    return box;
-}
-
-QRadioButton *LexicardForm::addOption(QWidget *frame, const QString &name, const QString &caption,
-                                      int left, int top, int width)
-{
-    auto *option = new QRadioButton(caption, frame);
-    option->setObjectName(name);
-    twips::place(option, left, top, width, 285);
-    return option;
-}
-
 void LexicardForm::buildControls()
 {
     m_central = new QWidget(this);
     setCentralWidget(m_central);
-    QWidget *c = m_central;
+    lexicard::buildControls(m_central, mainform::controls());
 
-    m_fileLabel = new QLabel(c);
-    m_fileLabel->setObjectName(QStringLiteral("FileLabel"));
-    twips::place(m_fileLabel, 120, 60, 6400, 255);
-    m_countLabel = new QLabel(c);
-    m_countLabel->setObjectName(QStringLiteral("CountLabel"));
-    twips::place(m_countLabel, 120, 330, 6400, 255);
-    m_line = new QFrame(c);
-    m_line->setObjectName(QStringLiteral("Line1"));
-    m_line->setFrameShape(QFrame::HLine);
-    m_line->setFrameShadow(QFrame::Sunken);
-    twips::place(m_line, 0, 630, FormWidth, 30);
-
-    auto *typeFrame = new QGroupBox(QStringLiteral("Select type"), c);
-    typeFrame->setObjectName(QStringLiteral("TypeFrame"));
-    twips::place(typeFrame, FrameLeft, 720, 3135, 810);
-    m_flashOption = addOption(typeFrame, QStringLiteral("FlashOption"),
-                              QStringLiteral("Create flash cards"), 150, 255, 2900);
-    m_bingoOption = addOption(typeFrame, QStringLiteral("BingoOption"),
-                              QStringLiteral("Create bingo cards"), 150, 495, 2900);
-
-    m_createCommand = new QPushButton(QStringLiteral("Create Set"), c);
-    m_createCommand->setObjectName(QStringLiteral("CreateCommand"));
+    m_fileLabel = control<QLabel>("FileLabel");
+    m_countLabel = control<QLabel>("CountLabel");
+    m_line = control<QFrame>("Line1");
+    m_flashOption = control<QRadioButton>("FlashOption");
+    m_bingoOption = control<QRadioButton>("BingoOption");
+    m_createCommand = control<QPushButton>("CreateCommand");
     m_createCommand->setDefault(true);
-    twips::place(m_createCommand, 3480, 870, 1440, 435);
-    m_previewCommand = new QPushButton(QStringLiteral("Preview"), c);
-    m_previewCommand->setObjectName(QStringLiteral("PreviewCommand"));
-    twips::place(m_previewCommand, 5055, 870, 1440, 435);
+    m_previewCommand = control<QPushButton>("PreviewCommand");
+    m_flashFormat = control<QGroupBox>("FlashFormatFrame");
+    m_flashOptions = control<QGroupBox>("FlashOptionsFrame");
+    m_bingoFormat = control<QGroupBox>("BingoFormatFrame");
+    m_bingoOptions = control<QGroupBox>("BingoOptionsFrame");
+    auto *printWords = control<QRadioButton>("PrintWordsOption");
+    auto *printDefs = control<QRadioButton>("PrintDefsOption");
+    auto *printWordsCall = control<QRadioButton>("PrintWordsCallOption");
+    auto *printDefsCall = control<QRadioButton>("PrintDefsCallOption");
 
-    // Flash card mode.
-    m_flashFormat = new QGroupBox(QStringLiteral("Format"), c);
-    m_flashFormat->setObjectName(QStringLiteral("FlashFormatFrame"));
-    twips::place(m_flashFormat, FrameLeft, FormatFrameTop, FrameWidth, FlashFormatHeight);
-    addNumberBox(m_flashFormat, QStringLiteral("NumRowFlashText"), QStringLiteral("Number of rows"),
-                 240, 330);
-    addNumberBox(m_flashFormat, QStringLiteral("NumColFlashText"),
-                 QStringLiteral("Number of columns"), 240, 735);
-
-    m_flashOptions = new QGroupBox(QStringLiteral("Options"), c);
-    m_flashOptions->setObjectName(QStringLiteral("FlashOptionsFrame"));
-    twips::place(m_flashOptions, FrameLeft, FlashOptionsTop, FrameWidth, FlashOptionsHeight);
-    addCheck(m_flashOptions, QStringLiteral("FrontGridCheck"),
-             QStringLiteral("Print grid lines on fronts of flash cards"), 240, 300, 6000);
-    addCheck(m_flashOptions, QStringLiteral("BackGridCheck"),
-             QStringLiteral("Print grid lines on backs of flash cards"), 240, 645, 6000);
-    addCheck(m_flashOptions, QStringLiteral("ReplaceCheck"), replaceCaption, 240, 990, 6000);
-
-    // Bingo card mode: bingo cards on the left, call cards on the right.
-    m_bingoFormat = new QGroupBox(QStringLiteral("Format"), c);
-    m_bingoFormat->setObjectName(QStringLiteral("BingoFormatFrame"));
-    twips::place(m_bingoFormat, FrameLeft, FormatFrameTop, FrameWidth, BingoFormatHeight);
-    auto *bingoLabel = new QLabel(QStringLiteral("Bingo Cards:"), m_bingoFormat);
-    bingoLabel->setObjectName(QStringLiteral("BingoLabel"));
-    twips::place(bingoLabel, 240, 270, 2800, 255);
-    addNumberBox(m_bingoFormat, QStringLiteral("NumRowBingoText"), QStringLiteral("Number of rows"),
-                 240, 570);
-    addNumberBox(m_bingoFormat, QStringLiteral("NumColBingoText"),
-                 QStringLiteral("Number of columns"), 240, 930);
-    addNumberBox(m_bingoFormat, QStringLiteral("NumSheetsText"), QStringLiteral("Number of sheets"),
-                 240, 1290);
-    auto *printWords = addOption(m_bingoFormat, QStringLiteral("PrintWordsOption"),
-                                 QStringLiteral("Print words on bingo cards"), 240, 1680, 2940);
-    auto *printDefs =
-        addOption(m_bingoFormat, QStringLiteral("PrintDefsOption"),
-                  QStringLiteral("Print definitions on bingo cards"), 240, 1950, 2940);
-
-    auto *callLabel = new QLabel(QStringLiteral("Call Cards:"), m_bingoFormat);
-    callLabel->setObjectName(QStringLiteral("CallLabel"));
-    twips::place(callLabel, 3300, 270, 2800, 255);
-    addCheck(m_bingoFormat, QStringLiteral("CallingCardsCheck"), QStringLiteral("Print call cards"),
-             3300, 525, 2900);
-    addCheck(m_bingoFormat, QStringLiteral("CallListCheck"), QStringLiteral("Print call list"),
-             3300, 780, 2900);
-    addNumberBox(m_bingoFormat, QStringLiteral("NumRowCallText"), QStringLiteral("Number of rows"),
-                 3300, 1065);
-    addNumberBox(m_bingoFormat, QStringLiteral("NumColCallText"),
-                 QStringLiteral("Number of columns"), 3300, 1410);
-    auto *printWordsCall = addOption(m_bingoFormat, QStringLiteral("PrintWordsCallOption"),
-                                     QStringLiteral("Print words on call cards"), 3300, 1725, 2955);
-    auto *printDefsCall =
-        addOption(m_bingoFormat, QStringLiteral("PrintDefsCallOption"),
-                  QStringLiteral("Print definitions on call cards"), 3300, 1965, 2955);
     // Two independent pairs inside one frame.
     auto *printGroup = new QButtonGroup(this);
     printGroup->addButton(printWords);
@@ -267,26 +150,12 @@ void LexicardForm::buildControls()
     printCallGroup->addButton(printWordsCall);
     printCallGroup->addButton(printDefsCall);
 
-    m_bingoOptions = new QGroupBox(QStringLiteral("Options"), c);
-    m_bingoOptions->setObjectName(QStringLiteral("BingoOptionsFrame"));
-    twips::place(m_bingoOptions, FrameLeft, BingoOptionsTop, FrameWidth, BingoOptionsHeight);
-    addCheck(m_bingoOptions, QStringLiteral("FreeCheck"),
-             QStringLiteral("Put free space in the middle of bingo cards"), 240, 300, 6000);
-    addCheck(m_bingoOptions, QStringLiteral("BingoReplaceCheck"), replaceCaption, 240, 600, 6000);
-    addCheck(m_bingoOptions, QStringLiteral("HeaderCheck"),
-             QStringLiteral("Print a letter or number at the top of each column:"), 240, 900, 4620);
-    auto *headerText = new QLineEdit(m_bingoOptions);
-    headerText->setObjectName(QStringLiteral("HeaderText"));
-    headerText->setAccessibleName(QStringLiteral("Letters at the top of the columns"));
-    twips::place(headerText, 4920, 885, 1305, 315);
-    auto *titleLabel =
-        new QLabel(QStringLiteral("Print text at top of bingo cards:"), m_bingoOptions);
-    twips::place(titleLabel, 240, 1290, 6000, 255);
-    auto *titleText = new QLineEdit(m_bingoOptions);
-    titleText->setObjectName(QStringLiteral("TitleText"));
-    titleText->setAccessibleName(titleLabel->text());
-    titleLabel->setBuddy(titleText);
-    twips::place(titleText, 240, 1560, 5985, 420);
+    for (const StoredOption &s : mainwindow::storedOptions()) {
+        if (s.form != Form::Count)
+            continue;
+        auto *box = control<QLineEdit>(s.control);
+        connect(box, &QLineEdit::textChanged, this, [this, box] { numberBoxChanged(box); });
+    }
 
     // A card set made with other values than these no longer matches them.
     for (QRadioButton *option :
@@ -300,7 +169,8 @@ void LexicardForm::buildControls()
         connect(findChild<QCheckBox *>(QString::fromLatin1(name)), &QCheckBox::stateChanged, this,
                 &LexicardForm::disablePreview);
     }
-    connect(headerText, &QLineEdit::textChanged, this, &LexicardForm::disablePreview);
+    connect(control<QLineEdit>("HeaderText"), &QLineEdit::textChanged, this,
+            &LexicardForm::disablePreview);
 
     connect(m_flashOption, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
@@ -387,8 +257,8 @@ void LexicardForm::buildMenus()
 void LexicardForm::applyDesignValues()
 {
     m_flashOption->setChecked(true);
-    for (const Setting &s : mainwindow::storedOptions())
-        applySetting(s, s.defaultText);
+    for (const StoredOption &s : mainwindow::storedOptions())
+        applySetting(s, mainwindow::check(s, s.defaultText()));
     m_previewCommand->setEnabled(false);
     m_logErrors->setChecked(errorState().logErrorsOn);
 }
@@ -396,15 +266,14 @@ void LexicardForm::applyDesignValues()
 void LexicardForm::formLoad(const QStringList &arguments)
 {
     ErrorTrap trap(QStringLiteral("LexicardForm.Form_Load"));
-    if (!trap.step([&] { GetLexicardSettings(); }))
-        return;
-    if (!trap.step([&] {
-            setWindowTitle(QStringLiteral("Lexicard"));
-            m_logErrors->setChecked(errorState().logErrorsOn);
-            stretchLine();
-        }))
-        return;
-    if (!trap.step([&] { PositionControls(false); }))
+    const bool goOn = trap.run([&] { GetLexicardSettings(); },
+                               [&] {
+                                   setWindowTitle(QStringLiteral("Lexicard"));
+                                   m_logErrors->setChecked(errorState().logErrorsOn);
+                                   stretchLine();
+                               },
+                               [&] { PositionControls(false); });
+    if (!goOn)
         return;
     OpenList &list = openList();
     if (!list.CurrentListPath.isEmpty())
@@ -427,9 +296,8 @@ void LexicardForm::PositionControls(bool bingo)
     m_flashFormat->setVisible(!bingo);
     m_flashOptions->setVisible(!bingo);
 
-    const int bingoHeight = BingoOptionsTop + BingoOptionsHeight + BelowFrames;
-    const int height = bingo ? bingoHeight : FlashOptionsTop + FlashOptionsHeight + BelowFrames;
-    resize(width(), twips::toPixelsY(height));
+    const int bingoHeight = mainform::BingoFormHeight;
+    resize(width(), twips::toPixelsY(bingo ? bingoHeight : mainform::FlashFormHeight));
 
     const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     const QRect s = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
@@ -445,69 +313,69 @@ void LexicardForm::numberBoxChanged(QLineEdit *box)
     if (!numberBoxValue(box->text())) {
         ui().message(QStringLiteral("Please enter a positive number"));
         // Setting the default runs this check again, which it passes.
-        box->setText(mainwindow::settingFor(box->objectName())->defaultText);
+        box->setText(mainwindow::optionShownBy(box->objectName())->defaultText());
     }
     disablePreview();
 }
 
-void LexicardForm::applySetting(const Setting &s, const QString &text)
+void LexicardForm::applySetting(const StoredOption &s, const CheckedValue &value)
 {
     switch (s.form) {
+    case Form::Count:
     case Form::Text:
-        findChild<QLineEdit *>(s.control)->setText(text);
+        control<QLineEdit>(s.control)->setText(value.text);
         return;
-    case Form::CheckState: {
-        const auto state = settings::parseShort(text);
-        if (!state)
-            fail(failure::TypeMismatch, QStringLiteral("Type mismatch"));
-        if (*state < 0 || *state > 2)
-            fail(failure::InvalidPropertyValue, QStringLiteral("Invalid property value"));
-        findChild<QCheckBox *>(s.control)->setCheckState(checkStateFor(*state));
+    case Form::CheckState:
+        control<QCheckBox>(s.control)->setCheckState(checkStateFor(value.state));
         return;
-    }
-    case Form::Boolean: {
-        const auto value = settings::parseBoolean(text);
-        if (!value)
-            fail(failure::TypeMismatch, QStringLiteral("Type mismatch"));
-        setOptionValue(findChild<QRadioButton *>(s.control), *value);
+    case Form::Boolean:
+        setOptionValue(control<QRadioButton>(s.control), value.on);
         return;
-    }
     case Form::FontName:
     case Form::FontSize:
     case Form::FontBold:
     case Form::FontItalic: {
-        auto *title = findChild<QLineEdit *>(s.control);
+        auto *title = control<QLineEdit>(s.control);
         QFont font = title->font();
-        if (s.form == Form::FontName) {
-            font.setFamily(text);
-        } else if (s.form == Form::FontSize) {
-            const auto size = settings::parseSingle(text);
-            if (!size)
-                fail(failure::TypeMismatch, QStringLiteral("Type mismatch"));
-            if (*size <= 0)
-                fail(failure::InvalidPropertyValue, QStringLiteral("Invalid property value"));
-            font.setPointSizeF(*size);
-        } else {
-            const auto value = settings::parseBoolean(text);
-            if (!value)
-                fail(failure::TypeMismatch, QStringLiteral("Type mismatch"));
-            if (s.form == Form::FontBold)
-                font.setBold(*value);
-            else
-                font.setItalic(*value);
-        }
+        if (s.form == Form::FontName)
+            font.setFamily(value.text);
+        else if (s.form == Form::FontSize)
+            font.setPointSizeF(value.size);
+        else if (s.form == Form::FontBold)
+            font.setBold(value.on);
+        else
+            font.setItalic(value.on);
         title->setFont(font);
         return;
     }
     }
 }
 
+CheckedValue LexicardForm::shownValue(const StoredOption &s) const
+{
+    CheckedValue value;
+    switch (s.form) {
+    case Form::Count:
+    case Form::Text:
+        value.text = control<QLineEdit>(s.control)->text();
+        break;
+    case Form::CheckState:
+        value.state = storedCheckState(control<QCheckBox>(s.control));
+        break;
+    case Form::Boolean:
+        value.on = control<QRadioButton>(s.control)->isChecked();
+        break;
+    default:
+        break; // the title font belongs to the font dialog
+    }
+    return value;
+}
+
 void LexicardForm::GetLexicardSettings()
 {
     ErrorTrap trap(QStringLiteral("GetLexicardSettings"));
-    for (const Setting &s : mainwindow::storedOptions()) {
-        const QString text = settings::read(settings::Lexicard, s.section, s.key, s.defaultText);
-        if (!trap.step([&] { applySetting(s, text); }))
+    for (const StoredOption &s : mainwindow::storedOptions()) {
+        if (!trap.step([&] { applySetting(s, mainwindow::readChecked(s)); }))
             return;
     }
 }
@@ -515,22 +383,13 @@ void LexicardForm::GetLexicardSettings()
 void LexicardForm::SaveLexicardSettings()
 {
     bool saved = true;
-    for (const Setting &s : mainwindow::storedOptions()) {
-        QString text;
-        switch (s.form) {
-        case Form::Text:
-            text = findChild<QLineEdit *>(s.control)->text();
-            break;
-        case Form::CheckState:
-            text = QString::number(storedCheckState(findChild<QCheckBox *>(s.control)));
-            break;
-        case Form::Boolean:
-            text = settings::booleanText(findChild<QRadioButton *>(s.control)->isChecked());
-            break;
-        default:
-            continue; // the title font belongs to the font dialog
-        }
-        saved = settings::write(settings::Lexicard, s.section, s.key, text) && saved;
+    for (const StoredOption &s : mainwindow::storedOptions()) {
+        if (!s.written())
+            continue;
+        const QString text = mainwindow::storedText(s, shownValue(s));
+        saved = settings::write(settings::Lexicard, QString::fromLatin1(s.section),
+                                QString::fromLatin1(s.key), text) &&
+                saved;
     }
     if (!saved)
         tellOptionsNotSaved();
@@ -546,38 +405,13 @@ void LexicardForm::tellOptionsNotSaved()
 
 CardOptions LexicardForm::currentOptions() const
 {
-    auto text = [this](const char *name) {
-        return findChild<QLineEdit *>(QString::fromLatin1(name));
-    };
-    auto checked = [this](const char *name) {
-        return findChild<QAbstractButton *>(QString::fromLatin1(name))->isChecked();
-    };
-    auto fullyChecked = [this](const char *name) {
-        return findChild<QCheckBox *>(QString::fromLatin1(name))->checkState() == Qt::Checked;
-    };
     CardOptions o;
     o.flash = m_flashOption->isChecked();
-    o.flashRows = countIn(text("NumRowFlashText"));
-    o.flashCols = countIn(text("NumColFlashText"));
-    o.frontGrid = fullyChecked("FrontGridCheck");
-    o.backGrid = fullyChecked("BackGridCheck");
-    o.replace = fullyChecked("ReplaceCheck");
-    o.bingoRowsText = text("NumRowBingoText")->text();
-    o.bingoColsText = text("NumColBingoText")->text();
-    o.bingoRows = countIn(text("NumRowBingoText"));
-    o.bingoCols = countIn(text("NumColBingoText"));
-    o.sheets = countIn(text("NumSheetsText"));
-    o.callCards = fullyChecked("CallingCardsCheck");
-    o.callRows = countIn(text("NumRowCallText"));
-    o.callCols = countIn(text("NumColCallText"));
-    o.printWords = checked("PrintWordsOption");
-    o.printWordsCall = checked("PrintWordsCallOption");
-    o.bingoReplace = fullyChecked("BingoReplaceCheck");
-    o.freeSpace = fullyChecked("FreeCheck");
-    o.headerCheck = fullyChecked("HeaderCheck");
-    o.headerText = text("HeaderText")->text();
-    o.title = text("TitleText")->text();
-    o.callList = fullyChecked("CallListCheck");
+    for (const StoredOption &s : mainwindow::storedOptions())
+        mainwindow::fill(o, s, shownValue(s));
+    // Shown but not stored.
+    o.title = control<QLineEdit>("TitleText")->text();
+    o.callList = control<QCheckBox>("CallListCheck")->checkState() == Qt::Checked;
     return o;
 }
 

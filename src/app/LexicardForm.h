@@ -2,7 +2,7 @@
 
 #include "app/ListExchange.h"
 #include "cards/CardSet.h"
-#include "cards/CreateSet.h"
+#include "cards/CardGenerator.h"
 #include "lists/OpenList.h"
 
 #include <QMainWindow>
@@ -27,8 +27,9 @@ class PictureListEditor;
 class Preview;
 class Welcome;
 namespace mainwindow {
-struct Setting;
-}
+struct CheckedValue;
+struct StoredOption;
+} // namespace mainwindow
 
 // The main window: list, card type and options, Create Set and Preview, menus.
 // Controls and menu items carry their names as object names.
@@ -96,14 +97,15 @@ protected:
 private:
     void buildControls();
     void buildMenus();
-    QLineEdit *addNumberBox(QWidget *frame, const QString &name, const QString &label, int left,
-                            int top);
-    QCheckBox *addCheck(QWidget *frame, const QString &name, const QString &caption, int left,
-                        int top, int width);
-    QRadioButton *addOption(QWidget *frame, const QString &name, const QString &caption, int left,
-                            int top, int width);
+    // The control the table names `name`.
+    template <typename T> T *control(const char *name) const
+    {
+        return findChild<T *>(QString::fromLatin1(name));
+    }
     void numberBoxChanged(QLineEdit *box);
-    void applySetting(const mainwindow::Setting &setting, const QString &text);
+    void applySetting(const mainwindow::StoredOption &option,
+                      const mainwindow::CheckedValue &value);
+    mainwindow::CheckedValue shownValue(const mainwindow::StoredOption &option) const;
     void applyDesignValues();
     void stretchLine();
     void tellOptionsNotSaved();

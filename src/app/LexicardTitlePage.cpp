@@ -1,13 +1,13 @@
 #include "app/LexicardTitlePage.h"
 
 #include "app/Artwork.h"
-#include "widgets/Centre.h"
 #include "app/LexicardForm.h"
-#include "cards/MainWindowSettings.h"
 #include "app/ProgramText.h"
-#include "widgets/Twips.h"
+#include "cards/MainWindowOptions.h"
 #include "core/ErrorReporter.h"
 #include "core/ErrorTrap.h"
+#include "widgets/Centre.h"
+#include "widgets/Twips.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -59,24 +59,25 @@ void LexicardTitlePage::formActivate()
                            return TrapAction::GoOn;
                        return std::nullopt;
                    });
-    // Each run starts a fresh log.
-    trap.step([] {
-        QFile log(logFilePath());
-        if (!log.exists())
-            fail(failure::FileNotFound, QStringLiteral("File not found"));
-        if (!log.remove())
-            fail(failure::PathFileAccessError,
-                 QStringLiteral("Path/File access error: ") + log.errorString());
-    });
-    trap.step([] {
-        if (errorState().logErrorsOn)
-            AppendToLog(startupLogBlock());
-    });
-    trap.step([this] {
-        ui().setBusy(true);
-        m_ticks = 0;
-        m_timer.start();
-    });
+    trap.run(
+        [] {
+            // Each run starts a fresh log.
+            QFile log(logFilePath());
+            if (!log.exists())
+                fail(failure::FileNotFound, QStringLiteral("File not found"));
+            if (!log.remove())
+                fail(failure::PathFileAccessError,
+                     QStringLiteral("Path/File access error: ") + log.errorString());
+        },
+        [] {
+            if (errorState().logErrorsOn)
+                AppendToLog(startupLogBlock());
+        },
+        [this] {
+            ui().setBusy(true);
+            m_ticks = 0;
+            m_timer.start();
+        });
 }
 
 void LexicardTitlePage::timerTick()
@@ -90,22 +91,21 @@ void LexicardTitlePage::timerTick()
         return;
     }
     m_timer.stop();
-    trap.step([] { ui().setBusy(false); });
-    trap.step([this] { hide(); });
-    trap.step([this] {
-        m_main = std::make_unique<LexicardForm>();
-        connect(m_main.get(), &LexicardForm::programEnding, qApp,
-                [] { QCoreApplication::exit(0); });
-        m_main->formLoad(m_arguments);
-    });
-    trap.step([this] {
-        if (!m_main)
-            return;
-        m_main->show();
-        m_main->raise();
-        m_main->activateWindow();
-        emit mainWindowShown(m_main.get());
-    });
+    trap.run([] { ui().setBusy(false); }, [this] { hide(); },
+             [this] {
+                 m_main = std::make_unique<LexicardForm>();
+                 connect(m_main.get(), &LexicardForm::programEnding, qApp,
+                         [] { QCoreApplication::exit(0); });
+                 m_main->formLoad(m_arguments);
+             },
+             [this] {
+                 if (!m_main)
+                     return;
+                 m_main->show();
+                 m_main->raise();
+                 m_main->activateWindow();
+                 emit mainWindowShown(m_main.get());
+             });
 }
 
 void LexicardTitlePage::paintEvent(QPaintEvent *)

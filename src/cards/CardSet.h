@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cards/CardOptions.h"
+
 #include <QList>
 #include <QString>
 
@@ -20,36 +22,6 @@ private:
     int m_rows = 0;
     int m_cols = 0;
     QList<QString> m_cells;
-};
-
-// The main window's card options gathered into plain values; the generators, the
-// page builders and lexicard-render all take this.
-struct CardOptions
-{
-    bool flash = true; // FlashOption; false = BingoOption
-    // Flash cards
-    int flashRows = 5;
-    int flashCols = 5;
-    bool frontGrid = false;
-    bool backGrid = true;
-    bool replace = false;
-    // Bingo cards
-    QString bingoRowsText = QStringLiteral("5"); // as typed, for the messages
-    QString bingoColsText = QStringLiteral("5");
-    int bingoRows = 5;
-    int bingoCols = 5;
-    int sheets = 10;
-    bool callCards = true;
-    int callRows = 5;
-    int callCols = 5;
-    bool printWords = true;     // PrintWordsOption (false: PrintDefsOption)
-    bool printWordsCall = true; // PrintWordsCallOption (false: PrintDefsCallOption)
-    bool bingoReplace = false;
-    bool freeSpace = false;
-    bool headerCheck = false;
-    QString headerText = QStringLiteral("BINGO");
-    QString title;
-    bool callList = false;
 };
 
 // A card set in memory: FrontGrid/BackGrid for flash cards (or call cards),

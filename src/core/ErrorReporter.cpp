@@ -50,18 +50,18 @@ QString buildReport(const Failure &failure)
     return lines.join(crlf);
 }
 
-void ReportError(const Failure &failure, bool alert)
+std::optional<Answer> ReportError(const Failure &failure, bool alert)
 {
     const QString report = buildReport(failure);
-    QString tail;
+    std::optional<Answer> answer;
     if (alert) {
-        errorState().errorResponse = short(ui().errorReport(report));
-        tail = QStringLiteral("User alerted");
-    } else {
-        tail = QStringLiteral("No alert");
+        answer = ui().errorReport(report);
+        errorState().errorResponse = short(*answer);
     }
     if (errorState().logErrorsOn)
-        AppendToLog(report + crlf + tail + crlf);
+        AppendToLog(report + crlf +
+                    (alert ? QStringLiteral("User alerted") : QStringLiteral("No alert")) + crlf);
+    return answer;
 }
 
 void AppendToLog(const QString &text)

@@ -4,22 +4,24 @@
 #include "core/UserInterface.h"
 
 #include <QString>
+#include <optional>
 
 namespace lexicard {
 
 // The program's failure globals and the common report routine.
 struct ErrorState
 {
-    QString errorSource;        // label of the trap that fired last
-    short errorResponse = 0;    // answer to the last Yes/No question: 6 Yes, 7 No
-    bool logErrorsOn = false;   // append reports to the log
+    QString errorSource;      // label of the trap that fired last
+    short errorResponse = 0;  // answer to the last Yes/No question: 6 Yes, 7 No
+    bool logErrorsOn = false; // append reports to the log
 };
 
 ErrorState &errorState();
 
 // Builds the report for `failure` (using ErrorSource), asks when `alert` is true,
-// and appends it to the log when logging is on.
-void ReportError(const Failure &failure, bool alert);
+// and appends it to the log when logging is on. Returns the answer when it asked (it
+// is also left in errorResponse, where other questions leave theirs); nullopt otherwise.
+std::optional<Answer> ReportError(const Failure &failure, bool alert);
 
 // Appends one text and CR LF to the log, then lets pending events run. A log that
 // cannot be written never ends the program.

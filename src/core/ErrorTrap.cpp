@@ -2,9 +2,6 @@
 
 #include "core/ErrorReporter.h"
 
-#include <exception>
-#include <new>
-
 namespace lexicard {
 
 ErrorTrap::ErrorTrap(QString label, TrapStyle style, TrapSpecialCase special)
@@ -12,18 +9,10 @@ ErrorTrap::ErrorTrap(QString label, TrapStyle style, TrapSpecialCase special)
 {
 }
 
-bool ErrorTrap::step(const std::function<void()> &work)
+Failure ErrorTrap::internalError(const std::exception &e)
 {
-    try {
-        work();
-        return true;
-    } catch (const Failure &failure) {
-        return handle(failure);
-    } catch (const std::bad_alloc &) {
-        return handle(Failure{failure::OutOfMemory, QStringLiteral("Out of memory")});
-    } catch (const std::exception &e) {
-        return handle(Failure{51, QStringLiteral("Internal error: %1").arg(QString::fromLocal8Bit(e.what()))});
-    }
+    return Failure{failure::InternalError,
+                   QStringLiteral("Internal error: %1").arg(QString::fromLocal8Bit(e.what()))};
 }
 
 bool ErrorTrap::handle(const Failure &failure)
@@ -36,8 +25,7 @@ bool ErrorTrap::handle(const Failure &failure)
     }
     switch (m_style) {
     case TrapStyle::Ask:
-        ReportError(failure, true);
-        return errorState().errorResponse == short(Answer::Yes);
+        return ReportError(failure, true) == Answer::Yes;
     case TrapStyle::AskGoOn:
         ReportError(failure, true);
         return true;

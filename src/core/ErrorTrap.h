@@ -3,8 +3,11 @@
 #include "core/Failure.h"
 
 #include <QString>
+#include <exception>
 #include <functional>
+#include <new>
 #include <optional>
+#include <utility>
 
 namespace lexicard {
 
@@ -27,8 +30,8 @@ using TrapSpecialCase = std::function<std::optional<TrapAction>(const Failure &)
 // The error trap of one procedure. The procedure runs its steps through it:
 //
 //   ErrorTrap trap(QStringLiteral("Lexicard.LoadDatabase"), TrapStyle::Ask, special);
-//   if (!trap.step([&] { ... })) return;
-//   if (!trap.step([&] { ... })) return;
+//   if (!trap.run([&] { ... }, [&] { ... }))
+//       return;
 //
 // A step fails by throwing Failure (directly or from any callee without a trap of
 // its own). The trap sets ErrorSource to its label, applies the special case, and
@@ -41,7 +44,26 @@ public:
 
     // Runs one step. Returns true when the procedure goes on with its next step,
     // false when it must return at once.
-    bool step(const std::function<void()> &work);
+    template <typename Step> bool step(Step &&work)
+    {
+        try {
+            std::forward<Step>(work)();
+            return true;
+        } catch (const Failure &failure) {
+            return handle(failure);
+        } catch (const std::bad_alloc &) {
+            return handle(Failure{failure::OutOfMemory, QStringLiteral("Out of memory")});
+        } catch (const std::exception &e) {
+            return handle(internalError(e));
+        }
+    }
+
+    // Runs the steps in order and stops at the first one after which the procedure
+    // must return; true when every step went on.
+    template <typename... Steps> bool run(Steps &&...steps)
+    {
+        return (step(std::forward<Steps>(steps)) && ...);
+    }
 
     // Handles a failure caught elsewhere, as step() would; same result.
     bool handle(const Failure &failure);
@@ -51,6 +73,8 @@ public:
     const QString &label() const { return m_label; }
 
 private:
+    static Failure internalError(const std::exception &e);
+
     QString m_label;
     TrapStyle m_style;
     TrapSpecialCase m_special;

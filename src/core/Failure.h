@@ -27,6 +27,7 @@ inline constexpr int InputPastEndOfFile = 62;
 inline constexpr int PermissionDenied = 70;
 inline constexpr int InvalidPropertyValue = 380;
 inline constexpr int InvalidPicture = 481;
+inline constexpr int InternalError = 51; // anything else a step throws
 inline constexpr int CancelError = 32755;
 } // namespace failure
 

@@ -66,18 +66,18 @@ void UpdateDatabase(const QString &path)
 
     ErrorTrap trap(QStringLiteral("WordLists.UpdateDatabase"), TrapStyle::QuietLeave);
 
-    if (!trap.step([&] {
+    QByteArray records;
+    const bool read = trap.run(
+        [&] {
             if (!QFileInfo::exists(path))
                 fail(failure::FileNotFound, QStringLiteral("File not found"));
             QFile source(path);
             if (!source.copy(backup))
                 fail(failure::PathFileAccessError,
                      QStringLiteral("Path/File access error: ") + source.errorString());
-        }))
-        return;
-
-    QByteArray records;
-    if (!trap.step([&] { records = readListFile(backup); }))
+        },
+        [&] { records = readListFile(backup); });
+    if (!read)
         return;
 
     // The old programs counted to the nearest whole record.

@@ -58,18 +58,15 @@ void OpenList::LoadDatabase()
                        return TrapAction::GoOn;
                    });
 
-    if (!trap.step([&] { ResetWordListEditor(); }))
-        return;
-
     QByteArray bytes;
     bool read = false;
-    if (!trap.step([&] {
+    const bool loaded = trap.run(
+        [&] { ResetWordListEditor(); },
+        [&] {
             bytes = readListFile(CurrentListPath);
             read = true;
-        }))
-        return;
-
-    if (!trap.step([&] {
+        },
+        [&] {
             MaxWordLength = 0;
             MaxDefinitionLength = 0;
             EntryCount = 0;
@@ -77,17 +74,12 @@ void OpenList::LoadDatabase()
             // this file turns out unreadable.
             ListEntries = {ListEntry{}};
             tellViews([](ListViews &v) { v.clearEditorLists(); });
-        }))
-        return;
-
-    if (missing) {
-        if (!trap.step([&] {
+        },
+        [&] {
+            if (missing) {
                 ListEntries = {ListEntry{}};
                 tellViews([](ListViews &v) { v.clearEditorTexts(); });
-            }))
-            return;
-    } else if (read) {
-        if (!trap.step([&] {
+            } else if (read) {
                 const QString text = decodeListBytes(bytes);
                 bytes.clear();
                 ListItemReader items(text);
@@ -98,19 +90,13 @@ void OpenList::LoadDatabase()
                     OpenWordList(text);
                     tellViews([](ListViews &v) { v.showListMenus(WordListKind); });
                 }
-            }))
-            return;
-    }
-
-    if (!trap.step([&] { tellViews([this](ListViews &v) { v.setPathLabels(CurrentListPath); }); }))
-        return;
-    if (!trap.step([&] {
-            tellViews([this](ListViews &v) { v.showCountAndCaptions(ListKind, EntryCount); });
-        }))
-        return;
-    if (!trap.step([&] { tellViews([](ListViews &v) { v.disablePreview(); }); }))
-        return;
-    ListChanged = 0;
+            }
+        },
+        [&] { tellViews([this](ListViews &v) { v.setPathLabels(CurrentListPath); }); },
+        [&] { tellViews([this](ListViews &v) { v.showCountAndCaptions(ListKind, EntryCount); }); },
+        [&] { tellViews([](ListViews &v) { v.disablePreview(); }); });
+    if (loaded)
+        ListChanged = 0;
 }
 
 void OpenList::OpenWordList(const QString &text)
@@ -130,7 +116,9 @@ void OpenList::readList(short kind, const QString &text)
                             : QStringLiteral("Lexicard.OpenWordList"));
     ListItemReader items(text);
 
-    if (!trap.step([&] {
+    int rows = 0;
+    trap.run(
+        [&] {
             if (pictures) {
                 tellViews([](ListViews &v) {
                     v.hideWordListEditor();
@@ -140,10 +128,8 @@ void OpenList::readList(short kind, const QString &text)
                 tellViews([](ListViews &v) { v.hidePictureListEditor(); });
             }
             ListKind = kind;
-        }))
-        return;
-
-    if (!trap.step([&] {
+        },
+        [&] {
             // A header that cannot be read leaves no entries, so the pairs that
             // follow are not taken into a list of another size.
             ListEntries.clear();
@@ -158,11 +144,8 @@ void OpenList::readList(short kind, const QString &text)
                      QStringLiteral("Subscript out of range: the list says it holds %1 entries")
                          .arg(count));
             ListEntries.resize(count);
-        }))
-        return;
-
-    int rows = 0;
-    if (!trap.step([&] {
+        },
+        [&] {
             while (!items.atEnd()) {
                 const QString word = items.readText();
                 const QString definition = items.readText();
@@ -180,24 +163,20 @@ void OpenList::readList(short kind, const QString &text)
                     tellViews([&](ListViews &v) { v.addWordListRow(shown, index); });
                 ++rows;
             }
-        }))
-        return;
-
-    if (!trap.step([&] {
+        },
+        [&] {
             // Replacing the word inside its definition applies to word lists only.
             tellViews([&](ListViews &v) { v.setReplaceChecksEnabled(!pictures); });
-        }))
-        return;
-
-    trap.step([&] {
-        if (rows == 0)
-            fail(failure::InvalidPropertyValue,
-                 QStringLiteral("Invalid property value: the list holds no entries"));
-        if (pictures)
-            tellViews([](ListViews &v) { v.selectFirstPictureListRow(); });
-        else
-            tellViews([](ListViews &v) { v.selectFirstWordListRow(); });
-    });
+        },
+        [&] {
+            if (rows == 0)
+                fail(failure::InvalidPropertyValue,
+                     QStringLiteral("Invalid property value: the list holds no entries"));
+            if (pictures)
+                tellViews([](ListViews &v) { v.selectFirstPictureListRow(); });
+            else
+                tellViews([](ListViews &v) { v.selectFirstWordListRow(); });
+        });
 }
 
 } // namespace lexicard

@@ -2,7 +2,7 @@
 
 #include "cards/CardSet.h"
 #include "lists/OpenList.h"
-#include "print/DocumentBuilder.h"
+#include "print/BuildInput.h"
 #include "print/Pictures.h"
 
 #include "core/Failure.h"

@@ -2,6 +2,7 @@
 
 // Helpers for driving the application's windows offscreen.
 
+#include "support/TestFiles.h"
 #include "app/Welcome.h"
 #include "lists/OpenList.h"
 
@@ -13,11 +14,6 @@
 #include <functional>
 
 namespace lexicard::test {
-
-inline QString fixture(const QString &name)
-{
-    return QDir(QStringLiteral(LEXICARD_TEST_FIXTURES)).filePath(name);
-}
 
 // The open list as a fresh program has it.
 inline void resetOpenList()

@@ -1,9 +1,10 @@
 #include "support/ScriptedUi.h"
+#include "support/StoredValues.h"
 #include "AppTestSupport.h"
 
 #include "app/AboutForm.h"
 #include "app/LexicardForm.h"
-#include "cards/MainWindowSettings.h"
+#include "cards/MainWindowOptions.h"
 #include "widgets/Twips.h"
 #include "core/ErrorReporter.h"
 #include "core/ProgramDir.h"
@@ -31,18 +32,6 @@ using namespace lexicard::test;
 namespace {
 
 const QString cancel = QStringLiteral("<cancel>");
-
-QString stored(const char *section, const char *key)
-{
-    return settings::read(settings::Lexicard, QString::fromLatin1(section),
-                          QString::fromLatin1(key), QStringLiteral("<absent>"));
-}
-
-void store(const char *section, const char *key, const QString &value)
-{
-    settings::write(settings::Lexicard, QString::fromLatin1(section), QString::fromLatin1(key),
-                    value);
-}
 
 } // namespace
 

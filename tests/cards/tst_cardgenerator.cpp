@@ -1,6 +1,6 @@
 #include "support/ScriptedUi.h"
 #include "core/ErrorReporter.h"
-#include "cards/CreateSet.h"
+#include "cards/CardGenerator.h"
 #include "cards/ReplaceString.h"
 
 #include <QSet>

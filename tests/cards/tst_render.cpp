@@ -1,3 +1,5 @@
+#include "support/RendererRun.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -61,15 +63,8 @@ Run TestRender::render(QStringList args)
 {
     args.prepend(settingsFile);
     args.prepend(QStringLiteral("--settings"));
-    QProcess process;
-    process.start(QStringLiteral(LEXICARD_RENDER), args);
-    Run run;
-    if (!process.waitForFinished(60000))
-        return run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-    run.json = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
-    run.err = QString::fromLocal8Bit(process.readAllStandardError());
-    return run;
+    const lexicard::test::RendererRun done = lexicard::test::runRenderer(args);
+    return {done.exitCode, QJsonDocument::fromJson(done.out).object(), done.err};
 }
 
 void TestRender::exitCodesAndMessages_data()

@@ -1,4 +1,5 @@
 #include "support/ScriptedUi.h"
+#include "support/StoredValues.h"
 #include "core/SettingsStore.h"
 #include "cards/StoredCardOptions.h"
 
@@ -7,13 +8,7 @@
 using namespace lexicard;
 using lexicard::test::ScriptedUi;
 using lexicard::test::TempStore;
-
-namespace {
-void store(const QString &section, const QString &key, const QString &value)
-{
-    QVERIFY(settings::write(settings::Lexicard, section, key, value));
-}
-} // namespace
+using lexicard::test::store;
 
 class TestStoredCardOptions : public QObject
 {

@@ -1,4 +1,5 @@
 #include "support/ScriptedUi.h"
+#include "support/TestFiles.h"
 
 #include "core/ErrorReporter.h"
 #include "core/ErrorTrap.h"
@@ -16,12 +17,6 @@ using namespace lexicard;
 using namespace lexicard::test;
 
 namespace {
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 const Failure notFound{53, QStringLiteral("File not found")};
 

@@ -1,4 +1,5 @@
 #include "support/ScriptedUi.h"
+#include "support/StoredValues.h"
 #include "core/SettingsStore.h"
 #include "format/FormatSettings.h"
 
@@ -7,13 +8,7 @@
 
 using namespace lexicard;
 using namespace lexicard::format;
-
-namespace {
-void store(const QString &section, const QString &key, const QString &value)
-{
-    QVERIFY(settings::write(settings::Lexicard, section, key, value));
-}
-} // namespace
+using lexicard::test::store;
 
 class TestFormatSettings : public QObject
 {

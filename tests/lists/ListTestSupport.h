@@ -3,6 +3,7 @@
 // Helpers shared by the list tests: a ListViews double that records what it is told,
 // file helpers and a reader for the failures that reached the person.
 
+#include "support/TestFiles.h"
 #include "lists/OpenList.h"
 
 #include <QDir>
@@ -75,12 +76,6 @@ inline void resetOpenList()
     list.ListChanged = 0;
 }
 
-inline QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 inline QString writeFile(const QString &dir, const QString &name, const QByteArray &bytes)
 {
     const QString path = QDir(dir).filePath(name);
@@ -88,11 +83,6 @@ inline QString writeFile(const QString &dir, const QString &name, const QByteArr
     if (file.open(QIODevice::WriteOnly))
         file.write(bytes);
     return path;
-}
-
-inline QString fixture(const QString &name)
-{
-    return QDir(QStringLiteral(LEXICARD_TEST_FIXTURES)).filePath(name);
 }
 
 // "Lexicard.OpenWordList 9" for each error report shown.

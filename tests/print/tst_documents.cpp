@@ -1,6 +1,7 @@
 // Whole documents as the preview builds them: page counts, headers, where the
 // cards land, bingo sheets, call cards and the call list, and failures on the way.
 #include "support/ScriptedUi.h"
+#include "support/StoredValues.h"
 #include "PrintFixtures.h"
 
 #include "core/SettingsStore.h"
@@ -46,11 +47,6 @@ int countKind(const PrintSurface &surface, int page, SurfaceItem::Kind kind)
     for (const SurfaceItem &item : surface.pageItems(page))
         n += item.kind == kind;
     return n;
-}
-
-void store(const QString &section, const QString &key, const QString &value)
-{
-    settings::write(settings::Lexicard, section, key, value);
 }
 
 } // namespace
@@ -128,8 +124,8 @@ void DocumentsTest::flashLastCardAndItsMirroredBack()
     TempStore store;
     ScriptedUi ui;
     // Back margins are mirrored: make the two sides differ so the mirror shows.
-    ::store(QStringLiteral("Margins"), QStringLiteral("Left"), QStringLiteral("0.5"));
-    ::store(QStringLiteral("Margins"), QStringLiteral("Right"), QStringLiteral("1"));
+    test::store(QStringLiteral("Margins"), QStringLiteral("Left"), QStringLiteral("0.5"));
+    test::store(QStringLiteral("Margins"), QStringLiteral("Right"), QStringLiteral("1"));
     const auto list = numberedEntries(26);
     PrintSurface surface;
     buildDocument(surface, flashSet(list, 5), CardOptions{}, inputFor(list));
@@ -333,8 +329,8 @@ void DocumentsTest::bingoGridStaysAboveTheBottomMargin()
     QFETCH(QString, letters);
     TempStore store;
     ScriptedUi ui;
-    ::store(QStringLiteral("Margins"), QStringLiteral("Top"), margin);
-    ::store(QStringLiteral("Margins"), QStringLiteral("Bottom"), margin);
+    test::store(QStringLiteral("Margins"), QStringLiteral("Top"), margin);
+    test::store(QStringLiteral("Margins"), QStringLiteral("Bottom"), margin);
     CardOptions options = bingoOptions();
     options.bingoRows = rows;
     options.bingoCols = cols;
@@ -714,8 +710,8 @@ void DocumentsTest::badFontReportedAndBuildGoesOn()
 {
     TempStore store;
     ScriptedUi ui;
-    ::store(QStringLiteral("BackFont"), QStringLiteral("Size"), QStringLiteral("huge"));
-    ::store(QStringLiteral("FrontFont"), QStringLiteral("Size"), QStringLiteral("20"));
+    test::store(QStringLiteral("BackFont"), QStringLiteral("Size"), QStringLiteral("huge"));
+    test::store(QStringLiteral("FrontFont"), QStringLiteral("Size"), QStringLiteral("20"));
     const auto list = numberedEntries(4);
     PrintSurface surface;
     buildDocument(surface, flashSet(list, 5), CardOptions{}, inputFor(list));

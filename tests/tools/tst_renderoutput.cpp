@@ -1,6 +1,8 @@
 // The files lexicard-render writes: PDF, PNGs and the JSON "document" agree with each
 // other and with the paper asked for.
 
+#include "support/RendererRun.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -13,23 +15,11 @@
 
 namespace {
 
-struct Run
-{
-    int exitCode = -1;
-    QString err;
-};
+using Run = lexicard::test::RendererRun;
 
 Run render(const QStringList &args, const QString &home)
 {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home); // never the user's own store
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(LEXICARD_RENDER), args);
-    if (!p.waitForFinished(120000))
-        return {};
-    return {p.exitCode(), QString::fromLocal8Bit(p.readAllStandardError())};
+    return lexicard::test::runRenderer(args, home);
 }
 
 QString pdfInfo(const QString &pdf, const QString &field)

@@ -3,13 +3,13 @@
 #include "core/ErrorTrap.h"
 #include "core/SettingsStore.h"
 #include "core/UserInterface.h"
+#include "widgets/Centre.h"
 
 #include <QEvent>
 #include <QFontInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QTextEdit>
 
@@ -117,10 +117,7 @@ FontForm::FontForm(QWidget *parent) : QDialog(parent)
 
     // Load: centred on the screen.
     adjustSize();
-    if (const QScreen *s = screen()) {
-        const QRect area = s->geometry();
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-    }
+    centreOnScreen(this);
 }
 
 void FontForm::refreshSamples()
@@ -134,11 +131,11 @@ void FontForm::changeFont(int slot)
     ErrorTrap trap(QStringLiteral("FontForm.FontCommand_Click"), TrapStyle::Ask);
     const QString section = fontSection(slot);
     FontChoice choice;
-    if (!trap.step([&] { choice = storedChoice(slot); }))
-        return;
-    // A cancelled font dialog leaves the preset, which is then stored again. Keeping
-    // the face the dialog was preset with keeps the stored name.
-    if (!trap.step([&] {
+    trap.run(
+        [&] { choice = storedChoice(slot); },
+        // A cancelled font dialog leaves the preset, which is then stored again. Keeping
+        // the face the dialog was preset with keeps the stored name.
+        [&] {
             FontChoice preset = choice;
             preset.name = shownFace(choice.name);
             const FontChoice chosen = ui().chooseFont(preset).value_or(choice);
@@ -146,18 +143,11 @@ void FontForm::changeFont(int slot)
             choice = chosen;
             if (choice.name == preset.name)
                 choice.name = storedName;
-        }))
-        return;
-    if (!trap.step([&] { showIn(m_fontText[size_t(slot)], choice); }))
-        return;
-    if (!trap.step([&] { store(section, QStringLiteral("Name"), choice.name); }))
-        return;
-    if (!trap.step([&] { store(section, QStringLiteral("Size"), singleText(choice.size)); }))
-        return;
-    if (!trap.step(
-            [&] { store(section, QStringLiteral("Bold"), settings::booleanText(choice.bold)); }))
-        return;
-    trap.step(
+        },
+        [&] { showIn(m_fontText[size_t(slot)], choice); },
+        [&] { store(section, QStringLiteral("Name"), choice.name); },
+        [&] { store(section, QStringLiteral("Size"), singleText(choice.size)); },
+        [&] { store(section, QStringLiteral("Bold"), settings::booleanText(choice.bold)); },
         [&] { store(section, QStringLiteral("Italic"), settings::booleanText(choice.italic)); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/SettingsStore.h"
 #include "core/UserInterface.h"
+#include "widgets/Centre.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -14,7 +15,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -191,10 +191,7 @@ FormatDialog::FormatDialog(QWidget *parent) : QDialog(parent)
 
     // Load: centred on the screen.
     adjustSize();
-    if (const QScreen *s = screen()) {
-        const QRect area = s->geometry();
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-    }
+    centreOnScreen(this);
 }
 
 void FormatDialog::getFormatSettings()

@@ -1,4 +1,5 @@
 #include "support/ScriptedUi.h"
+#include "support/StoredValues.h"
 #include "core/SettingsStore.h"
 #include "format/ui/FontForm.h"
 #include "format/ui/FormatDialogs.h"
@@ -13,6 +14,8 @@
 
 using namespace lexicard;
 using namespace lexicard::format;
+using lexicard::test::store;
+using lexicard::test::stored;
 
 Q_DECLARE_METATYPE(std::optional<lexicard::FontChoice>)
 
@@ -20,14 +23,6 @@ namespace {
 
 const QStringList Keys{"Name", "Size", "Bold", "Italic", "Underline"};
 
-QString stored(const QString &section, const QString &key)
-{
-    return settings::read(settings::Lexicard, section, key, QStringLiteral("<absent>"));
-}
-void store(const QString &section, const QString &key, const QString &value)
-{
-    QVERIFY(settings::write(settings::Lexicard, section, key, value));
-}
 FontChoice font(const QString &name, float size, bool bold, bool italic)
 {
     FontChoice f;

@@ -1,9 +1,9 @@
-#include "cards/CreateSet.h"
+#include "cards/CardGenerator.h"
 
+#include "cards/MainWindowOptions.h"
+#include "cards/ReplaceString.h"
 #include "core/ErrorTrap.h"
 #include "core/UserInterface.h"
-#include "cards/ReplaceString.h"
-#include "cards/StoredCardOptions.h"
 
 #include <algorithm>
 
@@ -90,19 +90,20 @@ bool CardGenerator::CreateSet(const OpenList &list, CardOptions &options, CardSe
             return false;
         if (!enough)
             return false;
-        if (!trap.step([&] {
-                if (options.headerCheck &&
-                    options.headerText.trimmed().size() != options.bingoCols) {
-                    ui().message(QStringLiteral(
-                        "For printing a letter or number at the top of each column, the number of "
-                        "characters in the corresponding text box must equal the number of "
-                        "columns."));
-                    options.headerCheck = false;
-                }
-            }))
-            return false;
         bool cards = false;
-        if (!trap.step([&] { cards = CreateBingoCards(list, options, set); }) || !cards)
+        if (!trap.run(
+                [&] {
+                    if (options.headerCheck &&
+                        options.headerText.trimmed().size() != options.bingoCols) {
+                        ui().message(QStringLiteral(
+                            "For printing a letter or number at the top of each column, the "
+                            "number of characters in the corresponding text box must equal the "
+                            "number of columns."));
+                        options.headerCheck = false;
+                    }
+                },
+                [&] { cards = CreateBingoCards(list, options, set); }) ||
+            !cards)
             return false;
         // Call cards are laid out even when they are not to be printed, so that ticking
         // "Print call cards" before previewing shows this set's call cards, never the

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "widgets/ControlTable.h"
+
+#include <span>
+
+namespace lexicard::mainform {
+
+// The main window's controls in both modes, in twips; LexicardForm builds them from
+// this table and keeps only their behaviour.
+std::span<const ControlRow> controls();
+
+inline constexpr int FormWidth = 6735;
+inline constexpr int FlashOptionsTop = 2940;
+inline constexpr int FlashOptionsHeight = 1395;
+inline constexpr int BingoOptionsTop = 3960;
+inline constexpr int BingoOptionsHeight = 2055;
+// The window is as tall as the lower frame of its mode plus the room below it.
+inline constexpr int BelowFrames = 1000;
+inline constexpr int FlashFormHeight = FlashOptionsTop + FlashOptionsHeight + BelowFrames;
+inline constexpr int BingoFormHeight = BingoOptionsTop + BingoOptionsHeight + BelowFrames;
+
+} // namespace lexicard::mainform

@@ -1,0 +1,258 @@
+#include "cards/MainWindowOptions.h"
+
+#include "core/Failure.h"
+#include "core/SettingsStore.h"
+#include "core/UserInterface.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+namespace lexicard {
+
+std::optional<double> numberBoxValue(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    bool ok = false;
+    double value = trimmed.toDouble(&ok);
+    if (!ok)
+        value = QLocale().toDouble(trimmed, &ok);
+    if (!ok || !std::isfinite(value) || value < 1)
+        return std::nullopt;
+    return value;
+}
+
+int wholeNumber(double value)
+{
+    if (value > 32767.0)
+        return 32768;
+    return int(std::nearbyint(value)); // the default rounding mode sends halves to even
+}
+
+namespace mainwindow {
+
+namespace {
+
+using O = CardOptions;
+
+constexpr StoredOption count(const char *section, const char *key, const char *control,
+                             int O::*field, QString O::*typed = nullptr)
+{
+    return {section, key, control, Form::Count, field, typed};
+}
+
+constexpr StoredOption checkBox(const char *section, const char *key, const char *control,
+                                bool O::*field)
+{
+    return {section, key, control, Form::CheckState, nullptr, nullptr, field};
+}
+
+constexpr StoredOption option(const char *section, const char *key, const char *control,
+                              bool O::*field, bool partner = false)
+{
+    return {section, key, control, Form::Boolean, nullptr, nullptr, field, partner};
+}
+
+constexpr StoredOption font(const char *key, Form form, const char *defaultText)
+{
+    return {"TitleFont", key, "TitleText", form, nullptr, nullptr, nullptr, false, defaultText};
+}
+
+const StoredOption table[] = {
+    count("Flash Format", "NumRow", "NumRowFlashText", &O::flashRows),
+    count("Flash Format", "NumCol", "NumColFlashText", &O::flashCols),
+    checkBox("Flash Options", "FrontGrid", "FrontGridCheck", &O::frontGrid),
+    checkBox("Flash Options", "BackGrid", "BackGridCheck", &O::backGrid),
+    checkBox("Flash Options", "Replace", "ReplaceCheck", &O::replace),
+    count("Bingo Format", "NumRow", "NumRowBingoText", &O::bingoRows, &O::bingoRowsText),
+    count("Bingo Format", "NumCol", "NumColBingoText", &O::bingoCols, &O::bingoColsText),
+    count("Bingo Format", "NumSheets", "NumSheetsText", &O::sheets),
+    checkBox("Bingo Format", "CallCheck", "CallingCardsCheck", &O::callCards),
+    count("Bingo Format", "NumRowCall", "NumRowCallText", &O::callRows),
+    count("Bingo Format", "NumColCall", "NumColCallText", &O::callCols),
+    option("Bingo Format", "PrintWords", "PrintWordsOption", &O::printWords),
+    option("Bingo Format", "PrintDefs", "PrintDefsOption", &O::printWords, true),
+    option("Bingo Format", "PrintWordsCall", "PrintWordsCallOption", &O::printWordsCall),
+    option("Bingo Format", "PrintDefsCall", "PrintDefsCallOption", &O::printWordsCall, true),
+    checkBox("Bingo Options", "BingoReplace", "BingoReplaceCheck", &O::bingoReplace),
+    checkBox("Bingo Options", "FreeSpace", "FreeCheck", &O::freeSpace),
+    font("Name", Form::FontName, "Arial"),
+    font("Size", Form::FontSize, "12"),
+    font("Bold", Form::FontBold, "False"),
+    font("Italic", Form::FontItalic, "False"),
+    {"Header", "Text", "HeaderText", Form::Text, nullptr, &O::headerText},
+    checkBox("Header", "Check", "HeaderCheck", &O::headerCheck),
+};
+
+const QString logSection = QStringLiteral("LogOptions");
+const QString logKey = QStringLiteral("LogOn");
+
+[[noreturn]] void typeMismatch()
+{
+    fail(failure::TypeMismatch, QStringLiteral("Type mismatch"));
+}
+
+[[noreturn]] void invalidValue()
+{
+    fail(failure::InvalidPropertyValue, QStringLiteral("Invalid property value"));
+}
+
+bool booleanIn(const QString &text)
+{
+    const auto value = settings::parseBoolean(text);
+    if (!value)
+        typeMismatch();
+    return *value;
+}
+
+} // namespace
+
+QString StoredOption::defaultText() const
+{
+    static const CardOptions design;
+    switch (form) {
+    case Form::Count:
+        return QString::number(design.*count);
+    case Form::Text:
+        return design.*text;
+    case Form::CheckState:
+        return QString::number(design.*flag ? 1 : 0);
+    case Form::Boolean:
+        return settings::booleanText(partner ? !(design.*flag) : design.*flag);
+    default:
+        return QString::fromLatin1(fontDefault);
+    }
+}
+
+const StoredOption *optionFilling(int CardOptions::*count)
+{
+    for (const StoredOption &s : table) {
+        if (s.form == Form::Count && s.count == count)
+            return &s;
+    }
+    return nullptr;
+}
+
+std::span<const StoredOption> storedOptions()
+{
+    return table;
+}
+
+const StoredOption *optionShownBy(const QString &control)
+{
+    for (const StoredOption &s : table) {
+        if (QLatin1String(s.control) == control)
+            return &s;
+    }
+    return nullptr;
+}
+
+CheckedValue check(const StoredOption &option, const QString &text)
+{
+    CheckedValue v;
+    switch (option.form) {
+    case Form::Count:
+        if (numberBoxValue(text)) {
+            v.text = text;
+        } else {
+            ui().message(QStringLiteral("Please enter a positive number"));
+            v.text = option.defaultText();
+        }
+        break;
+    case Form::Text:
+    case Form::FontName:
+        v.text = text;
+        break;
+    case Form::CheckState: {
+        const auto state = settings::parseShort(text);
+        if (!state)
+            typeMismatch();
+        if (*state < 0 || *state > 2)
+            invalidValue();
+        v.state = *state;
+        break;
+    }
+    case Form::Boolean:
+    case Form::FontBold:
+    case Form::FontItalic:
+        v.on = booleanIn(text);
+        break;
+    case Form::FontSize: {
+        const auto size = settings::parseSingle(text);
+        if (!size)
+            typeMismatch();
+        if (*size <= 0)
+            invalidValue();
+        v.size = *size;
+        break;
+    }
+    }
+    return v;
+}
+
+CheckedValue readChecked(const StoredOption &option)
+{
+    const QString key = QString::fromLatin1(option.key);
+    const QString text = settings::read(settings::Lexicard, QString::fromLatin1(option.section),
+                                        key, option.defaultText());
+    return check(option, text);
+}
+
+void fill(CardOptions &options, const StoredOption &option, const CheckedValue &value)
+{
+    switch (option.form) {
+    case Form::Count:
+        // A box puts its default back as soon as it is given a text it does not take.
+        options.*option.count = wholeNumber(numberBoxValue(value.text).value_or(1.0));
+        if (option.text)
+            options.*option.text = value.text;
+        return;
+    case Form::Text:
+        options.*option.text = value.text;
+        return;
+    case Form::CheckState:
+        // A greyed box (2) is not checked.
+        options.*option.flag = value.state == 1;
+        return;
+    case Form::Boolean:
+        if (option.partner)
+            options.*option.flag = !value.on && options.*option.flag;
+        else
+            options.*option.flag = value.on;
+        return;
+    default:
+        return; // the title font only shapes the title box
+    }
+}
+
+QString storedText(const StoredOption &option, const CheckedValue &value)
+{
+    switch (option.form) {
+    case Form::CheckState:
+        return QString::number(value.state);
+    case Form::Boolean:
+    case Form::FontBold:
+    case Form::FontItalic:
+        return settings::booleanText(value.on);
+    case Form::FontSize:
+        return QString::number(value.size);
+    default:
+        return value.text;
+    }
+}
+
+bool readLogOn()
+{
+    const QString stored =
+        settings::read(settings::Lexicard, logSection, logKey, settings::booleanText(false));
+    // A value that is no boolean at all means logging was never knowingly switched on.
+    return settings::parseBoolean(stored).value_or(false);
+}
+
+bool writeLogOn(bool on)
+{
+    return settings::write(settings::Lexicard, logSection, logKey, settings::booleanText(on));
+}
+
+} // namespace mainwindow
+} // namespace lexicard

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "lists/OpenList.h"
+
+#include <QList>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace lexicard {
+
+// What a document build takes and what it gives back, shared by the document builder
+// and the page builders.
+
+// The missing or unreadable pictures a build last asked about and the answer given.
+// A preview keeps one between its builds, so an unchanged set is not asked about again.
+struct MissingPictureAnswer
+{
+    QStringList files; // sorted
+    bool goOn = true;
+};
+
+// What a build takes besides the set and the options, for callers that do not use
+// the open list or the stored page size (lexicard-render, tests, benchmarks).
+struct BuildInput
+{
+    // The list the set was made from: its entries (the call list is made from them),
+    // EntryCount and ListKind.
+    QList<ListEntry> entries;
+    int entryCount = 0;
+    short listKind = WordListKind;
+    // Page size in twips; none: the stored printer set-up (Letter by default).
+    std::optional<QSize> pageSizeTwips;
+    // Told each "Processing ..." caption as the build goes on.
+    std::function<void(const QString &)> caption;
+    // The answer about missing pictures kept between builds; none: ask every build.
+    MissingPictureAnswer *missingPictures = nullptr;
+};
+
+// Counts the print job needs to cut the recorded document into its parts.
+struct BuildResult
+{
+    int pageCount = 0;
+    int FrontPageCount = 0;    // flash: front pages; bingo: bingo sheets
+    int CallCardPageCount = 0; // bingo: call card pages (0 without call cards)
+    // Cells whose text runs over the cell's edge (none when text is shrunk to fit),
+    // and where the first of them is.
+    int overflowCells = 0;
+    int overflowPage = 0; // 1-based
+    int overflowRow = 0;
+    int overflowCol = 0;
+    QString overflowText;
+};
+
+} // namespace lexicard

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+
+namespace lexicard::test {
+
+// A file of the including test's fixtures folder.
+inline QString fixture(const QString &name)
+{
+    return QDir(QStringLiteral(LEXICARD_TEST_FIXTURES)).filePath(name);
+}
+
+// A file's bytes; empty when it cannot be read.
+inline QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace lexicard::test

@@ -17,6 +17,8 @@ BuildResult PageBuilder::RefreshPuzzle()
         GetCellPadding();
     });
     m_surface.startDoc();
+    // Margins that leave no room fail the whole build with one message.
+    checkPrintableArea();
     CallCardPageCount = 0;
     BuildResult result;
     if (m_options.flash) {

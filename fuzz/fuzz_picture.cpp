@@ -2,6 +2,7 @@
 // suffix, so content and suffix disagree as often as they agree.
 #include "FuzzSupport.h"
 
+#include "core/Failure.h"
 #include "print/Pictures.h"
 
 #include <QImage>

@@ -3,6 +3,7 @@
 #include "FuzzSupport.h"
 
 #include "cards/StoredCardOptions.h"
+#include "core/Failure.h"
 #include "core/SettingsStore.h"
 #include "format/FormatSettings.h"
 #include "print/DocumentBuilder.h"

@@ -48,7 +48,7 @@ void TestSettingsStore::unusableFile()
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("[Margins]\nTop=2\n");
-        QVERIFY(file.resize(MaxSettingsFileBytes + 1)); // sparse: costs no disk
+        QVERIFY(file.resize(settings::MaxSettingsFileBytes + 1)); // sparse: costs no disk
     }
 
     QString top;
@@ -67,7 +67,7 @@ void TestSettingsStore::unusableFile()
     QCOMPARE(ui.messages.size(), 1);
     QVERIFY2(ui.messages[0].contains(why), qPrintable(ui.messages[0]));
     if (kind == QLatin1String("huge"))
-        QCOMPARE(QFileInfo(path).size(), MaxSettingsFileBytes + 1);
+        QCOMPARE(QFileInfo(path).size(), settings::MaxSettingsFileBytes + 1);
     // The other stores are not affected.
     QVERIFY(settings::write(settings::WordListApp, QStringLiteral("S"), QStringLiteral("K"),
                             QStringLiteral("v")));

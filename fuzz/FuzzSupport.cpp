@@ -48,8 +48,7 @@ QString writeFile(const QString &name, const QByteArray &bytes)
 {
     const QString path = QDir(folder()).filePath(name);
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(bytes) != bytes.size())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
         broken("cannot write the input file");
     return path;
 }

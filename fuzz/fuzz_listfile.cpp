@@ -7,7 +7,6 @@
 #include "lists/ListWriters.h"
 #include "lists/OpenList.h"
 
-
 using namespace lexicard;
 
 namespace {

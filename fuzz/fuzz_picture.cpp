@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static const char *const suffixes[] = {"bmp", "dib", "ico", "cur", "wmf", "png",
+    static const char *const suffixes[] = {"bmp", "dib", "ico", "cur", "wmf",  "png",
                                            "jpg", "gif", "svg", "",    "jpeg", "svgz"};
     if (size < 1)
         return 0;

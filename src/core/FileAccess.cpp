@@ -76,10 +76,9 @@ public:
         if (!S_ISREG(st.st_mode))
             return FileProblem{FileProblem::NotRegular, kindOf(st.st_mode)};
         if (maxBytes >= 0 && st.st_size > maxBytes)
-            return FileProblem{FileProblem::TooLarge,
-                               QStringLiteral("%1 bytes, more than %2")
-                                   .arg(qint64(st.st_size))
-                                   .arg(maxBytes)};
+            return FileProblem{
+                FileProblem::TooLarge,
+                QStringLiteral("%1 bytes, more than %2").arg(qint64(st.st_size)).arg(maxBytes)};
         if (size)
             *size = qint64(st.st_size);
         return std::nullopt;
@@ -144,8 +143,7 @@ std::optional<FileProblem> openRegularForAppend(QFile &file, const QString &path
         return problem;
     // Writes to a regular file never wait; the flag only guarded the open.
     ::fcntl(fd.fd(), F_SETFL, ::fcntl(fd.fd(), F_GETFL) & ~O_NONBLOCK);
-    if (!file.open(fd.fd(), QIODevice::WriteOnly | QIODevice::Append,
-                   QFileDevice::AutoCloseHandle))
+    if (!file.open(fd.fd(), QIODevice::WriteOnly | QIODevice::Append, QFileDevice::AutoCloseHandle))
         return FileProblem{FileProblem::Unreadable, file.errorString()};
     fd.release();
     return std::nullopt;

@@ -137,7 +137,8 @@ int readLineWidth(LineKind kind)
 {
     if (kind < 0 || kind >= LineKindCount)
         return 1;
-    const int width = checkLineWidth(read(LinesSection, lineKey(kind), lineDefault(kind))).value_or(1);
+    const int width =
+        checkLineWidth(read(LinesSection, lineKey(kind), lineDefault(kind))).value_or(1);
     return std::min(width, MaxLineWidthPixels);
 }
 

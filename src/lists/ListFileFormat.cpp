@@ -1,7 +1,7 @@
 #include "lists/ListFileFormat.h"
 
-#include "core/FileAccess.h"
 #include "core/Failure.h"
+#include "core/FileAccess.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -46,7 +46,8 @@ QByteArray readListFile(const QString &path)
     const FileProblem &problem = std::get<FileProblem>(read);
     switch (problem.kind) {
     case FileProblem::Missing:
-        fail(failure::FileNotFound, QStringLiteral("File not found: ") + QFileInfo(path).fileName());
+        fail(failure::FileNotFound,
+             QStringLiteral("File not found: ") + QFileInfo(path).fileName());
     case FileProblem::Denied:
         fail(failure::PermissionDenied,
              fileFailureText(QStringLiteral("Permission denied"), path, problem.reason));

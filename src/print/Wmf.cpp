@@ -130,8 +130,8 @@ void checkDib(const Reader &r, qsizetype at, qsizetype end, quint16 recordWidth 
     const qint64 paletteBytes = palette * (infoSize == 12 ? 3 : 4);
     if (paletteBytes > end - at)
         malformed(QStringLiteral("a bitmap record has an impossible palette"));
-    const qint64 need = qint64(infoSize) + paletteBytes + (compression == 3 ? 12 : 0) +
-                        stride * height;
+    const qint64 need =
+        qint64(infoSize) + paletteBytes + (compression == 3 ? 12 : 0) + stride * height;
     if (at + need > end)
         malformed(QStringLiteral("a bitmap record holds fewer bits than its picture needs"));
 }
@@ -299,8 +299,8 @@ const wmfMapping *standardFontFiles()
     return mapping.data();
 }
 
-// Every allocation of a session goes through this budget, so that no record can make
-// the library take more memory than a picture of the largest size we accept needs.
+// Every allocation of a session goes through this budget: whatever a record slips
+// past the checks above, the library cannot take more than 256 MB for one picture.
 class MemoryBudget
 {
 public:
@@ -366,8 +366,7 @@ public:
         options.font.sub = noSubstitutes;
         options.font.ps = const_cast<wmfMapping *>(standardFontFiles());
         const unsigned long flags = WMF_OPT_ALLOC | WMF_OPT_FUNCTION | WMF_OPT_FONTMAP |
-                                    WMF_OPT_IGNORE_NONFATAL |
-                                    WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
+                                    WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
         if (wmf_api_create(&api, flags, &options) != wmf_E_None) {
             if (api)
                 wmf_api_destroy(api);

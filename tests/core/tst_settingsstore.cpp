@@ -54,8 +54,8 @@ void TestSettingsStore::unusableFile()
     QString top;
     bool written = true;
     QVERIFY(endsWithoutWaiting(path, [&] {
-        top = settings::read(settings::Lexicard, QStringLiteral("Margins"),
-                             QStringLiteral("Top"), QStringLiteral("1"));
+        top = settings::read(settings::Lexicard, QStringLiteral("Margins"), QStringLiteral("Top"),
+                             QStringLiteral("1"));
         settings::read(settings::Lexicard, QStringLiteral("Margins"), QStringLiteral("Left"),
                        QStringLiteral("0.5"));
         written = settings::write(settings::Lexicard, QStringLiteral("Margins"),

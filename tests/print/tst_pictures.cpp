@@ -193,9 +193,12 @@ void PicturesTest::brokenFilesFail_data()
         << QByteArray("not a picture at all") << "bmp" << failure::InvalidPicture << "";
     QTest::newRow("text named .wmf")
         << QByteArray("not a metafile, honestly") << "wmf" << failure::InvalidPicture << "";
-    QTest::newRow("bitmap cut short") << bmpBytes().left(100) << "bmp" << failure::InvalidPicture << "";
-    QTest::newRow("bitmap wider than its bits") << dibTooBig << "bmp" << failure::InvalidPicture << "";
-    QTest::newRow("metafile without units per inch") << noUnits << "wmf" << failure::InvalidPicture << "";
+    QTest::newRow("bitmap cut short")
+        << bmpBytes().left(100) << "bmp" << failure::InvalidPicture << "";
+    QTest::newRow("bitmap wider than its bits")
+        << dibTooBig << "bmp" << failure::InvalidPicture << "";
+    QTest::newRow("metafile without units per inch")
+        << noUnits << "wmf" << failure::InvalidPicture << "";
     QTest::newRow("metafile record past the end")
         << recordTooLong << "wmf" << failure::InvalidPicture << "";
     QTest::newRow("metafile without end record")
@@ -213,8 +216,7 @@ void PicturesTest::brokenFilesFail_data()
         << wmfWith(0x0B41, stretchParameters + dibBytes(24, 0xFFFFFFFF)) << "wmf"
         << failure::InvalidPicture << "impossible palette";
     QTest::newRow("metafile bitmap blit of 11 words")
-        << wmfWith(0x0940, QByteArray(2 * 8, 0)) << "wmf" << failure::InvalidPicture
-        << "cut short";
+        << wmfWith(0x0940, QByteArray(2 * 8, 0)) << "wmf" << failure::InvalidPicture << "cut short";
     QTest::newRow("metafile bitmap to device larger than its header")
         << wmfWith(0x0d33, QByteArray::fromHex("0000FFFFFFFF000000000000000000000000") +
                                dibBytes(8, 1) + QByteArray(4, 0))
@@ -262,8 +264,8 @@ void PicturesTest::notAFile_data()
     QTest::newRow("folder") << "folder" << failure::PathFileAccessError << "a folder, not a file";
     QTest::newRow("named pipe") << "fifo" << failure::PathFileAccessError
                                 << "a named pipe, not a regular file";
-    QTest::newRow("link to itself") << "loop" << failure::PathFileAccessError
-                                    << "Too many levels of symbolic links";
+    QTest::newRow("link to itself")
+        << "loop" << failure::PathFileAccessError << "Too many levels of symbolic links";
 }
 
 void PicturesTest::notAFile()

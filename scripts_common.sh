@@ -8,17 +8,22 @@ LEXICARD_PACKAGES=(
   xvfb xauth xdotool x11-utils poppler-utils imagemagick
 )
 
+# Only the sanitizer and fuzzing build of CI (.ci/run) needs these.
+LEXICARD_SANITIZER_PACKAGES=(clang libclang-rt-dev)
+
 lexicard_missing_packages() {
-  local missing=() p
-  for p in "${LEXICARD_PACKAGES[@]}"; do
+  local missing=() p wanted=("$@")
+  [ ${#wanted[@]} -gt 0 ] || wanted=("${LEXICARD_PACKAGES[@]}")
+  for p in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   echo "${missing[@]}"
 }
 
+# lexicard_install_packages [PACKAGE...]: the given packages, by default LEXICARD_PACKAGES.
 lexicard_install_packages() {
   local missing
-  missing=$(lexicard_missing_packages)
+  missing=$(lexicard_missing_packages "$@")
   [ -z "$missing" ] && return 0
   echo "Installing Debian packages: $missing"
   if [ "$(id -u)" = 0 ]; then

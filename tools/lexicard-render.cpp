@@ -6,6 +6,7 @@
 #include "cards/SetJson.h"
 #include "cards/StoredCardOptions.h"
 #include "core/Failure.h"
+#include "core/FileAccess.h"
 #include "core/SettingsStore.h"
 #include "core/UserInterface.h"
 #include "lists/ListFileFormat.h"
@@ -291,19 +292,28 @@ std::optional<QString> readRunChoices(const QCommandLineParser &parser, RunChoic
     return std::nullopt;
 }
 
-// A file the program can read, or the message saying why not.
-std::optional<QString> unreadableFile(const QString &path, const QString &what)
+// A file the program can read, or the message saying why not. Nothing here waits:
+// a named pipe is refused before it is read.
+std::optional<QString> unreadableFile(const QString &path, const QString &what,
+                                      qint64 maxBytes = -1)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
+    const auto problem = regularFileProblem(path, maxBytes);
+    if (!problem)
+        return std::nullopt;
+    switch (problem->kind) {
+    case FileProblem::Missing:
         return QStringLiteral("The %1 \"%2\" does not exist.").arg(what, path);
-    if (info.isDir())
-        return QStringLiteral("The %1 \"%2\" is a folder, not a file.").arg(what, path);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("The %1 \"%2\" cannot be read: %3")
-            .arg(what, path, file.errorString());
-    return std::nullopt;
+    case FileProblem::NotRegular:
+        return QStringLiteral("The %1 \"%2\" is %3.").arg(what, path, problem->reason);
+    case FileProblem::TooLarge:
+        return QStringLiteral("The %1 \"%2\" is larger than %3 MB.")
+            .arg(what, path)
+            .arg(maxBytes / (1024 * 1024));
+    case FileProblem::Denied:
+    case FileProblem::Unreadable:
+        break;
+    }
+    return QStringLiteral("The %1 \"%2\" cannot be read: %3").arg(what, path, problem->reason);
 }
 
 // A list of another tool's form goes through a word list file of our own, so the set
@@ -417,7 +427,8 @@ int main(int argc, char **argv)
     };
 
     if (!run.settingsFile.isEmpty()) {
-        if (auto problem = unreadableFile(run.settingsFile, QStringLiteral("settings file"))) {
+        if (auto problem = unreadableFile(run.settingsFile, QStringLiteral("settings file"),
+                                          settings::MaxSettingsFileBytes)) {
             ui().message(*problem);
             return finish(ExitNoSet);
         }

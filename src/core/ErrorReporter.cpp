@@ -1,6 +1,7 @@
 #include "core/ErrorReporter.h"
 
 #include "core/ErrorTrap.h"
+#include "core/FileAccess.h"
 #include "core/ProgramDir.h"
 
 #include <QDir>
@@ -66,9 +67,10 @@ std::optional<Answer> ReportError(const Failure &failure, bool alert)
 
 void AppendToLog(const QString &text)
 {
-    QFile log(logFilePath());
+    QFile log;
     bool written = false;
-    if (log.open(QIODevice::WriteOnly | QIODevice::Append)) {
+    // Only a regular file: a named pipe in its place would keep the open waiting.
+    if (!openRegularForAppend(log, logFilePath())) {
         const QByteArray bytes = (text + crlf).toUtf8();
         written = log.write(bytes) == bytes.size();
         written = log.flush() && written;

@@ -1,5 +1,8 @@
 #include "core/SettingsStore.h"
 
+#include "core/FileAccess.h"
+#include "core/UserInterface.h"
+
 #include <QDir>
 #include <cmath>
 #include <QHash>
@@ -15,6 +18,7 @@ namespace {
 QString g_dir;
 QString g_lexicardFile;
 // One open QSettings per application file: opening an INI file parses it, so keep it.
+// A file found unusable stays null here, so the person is told once.
 QHash<QString, std::shared_ptr<QSettings>> g_open;
 
 QString fileFor(const QString &app)
@@ -24,13 +28,25 @@ QString fileFor(const QString &app)
     return QDir(storeDirectory()).filePath(app + QStringLiteral(".ini"));
 }
 
-QSettings &storeFor(const QString &app)
+// The open store of `app`, or null when its file is unusable. QSettings would open a
+// pipe and wait, or read a file of any size whole, so the file is checked first.
+QSettings *storeFor(const QString &app)
 {
     const QString file = fileFor(app);
-    auto &slot = g_open[file];
-    if (!slot)
-        slot = std::make_shared<QSettings>(file, QSettings::IniFormat);
-    return *slot;
+    const auto it = g_open.constFind(file);
+    if (it != g_open.constEnd())
+        return it->get();
+    if (const QString problem = unusableSettingsFile(file); !problem.isEmpty()) {
+        g_open.insert(file, nullptr);
+        ui().message(QStringLiteral("The settings file \"%1\" cannot be used (%2). The "
+                                    "program goes on with its default settings and does "
+                                    "not change the file.")
+                         .arg(QDir::toNativeSeparators(file), problem));
+        return nullptr;
+    }
+    auto store = std::make_shared<QSettings>(file, QSettings::IniFormat);
+    g_open.insert(file, store);
+    return store.get();
 }
 
 QString keyPath(const QString &section, const QString &key)
@@ -41,6 +57,16 @@ QString keyPath(const QString &section, const QString &key)
 }
 
 } // namespace
+
+QString unusableSettingsFile(const QString &path)
+{
+    const auto problem = regularFileProblem(path, MaxSettingsFileBytes);
+    if (!problem || problem->kind == FileProblem::Missing)
+        return {};
+    if (problem->kind == FileProblem::TooLarge)
+        return QStringLiteral("it is larger than 64 MB");
+    return problem->reason;
+}
 
 QString storeDirectory()
 {
@@ -65,7 +91,10 @@ void setLexicardFile(const QString &iniFile)
 QString read(const QString &app, const QString &section, const QString &key,
              const QString &defaultValue)
 {
-    const QVariant v = storeFor(app).value(keyPath(section, key));
+    QSettings *store = storeFor(app);
+    if (!store)
+        return defaultValue;
+    const QVariant v = store->value(keyPath(section, key));
     if (!v.isValid())
         return defaultValue;
     // A value with commas reads back as a list; the store holds texts only.
@@ -76,10 +105,12 @@ QString read(const QString &app, const QString &section, const QString &key,
 
 bool write(const QString &app, const QString &section, const QString &key, const QString &value)
 {
-    QSettings &s = storeFor(app);
-    s.setValue(keyPath(section, key), value);
-    s.sync();
-    return s.status() == QSettings::NoError;
+    QSettings *s = storeFor(app);
+    if (!s)
+        return false;
+    s->setValue(keyPath(section, key), value);
+    s->sync();
+    return s->status() == QSettings::NoError;
 }
 
 QString booleanText(bool value)

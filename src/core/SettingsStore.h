@@ -13,7 +13,15 @@ inline const QString Lexicard = QStringLiteral("Lexicard");
 inline const QString WordListApp = QStringLiteral("NorvaleWdLst");
 inline const QString MathListApp = QStringLiteral("MathList");
 
-// The stored text, or `defaultValue` when the key does not exist.
+// A settings file larger than this is no settings file: it is not read.
+inline constexpr qint64 MaxSettingsFileBytes = 64 * 1024 * 1024;
+
+// Why the file at `path` cannot serve as a settings file (not a regular file, larger
+// than MaxSettingsFileBytes, unreadable), or an empty text. A missing file is fine.
+QString unusableSettingsFile(const QString &path);
+
+// The stored text, or `defaultValue` when the key does not exist. A store whose file
+// is unusable reads as empty and refuses writes; the person is told once.
 QString read(const QString &app, const QString &section, const QString &key,
              const QString &defaultValue);
 // Stores a text; creates application, section and key as needed. Returns false when

@@ -3,6 +3,7 @@
 #include "core/SettingsStore.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -136,7 +137,9 @@ int readLineWidth(LineKind kind)
 {
     if (kind < 0 || kind >= LineKindCount)
         return 1;
-    return checkLineWidth(read(LinesSection, lineKey(kind), lineDefault(kind))).value_or(1);
+    const int width =
+        checkLineWidth(read(LinesSection, lineKey(kind), lineDefault(kind))).value_or(1);
+    return std::min(width, MaxLineWidthPixels);
 }
 
 bool readShrinkText()

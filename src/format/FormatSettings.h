@@ -53,7 +53,12 @@ struct StoredFont // texts as stored, handed unchanged to the surface
 Margins readMargins();
 Alignment readAlignment();
 Padding readPadding();
-// Pixels; a stored width failing the line width check reads as 1.
+// The widest grid line drawn, in pixels: at 15 twips a pixel, the widest pen Qt
+// draws (below 32768 units).
+inline constexpr int MaxLineWidthPixels = 2184;
+
+// Pixels; a stored width failing the line width check reads as 1, one wider than
+// MaxLineWidthPixels as that width.
 int readLineWidth(LineKind kind);
 QString fontSection(int index);
 StoredFont readFont(int index);

@@ -1,6 +1,7 @@
 #include "lists/LegacyConversion.h"
 
 #include "core/ErrorTrap.h"
+#include "core/FileAccess.h"
 #include "core/ProgramDir.h"
 #include "core/UserInterface.h"
 #include "lists/ListFileFormat.h"
@@ -71,6 +72,10 @@ void UpdateDatabase(const QString &path)
         [&] {
             if (!QFileInfo::exists(path))
                 fail(failure::FileNotFound, QStringLiteral("File not found"));
+            // Copying a pipe would wait for it forever.
+            if (const auto problem = regularFileProblem(path, -1))
+                fail(failure::PathFileAccessError,
+                     QStringLiteral("Path/File access error: ") + problem->reason);
             QFile source(path);
             if (!source.copy(backup))
                 fail(failure::PathFileAccessError,

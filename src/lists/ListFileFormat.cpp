@@ -1,6 +1,7 @@
 #include "lists/ListFileFormat.h"
 
 #include "core/Failure.h"
+#include "core/FileAccess.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -41,31 +42,27 @@ QByteArray readListFile(const QString &path)
 {
     if (path.isEmpty())
         fail(failure::BadFileNameOrNumber, QStringLiteral("Bad file name or number"));
-    const QFileInfo info(path);
-    if (!info.exists())
-        fail(failure::FileNotFound, QStringLiteral("File not found: ") + info.fileName());
-    // Folders, devices and pipes are not lists (a pipe could keep a read waiting).
-    if (!info.isFile())
-        fail(failure::PathFileAccessError,
-             fileFailureText(QStringLiteral("Path/File access error"), path,
-                             QStringLiteral("not a regular file")));
-    const auto tooLarge = [&] {
+    auto read = readRegularFile(path, MaxListFileBytes);
+    if (auto *bytes = std::get_if<QByteArray>(&read))
+        return std::move(*bytes);
+    const FileProblem &problem = std::get<FileProblem>(read);
+    switch (problem.kind) {
+    case FileProblem::Missing:
+        fail(failure::FileNotFound,
+             QStringLiteral("File not found: ") + QFileInfo(path).fileName());
+    case FileProblem::Denied:
+        fail(failure::PermissionDenied,
+             fileFailureText(QStringLiteral("Permission denied"), path, problem.reason));
+    case FileProblem::TooLarge:
         fail(failure::OutOfMemory,
              fileFailureText(QStringLiteral("Out of memory"), path,
                              QStringLiteral("the file is larger than 64 MB and cannot be a list")));
-    };
-    if (info.size() > MaxListFileBytes)
-        tooLarge();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        failAccess(file, path);
-    // Read at most one byte past the limit, in case the file grew meanwhile.
-    const QByteArray bytes = file.read(MaxListFileBytes + 1);
-    if (bytes.size() > MaxListFileBytes)
-        tooLarge();
-    if (file.error() != QFileDevice::NoError)
-        failAccess(file, path);
-    return bytes;
+    case FileProblem::NotRegular:
+    case FileProblem::Unreadable:
+        break;
+    }
+    fail(failure::PathFileAccessError,
+         fileFailureText(QStringLiteral("Path/File access error"), path, problem.reason));
 }
 
 QString decodeListBytes(const QByteArray &bytes)
@@ -107,16 +104,21 @@ QByteArray encodeListText(const QString &text)
 void writeListFile(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, and written until every byte is taken: a write cut short by a full
+    // disk only says why when the next write is refused.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         failAccess(file, path);
-    // Flush before commit: commit() alone does not notice a failed last flush (a
-    // full disk) and would put the cut-off file in place of the old one.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        file.commit(); // removes the temporary file
-        fail(failure::DeviceIoError,
-             fileFailureText(QStringLiteral("Device I/O error"), path, reason));
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0) {
+            const QString reason = file.errorString();
+            file.cancelWriting();
+            file.commit(); // removes the temporary file
+            fail(failure::DeviceIoError,
+                 fileFailureText(QStringLiteral("Device I/O error"), path, reason));
+        }
+        done += n;
     }
     if (!file.commit())
         fail(failure::DeviceIoError,
@@ -140,12 +142,15 @@ QString ListItemReader::nextLine()
 {
     if (m_pos >= m_text.size())
         fail(failure::InputPastEndOfFile, QStringLiteral("Input past end of file"));
-    qsizetype end = m_text.indexOf(u'\n', m_pos);
-    qsizetype next = end + 1;
-    if (end < 0)
-        end = next = m_text.size();
-    if (end > m_pos && m_text.at(end - 1) == u'\r')
-        --end;
+    qsizetype end = m_pos;
+    while (end < m_text.size() && m_text.at(end) != u'\n' && m_text.at(end) != u'\r')
+        ++end;
+    // CR LF, LF or a lone CR ends the line.
+    qsizetype next = end;
+    if (next < m_text.size() && m_text.at(next) == u'\r')
+        ++next;
+    if (next < m_text.size() && m_text.at(next) == u'\n')
+        ++next;
     const QString line = m_text.mid(m_pos, end - m_pos);
     m_pos = next;
     return line;

@@ -16,7 +16,8 @@ inline constexpr int MaxListEntries = 32767;
 inline constexpr qint64 MaxListFileBytes = 64 * 1024 * 1024;
 
 // Reads the whole file. Fails with 53 when it does not exist, 70 when it may not be
-// read, 7 when it is far too large to be a list, 75 for other access errors.
+// read, 7 when it is far too large to be a list, 75 for anything that is not a
+// regular file (a folder, a pipe: never waited on) and other access errors.
 QByteArray readListFile(const QString &path);
 
 // Valid UTF-8 holding multi-byte sequences is UTF-8; anything else is Windows-1252.
@@ -28,7 +29,7 @@ QByteArray encodeListText(const QString &text);
 // one is complete. Fails with 75 (or 70) when the file cannot be written.
 void writeListFile(const QString &path, const QByteArray &bytes);
 
-// Reads items one per line (lines end in CR LF or LF).
+// Reads items one per line (lines end in CR LF, LF or CR alone).
 class ListItemReader
 {
 public:

@@ -76,6 +76,7 @@ void PageBuilder::PrintBingo()
         colWidth = rowHeight;
     if (colWidth < rowHeight)
         rowHeight = colWidth;
+    checkCellRoom(rowHeight, colWidth, pictures);
 
     for (int s = 0; s < sheets; ++s) {
         caption(QStringLiteral("Processing bingo card sheet %1 of %2").arg(s + 1).arg(sheets));

@@ -46,6 +46,7 @@ void PageBuilder::PrintCallCards()
         return;
     if (!trap.step([&] { pages = pagesFor(m_entryCount, rows, cols); }))
         return;
+    checkCellRoom(rowHeight, colWidth, pictures);
     CallCardPageCount = pages;
 
     const TextGrid &grid = m_set.FrontGrid;

@@ -19,6 +19,8 @@ BuildResult PageBuilder::RefreshPuzzle()
     });
     m_shrinkText = format::readShrinkText();
     m_surface.startDoc();
+    // Margins that leave no room fail the whole build with one message.
+    checkPrintableArea();
     CallCardPageCount = 0;
     BuildResult result;
     if (m_options.flash) {

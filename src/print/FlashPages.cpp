@@ -6,6 +6,8 @@
 
 #include "core/ErrorTrap.h"
 
+#include <algorithm>
+
 namespace lexicard {
 
 void PageBuilder::PrintFront()
@@ -50,6 +52,7 @@ void PageBuilder::flashPages(bool front)
         return;
     if (!trap.step([&] { pages = pagesFor(m_entryCount, rows, cols); }))
         return;
+    checkCellRoom(rowHeight, colWidth, pictures);
     if (front)
         FrontPageCount = pages;
 
@@ -75,21 +78,18 @@ void PageBuilder::flashPages(bool front)
 bool PageBuilder::fillGridPage(ErrorTrap &trap, const TextGrid &grid, int page, int rows,
                                int cols, int rowHeight, int colWidth, bool pictures)
 {
+    // Only the rows the grid has are visited: with thousands of rows per page, the
+    // cells below the last entry would cost far more than the ones that hold text.
+    int last = -1;
+    if (!trap.step([&] { last = lastRow(grid); }))
+        return false;
+    const int firstRow = page * rows;
+    const int rowsHere = int(std::clamp<qint64>(qint64(last) + 1 - firstRow, 0, rows));
     for (int i = 0; i < cols; ++i) {
-        for (int j = 0; j < rows; ++j) {
-            const int row = j + page * rows;
+        for (int j = 0; j < rowsHere; ++j) {
             QString text;
-            bool skip = false;
-            if (!trap.step([&] {
-                    if (row > lastRow(grid)) {
-                        skip = true;
-                        return;
-                    }
-                    text = cellText(grid, row, i);
-                }))
+            if (!trap.step([&] { text = cellText(grid, firstRow + j, i); }))
                 return false;
-            if (skip)
-                continue;
             if (!pictures) {
                 PositionText(text, j, i, rowHeight, colWidth);
                 continue;

@@ -34,6 +34,14 @@ public:
     void GetCellPadding();
     void GetFont(int index);
     void DrawLines(int numCol, int numRow, int colWidth, int rowHeight, int width);
+    // A stored length in twips, rounded (halves to even). Fails with 6 when it is
+    // larger than any page, before anything is converted.
+    static int twipsOf(double value, int unit, const QString &what);
+    // Fail with a message when the stored margins leave no room on the page, or the
+    // cell padding no room in cells of this size: such a page would be blank or off
+    // the paper.
+    void checkPrintableArea();
+    void checkCellRoom(int rowHeight, int colWidth, bool pictures);
     // (available − reduction) / count, halves to even.
     static int cellSize(int available, int count);
     // Smallest P ≥ 1 with P × rows × cols ≥ entries.

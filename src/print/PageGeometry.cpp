@@ -6,6 +6,8 @@
 
 #include "core/ErrorTrap.h"
 
+#include <cmath>
+
 namespace lexicard {
 
 PageBuilder::PageBuilder(PrintSurface &surface, const CardSet &set, const CardOptions &options,
@@ -21,15 +23,79 @@ void PageBuilder::caption(const QString &text)
         m_input.caption(text);
 }
 
+namespace {
+
+// No page is larger than this many twips on a side (the 16-bit range the layout has
+// always had).
+constexpr double MaxLayoutTwips = 32767;
+
+QString unitName(int unit)
+{
+    return unit == 1 ? QStringLiteral("cm") : QStringLiteral("inches");
+}
+
+} // namespace
+
+int PageBuilder::twipsOf(double value, int unit, const QString &what)
+{
+    // Checked before the conversion: a huge stored number must not wrap around.
+    const double twips = value * format::unitFactor(unit);
+    if (!(std::fabs(twips) <= MaxLayoutTwips))
+        fail(failure::Overflow, QStringLiteral("Overflow: the %1 of %2 %3 is larger than any page")
+                                    .arg(what)
+                                    .arg(value)
+                                    .arg(unitName(unit)));
+    return roundEven(twips);
+}
+
+void PageBuilder::checkPrintableArea()
+{
+    const format::Margins m = format::readMargins();
+    const int top = twipsOf(m.top, m.unit, QStringLiteral("top margin"));
+    const int bottom = twipsOf(m.bottom, m.unit, QStringLiteral("bottom margin"));
+    const int left = twipsOf(m.left, m.unit, QStringLiteral("left margin"));
+    const int right = twipsOf(m.right, m.unit, QStringLiteral("right margin"));
+    const double f = format::unitFactor(m.unit);
+    const auto shown = [&](double twips) { return QString::number(twips / f, 'g', 4); };
+    const int width = m_surface.pageWidth();
+    const int height = m_surface.pageHeight();
+    if (left + right >= width)
+        fail(failure::InvalidPropertyValue,
+             QStringLiteral("Invalid property value: the left and right margins (%1 %3 together) "
+                            "leave no room on a page %2 %3 wide. Make them smaller in the "
+                            "Format dialog.")
+                 .arg(shown(left + right), shown(width), unitName(m.unit)));
+    if (top + bottom >= height)
+        fail(failure::InvalidPropertyValue,
+             QStringLiteral("Invalid property value: the top and bottom margins (%1 %3 together) "
+                            "leave no room on a page %2 %3 high. Make them smaller in the "
+                            "Format dialog.")
+                 .arg(shown(top + bottom), shown(height), unitName(m.unit)));
+}
+
+void PageBuilder::checkCellRoom(int rowHeight, int colWidth, bool pictures)
+{
+    // The padding goes on both sides of a cell, across for text, all round for
+    // pictures; beyond that nothing fits in it.
+    if (colWidth < 0 || rowHeight < 0 || 2 * CellPadding > colWidth ||
+        (pictures && 2 * CellPadding > rowHeight))
+        fail(failure::InvalidPropertyValue,
+             QStringLiteral("Invalid property value: a cell padding of %1 twips leaves no room in "
+                            "cells of %2 × %3 twips. Make the padding smaller in the Format "
+                            "dialog, or use fewer rows or columns.")
+                 .arg(CellPadding)
+                 .arg(colWidth)
+                 .arg(rowHeight));
+}
+
 void PageBuilder::SetMargins(bool front)
 {
     const format::Margins m = format::readMargins();
-    const double f = format::unitFactor(m.unit);
-    m_surface.setMarginTop(roundEven(m.top * f));
-    m_surface.setMarginBottom(roundEven(m.bottom * f));
+    m_surface.setMarginTop(twipsOf(m.top, m.unit, QStringLiteral("top margin")));
+    m_surface.setMarginBottom(twipsOf(m.bottom, m.unit, QStringLiteral("bottom margin")));
     // Backs are mirrored: printed on the reverse, each back falls behind its front.
-    const int left = roundEven(m.left * f);
-    const int right = roundEven(m.right * f);
+    const int left = twipsOf(m.left, m.unit, QStringLiteral("left margin"));
+    const int right = twipsOf(m.right, m.unit, QStringLiteral("right margin"));
     m_surface.setMarginLeft(front ? left : right);
     m_surface.setMarginRight(front ? right : left);
 }
@@ -40,7 +106,7 @@ void PageBuilder::AlignMargins()
     int s = 0;
     if (!trap.step([&] {
             const format::Alignment a = format::readAlignment();
-            s = roundEven(double(a.shift) * format::unitFactor(a.unit));
+            s = twipsOf(a.shift, a.unit, QStringLiteral("front side shift"));
             if (s != 0 && a.left)
                 s = -s;
         }))
@@ -62,10 +128,7 @@ void PageBuilder::AlignMargins()
 void PageBuilder::GetCellPadding()
 {
     const format::Padding p = format::readPadding();
-    const int padding = roundEven(double(p.amount) * format::unitFactor(p.unit));
-    if (padding < -32768 || padding > 32767)
-        fail(failure::Overflow, QStringLiteral("Overflow: cell padding %1 twips").arg(padding));
-    CellPadding = padding;
+    CellPadding = twipsOf(p.amount, p.unit, QStringLiteral("cell padding"));
 }
 
 void PageBuilder::GetFont(int index)

@@ -1,5 +1,6 @@
 #include "print/Pictures.h"
 
+#include "core/FileAccess.h"
 #include "core/ProgramDir.h"
 #include "lists/OpenList.h"
 #include "print/PicturePaths.h"
@@ -7,7 +8,6 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
@@ -87,12 +87,14 @@ bool looksLikeHeaderlessDib(const QByteArray &bytes)
            headerSize == 108 || headerSize == 124;
 }
 
-// Whether an uncompressed bitmap holds all the bits its header says it has.
-// `info` is where its info header starts (after the file header, if any).
-bool bitmapBitsPresent(const QByteArray &bytes, qsizetype info)
+// Why an uncompressed bitmap cannot be read as it stands (cut short, or larger than
+// any picture we take), or an empty text. `info` is where its info header starts
+// (after the file header, if any).
+QString bitmapProblem(const QByteArray &bytes, qsizetype info)
 {
+    const QString cutShort = QStringLiteral("the bitmap file is cut short");
     if (bytes.size() < info + 16)
-        return false;
+        return cutShort;
     const auto u16 = [&](qsizetype at) {
         return qFromLittleEndian<quint16>(bytes.constData() + at);
     };
@@ -107,18 +109,21 @@ bool bitmapBitsPresent(const QByteArray &bytes, qsizetype info)
         bits = u16(info + 10);
     } else {
         if (infoSize < 40 || bytes.size() < info + 40)
-            return false;
+            return cutShort;
         width = qint32(u32(info + 4));
         height = qint32(u32(info + 8));
         bits = u16(info + 14);
         compression = u32(info + 16);
         colours = u32(info + 32);
     }
-    if (compression != 0 && compression != 3)
-        return true; // run-length data: the reader checks it as it goes
     height = height < 0 ? -height : height;
+    // Checked before any size is multiplied out.
+    if (width > MaxPicturePixels || height > MaxPicturePixels)
+        return QStringLiteral("%1 × %2 pixels is too large").arg(width).arg(height);
+    if (compression != 0 && compression != 3)
+        return {}; // run-length data: the reader checks it as it goes
     if (width <= 0 || height <= 0 || bits <= 0 || bits > 32)
-        return false;
+        return cutShort;
     const qint64 stride = ((width * bits + 31) / 32) * 4;
     qint64 start = 0;
     if (info == 14) {
@@ -128,7 +133,7 @@ bool bitmapBitsPresent(const QByteArray &bytes, qsizetype info)
         start = infoSize + palette * (infoSize == 12 ? 3 : 4) +
                 (compression == 3 && infoSize == 40 ? 12 : 0);
     }
-    return start + stride * height <= bytes.size();
+    return start + stride * height <= bytes.size() ? QString() : cutShort;
 }
 
 QImage readImage(const QByteArray &bytes, const QByteArray &format, QString *error)
@@ -154,10 +159,13 @@ PicturePtr svgPicture(const QByteArray &svg, const QString &name)
     QSvgRenderer renderer(svg);
     if (!renderer.isValid())
         invalidPicture(name, QStringLiteral("not a readable SVG drawing"));
-    const QSize natural = renderer.defaultSize() * TwipsPerBitmapPixel;
-    if (natural.isEmpty() || natural.width() > MaxVectorTwips || natural.height() > MaxVectorTwips)
+    // Multiplied out in 64 bits: a drawing may claim any size.
+    const QSize pixels = renderer.defaultSize();
+    const qint64 width = qint64(pixels.width()) * TwipsPerBitmapPixel;
+    const qint64 height = qint64(pixels.height()) * TwipsPerBitmapPixel;
+    if (width <= 0 || height <= 0 || width > MaxVectorTwips || height > MaxVectorTwips)
         invalidPicture(name, QStringLiteral("the drawing has no usable size"));
-    return std::make_shared<VectorPicture>(natural, svg);
+    return std::make_shared<VectorPicture>(QSize(int(width), int(height)), svg);
 }
 
 } // namespace
@@ -190,12 +198,15 @@ PicturePtr pictureFromBytes(const QByteArray &bytes, const QString &suffixIn, co
         return svgPicture(bytes, name);
 
     // The bitmap reader takes a file cut short and leaves the missing rows undefined.
-    if (bytes.startsWith("BM") && !bitmapBitsPresent(bytes, 14))
-        invalidPicture(name, QStringLiteral("the bitmap file is cut short"));
+    if (bytes.startsWith("BM")) {
+        if (const QString problem = bitmapProblem(bytes, 14); !problem.isEmpty())
+            invalidPicture(name, problem);
+    }
     if (looksLikeHeaderlessDib(bytes) &&
-        (suffix == QStringLiteral("dib") || suffix == QStringLiteral("bmp")) &&
-        !bitmapBitsPresent(bytes, 0))
-        invalidPicture(name, QStringLiteral("the bitmap file is cut short"));
+        (suffix == QStringLiteral("dib") || suffix == QStringLiteral("bmp"))) {
+        if (const QString problem = bitmapProblem(bytes, 0); !problem.isEmpty())
+            invalidPicture(name, problem);
+    }
 
     QString error;
     QImage image = readImage(bytes, QByteArray(), &error);
@@ -217,19 +228,27 @@ PicturePtr loadPicture(const QString &stored)
 {
     // A list's pictures may have travelled with it from another computer.
     const QString path = resolvePicturePath(stored, openList().CurrentListPath);
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.exists() || info.isDir())
+    if (path.isEmpty())
         fail(failure::FileNotFound, QStringLiteral("File not found: %1").arg(stored));
-    if (info.size() > MaxPictureFileBytes)
-        invalidPicture(path, QStringLiteral("the file is too large"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // The type is checked before anything is read: a pipe would keep the read waiting.
+    auto read = readRegularFile(path, MaxPictureFileBytes);
+    if (const auto *problem = std::get_if<FileProblem>(&read)) {
+        switch (problem->kind) {
+        case FileProblem::Missing:
+            fail(failure::FileNotFound, QStringLiteral("File not found: %1").arg(stored));
+        case FileProblem::TooLarge:
+            invalidPicture(path, QStringLiteral("the file is too large"));
+        case FileProblem::Denied:
+            fail(failure::PermissionDenied,
+                 QStringLiteral("Permission denied: %1 (%2)").arg(path, problem->reason));
+        case FileProblem::NotRegular:
+        case FileProblem::Unreadable:
+            break;
+        }
         fail(failure::PathFileAccessError,
-             QStringLiteral("Path/File access error: %1 (%2)").arg(path, file.errorString()));
-    const QByteArray bytes = file.read(MaxPictureFileBytes + 1);
-    if (bytes.size() > MaxPictureFileBytes)
-        invalidPicture(path, QStringLiteral("the file is too large"));
-    return pictureFromBytes(bytes, info.suffix(), path);
+             QStringLiteral("Path/File access error: %1 (%2)").arg(path, problem->reason));
+    }
+    return pictureFromBytes(std::get<QByteArray>(read), QFileInfo(path).suffix(), path);
 }
 
 QString freeSpacePicturePath()

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include <cmath>
+#include <cstddef>
+#include <cstdlib>
 #include <cstring>
 
 extern "C" {
@@ -77,8 +79,12 @@ bool standardHeaderAt(const QByteArray &bytes, qsizetype at)
 }
 
 // An embedded device-independent bitmap must describe a sane picture whose bits fit
-// in what is left of its record.
-void checkDib(const Reader &r, qsizetype at, qsizetype end)
+// in what is left of its record, read the way the metafile library reads it: its
+// palette has as many entries as the header counts whatever the depth, and a record
+// may give the picture's size in place of the header (`width`, `height`; 0: the
+// header's).
+void checkDib(const Reader &r, qsizetype at, qsizetype end, quint16 recordWidth = 0,
+              quint16 recordHeight = 0)
 {
     if (at + 12 > end)
         malformed(QStringLiteral("a bitmap record is cut short"));
@@ -110,12 +116,22 @@ void checkDib(const Reader &r, qsizetype at, qsizetype end)
         malformed(QStringLiteral("a bitmap record has an impossible colour depth"));
     if (compression != 0 && compression != 3)
         malformed(QStringLiteral("a compressed bitmap record is not supported"));
-    const qint64 palette = bits <= 8 ? (colours ? colours : (1LL << bits)) : 0;
-    if (palette > 256)
-        malformed(QStringLiteral("a bitmap record has an impossible palette"));
+    // The library sizes the pixels by the record's width and height where it gives them.
+    if (recordWidth)
+        width = recordWidth;
+    if (recordHeight)
+        height = recordHeight;
+    if (width > MaxDibSide || height > MaxDibSide)
+        malformed(QStringLiteral("a bitmap record has an impossible size"));
+    qint64 palette = colours;
+    if (bits <= 8)
+        palette = colours ? std::min<qint64>(colours, 1LL << bits) : (1LL << bits);
     const qint64 stride = ((width * bits + 31) / 32) * 4;
-    const qint64 need = qint64(infoSize) + palette * (infoSize == 12 ? 3 : 4) +
-                        (compression == 3 ? 12 : 0) + stride * height;
+    const qint64 paletteBytes = palette * (infoSize == 12 ? 3 : 4);
+    if (paletteBytes > end - at)
+        malformed(QStringLiteral("a bitmap record has an impossible palette"));
+    const qint64 need =
+        qint64(infoSize) + paletteBytes + (compression == 3 ? 12 : 0) + stride * height;
     if (at + need > end)
         malformed(QStringLiteral("a bitmap record holds fewer bits than its picture needs"));
 }
@@ -129,10 +145,6 @@ void checkRecord(const Reader &r, quint16 function, qsizetype at, qsizetype end)
             malformed(QStringLiteral("a record holds less than it says"));
     };
     const quint32 words = r.u32(at);
-    // Records that may carry a bitmap: where its header starts after the parameters.
-    const auto dibAt = [&](int paramWords) -> qsizetype {
-        return quint32(paramWords + 3) < words ? params + 2 * paramWords : -1;
-    };
     switch (function) {
     case 0x0324: // polygon
     case 0x0325: // polyline
@@ -171,24 +183,24 @@ void checkRecord(const Reader &r, quint16 function, qsizetype at, qsizetype end)
         need(4);
         need(4 + 4LL * r.u16(params + 2));
         break;
+    // Every record the library reads a bitmap from, at the place it reads it: only a
+    // bit block transfer of exactly 12 words goes without one.
     case 0x0940: // DIB bit block transfer
-        if (const qsizetype dib = dibAt(8); dib >= 0)
-            checkDib(r, dib, end);
+        if (words != 12)
+            checkDib(r, params + 2 * 8, end);
         break;
     case 0x0B41: // DIB stretch block transfer
-        if (const qsizetype dib = dibAt(10); dib >= 0)
-            checkDib(r, dib, end);
+        checkDib(r, params + 2 * 10, end);
         break;
     case 0x0F43: // stretch DIB
-        if (const qsizetype dib = dibAt(11); dib >= 0)
-            checkDib(r, dib, end);
+        checkDib(r, params + 2 * 11, end);
         break;
-    case 0x0d33: // set DIB to device
-        if (const qsizetype dib = dibAt(9); dib >= 0)
-            checkDib(r, dib, end);
+    case 0x0d33: // set DIB to device: the record gives the picture's size
+        need(2 * 9);
+        checkDib(r, params + 2 * 9, end, r.u16(params + 2 * 2), r.u16(params + 2 * 1));
         break;
     case 0x0142: // DIB pattern brush
-        checkDib(r, params + 4, end);
+        checkDib(r, params + 2 * 2, end);
         break;
     default:
         break;
@@ -287,6 +299,54 @@ const wmfMapping *standardFontFiles()
     return mapping.data();
 }
 
+// Every allocation of a session goes through this budget: whatever a record slips
+// past the checks above, the library cannot take more than 256 MB for one picture.
+class MemoryBudget
+{
+public:
+    static constexpr size_t Limit = 256u * 1024 * 1024;
+
+    static void *allocate(void *context, size_t size)
+    {
+        return static_cast<MemoryBudget *>(context)->resize(nullptr, size);
+    }
+    static void *reallocate(void *context, void *memory, size_t size)
+    {
+        return static_cast<MemoryBudget *>(context)->resize(memory, size);
+    }
+    static void release(void *context, void *memory)
+    {
+        if (!memory)
+            return;
+        Block *block = static_cast<Block *>(memory) - 1;
+        static_cast<MemoryBudget *>(context)->m_used -= block->size;
+        std::free(block);
+    }
+
+private:
+    // Each allocation carries its size in front of it.
+    struct alignas(std::max_align_t) Block
+    {
+        size_t size;
+    };
+
+    void *resize(void *memory, size_t size)
+    {
+        Block *old = memory ? static_cast<Block *>(memory) - 1 : nullptr;
+        const size_t oldSize = old ? old->size : 0;
+        if (size > Limit || m_used - oldSize + size > Limit)
+            return nullptr; // the library reports it as out of memory
+        auto *block = static_cast<Block *>(std::realloc(old, sizeof(Block) + size));
+        if (!block)
+            return nullptr;
+        block->size = size;
+        m_used = m_used - oldSize + size;
+        return block + 1;
+    }
+
+    size_t m_used = 0;
+};
+
 // Owns one libwmf session.
 class Session
 {
@@ -295,14 +355,18 @@ public:
     {
         wmfAPI_Options options;
         std::memset(&options, 0, sizeof options);
+        options.context = &m_budget;
+        options.malloc = &MemoryBudget::allocate;
+        options.realloc = &MemoryBudget::reallocate;
+        options.free = &MemoryBudget::release;
         options.function = wmf_svg_function;
         static wmfFontMap noFontNames[] = {{nullptr, nullptr, nullptr, nullptr, nullptr}};
         static wmfMapping noSubstitutes[] = {{nullptr, nullptr, FT_ENCODING_NONE}};
         options.font.wmf = noFontNames;
         options.font.sub = noSubstitutes;
         options.font.ps = const_cast<wmfMapping *>(standardFontFiles());
-        const unsigned long flags = WMF_OPT_FUNCTION | WMF_OPT_FONTMAP | WMF_OPT_IGNORE_NONFATAL |
-                                    WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
+        const unsigned long flags = WMF_OPT_ALLOC | WMF_OPT_FUNCTION | WMF_OPT_FONTMAP |
+                                    WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
         if (wmf_api_create(&api, flags, &options) != wmf_E_None) {
             if (api)
                 wmf_api_destroy(api);
@@ -315,7 +379,13 @@ public:
         if (api)
             wmf_api_destroy(api);
     }
+    Session(const Session &) = delete;
+    Session &operator=(const Session &) = delete;
+
     wmfAPI *api = nullptr;
+
+private:
+    MemoryBudget m_budget; // destroyed after the destructor has given everything back
 };
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "support/RendererRun.h"
+#include "support/HostileFiles.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -6,6 +7,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+using lexicard::test::makeFifo;
 
 namespace {
 
@@ -43,6 +46,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> tmp;
     QString settingsFile;
+    QTemporaryDir hostile; // files that are no list or settings file
 };
 
 void TestRender::init()
@@ -82,6 +86,18 @@ void TestRender::exitCodesAndMessages_data()
     QTest::newRow("missing list") << QStringList{fixtures + "/nothing.dat"} << 2
                                   << "does not exist";
     QTest::newRow("folder as list") << QStringList{fixtures} << 2 << "is a folder";
+    // Neither may keep the renderer waiting; a large settings file is not read whole.
+    const QString pipe = hostile.filePath(QStringLiteral("pipe"));
+    QVERIFY(makeFifo(pipe));
+    const QString huge = hostile.filePath(QStringLiteral("huge.conf"));
+    QFile hugeFile(huge);
+    QVERIFY(hugeFile.open(QIODevice::WriteOnly) && hugeFile.resize(65 * 1024 * 1024));
+    QTest::newRow("named pipe as list")
+        << QStringList{pipe} << 2 << "is a named pipe, not a regular file";
+    QTest::newRow("named pipe as settings")
+        << QStringList{"--settings", pipe, fruit} << 2 << "is a named pipe, not a regular file";
+    QTest::newRow("settings file of 65 MB")
+        << QStringList{"--settings", huge, fruit} << 2 << "is larger than 64 MB";
     QTest::newRow("no list") << QStringList{} << 1 << "Usage:";
     QTest::newRow("two lists") << QStringList{fruit, fruit} << 1 << "Usage:";
     QTest::newRow("both types") << QStringList{"--flash", "--bingo", fruit} << 1 << "Usage:";

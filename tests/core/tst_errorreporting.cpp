@@ -1,3 +1,4 @@
+#include "support/HostileFiles.h"
 #include "support/ScriptedUi.h"
 #include "support/TestFiles.h"
 
@@ -249,6 +250,7 @@ void TestErrorReporting::unwritableLog_data()
     QTest::addColumn<QString>("logName");
     QTest::newRow("log path is a folder") << "folder";
     QTest::newRow("log folder missing") << "missing/LogFile.Txt";
+    QTest::newRow("log path is a named pipe") << "fifo";
 }
 
 void TestErrorReporting::unwritableLog()
@@ -259,19 +261,24 @@ void TestErrorReporting::unwritableLog()
     TempStore store;
     QDir(store.dir()).mkdir(QStringLiteral("folder"));
     const QString logPath = QDir(store.dir()).filePath(logName);
+    if (logName == QLatin1String("fifo"))
+        QVERIFY(makeFifo(logPath));
     setLogFilePath(logPath);
     errorState().logErrorsOn = true;
     ErrorTrap trap(QStringLiteral("Test.Procedure"));
 
-    const bool goesOn =
-        trap.step([] { fail(failure::DeviceIoError, QStringLiteral("Device I/O error")); });
-    AppendToLog(QStringLiteral("more"));
+    bool goesOn = false;
+    QVERIFY(endsWithoutWaiting(logPath, [&] {
+        goesOn =
+            trap.step([] { fail(failure::DeviceIoError, QStringLiteral("Device I/O error")); });
+        AppendToLog(QStringLiteral("more"));
+    }));
 
     // The report was shown and answered; the program carries on without its log.
     QVERIFY(goesOn);
     QCOMPARE(ui.reports.size(), 1);
     QCOMPARE(errorState().errorResponse, short(Answer::Yes));
-    QVERIFY(QFileInfo(logPath).isDir() || !QFile::exists(logPath));
+    QVERIFY(!QFileInfo(logPath).isFile());
 }
 
 QTEST_GUILESS_MAIN(TestErrorReporting)

@@ -158,7 +158,8 @@ private slots:
         QTest::newRow("rounds up to 1") << "0.6" << 1;
         QTest::newRow("half rounds to 0") << "0.5" << 1;
         QTest::newRow("below a half") << "0.2" << 1;
-        QTest::newRow("16-bit top") << "32767" << 32767;
+        QTest::newRow("widest a pen draws") << "2184" << 2184;
+        QTest::newRow("wider than a pen draws: limited") << "32767" << 2184;
         QTest::newRow("beyond 16 bits") << "32768" << 1;
         QTest::newRow("zero") << "0" << 1;
         QTest::newRow("negative") << "-4" << 1;

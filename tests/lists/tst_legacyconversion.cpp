@@ -1,3 +1,4 @@
+#include "support/HostileFiles.h"
 #include "support/ScriptedUi.h"
 #include "ListTestSupport.h"
 
@@ -151,6 +152,7 @@ void TestLegacyConversion::failuresAreLoggedOnly_data()
     QTest::newRow("file gone") << "" << QByteArray() << 53;
     // More records than a list can hold would convert into a list that cannot load.
     QTest::newRow("32768 records") << "HUGE.DAT" << record("w", "d").repeated(32768) << 6;
+    QTest::newRow("named pipe") << "PIPE.DAT" << QByteArray() << 75;
 }
 
 void TestLegacyConversion::failuresAreLoggedOnly()
@@ -161,10 +163,14 @@ void TestLegacyConversion::failuresAreLoggedOnly()
     ScriptedUi ui;
     TempStore store;
     errorState().logErrorsOn = true;
-    const QString path = name.isEmpty() ? QDir(m_dir.path()).filePath(QStringLiteral("GONE.DAT"))
-                                        : writeFile(m_dir.path(), name, content);
+    const bool pipe = name == QLatin1String("PIPE.DAT");
+    QString path = QDir(m_dir.path()).filePath(name.isEmpty() ? QStringLiteral("GONE.DAT") : name);
+    if (pipe)
+        QVERIFY(makeFifo(path));
+    else if (!name.isEmpty())
+        path = writeFile(m_dir.path(), name, content);
 
-    UpdateDatabase(path);
+    QVERIFY(endsWithoutWaiting(path, [&] { UpdateDatabase(path); }));
 
     QCOMPARE(ui.messages.size(), 1); // the notice comes first
     QVERIFY(ui.reports.isEmpty());
@@ -175,7 +181,7 @@ void TestLegacyConversion::failuresAreLoggedOnly()
         qPrintable(log));
     QVERIFY(log.endsWith(QLatin1String("Continue?\r\nNo alert\r\n\r\n")));
     QCOMPARE(QFile::exists(path), !name.isEmpty());
-    if (!name.isEmpty())
+    if (!name.isEmpty() && !pipe)
         QCOMPARE(fileBytes(path), content);
 }
 

@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
+
 #include <csignal>
 #include <sys/resource.h>
 
@@ -319,9 +322,15 @@ void TestListWriters::failedWriteKeepsOldFile_data()
     QTest::addColumn<bool>("pictures");
     QTest::addColumn<bool>("missingFolder");
     QTest::addColumn<QString>("report");
-    QTest::newRow("word list, disk full") << false << false << "WordLists.SaveDatabase 57";
-    QTest::newRow("picture list, disk full") << true << false << "PictureLists.SavePictureList 57";
-    QTest::newRow("word list, folder gone") << false << true << "WordLists.SaveDatabase 75";
+    QTest::addColumn<QString>("reason"); // the system's own words, carried to the person
+    // A file size limit stands in for a full disk: the write is cut short the same way.
+    const QString tooLarge = QString::fromLocal8Bit(std::strerror(EFBIG));
+    QTest::newRow("word list, disk full")
+        << false << false << "WordLists.SaveDatabase 57" << tooLarge;
+    QTest::newRow("picture list, disk full")
+        << true << false << "PictureLists.SavePictureList 57" << tooLarge;
+    QTest::newRow("word list, folder gone")
+        << false << true << "WordLists.SaveDatabase 75" << "No such file or directory";
 }
 
 void TestListWriters::failedWriteKeepsOldFile()
@@ -329,6 +338,7 @@ void TestListWriters::failedWriteKeepsOldFile()
     QFETCH(bool, pictures);
     QFETCH(bool, missingFolder);
     QFETCH(QString, report);
+    QFETCH(QString, reason);
     ScriptedUi ui;
     RecordingViews views;
     const QByteArray old("1\r\n1\r\n1\r\n\"a\"\r\n\"b\"\r\n");
@@ -344,6 +354,7 @@ void TestListWriters::failedWriteKeepsOldFile()
     }
 
     QCOMPARE(reportedFailures(ui.reports), QStringList{report});
+    QVERIFY2(ui.reports[0].contains(reason), qPrintable(ui.reports[0]));
     QCOMPARE(fileBytes(m_path), old);
     const QString name = QFileInfo(m_path).fileName();
     QCOMPARE(QDir(m_dir.path()).entryList({name + u'*'}, QDir::Files | QDir::Hidden),

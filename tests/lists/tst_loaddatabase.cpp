@@ -1,3 +1,4 @@
+#include "support/HostileFiles.h"
 #include "support/ScriptedUi.h"
 #include "ListTestSupport.h"
 
@@ -27,6 +28,8 @@ private slots:
     void missingFileKeepsKind();
     void unreadablePath_data();
     void unreadablePath();
+    void notARegularFile_data();
+    void notARegularFile();
     void oversizedFileRefused();
     void readsItems_data();
     void readsItems();
@@ -130,6 +133,8 @@ void TestLoadDatabase::readsEntries_data()
         << "padded_word.dat" << Answer::Yes << short(0) << 1 << QList<int>{5, 3}
         << QStringList{"  pear |a pear"} << QStringList{};
     QTest::newRow("LF line ends") << "lf_only.dat" << Answer::Yes << short(0) << 1
+                                  << QList<int>{6, 22} << fruit.mid(0, 1) << QStringList{};
+    QTest::newRow("CR line ends") << "cr_only.dat" << Answer::Yes << short(0) << 1
                                   << QList<int>{6, 22} << fruit.mid(0, 1) << QStringList{};
     QTest::newRow("Windows-1252 bytes 0x80 to 0x9F")
         << "ansi.dat" << Answer::Yes << short(0) << 2 << QList<int>{7, 16}
@@ -323,6 +328,40 @@ void TestLoadDatabase::unreadablePath()
     QCOMPARE(views.calls, calls);
 }
 
+void TestLoadDatabase::notARegularFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("folder") << "folder"
+                            << "a folder, not a file";
+    QTest::newRow("named pipe") << "fifo"
+                                << "a named pipe, not a regular file";
+    QTest::newRow("link to itself") << "loop"
+                                    << "Too many levels of symbolic links";
+}
+
+void TestLoadDatabase::notARegularFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    ScriptedUi ui;
+    ui.defaultAnswer = Answer::No;
+    RecordingViews views;
+    const QString path = m_dir.filePath(kind + QStringLiteral(".dat"));
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QDir(m_dir.path()).mkdir(kind + QStringLiteral(".dat")));
+    else if (kind == QLatin1String("fifo"))
+        QVERIFY(makeFifo(path));
+    else
+        QVERIFY(makeLinkLoop(path));
+    openList().CurrentListPath = path;
+
+    QVERIFY(endsWithoutWaiting(path, [] { openList().LoadDatabase(); }));
+
+    QCOMPARE(reportedFailures(ui.reports), QStringList{"Lexicard.LoadDatabase 75"});
+    QVERIFY2(ui.reports[0].contains(reason), qPrintable(ui.reports[0]));
+}
+
 void TestLoadDatabase::oversizedFileRefused()
 {
     ScriptedUi ui;
@@ -389,6 +428,11 @@ void TestLoadDatabase::readsItems()
     QCOMPARE(texts.readText(), text);
     QCOMPARE(texts.readText(), QStringLiteral("next"));
     QVERIFY(texts.atEnd());
+
+    // A lone CR ends a line as well as CR LF does.
+    ListItemReader crOnly(line + QStringLiteral("\rnext"));
+    QCOMPARE(crOnly.readText(), text);
+    QCOMPARE(crOnly.readText(), QStringLiteral("next"));
 
     ListItemReader numbers(line + QStringLiteral("\nnext"));
     try {

@@ -75,6 +75,8 @@ private slots:
     void textThatDoesNotFitItsCard_data();
     void textThatDoesNotFitItsCard();
     void badFontReportedAndBuildGoesOn();
+    void hugeOrImpossibleFormat_data();
+    void hugeOrImpossibleFormat();
     void openListOnThePaperOfThePrinterSetUp_data();
     void openListOnThePaperOfThePrinterSetUp();
 };
@@ -723,6 +725,67 @@ void DocumentsTest::badFontReportedAndBuildGoesOn()
     for (const SurfaceItem &item : surface.pageItems(1))
         if (item.kind == SurfaceItem::Text)
             QCOMPARE(surface.font(item.font).size, 20.0);
+}
+
+void DocumentsTest::hugeOrImpossibleFormat_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("why");
+    QTest::addColumn<bool>("buildFails"); // else: reported, and the cards still printed
+    // Letter paper, 8.5 × 11 inches; five columns of cards 1.5 inches wide.
+    QTest::newRow("margin of 1e9 inches")
+        << "Margins" << "Top" << "1e9" << 6
+        << "the top margin of 1e+09 inches is larger than any page" << true;
+    QTest::newRow("left and right margins wider than the page")
+        << "Margins" << "Left" << "8" << 380 << "(8.5 inches together) leave no room on a page 8.5 inches wide"
+        << true;
+    QTest::newRow("top and bottom margins taller than the page")
+        << "Margins" << "Bottom" << "10" << 380 << "(11 inches together) leave no room on a page 11 inches high"
+        << true;
+    QTest::newRow("padding wider than a cell")
+        << "Padding" << "Amount" << "1" << 380 << "a cell padding of 1440 twips leaves no room"
+        << true;
+    QTest::newRow("padding of 1e9 inches")
+        << "Padding" << "Amount" << "1e9" << 6
+        << "the cell padding of 1e+09 inches is larger than any page" << false;
+    QTest::newRow("shift of 1e9 inches")
+        << "Align" << "Shift" << "1e9" << 6
+        << "the front side shift of 1e+09 inches is larger than any page" << false;
+}
+
+void DocumentsTest::hugeOrImpossibleFormat()
+{
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(int, number);
+    QFETCH(QString, why);
+    QFETCH(bool, buildFails);
+    TempStore store;
+    ScriptedUi ui;
+    ::store(section, key, value);
+    const auto list = numberedEntries(4);
+    PrintSurface surface;
+    try {
+        buildDocument(surface, flashSet(list, 5), CardOptions{}, inputFor(list));
+        QVERIFY2(!buildFails, "the build went on");
+        QCOMPARE(ui.reports.size(), 1);
+        QVERIFY2(ui.reports[0].contains(QStringLiteral("Error Number: %1").arg(number)),
+                 qPrintable(ui.reports[0]));
+        QVERIFY2(ui.reports[0].contains(why), qPrintable(ui.reports[0]));
+        // Every card is still printed, on the paper.
+        QCOMPARE(pageTexts(surface, 0).size(), 4);
+        for (const SurfaceItem &item : surface.pageItems(0))
+            if (item.kind == SurfaceItem::Text)
+                QVERIFY(item.a >= 0 && item.a < 12240 && item.b >= 0 && item.b < 15840);
+    } catch (const Failure &f) {
+        QVERIFY2(buildFails, qPrintable(f.description));
+        QCOMPARE(f.number, number);
+        QVERIFY2(f.description.contains(why), qPrintable(f.description));
+    }
 }
 
 void DocumentsTest::openListOnThePaperOfThePrinterSetUp_data()

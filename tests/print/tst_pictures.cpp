@@ -3,6 +3,7 @@
 #include "PrintFixtures.h"
 
 #include "print/Pictures.h"
+#include "support/HostileFiles.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -49,6 +50,30 @@ QByteArray fileBytes(const QString &path)
     return file.readAll();
 }
 
+// The small placeable metafile with `record` (function, then parameter bytes) drawn
+// before its end.
+QByteArray wmfWith(quint16 function, const QByteArray &parameters)
+{
+    const QByteArray wmf = placeableWmf(1000, 500, 1440);
+    QByteArray head(6, 0);
+    qToLittleEndian<quint32>(quint32(3 + parameters.size() / 2), head.data());
+    qToLittleEndian<quint16>(function, head.data() + 4);
+    return wmf.left(wmf.size() - 6) + head + parameters + wmf.right(6);
+}
+
+// A 1 × 1 bitmap header of `bits` bits counting `colours` palette entries, and its pixel.
+QByteArray dibBytes(int bits, quint32 colours)
+{
+    QByteArray dib(40 + 4, 0);
+    qToLittleEndian<quint32>(40, dib.data());
+    qToLittleEndian<qint32>(1, dib.data() + 4);
+    qToLittleEndian<qint32>(1, dib.data() + 8);
+    qToLittleEndian<quint16>(1, dib.data() + 12);
+    qToLittleEndian<quint16>(quint16(bits), dib.data() + 14);
+    qToLittleEndian<quint32>(colours, dib.data() + 32);
+    return dib;
+}
+
 // The colour in the middle of the picture drawn into a 100 × 100 image.
 QColor middleColour(const Picture &picture)
 {
@@ -71,6 +96,8 @@ private slots:
     void naturalSizes();
     void brokenFilesFail_data();
     void brokenFilesFail();
+    void notAFile_data();
+    void notAFile();
     void damagedBytesNeverCrash_data();
     void damagedBytesNeverCrash();
     void metafileDrawingKeepsItsPlaceInTheBox();
@@ -146,6 +173,7 @@ void PicturesTest::brokenFilesFail_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("suffix");
     QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("why"); // in the description; empty: not checked
 
     const QByteArray wmf = placeableWmf(1000, 500, 1440);
     QByteArray noUnits = wmf;
@@ -160,22 +188,49 @@ void PicturesTest::brokenFilesFail_data()
     dibTooBig[18] = char(0xFF); // width 0x..FF: far more pixels than the file holds
     dibTooBig[19] = char(0x7F);
 
-    QTest::newRow("empty") << QByteArray() << "bmp" << failure::InvalidPicture;
+    QTest::newRow("empty") << QByteArray() << "bmp" << failure::InvalidPicture << "";
     QTest::newRow("text named .bmp")
-        << QByteArray("not a picture at all") << "bmp" << failure::InvalidPicture;
+        << QByteArray("not a picture at all") << "bmp" << failure::InvalidPicture << "";
     QTest::newRow("text named .wmf")
-        << QByteArray("not a metafile, honestly") << "wmf" << failure::InvalidPicture;
-    QTest::newRow("bitmap cut short") << bmpBytes().left(100) << "bmp" << failure::InvalidPicture;
-    QTest::newRow("bitmap wider than its bits") << dibTooBig << "bmp" << failure::InvalidPicture;
-    QTest::newRow("metafile without units per inch") << noUnits << "wmf" << failure::InvalidPicture;
+        << QByteArray("not a metafile, honestly") << "wmf" << failure::InvalidPicture << "";
+    QTest::newRow("bitmap cut short")
+        << bmpBytes().left(100) << "bmp" << failure::InvalidPicture << "";
+    QTest::newRow("bitmap wider than its bits")
+        << dibTooBig << "bmp" << failure::InvalidPicture << "";
+    QTest::newRow("metafile without units per inch")
+        << noUnits << "wmf" << failure::InvalidPicture << "";
     QTest::newRow("metafile record past the end")
-        << recordTooLong << "wmf" << failure::InvalidPicture;
+        << recordTooLong << "wmf" << failure::InvalidPicture << "";
     QTest::newRow("metafile without end record")
-        << wmf.left(wmf.size() - 6) << "wmf" << failure::InvalidPicture;
+        << wmf.left(wmf.size() - 6) << "wmf" << failure::InvalidPicture << "";
     QTest::newRow("metafile polygon with more points than bytes")
-        << polygonOverrun << "wmf" << failure::InvalidPicture;
+        << polygonOverrun << "wmf" << failure::InvalidPicture << "";
     QTest::newRow("SVG that is not")
-        << QByteArray("<svg><unclosed") << "svg" << failure::InvalidPicture;
+        << QByteArray("<svg><unclosed") << "svg" << failure::InvalidPicture << "";
+
+    // The metafile library reads a bitmap from these records and allocates what the
+    // bitmap's header asks for: a palette of billions of colours, or a header read
+    // from nothing when the record ends where its bitmap should start.
+    const QByteArray stretchParameters(2 * 10, 0);
+    QTest::newRow("metafile 24-bit bitmap claiming billions of colours")
+        << wmfWith(0x0B41, stretchParameters + dibBytes(24, 0xFFFFFFFF)) << "wmf"
+        << failure::InvalidPicture << "impossible palette";
+    QTest::newRow("metafile bitmap blit of 11 words")
+        << wmfWith(0x0940, QByteArray(2 * 8, 0)) << "wmf" << failure::InvalidPicture << "cut short";
+    QTest::newRow("metafile bitmap to device larger than its header")
+        << wmfWith(0x0d33, QByteArray::fromHex("0000FFFFFFFF000000000000000000000000") +
+                               dibBytes(8, 1) + QByteArray(4, 0))
+        << "wmf" << failure::InvalidPicture << "impossible size";
+    // Sizes that overflow when multiplied out before they are checked.
+    QByteArray hugeBitmap = bmpBytes();
+    qToLittleEndian<qint32>(0x7FFFFFFF, hugeBitmap.data() + 18);
+    qToLittleEndian<qint32>(0x7FFFFFFF, hugeBitmap.data() + 22);
+    qToLittleEndian<quint16>(32, hugeBitmap.data() + 28);
+    QTest::newRow("bitmap of 2^31 × 2^31 pixels")
+        << hugeBitmap << "bmp" << failure::InvalidPicture << "too large";
+    QTest::newRow("SVG of 200 million pixels across")
+        << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='200000000' height='10'/>")
+        << "svg" << failure::InvalidPicture << "no usable size";
 }
 
 void PicturesTest::brokenFilesFail()
@@ -183,6 +238,7 @@ void PicturesTest::brokenFilesFail()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, suffix);
     QFETCH(int, number);
+    QFETCH(QString, why);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("broken.") + suffix);
     QFile file(path);
@@ -195,7 +251,47 @@ void PicturesTest::brokenFilesFail()
     } catch (const Failure &f) {
         QCOMPARE(f.number, number);
         QVERIFY2(f.description.contains(path), qPrintable(f.description));
+        QVERIFY2(f.description.contains(why), qPrintable(f.description));
     }
+}
+
+void PicturesTest::notAFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("missing") << "missing" << failure::FileNotFound << "File not found";
+    QTest::newRow("folder") << "folder" << failure::PathFileAccessError << "a folder, not a file";
+    QTest::newRow("named pipe") << "fifo" << failure::PathFileAccessError
+                                << "a named pipe, not a regular file";
+    QTest::newRow("link to itself")
+        << "loop" << failure::PathFileAccessError << "Too many levels of symbolic links";
+}
+
+void PicturesTest::notAFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, number);
+    QFETCH(QString, why);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(kind + QStringLiteral(".bmp"));
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QDir(dir.path()).mkdir(kind + QStringLiteral(".bmp")));
+    else if (kind == QLatin1String("fifo"))
+        QVERIFY(makeFifo(path));
+    else if (kind == QLatin1String("loop"))
+        QVERIFY(makeLinkLoop(path));
+    std::optional<Failure> failed;
+    QVERIFY(endsWithoutWaiting(path, [&] {
+        try {
+            loadPicture(path);
+        } catch (const Failure &f) {
+            failed = f;
+        }
+    }));
+    QVERIFY(failed);
+    QCOMPARE(failed->number, number);
+    QVERIFY2(failed->description.contains(why), qPrintable(failed->description));
 }
 
 void PicturesTest::damagedBytesNeverCrash_data()

@@ -1,0 +1,56 @@
+// List files: read, then saved and read again; a second save must read back the same
+// entries as the first (the header's longest lengths may shrink once: they are
+// measured before texts are trimmed).
+#include "FuzzSupport.h"
+
+#include "lists/ListFileFormat.h"
+#include "lists/ListWriters.h"
+#include "lists/OpenList.h"
+
+using namespace lexicard;
+
+namespace {
+
+QList<EditorRow> rowsOf(const OpenList &list)
+{
+    QList<EditorRow> rows;
+    for (int i = 0; i < list.ListEntries.size(); ++i)
+        rows.append({list.ListEntries[i].Word, i});
+    return rows;
+}
+
+QStringList entriesOf(const OpenList &list)
+{
+    QStringList entries;
+    for (const ListEntry &entry : list.ListEntries)
+        entries << entry.Word << entry.Definition;
+    return entries;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    fuzz::initialise(argc, argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QString path = fuzz::writeFile(QStringLiteral("list.dat"), fuzz::bytesOf(data, size));
+    OpenList &list = openList();
+    list.CurrentListPath = path;
+    list.LoadDatabase();
+    if (list.ListEntries.size() > MaxListEntries)
+        fuzz::broken("more entries than a list holds");
+    if (list.ListKind != WordListKind || list.EntryCount < 1 ||
+        list.ListEntries.size() != list.EntryCount)
+        return 0;
+
+    SaveDatabase(rowsOf(list), false);
+    const QStringList first = entriesOf(list);
+    SaveDatabase(rowsOf(list), false);
+    if (entriesOf(list) != first)
+        fuzz::broken("a saved list does not read back as saved");
+    return 0;
+}

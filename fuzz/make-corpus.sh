@@ -1,0 +1,160 @@
+#!/usr/bin/env bash
+# Writes the inputs every fuzz target starts from into fuzz/corpus/<target>/: small,
+# valid files of each kind (seed-*), and reduced reproducers of faults found before
+# (finding-*, kept as regression inputs). Findings added by hand later are left alone.
+# Needs ImageMagick (convert).
+set -eu
+cd "$(dirname "$0")"
+out=corpus
+
+put() { # put TARGET NAME: standard input becomes the seed
+  mkdir -p "$out/$1"
+  cat > "$out/$1/seed-$2"
+}
+finding() { # finding TARGET NAME: standard input becomes a regression input
+  mkdir -p "$out/$1"
+  cat > "$out/$1/finding-$2"
+}
+
+# --- lists ----------------------------------------------------------------------
+printf '6\r\n22\r\n2\r\n"apple"\r\n"a red or green fruit"\r\n"banana"\r\n"a long yellow fruit"\r\n' |
+  put fuzz_listfile word-list
+printf '"PicList"\r\n5\r\n21\r\n1\r\n"Apple"\r\n"/pictures/apple.bmp"\r\n' | put fuzz_listfile picture-list
+printf '4\n9\n1\n"caf\xc3\xa9"\n"\xe6\x97\xa5\xe6\x9c\xac"\n' | put fuzz_listfile utf8-lf
+printf '4\r9\r1\r"na\xefve"\r"cr\xe8me"\r' | put fuzz_listfile ansi-cr
+
+# --- legacy records: 30-byte word and 150-byte definition, zero filled -----------
+record() { printf '%s' "$1"; head -c $((30 - ${#1})) /dev/zero; printf '%s' "$2"; head -c $((150 - ${#2})) /dev/zero; }
+{ record apple "a red or green fruit"; record pear "a green fruit"; } | put fuzz_legacy two-records
+{ record cat "a pet"; printf 'half a rec'; } | put fuzz_legacy partial-record
+
+# --- pictures: the first byte picks the suffix (see fuzz_picture.cpp) ----------
+picture() { # picture NAME INDEX FILE
+  { printf "\\x$(printf '%02x' "$2")"; cat "$3"; } | put fuzz_picture "$1"
+}
+picture_finding() { # picture_finding NAME INDEX FILE
+  { printf "\\x$(printf '%02x' "$2")"; cat "$3"; } | finding fuzz_picture "$1"
+}
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+convert -size 3x2 xc:red "BMP3:$tmp/a.bmp"
+convert -size 4x4 xc:blue -type palette "BMP3:$tmp/p.bmp"
+convert -size 16x16 xc:green "$tmp/a.ico"
+convert -size 3x2 xc:red "$tmp/a.png"
+convert -size 8x8 xc:white "$tmp/a.jpg"
+convert -size 2x2 xc:black "$tmp/a.gif"
+tail -c +15 "$tmp/a.bmp" > "$tmp/a.dib" # without the file header
+printf '<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10"><rect width="20" height="10" fill="red"/></svg>' > "$tmp/a.svg"
+# A placeable metafile: 1000 x 500 units at 1440 a inch, one red rectangle.
+wmf() {
+  printf '\xd7\xcd\xc6\x9a\x00\x00\x00\x00\x00\x00\xe8\x03\xf4\x01\xa0\x05\x00\x00\x00\x00'
+  printf '\x00\x00' # checksum (not checked)
+  printf '\x01\x00\x09\x00\x00\x03\x00\x00\x00\x00\x01\x00\x10\x00\x00\x00\x00\x00'
+  printf '\x05\x00\x00\x00\x0b\x02\x00\x00\x00\x00'         # window origin
+  printf '\x05\x00\x00\x00\x0c\x02\xf4\x01\xe8\x03'         # window extent
+  printf '\x07\x00\x00\x00\xfc\x02\x00\x00\xff\x00\x00\x00\x00\x00' # red brush
+  printf '\x04\x00\x00\x00\x2d\x01\x00\x00'                 # select it
+  printf '\x07\x00\x00\x00\x1b\x04\xf4\x01\xe8\x03\x00\x00\x00\x00' # rectangle
+  printf '\x03\x00\x00\x00\x00\x00'                         # end
+}
+wmf > "$tmp/a.wmf"
+# The same with a 1 x 1 24-bit bitmap drawn by a DIB stretch block transfer.
+{
+  wmf | head -c -6
+  printf '\x23\x00\x00\x00\x41\x0b'                            # 35 words
+  printf '\x20\x00\xcc\x00\x01\x00\x01\x00\x00\x00\x00\x00\x64\x00\x64\x00\x00\x00\x00\x00'
+  printf '\x28\x00\x00\x00\x01\x00\x00\x00\x01\x00\x00\x00\x01\x00\x18\x00'
+  head -c 24 /dev/zero
+  printf '\x00\x00\xff\x00'                                    # one red pixel
+  printf '\x03\x00\x00\x00\x00\x00'
+} > "$tmp/bitmap.wmf"
+picture bmp 0 "$tmp/a.bmp"
+picture bmp-palette 0 "$tmp/p.bmp"
+picture dib 1 "$tmp/a.dib"
+picture ico 2 "$tmp/a.ico"
+picture wmf 4 "$tmp/a.wmf"
+picture wmf-bitmap 4 "$tmp/bitmap.wmf"
+picture png 5 "$tmp/a.png"
+picture jpg 6 "$tmp/a.jpg"
+picture gif 7 "$tmp/a.gif"
+picture svg 8 "$tmp/a.svg"
+
+# --- the "Lexicard" settings file -------------------------------------------------
+cat <<'INI' | put fuzz_settings format
+[Margins]
+Meas=1
+Top=2
+Bottom=2
+Left=1.5
+Right=1.5
+[Align]
+Meas=0
+Left=False
+Shift=0.25
+[Padding]
+Meas=0
+Amount=0.1
+[Lines]
+Flashcard%20Front=2
+Flashcard%20Back=3
+[FrontFont]
+Name=Arial
+Size=14
+Bold=True
+Italic=False
+Underline=False
+INI
+printf '[Margins]\nTop=1,5\n[Lines]\nBingo%%20Card=2.5\n' | put fuzz_settings decimal-comma
+
+# --- findings ---------------------------------------------------------------------
+# A 24-bit bitmap record whose colour count claims 4 billion colours (the library
+# allocated a palette of 12 GB for it).
+{
+  wmf | head -c -6
+  printf '\x23\x00\x00\x00\x41\x0b'
+  head -c 20 /dev/zero
+  printf '\x28\x00\x00\x00\x01\x00\x00\x00\x01\x00\x00\x00\x01\x00\x18\x00'
+  head -c 16 /dev/zero; printf '\xff\xff\xff\xff'; head -c 4 /dev/zero
+  printf '\x00\x00\xff\x00'
+  printf '\x03\x00\x00\x00\x00\x00'
+} > "$tmp/colours.wmf"
+picture_finding wmf-billions-of-colours 4 "$tmp/colours.wmf"
+# A DIB bit block transfer of exactly 11 words: the library reads a bitmap header
+# from where the record has already ended.
+{
+  wmf | head -c -6
+  printf '\x0b\x00\x00\x00\x40\x09'; head -c 16 /dev/zero
+  printf '\x03\x00\x00\x00\x00\x00'
+} > "$tmp/blit.wmf"
+picture_finding wmf-blit-of-11-words 4 "$tmp/blit.wmf"
+# Set DIB to device: the record asks for 65535 x 65535 pixels of a 1 x 1 bitmap.
+{
+  wmf | head -c -6
+  printf '\x24\x00\x00\x00\x33\x0d'
+  printf '\x00\x00\xff\xff\xff\xff'; head -c 12 /dev/zero
+  printf '\x28\x00\x00\x00\x01\x00\x00\x00\x01\x00\x00\x00\x01\x00\x08\x00'
+  head -c 16 /dev/zero; printf '\x01\x00\x00\x00'; head -c 4 /dev/zero
+  head -c 8 /dev/zero
+  printf '\x03\x00\x00\x00\x00\x00'
+} > "$tmp/device.wmf"
+picture_finding wmf-dib-to-device-65535 4 "$tmp/device.wmf"
+# A bitmap header of 2^31 - 1 pixels each way: stride times height overflowed.
+{
+  head -c 18 "$tmp/a.bmp"
+  printf '\xff\xff\xff\x7f\xff\xff\xff\x7f\x01\x00\x20\x00'
+  tail -c +31 "$tmp/a.bmp"
+} > "$tmp/huge.bmp"
+picture_finding bmp-2g-pixels 0 "$tmp/huge.bmp"
+# An SVG drawing 200 million pixels wide: its size in twips overflowed.
+printf '<svg xmlns="http://www.w3.org/2000/svg" width="200000000" height="10"/>' > "$tmp/wide.svg"
+picture_finding svg-200-million-wide 8 "$tmp/wide.svg"
+
+# Huge numbers in the settings: margins and padding overflowed the rounding to whole
+# twips; a line width of 32767 pixels is a pen Qt refuses.
+printf '[Margins]\nTop=1e9\nLeft=1e9\n' | finding fuzz_settings margins-1e9
+printf '[Padding]\nAmount=1e9\n[Align]\nShift=-1e9\n' | finding fuzz_settings padding-1e9
+printf '[Lines]\nFlashcard%%20Front=32767\n' | finding fuzz_settings line-width-32767
+printf '[Margins]\nMeas=1\nTop=30\nBottom=30\n' | finding fuzz_settings margins-beyond-page
+
+# A list whose lines end in CR alone.
+printf '5\r5\r1\r"apple"\r"fruit"\r' | finding fuzz_listfile cr-line-ends

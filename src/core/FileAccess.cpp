@@ -1,0 +1,152 @@
+#include "core/FileAccess.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace lexicard {
+
+namespace {
+
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+FileProblem problemFromErrno(int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return {FileProblem::Missing, systemReason(error)};
+    case EACCES:
+    case EPERM:
+        return {FileProblem::Denied, systemReason(error)};
+    case ENXIO: // a pipe without a reader, a device without its hardware
+        return {FileProblem::NotRegular, QStringLiteral("a named pipe or device")};
+    default:
+        return {FileProblem::Unreadable, systemReason(error)};
+    }
+}
+
+QString kindOf(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return QStringLiteral("a folder, not a file");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a named pipe, not a regular file");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket, not a regular file");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("a device, not a regular file");
+    return QStringLiteral("not a regular file");
+}
+
+// Owns a descriptor opened without waiting.
+class Descriptor
+{
+public:
+    Descriptor(const QString &path, int flags)
+        : m_fd(::open(QFile::encodeName(path).constData(),
+                      flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666)),
+          m_error(m_fd < 0 ? errno : 0)
+    {
+    }
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+
+    // The problem with what was opened, or nullopt for a regular file within `maxBytes`.
+    std::optional<FileProblem> check(qint64 maxBytes, qint64 *size = nullptr) const
+    {
+        if (m_fd < 0)
+            return problemFromErrno(m_error);
+        struct stat st;
+        if (::fstat(m_fd, &st) != 0)
+            return problemFromErrno(errno);
+        if (!S_ISREG(st.st_mode))
+            return FileProblem{FileProblem::NotRegular, kindOf(st.st_mode)};
+        if (maxBytes >= 0 && st.st_size > maxBytes)
+            return FileProblem{
+                FileProblem::TooLarge,
+                QStringLiteral("%1 bytes, more than %2").arg(qint64(st.st_size)).arg(maxBytes)};
+        if (size)
+            *size = qint64(st.st_size);
+        return std::nullopt;
+    }
+    int fd() const { return m_fd; }
+    int release()
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        return fd;
+    }
+
+private:
+    int m_fd;
+    int m_error;
+};
+
+} // namespace
+
+std::variant<QByteArray, FileProblem> readRegularFile(const QString &path, qint64 maxBytes)
+{
+    if (path.isEmpty())
+        return FileProblem{FileProblem::Missing, QStringLiteral("no file name")};
+    const Descriptor file(path, O_RDONLY);
+    qint64 size = 0;
+    if (auto problem = file.check(maxBytes, &size))
+        return *problem;
+    // One byte past the size tells whether the file grew meanwhile.
+    QByteArray bytes(qsizetype(size + 1), Qt::Uninitialized);
+    qint64 done = 0;
+    for (;;) {
+        const ssize_t n = ::read(file.fd(), bytes.data() + done, size_t(bytes.size() - done));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return problemFromErrno(errno);
+        }
+        if (n == 0)
+            break;
+        done += n;
+        if (done > maxBytes)
+            return FileProblem{FileProblem::TooLarge,
+                               QStringLiteral("more than %1 bytes").arg(maxBytes)};
+        if (done == bytes.size())
+            bytes.resize(std::min<qint64>(bytes.size() * 2, maxBytes + 1));
+    }
+    bytes.truncate(qsizetype(done));
+    return bytes;
+}
+
+std::optional<FileProblem> regularFileProblem(const QString &path, qint64 maxBytes)
+{
+    if (path.isEmpty())
+        return FileProblem{FileProblem::Missing, QStringLiteral("no file name")};
+    return Descriptor(path, O_RDONLY).check(maxBytes);
+}
+
+std::optional<FileProblem> openRegularForAppend(QFile &file, const QString &path)
+{
+    Descriptor fd(path, O_WRONLY | O_APPEND | O_CREAT);
+    if (auto problem = fd.check(-1))
+        return problem;
+    // Writes to a regular file never wait; the flag only guarded the open.
+    ::fcntl(fd.fd(), F_SETFL, ::fcntl(fd.fd(), F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(fd.fd(), QIODevice::WriteOnly | QIODevice::Append, QFileDevice::AutoCloseHandle))
+        return FileProblem{FileProblem::Unreadable, file.errorString()};
+    fd.release();
+    return std::nullopt;
+}
+
+} // namespace lexicard

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <variant>
+
+class QFile;
+
+// Opening files whose paths come from outside (lists, pictures, settings, the log).
+// A named pipe or a device can keep an open or a read waiting forever, so these open
+// without waiting and look at what they opened before reading a byte.
+namespace lexicard {
+
+struct FileProblem
+{
+    enum Kind {
+        Missing,    // nothing there (or a dangling link)
+        NotRegular, // a folder, a pipe, a device, a socket
+        Denied,     // no permission
+        TooLarge,   // more bytes than the caller takes
+        Unreadable  // anything else: a link loop, an I/O error, ...
+    };
+    Kind kind = Unreadable;
+    // What the path is ("a folder", "a named pipe") or the system's own reason.
+    QString reason;
+};
+
+// The whole content of the regular file at `path`, at most `maxBytes` long; the
+// buffer is sized by the file, not by the limit.
+std::variant<QByteArray, FileProblem> readRegularFile(const QString &path, qint64 maxBytes);
+
+// The same checks without reading, for readers that open the file themselves.
+// nullopt when the file is a regular one of at most `maxBytes`; a missing file is
+// FileProblem::Missing.
+std::optional<FileProblem> regularFileProblem(const QString &path, qint64 maxBytes);
+
+// Opens `file` (not yet open) on `path` for appending, creating it when missing, but
+// only when it is a regular file: a pipe with no reader would block the open.
+std::optional<FileProblem> openRegularForAppend(QFile &file, const QString &path);
+
+} // namespace lexicard

@@ -13,6 +13,7 @@
 #include "core/SettingsStore.h"
 #include "cards/StoredCardOptions.h"
 #include "print/ui/Preview.h"
+#include "editors/ui/DatabaseEditor.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -116,12 +117,15 @@ LexicardForm::LexicardForm(QWidget *parent) : QMainWindow(parent), m_generator(m
            twips::toPixelsY(FlashOptionsTop + FlashOptionsHeight + BelowFrames));
     stretchLine();
     openList().addView(this);
+    // The editor exists from the start: every load of a word list fills it.
+    m_wordListEditor = new DatabaseEditor;
 }
 
 LexicardForm::~LexicardForm()
 {
     openList().removeView(this);
     delete m_preview.data();
+    delete m_wordListEditor;
 }
 
 QLineEdit *LexicardForm::addNumberBox(QWidget *frame, const QString &name, const QString &label,
@@ -336,11 +340,12 @@ void LexicardForm::buildMenus()
     helpMenu->addSeparator();
     QAction *aboutItem = add(helpMenu, "AboutMenu", QStringLiteral("&About Lexicard"));
 
-    // The list editors, the new list dialog and the word transfer come in a later version.
-    for (QAction *a : {createWL, createPL, m_editWordList, m_transfer, m_editPictureList})
+    // The picture list editor, the new list dialog and the word transfer come in a later version.
+    for (QAction *a : {createWL, createPL, m_transfer, m_editPictureList})
         markNotAvailable(a);
 
     connect(open, &QAction::triggered, this, &LexicardForm::OpenWLMenu_Click);
+    connect(m_editWordList, &QAction::triggered, this, [this] { m_wordListEditor->showEditor(); });
     connect(printSetup, &QAction::triggered, this, &LexicardForm::FileMenuPrintSetup_Click);
     connect(m_logErrors, &QAction::triggered, this, &LexicardForm::FileMenuLogErrors_Click);
     connect(exit, &QAction::triggered, this, &LexicardForm::ExitMenu_Click);
@@ -707,8 +712,18 @@ void LexicardForm::PreviewCommand_Click()
 
 void LexicardForm::ExitMenu_Click()
 {
+    if (!mayEndProgram())
+        return;
     SaveLexicardSettings();
     endProgram();
+}
+
+bool LexicardForm::mayEndProgram()
+{
+    if (!openList().ListChanged)
+        return true;
+    return ui().question(QStringLiteral("Do you really want to exit without saving changes?")) ==
+           Answer::Yes;
 }
 
 void LexicardForm::endProgram()
@@ -724,6 +739,10 @@ void LexicardForm::endProgram()
 void LexicardForm::closeEvent(QCloseEvent *event)
 {
     if (!m_ending) {
+        if (!mayEndProgram()) {
+            event->ignore();
+            return;
+        }
         SaveLexicardSettings();
         endProgram();
     }

@@ -20,6 +20,7 @@ class QRadioButton;
 namespace lexicard {
 
 class AboutForm;
+class DatabaseEditor;
 class Preview;
 class Welcome;
 namespace mainwindow {
@@ -52,6 +53,7 @@ public:
     Welcome *welcome();
     Preview *preview() const;
     AboutForm *about();
+    DatabaseEditor *wordListEditor() const { return m_wordListEditor; }
 
     // ListViews
     void setReplaceChecksEnabled(bool enabled) override;
@@ -93,6 +95,8 @@ private:
     void stretchLine();
     void tellOptionsNotSaved();
     void endProgram();
+    // Unsaved edits of any list window are never dropped without asking.
+    bool mayEndProgram();
 
     QWidget *m_central = nullptr;
     QLabel *m_fileLabel = nullptr;
@@ -116,6 +120,7 @@ private:
     QPointer<Preview> m_preview;
     Welcome *m_welcome = nullptr;
     AboutForm *m_about = nullptr;
+    DatabaseEditor *m_wordListEditor = nullptr;
     bool m_ending = false;
 };
 

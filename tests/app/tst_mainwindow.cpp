@@ -3,6 +3,7 @@
 
 #include "app/AboutForm.h"
 #include "app/LexicardForm.h"
+#include "editors/ui/DatabaseEditor.h"
 #include "cards/MainWindowSettings.h"
 #include "widgets/Twips.h"
 #include "core/ErrorReporter.h"
@@ -220,7 +221,7 @@ private slots:
     void unavailableCommandsAreShownDisabled()
     {
         for (const char *name :
-             {"CreateWLMenu", "CreatePLMenu", "EditWordListMenu", "TransferMenu", "EditMenuPL"}) {
+             {"CreateWLMenu", "CreatePLMenu", "TransferMenu", "EditMenuPL"}) {
             QVERIFY2(item(name)->isVisible() && !item(name)->isEnabled(), name);
             QCOMPARE(item(name)->toolTip(), QStringLiteral("Not available in this version"));
         }
@@ -231,6 +232,50 @@ private slots:
         }
         QVERIFY(form().welcome()->option(1)->isEnabled() &&
                 form().welcome()->option(2)->isEnabled());
+    }
+
+    void editWordListShowsTheEditor()
+    {
+        loadWith(fixture(QStringLiteral("fruit.DAT")));
+        QVERIFY(item("EditWordListMenu")->isEnabled());
+        QVERIFY(!form().wordListEditor()->isVisible());
+        item("EditWordListMenu")->trigger();
+        QVERIFY(form().wordListEditor()->isVisible());
+        QCOMPARE(form().wordListEditor()->rows().size(), 3);
+    }
+
+    // Unsaved edits of any list window are never dropped without asking.
+    void unsavedEditsAskBeforeTheProgramEnds_data()
+    {
+        QTest::addColumn<bool>("viaExit");
+        QTest::addColumn<Answer>("answer");
+        QTest::newRow("Exit, No") << true << Answer::No;
+        QTest::newRow("Exit, Yes") << true << Answer::Yes;
+        QTest::newRow("close box, No") << false << Answer::No;
+        QTest::newRow("close box, Yes") << false << Answer::Yes;
+    }
+
+    void unsavedEditsAskBeforeTheProgramEnds()
+    {
+        QFETCH(bool, viaExit);
+        QFETCH(Answer, answer);
+        loadWith(fixture(QStringLiteral("fruit.DAT")));
+        form().show();
+        QSignalSpy ending(&form(), &LexicardForm::programEnding);
+        openList().ListChanged = -1;
+        ui().questionAnswers << answer;
+        if (viaExit)
+            item("ExitMenu")->trigger();
+        else
+            form().close();
+        QCOMPARE(ui().questions,
+                 QStringList{"Do you really want to exit without saving changes?"});
+        QCOMPARE(ending.size(), answer == Answer::Yes ? 1 : 0);
+        if (!viaExit) // No refuses the close
+            QCOMPARE(form().isVisible(), answer == Answer::No);
+        // Options are stored only when the program really ends.
+        QCOMPARE(stored("Flash Format", "NumRow"),
+                 answer == Answer::Yes ? QStringLiteral("5") : QStringLiteral("<absent>"));
     }
 
     void openListFollowsTheListKind()

@@ -241,7 +241,7 @@ private slots:
     void deleteWithoutSelectionBeeps()
     {
         open("fruit.dat");
-        list()->clearSelection();
+        list()->setCurrentRow(-1);
         button("DeleteButton")->click();
         QCOMPARE(ui().beeps, 1);
         QCOMPARE(items().size(), 4);

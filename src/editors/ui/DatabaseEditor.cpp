@@ -264,10 +264,8 @@ void DatabaseEditor::setLayout(bool editing)
 
 int DatabaseEditor::selectedPosition() const
 {
-    const int row = m_list->currentRow();
-    if (row < 0 || !m_list->item(row)->isSelected())
-        return -1;
-    return row;
+    // One item at most is chosen, and it is the current one; none is -1.
+    return m_list->currentRow();
 }
 
 void DatabaseEditor::selectPosition(int position)
@@ -382,8 +380,10 @@ void DatabaseEditor::DatabaseBox_Click()
 void DatabaseEditor::findTyped()
 {
     // A typed word stands for itself: the item chosen before is no longer the choice.
-    const QSignalBlocker quiet(m_list);
-    m_list->clearSelection();
+    {
+        const QSignalBlocker quiet(m_list);
+        m_list->setCurrentRow(-1);
+    }
     const QString typed = m_search->text().trimmed();
     if (typed.isEmpty())
         return;
@@ -481,6 +481,9 @@ void DatabaseEditor::CancelButton_Click()
     if (m_list->count() == 0) {
         ClearBoxes();
         m_add->setFocus();
+    } else if (selectedPosition() < 0) {
+        // What was given up is not shown as if it were an entry.
+        ClearBoxes();
     } else {
         DatabaseBox_Click();
     }
@@ -775,6 +778,9 @@ bool DatabaseEditor::eventFilter(QObject *watched, QEvent *event)
         m_controls.follow(m_central->size() - designPixels());
         return false;
     }
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent *>(event)->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_U))
+        return true; // Undo of the Edit menu, not the text box's own delete-line key
     if (event->type() != QEvent::KeyPress)
         return QMainWindow::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);

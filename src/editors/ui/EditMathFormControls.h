@@ -5,7 +5,7 @@
 namespace lexicard {
 
 // The math fact dialog's size in twips.
-inline constexpr int EditMathFormWidth = 6600;
+inline constexpr int EditMathFormWidth = 6900;
 inline constexpr int EditMathFormHeight = 3180;
 
 // The math fact dialog's controls: the operations on the left, the range and the two

@@ -85,6 +85,14 @@ int main(int argc, char **argv)
     std::printf("save in alphabetical order (sort, write and load again): %.1f ms\n",
                 best(repeats, [&] { SaveDatabase(editor.rows(), true); }));
 
+    // A save ends by loading the list again; what is left is the save's own work.
+    const QList<EditorRow> rows = editor.rows();
+    std::printf("  of which the editor's rows %.1f ms, their alphabetical order %.1f ms, "
+                "the load that ends a save %.1f ms\n",
+                best(repeats, [&] { editor.rows(); }),
+                best(repeats, [&] { alphabeticalRows(rows); }),
+                best(repeats, [&] { list.LoadDatabase(); }));
+
     // The file is now in alphabetical order, so the binary search applies.
     auto *listBox = editor.findChild<QListWidget *>(QStringLiteral("DatabaseBox"));
     const QString middle = listBox->item(count / 2)->text();

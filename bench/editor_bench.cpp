@@ -41,8 +41,8 @@ void writeBigList(const QString &path, int count)
     quint32 state = 12345;
     for (int i = 0; i < count; ++i) {
         state = state * 1103515245u + 12345u;
-        const QByteArray word = "w" + QByteArray::number(state % 1000003) + "x" +
-                                QByteArray::number(i);
+        const QByteArray word =
+            "w" + QByteArray::number(state % 1000003) + "x" + QByteArray::number(i);
         out += "\"" + word + "\"\r\n\"the meaning of " + word + ", a made-up word\"\r\n";
     }
     QFile file(path);
@@ -71,8 +71,7 @@ int main(int argc, char **argv)
     editor.show();
     OpenList &list = openList();
     list.CurrentListPath = path;
-    std::printf("open %d entries into the shown editor: %.1f ms\n", count,
-                best(repeats, [&] {
+    std::printf("open %d entries into the shown editor: %.1f ms\n", count, best(repeats, [&] {
                     list.LoadDatabase();
                     QCoreApplication::processEvents();
                 }));
@@ -101,9 +100,9 @@ int main(int argc, char **argv)
     std::printf("look for a word that is not there (search, then the exact look): %.3f ms\n",
                 best(repeats, [&] { FindListItem(QStringLiteral("no such word"), *listBox); }));
     std::printf("select an entry and show it: %.3f ms\n", best(repeats, [&] {
-                    listBox->setCurrentRow(count - 1);
-                    listBox->setCurrentRow(0);
-                }) / 2);
+                                                              listBox->setCurrentRow(count - 1);
+                                                              listBox->setCurrentRow(0);
+                                                          }) / 2);
     setUi(nullptr);
     return 0;
 }

@@ -13,8 +13,8 @@ const QString entryKey = QStringLiteral("SaveEntryMenu");
 
 bool readBoolean(const QString &section, const QString &key, bool defaultValue)
 {
-    const QString text = settings::read(settings::WordListApp, section, key,
-                                        settings::booleanText(defaultValue));
+    const QString text =
+        settings::read(settings::WordListApp, section, key, settings::booleanText(defaultValue));
     return settings::parseBoolean(text).value_or(defaultValue);
 }
 
@@ -48,15 +48,23 @@ using math::FactOptions;
 Setting flag(const char *section, const char *key, Form form, const char *defaultText,
              bool FactOptions::*field)
 {
-    return Setting{QString::fromLatin1(section), QString::fromLatin1(key), form,
-                   QString::fromLatin1(defaultText), field, nullptr};
+    return Setting{QString::fromLatin1(section),
+                   QString::fromLatin1(key),
+                   form,
+                   QString::fromLatin1(defaultText),
+                   field,
+                   nullptr};
 }
 
 Setting text(const char *section, const char *key, const char *defaultText,
              QString FactOptions::*field)
 {
-    return Setting{QString::fromLatin1(section), QString::fromLatin1(key), Form::Text,
-                   QString::fromLatin1(defaultText), nullptr, field};
+    return Setting{QString::fromLatin1(section),
+                   QString::fromLatin1(key),
+                   Form::Text,
+                   QString::fromLatin1(defaultText),
+                   nullptr,
+                   field};
 }
 
 std::optional<bool> parse(Form form, const QString &stored)

@@ -42,7 +42,7 @@ struct Setting
     QString key;
     Form form;
     QString defaultText;
-    bool math::FactOptions::*flag = nullptr;  // CheckValue and Boolean
+    bool math::FactOptions::*flag = nullptr;    // CheckValue and Boolean
     QString math::FactOptions::*text = nullptr; // Text
 };
 

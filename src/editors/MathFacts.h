@@ -16,7 +16,7 @@ enum class Operation { Addition, Subtraction, Multiplication, Division };
 
 // The four operations in the order they are generated.
 inline constexpr Operation AllOperations[] = {Operation::Addition, Operation::Subtraction,
-                                             Operation::Multiplication, Operation::Division};
+                                              Operation::Multiplication, Operation::Division};
 
 // What the fact dialog asks for, as its controls hold it.
 struct FactOptions

@@ -9,11 +9,11 @@
 namespace lexicard::controls {
 
 enum class Kind {
-    Label,     // text; word-wrapped, top-aligned when taller than one line
-    Line,      // a sunken horizontal line
-    LineEdit,  // one-line text box
-    TextEdit,  // several lines, vertical scroll bar
-    List,      // list box
+    Label,    // text; word-wrapped, top-aligned when taller than one line
+    Line,     // a sunken horizontal line
+    LineEdit, // one-line text box
+    TextEdit, // several lines, vertical scroll bar
+    List,     // list box
     Button,
     Check,
     Option,

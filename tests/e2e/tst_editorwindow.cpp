@@ -77,9 +77,9 @@ private slots:
     {
         QTemporaryDir home;
         const QString list = home.filePath(QStringLiteral("fruit.dat"));
-        QVERIFY(QFile::copy(QDir(QStringLiteral(LEXICARD_TEST_FIXTURES))
-                                .filePath(QStringLiteral("fruit.dat")),
-                            list));
+        QVERIFY(QFile::copy(
+            QDir(QStringLiteral(LEXICARD_TEST_FIXTURES)).filePath(QStringLiteral("fruit.dat")),
+            list));
         QFile::setPermissions(list, QFile::ReadOwner | QFile::WriteOwner);
 
         QProcess program;

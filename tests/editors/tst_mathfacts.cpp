@@ -53,32 +53,34 @@ private slots:
         QTest::addColumn<QString>("definition");
         QTest::addColumn<bool>("valid");
 
-        QTest::newRow("sum") << Operation::Addition << 3 << 4 << false << "7" << "3 + 4" << true;
-        QTest::newRow("negative difference")
-            << Operation::Subtraction << 3 << 4 << false << "-1" << "3 - 4" << false;
-        QTest::newRow("zero difference")
-            << Operation::Subtraction << 3 << 3 << false << "0" << "3 - 3" << true;
-        QTest::newRow("product, letter x")
-            << Operation::Multiplication << 3 << 4 << false << "12" << "3 x 4" << true;
+        QTest::newRow("sum") << Operation::Addition << 3 << 4 << false << "7"
+                             << "3 + 4" << true;
+        QTest::newRow("negative difference") << Operation::Subtraction << 3 << 4 << false << "-1"
+                                             << "3 - 4" << false;
+        QTest::newRow("zero difference") << Operation::Subtraction << 3 << 3 << false << "0"
+                                         << "3 - 3" << true;
+        QTest::newRow("product, letter x") << Operation::Multiplication << 3 << 4 << false << "12"
+                                           << "3 x 4" << true;
         // 16-bit operands, answers past 16 bits.
         QTest::newRow("large product")
-            << Operation::Multiplication << 200 << 200 << false << "40000" << "200 x 200" << true;
-        QTest::newRow("large sum")
-            << Operation::Addition << 32767 << 32767 << false << "65534" << "32767 + 32767" << true;
-        QTest::newRow("exact quotient")
-            << Operation::Division << 6 << 2 << false << "3" << "6" + divSign + "2" << true;
-        QTest::newRow("negative quotient")
-            << Operation::Division << -6 << 2 << false << "-3" << "-6" + divSign + "2" << true;
-        QTest::newRow("mixed number")
-            << Operation::Division << 7 << 2 << true << "3 1/2" << "7" + divSign + "2" << true;
-        QTest::newRow("proper fraction")
-            << Operation::Division << 1 << 2 << true << "1/2" << "1" + divSign + "2" << true;
-        QTest::newRow("negative mixed number")
-            << Operation::Division << -7 << 2 << true << "-3 1/2" << "-7" + divSign + "2" << true;
-        QTest::newRow("negative divisor")
-            << Operation::Division << 1 << -3 << true << "-1/3" << "1" + divSign + "-3" << true;
-        QTest::newRow("fraction refused")
-            << Operation::Division << 7 << 2 << false << "" << "" << false;
+            << Operation::Multiplication << 200 << 200 << false << "40000"
+            << "200 x 200" << true;
+        QTest::newRow("large sum") << Operation::Addition << 32767 << 32767 << false << "65534"
+                                   << "32767 + 32767" << true;
+        QTest::newRow("exact quotient") << Operation::Division << 6 << 2 << false << "3"
+                                        << "6" + divSign + "2" << true;
+        QTest::newRow("negative quotient") << Operation::Division << -6 << 2 << false << "-3"
+                                           << "-6" + divSign + "2" << true;
+        QTest::newRow("mixed number") << Operation::Division << 7 << 2 << true << "3 1/2"
+                                      << "7" + divSign + "2" << true;
+        QTest::newRow("proper fraction") << Operation::Division << 1 << 2 << true << "1/2"
+                                         << "1" + divSign + "2" << true;
+        QTest::newRow("negative mixed number") << Operation::Division << -7 << 2 << true << "-3 1/2"
+                                               << "-7" + divSign + "2" << true;
+        QTest::newRow("negative divisor") << Operation::Division << 1 << -3 << true << "-1/3"
+                                          << "1" + divSign + "-3" << true;
+        QTest::newRow("fraction refused") << Operation::Division << 7 << 2 << false << ""
+                                          << "" << false;
         QTest::newRow("zero divided") << Operation::Division << 0 << 1 << false << "0"
                                       << "0" + divSign + "1" << true;
     }
@@ -111,38 +113,47 @@ private slots:
         QTest::addColumn<QStringList>("facts");
 
         QTest::newRow("1 to 3 addition")
-            << Operation::Addition << "1" << "3" << false << false
+            << Operation::Addition << "1"
+            << "3" << false << false
             << QStringList{"2=1 + 1", "3=1 + 2", "4=1 + 3", "3=2 + 1", "4=2 + 2",
                            "5=2 + 3", "4=3 + 1", "5=3 + 2", "6=3 + 3"};
         QTest::newRow("subtraction, no negatives")
-            << Operation::Subtraction << "1" << "3" << false << false
+            << Operation::Subtraction << "1"
+            << "3" << false << false
             << QStringList{"0=1 - 1", "1=2 - 1", "0=2 - 2", "2=3 - 1", "1=3 - 2", "0=3 - 3"};
         QTest::newRow("subtraction with negatives")
-            << Operation::Subtraction << "1" << "3" << true << false
-            << QStringList{"0=1 - 1", "-1=1 - 2", "-2=1 - 3", "1=2 - 1", "0=2 - 2",
-                           "-1=2 - 3", "2=3 - 1", "1=3 - 2", "0=3 - 3"};
+            << Operation::Subtraction << "1"
+            << "3" << true << false
+            << QStringList{"0=1 - 1",  "-1=1 - 2", "-2=1 - 3", "1=2 - 1", "0=2 - 2",
+                           "-1=2 - 3", "2=3 - 1",  "1=3 - 2",  "0=3 - 3"};
         QTest::newRow("division, no fractions")
-            << Operation::Division << "1" << "3" << false << false
+            << Operation::Division << "1"
+            << "3" << false << false
             << QStringList{"1=1" + divSign + "1", "2=2" + divSign + "1", "1=2" + divSign + "2",
                            "3=3" + divSign + "1", "1=3" + divSign + "3"};
         QTest::newRow("division with fractions")
-            << Operation::Division << "1" << "3" << false << true
-            << QStringList{"1=1" + divSign + "1", "1/2=1" + divSign + "2", "1/3=1" + divSign + "3",
-                           "2=2" + divSign + "1", "1=2" + divSign + "2", "2/3=2" + divSign + "3",
-                           "3=3" + divSign + "1", "1 1/2=3" + divSign + "2", "1=3" + divSign + "3"};
+            << Operation::Division << "1"
+            << "3" << false << true
+            << QStringList{
+                   "1=1" + divSign + "1", "1/2=1" + divSign + "2",   "1/3=1" + divSign + "3",
+                   "2=2" + divSign + "1", "1=2" + divSign + "2",     "2/3=2" + divSign + "3",
+                   "3=3" + divSign + "1", "1 1/2=3" + divSign + "2", "1=3" + divSign + "3"};
         QTest::newRow("0 to 2 division skips divisor 0")
-            << Operation::Division << "0" << "2" << false << false
+            << Operation::Division << "0"
+            << "2" << false << false
             << QStringList{"0=0" + divSign + "1", "0=0" + divSign + "2", "1=1" + divSign + "1",
                            "2=2" + divSign + "1", "1=2" + divSign + "2"};
         QTest::newRow("10 to 9 swapped")
-            << Operation::Addition << "10" << "9" << false << false
+            << Operation::Addition << "10"
+            << "9" << false << false
             << QStringList{"18=9 + 9", "19=9 + 10", "19=10 + 9", "20=10 + 10"};
         QTest::newRow("2.5 and 3.5 rounded to even")
-            << Operation::Multiplication << "2.5" << "3.5" << false << false
-            << QStringList{"4=2 x 2", "6=2 x 3", "8=2 x 4", "6=3 x 2", "9=3 x 3",
+            << Operation::Multiplication << "2.5"
+            << "3.5" << false << false
+            << QStringList{"4=2 x 2",  "6=2 x 3", "8=2 x 4",  "6=3 x 2", "9=3 x 3",
                            "12=3 x 4", "8=4 x 2", "12=4 x 3", "16=4 x 4"};
-        QTest::newRow("not numbers: 1 to 10") << Operation::Addition << "x" << "" << false << false
-                                              << QStringList{};
+        QTest::newRow("not numbers: 1 to 10") << Operation::Addition << "x"
+                                              << "" << false << false << QStringList{};
     }
 
     void allCombinations()
@@ -256,16 +267,25 @@ private slots:
 
         // Four operations over 1 to 91: 8281 sums, 4186 differences, 8281 products and
         // 429 exact quotients, 21177 entries.
-        QTest::newRow("fits") << false << "1" << "91" << "" << 0 << "";
-        QTest::newRow("fits after the list") << false << "1" << "91" << "" << 11590 << "";
-        QTest::newRow("one past the limit") << false << "1" << "91" << "" << 11591
-                                            << "A list holds at most 32767 entries";
-        QTest::newRow("random count") << true << "1" << "10" << "8192" << 0
-                                      << "A list holds at most 32767 entries";
+        QTest::newRow("fits") << false << "1"
+                              << "91"
+                              << "" << 0 << "";
+        QTest::newRow("fits after the list") << false << "1"
+                                             << "91"
+                                             << "" << 11590 << "";
+        QTest::newRow("one past the limit") << false << "1"
+                                            << "91"
+                                            << "" << 11591 << "A list holds at most 32767 entries";
+        QTest::newRow("random count") << true << "1"
+                                      << "10"
+                                      << "8192" << 0 << "A list holds at most 32767 entries";
         QTest::newRow("random division over 0 to 0")
-            << true << "0" << "0" << "1" << 0 << "Division needs a number other than 0";
-        QTest::newRow("beyond 16 bits") << false << "1" << "40000" << "" << 0
-                                        << "Please enter numbers from -32768 to 32767";
+            << true << "0"
+            << "0"
+            << "1" << 0 << "Division needs a number other than 0";
+        QTest::newRow("beyond 16 bits") << false << "1"
+                                        << "40000"
+                                        << "" << 0 << "Please enter numbers from -32768 to 32767";
     }
 
     void refusals()

@@ -84,8 +84,9 @@ private:
     {
         const QString path = m_dir->filePath(QString::fromLatin1(fixture));
         QFile::remove(path);
-        QFile::copy(QDir(QStringLiteral(LEXICARD_TEST_FIXTURES)).filePath(QString::fromLatin1(fixture)),
-                    path);
+        QFile::copy(
+            QDir(QStringLiteral(LEXICARD_TEST_FIXTURES)).filePath(QString::fromLatin1(fixture)),
+            path);
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         openList().CurrentListPath = path;
         openList().LoadDatabase();
@@ -139,7 +140,8 @@ private slots:
         const auto plain = [](QString s) { return s.remove(QLatin1Char('&')); };
         QCOMPARE(plain(button("OKCommand")->text()), QStringLiteral("Save and Exit"));
         QCOMPARE(plain(button("EditButton")->text()), QStringLiteral("Edit"));
-        QCOMPARE(plain(item("SaveAlphaMenu")->text()), QStringLiteral("Save In Alphabetical Order"));
+        QCOMPARE(plain(item("SaveAlphaMenu")->text()),
+                 QStringLiteral("Save In Alphabetical Order"));
         QCOMPARE(item("SaveMenu")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
         QCOMPARE(item("EditMenuUndo")->shortcut(), QKeySequence(QStringLiteral("Ctrl+U")));
         QCOMPARE(plain(item("AddMathMenu")->text()), QStringLiteral("Add Math Functions"));
@@ -217,10 +219,18 @@ private slots:
         QTest::addColumn<QString>("fixture");
         QTest::addColumn<QString>("deleted");
         QTest::addColumn<QString>("selected");
-        QTest::newRow("first") << "fruit.dat" << "apple" << "Banana";
-        QTest::newRow("middle") << "fruit.dat" << "cherry" << "Banana";
-        QTest::newRow("last") << "fruit.dat" << "date" << "cherry";
-        QTest::newRow("only") << "one.dat" << "apple" << "<none>";
+        QTest::newRow("first") << "fruit.dat"
+                               << "apple"
+                               << "Banana";
+        QTest::newRow("middle") << "fruit.dat"
+                                << "cherry"
+                                << "Banana";
+        QTest::newRow("last") << "fruit.dat"
+                              << "date"
+                              << "cherry";
+        QTest::newRow("only") << "one.dat"
+                              << "apple"
+                              << "<none>";
     }
 
     void selectionAfterDelete()
@@ -281,8 +291,7 @@ private slots:
             QVERIFY(!editor().isVisible());
             return;
         }
-        QCOMPARE(ui().questions,
-                 QStringList{"Do you really want to exit without saving changes?"});
+        QCOMPARE(ui().questions, QStringList{"Do you really want to exit without saving changes?"});
         if (answer == Answer::No) {
             QVERIFY(editor().isVisible());
             QCOMPARE(items(), edited);
@@ -471,7 +480,8 @@ private slots:
         QVERIFY(list()->width() > listBefore.width());
         QVERIFY(child<QLabel>("DefinitionLabel")->width() > definitionBefore.width());
         QCOMPARE(button("OKCommand")->x(), exitBefore.x() + 300);
-        QVERIFY(child<QLabel>("DefinitionLabel")->geometry().right() < button("DeleteButton")->geometry().right() + 300);
+        QVERIFY(child<QLabel>("DefinitionLabel")->geometry().right() <
+                button("DeleteButton")->geometry().right() + 300);
     }
 
     // --- the math fact dialog ---
@@ -484,8 +494,10 @@ private slots:
             QVERIFY2(dialog.findChild<QCheckBox *>(QString::fromLatin1(name))->isChecked(), name);
         QCOMPARE(dialog.findChild<QCheckBox *>(QStringLiteral("AddCheck"))->text(),
                  QStringLiteral("Additon"));
-        QCOMPARE(dialog.findChild<QLineEdit *>(QStringLiteral("FromText"))->text(), QStringLiteral("1"));
-        QCOMPARE(dialog.findChild<QLineEdit *>(QStringLiteral("ToText"))->text(), QStringLiteral("10"));
+        QCOMPARE(dialog.findChild<QLineEdit *>(QStringLiteral("FromText"))->text(),
+                 QStringLiteral("1"));
+        QCOMPARE(dialog.findChild<QLineEdit *>(QStringLiteral("ToText"))->text(),
+                 QStringLiteral("10"));
         auto *all = dialog.findChild<QRadioButton *>(QStringLiteral("AllOption"));
         QVERIFY(all->isChecked());
         QCOMPARE(all->text(), QStringLiteral("Include all possible combinations in this range.."));
@@ -538,7 +550,8 @@ private slots:
         {
             EditMathForm dialog(editor());
             dialog.findChild<QRadioButton *>(QStringLiteral("RandomOption"))->setChecked(true);
-            dialog.findChild<QLineEdit *>(QStringLiteral("RandomText"))->setText(QStringLiteral("2"));
+            dialog.findChild<QLineEdit *>(QStringLiteral("RandomText"))
+                ->setText(QStringLiteral("2"));
             dialog.Command1_Click();
         }
         EditMathForm::setRandomFactory({});

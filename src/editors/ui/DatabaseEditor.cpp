@@ -113,14 +113,16 @@ void DatabaseEditor::buildMenus()
     m_saveEntry->setCheckable(true);
     m_saveAlpha->setChecked(true);
     m_fileMenu->addSeparator();
-    m_save = add(m_fileMenu, "SaveMenu", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    m_save =
+        add(m_fileMenu, "SaveMenu", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
     m_exit = add(m_fileMenu, "ExitMenu", QStringLiteral("Save and E&xit"));
 
     QMenu *edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     edit->setObjectName(QStringLiteral("EditMenu"));
     m_undo = add(edit, "EditMenuUndo", QStringLiteral("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_U));
     edit->addSeparator();
-    QAction *cut = add(edit, "EditMenuCut", QStringLiteral("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X));
+    QAction *cut =
+        add(edit, "EditMenuCut", QStringLiteral("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X));
     QAction *copy =
         add(edit, "EditMenuCopy", QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
     QAction *paste =
@@ -149,7 +151,6 @@ void DatabaseEditor::buildMenus()
         connect(a, &QAction::triggered, this, [this, a] { clipboardAction(a); });
     connect(m_addMath, &QAction::triggered, this, &DatabaseEditor::AddMathMenu_Click);
     connect(help, &QAction::triggered, this, [] { ui().showHelpTopic(help::WordListEditor); });
-
 }
 
 void DatabaseEditor::connectControls()
@@ -176,9 +177,9 @@ void DatabaseEditor::connectControls()
     connect(m_cancel, &QPushButton::clicked, this, &DatabaseEditor::CancelButton_Click);
     connect(m_okCommand, &QPushButton::clicked, this, &DatabaseEditor::OKCommand_Click);
     connect(m_cancelCommand, &QPushButton::clicked, this, &DatabaseEditor::CancelCommand_Click);
-    for (QWidget *w : std::initializer_list<QWidget *>{m_wordBox, m_definitionBox, m_add, m_ok,
-                                                       m_edit, m_cancel, m_delete, m_okCommand,
-                                                       m_cancelCommand})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{m_wordBox, m_definitionBox, m_add, m_ok, m_edit, m_cancel,
+                                          m_delete, m_okCommand, m_cancelCommand})
         w->installEventFilter(this);
 }
 
@@ -460,6 +461,7 @@ void DatabaseEditor::OKButton_Click()
         });
     } else {
         trap.step([&] {
+            openList().entryAt(m_editedEntry); // fails for an index outside the list
             openList().ListEntries[m_editedEntry] =
                 ListEntry{m_wordBox->text(), m_definitionBox->toPlainText(), 0};
         });
@@ -684,7 +686,8 @@ void DatabaseEditor::OpenMenu_Click()
             m_add->setFocus();
             return;
         }
-        ui().message(QStringLiteral("This is not a word list. The word list editor will be closed."));
+        ui().message(
+            QStringLiteral("This is not a word list. The word list editor will be closed."));
         hide();
     });
 }
@@ -758,11 +761,6 @@ void DatabaseEditor::setPathLabels(const QString &path)
 }
 
 // --- window events ---
-
-void DatabaseEditor::resizeEvent(QResizeEvent *event)
-{
-    QMainWindow::resizeEvent(event);
-}
 
 void DatabaseEditor::changeEvent(QEvent *event)
 {

@@ -72,7 +72,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -126,10 +125,10 @@ private:
     QAction *m_undo = nullptr;
     QAction *m_addMath = nullptr;
 
-    bool m_editing = false;  // Editing: the add/edit layout changes an existing entry
-    int m_editedEntry = -1;  // EditedEntry
+    bool m_editing = false;      // Editing: the add/edit layout changes an existing entry
+    int m_editedEntry = -1;      // EditedEntry
     int m_selectedPosition = -1; // SelectedPosition
-    bool m_byProgram = false; // texts put into the boxes by the program, not typed
+    bool m_byProgram = false;    // texts put into the boxes by the program, not typed
     bool m_inEditLayout = false;
     bool m_lostToMessage = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ListExchange.h"
 #include "cards/CardSet.h"
 #include "cards/CreateSet.h"
 #include "lists/OpenList.h"
@@ -21,6 +22,8 @@ namespace lexicard {
 
 class AboutForm;
 class DatabaseEditor;
+class CreateNewList;
+class CustomWordListEditor;
 class Preview;
 class Welcome;
 namespace mainwindow {
@@ -54,6 +57,8 @@ public:
     Preview *preview() const;
     AboutForm *about();
     DatabaseEditor *wordListEditor() const { return m_wordListEditor; }
+    CreateNewList *createNewList();
+    CustomWordListEditor *wordTransfer();
 
     // ListViews
     void setReplaceChecksEnabled(bool enabled) override;
@@ -62,6 +67,10 @@ public:
     void showCountAndCaptions(short kind, short entryCount) override;
     void disablePreview() override;
     void showWelcome() override;
+
+    // Opens `path` as the open list, as "Open List" does once a file is chosen.
+    void openListFile(const QString &path);
+    ListExchange &listExchange() { return m_exchange; }
 
     // Menu and button handlers.
     void OpenWLMenu_Click();
@@ -79,6 +88,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void buildControls();
@@ -121,7 +132,10 @@ private:
     Welcome *m_welcome = nullptr;
     AboutForm *m_about = nullptr;
     DatabaseEditor *m_wordListEditor = nullptr;
+    CreateNewList *m_createNewList = nullptr;
+    CustomWordListEditor *m_wordTransfer = nullptr;
     bool m_ending = false;
+    ListExchange m_exchange;
 };
 
 } // namespace lexicard

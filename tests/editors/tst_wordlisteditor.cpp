@@ -170,7 +170,7 @@ private slots:
     {
         QFETCH(bool, alphabetical);
         QFETCH(QStringList, entries);
-        const QString path = open("fruit.dat");
+        const QString path = open("fruit_sorted.dat");
         QCOMPARE(items(), (QStringList{"apple", "Banana", "cherry", "date"}));
         QCOMPARE(wordShown(), QStringLiteral("apple"));
 
@@ -219,13 +219,13 @@ private slots:
         QTest::addColumn<QString>("fixture");
         QTest::addColumn<QString>("deleted");
         QTest::addColumn<QString>("selected");
-        QTest::newRow("first") << "fruit.dat"
+        QTest::newRow("first") << "fruit_sorted.dat"
                                << "apple"
                                << "Banana";
-        QTest::newRow("middle") << "fruit.dat"
+        QTest::newRow("middle") << "fruit_sorted.dat"
                                 << "cherry"
                                 << "Banana";
-        QTest::newRow("last") << "fruit.dat"
+        QTest::newRow("last") << "fruit_sorted.dat"
                               << "date"
                               << "cherry";
         QTest::newRow("only") << "one.dat"
@@ -250,7 +250,7 @@ private slots:
 
     void deleteWithoutSelectionBeeps()
     {
-        open("fruit.dat");
+        open("fruit_sorted.dat");
         list()->setCurrentRow(-1);
         button("DeleteButton")->click();
         QCOMPARE(ui().beeps, 1);
@@ -272,7 +272,7 @@ private slots:
     {
         QFETCH(QString, change);
         QFETCH(Answer, answer);
-        open("fruit.dat");
+        open("fruit_sorted.dat");
         if (change == QStringLiteral("typing")) {
             select(QStringLiteral("Banana"));
             button("EditButton")->click();
@@ -305,7 +305,7 @@ private slots:
 
     void closeBoxAsksLikeCancel()
     {
-        open("fruit.dat");
+        open("fruit_sorted.dat");
         select(QStringLiteral("date"));
         button("DeleteButton")->click();
         ui().questionAnswers << Answer::No;
@@ -328,7 +328,7 @@ private slots:
 
     void saveOrderTicks()
     {
-        open("fruit.dat");
+        open("fruit_sorted.dat");
         item("SaveEntryMenu")->trigger();
         QVERIFY(!item("SaveAlphaMenu")->isChecked() && item("SaveEntryMenu")->isChecked());
         item("SaveEntryMenu")->trigger();
@@ -356,7 +356,7 @@ private slots:
 
     void saveAndExitButtonFollowsTheListKind()
     {
-        const QString path = open("fruit.dat");
+        const QString path = open("fruit_sorted.dat");
         const QStringList before = fileLines(path);
         select(QStringLiteral("apple"));
         button("DeleteButton")->click();
@@ -370,7 +370,7 @@ private slots:
 
     void openPictureListOrCancel()
     {
-        const QString path = open("fruit.dat");
+        const QString path = open("fruit_sorted.dat");
         select(QStringLiteral("apple"));
         button("DeleteButton")->click();
 
@@ -394,7 +394,7 @@ private slots:
 
     void undo()
     {
-        open("fruit.dat");
+        open("fruit_sorted.dat");
         select(QStringLiteral("Banana"));
         button("EditButton")->click();
         typeEntry(QStringLiteral("Plantain"), QStringLiteral("a cooking banana"));
@@ -418,7 +418,7 @@ private slots:
 
     void typedWordAndEnterEdits()
     {
-        open("fruit.dat");
+        open("fruit_sorted.dat");
         auto *search = child<QLineEdit>("DatabaseBoxText");
         QTest::keyClicks(search, QStringLiteral("  CHERRY "));
         QTest::keyClick(search, Qt::Key_Return);
@@ -440,7 +440,7 @@ private slots:
 
     void blankWordIsNotStored()
     {
-        open("fruit.dat");
+        open("fruit_sorted.dat");
         button("AddButton")->click();
         typeEntry(QStringLiteral("   "), QStringLiteral("nothing"));
         button("OKButton")->click();
@@ -452,7 +452,7 @@ private slots:
 
     void keysOnButtonsBeepInBrowseLayout()
     {
-        open("fruit.dat");
+        open("fruit_sorted.dat");
         QTest::keyClick(button("AddButton"), Qt::Key_Q);
         QCOMPARE(ui().beeps, 1);
         button("AddButton")->click();
@@ -464,14 +464,14 @@ private slots:
     {
         editor().showEditor();
         QVERIFY(!button("AddButton")->isEnabled() && !button("DeleteButton")->isEnabled());
-        open("fruit.dat");
+        open("fruit_sorted.dat");
         QVERIFY(button("AddButton")->isEnabled() && button("EditButton")->isEnabled());
         QCOMPARE(child<QLabel>("Label4")->text(), openList().CurrentListPath);
     }
 
     void enlargingGrowsTheListAndBoxes()
     {
-        open("fruit.dat");
+        open("fruit_sorted.dat");
         const QSize listBefore = list()->size();
         const QSize definitionBefore = child<QLabel>("DefinitionLabel")->size();
         const QPoint exitBefore = button("OKCommand")->pos();
@@ -514,7 +514,7 @@ private slots:
 
     void factsComeAfterTypedWords()
     {
-        const QString path = open("fruit.dat");
+        const QString path = open("fruit_sorted.dat");
         addEntry(QStringLiteral("zebra"), QStringLiteral("a striped horse"));
         {
             EditMathForm dialog(editor());
@@ -545,7 +545,7 @@ private slots:
 
     void factsAreUnsavedWork()
     {
-        open("fruit.dat");
+        open("fruit_sorted.dat");
         EditMathForm::setRandomFactory([] { return makeSeededRandom(5); });
         {
             EditMathForm dialog(editor());
@@ -565,7 +565,7 @@ private slots:
 
     void refusedOrCancelledFactsAddNothing()
     {
-        open("fruit.dat");
+        open("fruit_sorted.dat");
         EditMathForm dialog(editor());
         dialog.findChild<QLineEdit *>(QStringLiteral("ToText"))->setText(QStringLiteral("200"));
         dialog.Command1_Click();

@@ -3,7 +3,6 @@
 #include "app/AboutForm.h"
 #include "app/LexicardFormControls.h"
 #include "app/Welcome.h"
-#include "app/WordListEditorLink.h"
 #include "cards/MainWindowOptions.h"
 #include "core/ErrorReporter.h"
 #include "core/ErrorTrap.h"
@@ -19,6 +18,7 @@
 #include "print/ui/PrinterSetup.h"
 #include "widgets/NotAvailable.h"
 #include "widgets/Twips.h"
+#include "editors/ui/DatabaseEditor.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -110,6 +110,8 @@ LexicardForm::LexicardForm(QWidget *parent) : QMainWindow(parent), m_generator(m
     openList().addView(this);
     // Made once, before any list is loaded, so every load fills its entry list.
     m_pictureEditor = new PictureListEditor;
+    // The editor exists from the start: every load of a word list fills it.
+    m_wordListEditor = new DatabaseEditor;
 }
 
 LexicardForm::~LexicardForm()
@@ -117,6 +119,7 @@ LexicardForm::~LexicardForm()
     openList().removeView(this);
     delete m_preview.data();
     delete m_pictureEditor;
+    delete m_wordListEditor;
 }
 
 void LexicardForm::buildControls()
@@ -228,8 +231,6 @@ void LexicardForm::buildMenus()
     helpMenu->addSeparator();
     QAction *aboutItem = add(helpMenu, "AboutMenu", QStringLiteral("&About Lexicard"));
 
-    // The word list editor comes in a later version.
-    markNotAvailable(m_editWordList);
 
     connect(open, &QAction::triggered, this, &LexicardForm::OpenWLMenu_Click);
     connect(importList, &QAction::triggered, this, [this] { m_exchange.importCommand(); });
@@ -240,6 +241,7 @@ void LexicardForm::buildMenus()
     connect(createPL, &QAction::triggered, this, &LexicardForm::CreatePLMenu_Click);
     connect(m_editPictureList, &QAction::triggered, this,
             [this] { m_pictureEditor->openOn(NewPictureListOutcome::PictureList); });
+    connect(m_editWordList, &QAction::triggered, this, [this] { m_wordListEditor->showEditor(); });
     connect(printSetup, &QAction::triggered, this, &LexicardForm::FileMenuPrintSetup_Click);
     connect(m_logErrors, &QAction::triggered, this, &LexicardForm::FileMenuLogErrors_Click);
     connect(exit, &QAction::triggered, this, &LexicardForm::ExitMenu_Click);
@@ -433,7 +435,7 @@ CreateNewList *LexicardForm::createNewList()
     if (!m_createNewList) {
         m_createNewList = new CreateNewList(this);
         connect(m_createNewList, &CreateNewList::wordListEditorRequested, this,
-                [this] { showWordListEditor(this); });
+                [this] { m_wordListEditor->showEditor(); });
         connect(m_createNewList, &CreateNewList::wordTransferRequested, this,
                 [this] { wordTransfer()->showTransfer(); });
         connect(m_createNewList, &CreateNewList::welcomeRequested, this,
@@ -664,8 +666,18 @@ void LexicardForm::PreviewCommand_Click()
 
 void LexicardForm::ExitMenu_Click()
 {
+    if (!mayEndProgram())
+        return;
     SaveLexicardSettings();
     endProgram();
+}
+
+bool LexicardForm::mayEndProgram()
+{
+    if (!openList().ListChanged)
+        return true;
+    return ui().question(QStringLiteral("Do you really want to exit without saving changes?")) ==
+           Answer::Yes;
 }
 
 void LexicardForm::endProgram()
@@ -681,6 +693,10 @@ void LexicardForm::endProgram()
 void LexicardForm::closeEvent(QCloseEvent *event)
 {
     if (!m_ending) {
+        if (!mayEndProgram()) {
+            event->ignore();
+            return;
+        }
         SaveLexicardSettings();
         endProgram();
     }

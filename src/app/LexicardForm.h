@@ -21,6 +21,7 @@ class QRadioButton;
 namespace lexicard {
 
 class AboutForm;
+class DatabaseEditor;
 class CreateNewList;
 class CustomWordListEditor;
 class PictureListEditor;
@@ -57,6 +58,7 @@ public:
     Welcome *welcome();
     Preview *preview() const;
     AboutForm *about();
+    DatabaseEditor *wordListEditor() const { return m_wordListEditor; }
     CreateNewList *createNewList();
     CustomWordListEditor *wordTransfer();
     PictureListEditor *pictureListEditor() const { return m_pictureEditor; }
@@ -110,6 +112,8 @@ private:
     void stretchLine();
     void tellOptionsNotSaved();
     void endProgram();
+    // Unsaved edits of any list window are never dropped without asking.
+    bool mayEndProgram();
 
     QWidget *m_central = nullptr;
     QLabel *m_fileLabel = nullptr;
@@ -133,6 +137,7 @@ private:
     QPointer<Preview> m_preview;
     Welcome *m_welcome = nullptr;
     AboutForm *m_about = nullptr;
+    DatabaseEditor *m_wordListEditor = nullptr;
     CreateNewList *m_createNewList = nullptr;
     CustomWordListEditor *m_wordTransfer = nullptr;
     PictureListEditor *m_pictureEditor = nullptr;

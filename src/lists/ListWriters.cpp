@@ -83,7 +83,8 @@ void SaveDatabase(const QList<EditorRow> &rows, bool alphabetical)
                    });
 
     QList<EditorRow> sortList;
-    if (!trap.step([&] { sortList = alphabeticalRows(rows); }))
+    // Only an alphabetical save reads the sorted rows.
+    if (alphabetical && !trap.step([&] { sortList = alphabeticalRows(rows); }))
         return;
 
     Tally tally{QStringLiteral("word"), QStringLiteral("definition")};

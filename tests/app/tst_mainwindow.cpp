@@ -5,6 +5,7 @@
 #include "app/AboutForm.h"
 #include "app/LexicardForm.h"
 #include "cards/MainWindowOptions.h"
+#include "editors/ui/DatabaseEditor.h"
 #include "widgets/Twips.h"
 #include "core/ErrorReporter.h"
 #include "core/ProgramDir.h"
@@ -214,15 +215,12 @@ private slots:
         QCOMPARE(shown, items);
     }
 
-    void unavailableCommandsAreShownDisabled()
+    void everyListCommandIsAvailable()
     {
-        QVERIFY2(item("EditWordListMenu")->isVisible() && !item("EditWordListMenu")->isEnabled(),
-                 "EditWordListMenu");
-        QCOMPARE(item("EditWordListMenu")->toolTip(),
-                 QStringLiteral("Not available in this version"));
         for (int n : {1, 2, 3, 4})
             QVERIFY(form().welcome()->option(n)->isEnabled());
-        for (const char *name : {"CreateWLMenu", "TransferMenu", "CreatePLMenu", "EditMenuPL"})
+        for (const char *name :
+             {"EditWordListMenu", "CreateWLMenu", "TransferMenu", "CreatePLMenu", "EditMenuPL"})
             QVERIFY2(item(name)->isEnabled(), name);
     }
 
@@ -301,6 +299,50 @@ private slots:
         item("TransferMenu")->trigger();
         QVERIFY(transfer->isVisible());
         QCOMPARE(transfer->sourceList()->count(), 3);
+    }
+
+    void editWordListShowsTheEditor()
+    {
+        loadWith(fixture(QStringLiteral("fruit.DAT")));
+        QVERIFY(item("EditWordListMenu")->isEnabled());
+        QVERIFY(!form().wordListEditor()->isVisible());
+        item("EditWordListMenu")->trigger();
+        QVERIFY(form().wordListEditor()->isVisible());
+        QCOMPARE(form().wordListEditor()->rows().size(), 3);
+    }
+
+    // Unsaved edits of any list window are never dropped without asking.
+    void unsavedEditsAskBeforeTheProgramEnds_data()
+    {
+        QTest::addColumn<bool>("viaExit");
+        QTest::addColumn<Answer>("answer");
+        QTest::newRow("Exit, No") << true << Answer::No;
+        QTest::newRow("Exit, Yes") << true << Answer::Yes;
+        QTest::newRow("close box, No") << false << Answer::No;
+        QTest::newRow("close box, Yes") << false << Answer::Yes;
+    }
+
+    void unsavedEditsAskBeforeTheProgramEnds()
+    {
+        QFETCH(bool, viaExit);
+        QFETCH(Answer, answer);
+        loadWith(fixture(QStringLiteral("fruit.DAT")));
+        form().show();
+        QSignalSpy ending(&form(), &LexicardForm::programEnding);
+        openList().ListChanged = -1;
+        ui().questionAnswers << answer;
+        if (viaExit)
+            item("ExitMenu")->trigger();
+        else
+            form().close();
+        QCOMPARE(ui().questions,
+                 QStringList{"Do you really want to exit without saving changes?"});
+        QCOMPARE(ending.size(), answer == Answer::Yes ? 1 : 0);
+        if (!viaExit) // No refuses the close
+            QCOMPARE(form().isVisible(), answer == Answer::No);
+        // Options are stored only when the program really ends.
+        QCOMPARE(stored("Flash Format", "NumRow"),
+                 answer == Answer::Yes ? QStringLiteral("5") : QStringLiteral("<absent>"));
     }
 
     void openListFollowsTheListKind()

@@ -52,7 +52,7 @@ CreateNewList::CreateNewList(QWidget *parent)
     designFont.setPointSizeF(8.25);
     setFont(designFont);
 
-    const auto made = controls::build(controls::newListControls(), this);
+    const auto made = transferui::build(transferui::newListControls(), this);
     m_options[0] = qobject_cast<QRadioButton *>(made.value(QStringLiteral("CreateOption0")));
     m_options[1] = qobject_cast<QRadioButton *>(made.value(QStringLiteral("CreateOption1")));
     m_options[0]->setChecked(true);
@@ -63,8 +63,8 @@ CreateNewList::CreateNewList(QWidget *parent)
     setTabOrder(m_options[1], ok);
     setTabOrder(ok, cancel);
 
-    setFixedSize(twips::toPixelsX(controls::NewListWidth),
-                 twips::toPixelsY(controls::NewListHeight));
+    setFixedSize(twips::toPixelsX(transferui::NewListWidth),
+                 twips::toPixelsY(transferui::NewListHeight));
     centreOnScreen(this);
 
     connect(ok, &QPushButton::clicked, this, &CreateNewList::OKCommand_Click);

@@ -65,16 +65,16 @@ CustomWordListEditor::CustomWordListEditor(QWidget *parent) : QMainWindow(parent
 
     auto *central = new QWidget(this);
     setCentralWidget(central);
-    m_controls = controls::build(controls::transferControls(), central);
+    m_controls = transferui::build(transferui::transferControls(), central);
     m_source = qobject_cast<QListWidget *>(m_controls.value(QStringLiteral("DatabaseListBox")));
     m_destination =
         qobject_cast<QListWidget *>(m_controls.value(QStringLiteral("CustomWordListBox")));
     m_add = qobject_cast<QPushButton *>(m_controls.value(QStringLiteral("AddButton")));
     m_delete = qobject_cast<QPushButton *>(m_controls.value(QStringLiteral("DeleteButton")));
     m_sourceName =
-        static_cast<controls::PathLabel *>(m_controls.value(QStringLiteral("SourceName")));
+        static_cast<transferui::PathLabel *>(m_controls.value(QStringLiteral("SourceName")));
     m_destinationName =
-        static_cast<controls::PathLabel *>(m_controls.value(QStringLiteral("DestinationName")));
+        static_cast<transferui::PathLabel *>(m_controls.value(QStringLiteral("DestinationName")));
     auto *save = qobject_cast<QPushButton *>(m_controls.value(QStringLiteral("OKCommand")));
     auto *cancel = qobject_cast<QPushButton *>(m_controls.value(QStringLiteral("CancelCommand")));
     qobject_cast<QLabel *>(m_controls.value(QStringLiteral("SourceLabel")))->setBuddy(m_source);
@@ -103,8 +103,8 @@ CustomWordListEditor::CustomWordListEditor(QWidget *parent) : QMainWindow(parent
     m_source->installEventFilter(this);
     m_destination->installEventFilter(this);
 
-    const QSize design(twips::toPixelsX(controls::TransferWidth),
-                       twips::toPixelsY(controls::TransferHeight) +
+    const QSize design(twips::toPixelsX(transferui::TransferWidth),
+                       twips::toPixelsY(transferui::TransferHeight) +
                            menuBar()->sizeHint().height());
     setMinimumSize(design);
     resize(design);
@@ -777,7 +777,7 @@ void CustomWordListEditor::resizeEvent(QResizeEvent *event)
 
 void CustomWordListEditor::layoutControls()
 {
-    using namespace controls;
+    using namespace transferui;
     const QWidget *central = centralWidget();
     if (!central)
         return;

@@ -98,8 +98,8 @@ private:
     QListWidget *m_destination = nullptr;
     QPushButton *m_add = nullptr;
     QPushButton *m_delete = nullptr;
-    controls::PathLabel *m_sourceName = nullptr;
-    controls::PathLabel *m_destinationName = nullptr;
+    transferui::PathLabel *m_sourceName = nullptr;
+    transferui::PathLabel *m_destinationName = nullptr;
     QAction *m_saveAlpha = nullptr;
     QAction *m_saveEntry = nullptr;
     // Added or deleted since the destination was read or saved.

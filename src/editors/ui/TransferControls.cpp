@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace lexicard::controls {
+namespace lexicard::transferui {
 
 const QList<Control> &newListControls()
 {
@@ -126,4 +126,4 @@ void PathLabel::paintEvent(QPaintEvent *)
                           foregroundRole());
 }
 
-} // namespace lexicard::controls
+} // namespace lexicard::transferui

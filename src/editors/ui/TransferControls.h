@@ -7,7 +7,7 @@
 
 // The layouts of the new list dialog and the word transfer window: one table of
 // controls each, places and sizes in twips, read by a small builder.
-namespace lexicard::controls {
+namespace lexicard::transferui {
 
 enum class Kind { Label, PathLabel, Frame, Line, List, Button, Option };
 
@@ -52,4 +52,4 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
-} // namespace lexicard::controls
+} // namespace lexicard::transferui

@@ -1,0 +1,809 @@
+#include "editors/ui/DatabaseEditor.h"
+
+#include "core/ErrorTrap.h"
+#include "core/HelpTopics.h"
+#include "core/ListFileDialog.h"
+#include "core/UserInterface.h"
+#include "editors/EditorSettings.h"
+#include "editors/ui/DatabaseEditorControls.h"
+#include "editors/ui/EditMathForm.h"
+#include "editors/ui/ListBoxes.h"
+#include "lists/ListFileFormat.h"
+#include "widgets/Centre.h"
+#include "widgets/Twips.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace lexicard {
+
+namespace {
+
+const QString exitQuestion = QStringLiteral("Do you really want to exit without saving changes?");
+
+QSize designPixels()
+{
+    return {twips::toPixelsX(DatabaseEditorWidth), twips::toPixelsY(DatabaseEditorHeight)};
+}
+
+// The failures of these handlers are logged and the next step runs.
+ErrorTrap quietTrap(const char *handler)
+{
+    return ErrorTrap(QStringLiteral("DatabaseEditor.") + QString::fromLatin1(handler),
+                     TrapStyle::QuietGoOn);
+}
+
+} // namespace
+
+DatabaseEditor::DatabaseEditor(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("DatabaseEditor"));
+    setWindowTitle(QStringLiteral("Word List Editor"));
+    QFont designFont(QStringLiteral("Arial"));
+    designFont.setPointSizeF(8.25);
+    setFont(designFont);
+
+    m_central = new QWidget(this);
+    setCentralWidget(m_central);
+    m_controls.build(m_central, databaseEditorControls());
+    m_central->setMinimumSize(designPixels());
+    m_central->installEventFilter(this);
+
+    m_search = m_controls.get<QLineEdit>(QStringLiteral("DatabaseBoxText"));
+    m_list = m_controls.get<QListWidget>(QStringLiteral("DatabaseBox"));
+    m_path = m_controls.get<QLabel>(QStringLiteral("Label4"));
+    m_wordLabel = m_controls.get<QLabel>(QStringLiteral("WordLabel"));
+    m_definitionLabel = m_controls.get<QLabel>(QStringLiteral("DefinitionLabel"));
+    m_wordBox = m_controls.get<QLineEdit>(QStringLiteral("WordBox"));
+    m_definitionBox = m_controls.get<QPlainTextEdit>(QStringLiteral("DefinitionBox"));
+    m_add = m_controls.get<QPushButton>(QStringLiteral("AddButton"));
+    m_ok = m_controls.get<QPushButton>(QStringLiteral("OKButton"));
+    m_edit = m_controls.get<QPushButton>(QStringLiteral("EditButton"));
+    m_cancel = m_controls.get<QPushButton>(QStringLiteral("CancelButton"));
+    m_delete = m_controls.get<QPushButton>(QStringLiteral("DeleteButton"));
+    m_okCommand = m_controls.get<QPushButton>(QStringLiteral("OKCommand"));
+    m_cancelCommand = m_controls.get<QPushButton>(QStringLiteral("CancelCommand"));
+
+    // Words are shown as typed, never read as markup.
+    for (QLabel *label : {m_path, m_wordLabel, m_definitionLabel})
+        label->setTextFormat(Qt::PlainText);
+    m_definitionLabel->setWordWrap(true);
+    m_controls.get<QLabel>(QStringLiteral("Label3"))->setBuddy(m_list);
+    m_controls.get<QLabel>(QStringLiteral("Label1"))->setBuddy(m_wordBox);
+    m_controls.get<QLabel>(QStringLiteral("Label2"))->setBuddy(m_definitionBox);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    buildMenus();
+    connectControls();
+    ShowBrowseControls();
+    resize(sizeHint());
+    openList().addView(this);
+}
+
+DatabaseEditor::~DatabaseEditor()
+{
+    openList().removeView(this);
+}
+
+void DatabaseEditor::buildMenus()
+{
+    auto add = [](QMenu *menu, const char *name, const QString &text,
+                  const QKeySequence &shortcut = {}) {
+        QAction *a = menu->addAction(text);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setShortcut(shortcut);
+        return a;
+    };
+
+    m_fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
+    m_fileMenu->setObjectName(QStringLiteral("FileMenu"));
+    QAction *open = add(m_fileMenu, "OpenMenu", QStringLiteral("&Open"));
+    m_fileMenu->addSeparator();
+    m_saveAlpha = add(m_fileMenu, "SaveAlphaMenu", QStringLiteral("Save In &Alphabetical Order"));
+    m_saveEntry = add(m_fileMenu, "SaveEntryMenu", QStringLiteral("Save In &Entry Order"));
+    m_saveAlpha->setCheckable(true);
+    m_saveEntry->setCheckable(true);
+    m_saveAlpha->setChecked(true);
+    m_fileMenu->addSeparator();
+    m_save =
+        add(m_fileMenu, "SaveMenu", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    m_exit = add(m_fileMenu, "ExitMenu", QStringLiteral("Save and E&xit"));
+
+    QMenu *edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    edit->setObjectName(QStringLiteral("EditMenu"));
+    m_undo = add(edit, "EditMenuUndo", QStringLiteral("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_U));
+    edit->addSeparator();
+    QAction *cut =
+        add(edit, "EditMenuCut", QStringLiteral("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X));
+    QAction *copy =
+        add(edit, "EditMenuCopy", QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    QAction *paste =
+        add(edit, "EditMenuPaste", QStringLiteral("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
+    QAction *del = add(edit, "EditMenuDelete", QStringLiteral("&Delete"));
+    edit->addSeparator();
+    QAction *selectAll =
+        add(edit, "EditMenuSel", QStringLiteral("Select &All"), QKeySequence(Qt::CTRL | Qt::Key_A));
+
+    // These two act when clicked themselves.
+    m_addMath = menuBar()->addAction(QStringLiteral("Add &Math Functions"));
+    m_addMath->setObjectName(QStringLiteral("AddMathMenu"));
+    QAction *help = menuBar()->addAction(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("HelpMenu"));
+
+    connect(open, &QAction::triggered, this, &DatabaseEditor::OpenMenu_Click);
+    // Exactly one order is ticked after any click.
+    connect(m_saveAlpha, &QAction::triggered, this,
+            [this](bool ticked) { m_saveEntry->setChecked(!ticked); });
+    connect(m_saveEntry, &QAction::triggered, this,
+            [this](bool ticked) { m_saveAlpha->setChecked(!ticked); });
+    connect(m_save, &QAction::triggered, this, &DatabaseEditor::SaveMenu_Click);
+    connect(m_exit, &QAction::triggered, this, &DatabaseEditor::ExitMenu_Click);
+    connect(m_undo, &QAction::triggered, this, &DatabaseEditor::EditMenuUndo_Click);
+    for (QAction *a : {cut, copy, paste, del, selectAll})
+        connect(a, &QAction::triggered, this, [this, a] { clipboardAction(a); });
+    connect(m_addMath, &QAction::triggered, this, &DatabaseEditor::AddMathMenu_Click);
+    connect(help, &QAction::triggered, this, [] { ui().showHelpTopic(help::WordListEditor); });
+}
+
+void DatabaseEditor::connectControls()
+{
+    connect(m_list, &QListWidget::currentRowChanged, this, [this] {
+        // A choice made in the list itself outranks a word typed before it.
+        if (m_list->hasFocus())
+            m_search->clear();
+        DatabaseBox_Click();
+    });
+    connect(m_list, &QListWidget::itemDoubleClicked, this, &DatabaseEditor::EditButton_Click);
+    connect(m_search, &QLineEdit::returnPressed, this, &DatabaseEditor::EditButton_Click);
+    connect(m_search, &QLineEdit::textEdited, this, &DatabaseEditor::findTyped);
+    m_list->installEventFilter(this);
+
+    connect(m_wordBox, &QLineEdit::textChanged, this, [this] { textBoxChanged(true); });
+    connect(m_definitionBox, &QPlainTextEdit::textChanged, this, [this] { textBoxChanged(false); });
+    connect(m_wordBox, &QLineEdit::returnPressed, this, &DatabaseEditor::OKButton_Click);
+
+    connect(m_add, &QPushButton::clicked, this, &DatabaseEditor::AddButton_Click);
+    connect(m_edit, &QPushButton::clicked, this, &DatabaseEditor::EditButton_Click);
+    connect(m_delete, &QPushButton::clicked, this, &DatabaseEditor::DeleteButton_Click);
+    connect(m_ok, &QPushButton::clicked, this, &DatabaseEditor::OKButton_Click);
+    connect(m_cancel, &QPushButton::clicked, this, &DatabaseEditor::CancelButton_Click);
+    connect(m_okCommand, &QPushButton::clicked, this, &DatabaseEditor::OKCommand_Click);
+    connect(m_cancelCommand, &QPushButton::clicked, this, &DatabaseEditor::CancelCommand_Click);
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{m_wordBox, m_definitionBox, m_add, m_ok, m_edit, m_cancel,
+                                          m_delete, m_okCommand, m_cancelCommand})
+        w->installEventFilter(this);
+}
+
+void DatabaseEditor::showEditor()
+{
+    if (!isVisible()) {
+        show();
+        centreOnScreen(this);
+    }
+    raise();
+    activateWindow();
+    formActivate();
+}
+
+// --- state of the window ---
+
+void DatabaseEditor::formActivate()
+{
+    ErrorTrap trap = quietTrap("Form_Activate");
+    trap.step([&] {
+        const saveorder::Ticks ticks = saveorder::read(saveorder::EditorSection);
+        m_saveAlpha->setChecked(ticks.alphabetical);
+        m_saveEntry->setChecked(ticks.entry);
+    });
+    trap.step([&] {
+        if (!openList().CurrentListPath.isEmpty()) {
+            EnableButtons();
+        } else {
+            m_list->clear();
+            DisableButtons();
+            ClearBoxes();
+        }
+    });
+    trap.step([&] { m_search->clear(); });
+    trap.step([&] { m_path->setText(openList().CurrentListPath); });
+}
+
+void DatabaseEditor::DisableButtons()
+{
+    for (QPushButton *b : {m_add, m_edit, m_delete})
+        b->setEnabled(false);
+}
+
+void DatabaseEditor::EnableButtons()
+{
+    for (QPushButton *b : {m_add, m_edit, m_delete})
+        b->setEnabled(true);
+}
+
+void DatabaseEditor::ShowEditControls()
+{
+    setLayout(true);
+}
+
+void DatabaseEditor::ShowBrowseControls()
+{
+    setLayout(false);
+    // A typed word has served once it was added, edited or given up.
+    m_search->clear();
+}
+
+void DatabaseEditor::setLayout(bool editing)
+{
+    m_inEditLayout = editing;
+    for (QPushButton *b : {m_add, m_edit, m_delete})
+        b->setVisible(!editing);
+    m_ok->setVisible(editing);
+    m_cancel->setVisible(editing);
+    m_search->setEnabled(!editing);
+    m_list->setEnabled(!editing);
+    m_wordLabel->setVisible(!editing);
+    m_definitionLabel->setVisible(!editing);
+    m_wordBox->setVisible(editing);
+    m_definitionBox->setVisible(editing);
+    for (QAction *a : {m_save, m_exit})
+        a->setEnabled(!editing);
+    m_okCommand->setEnabled(!editing);
+    m_cancelCommand->setEnabled(!editing);
+    m_fileMenu->setEnabled(!editing);
+    m_fileMenu->menuAction()->setEnabled(!editing);
+    m_ok->setDefault(editing);
+}
+
+int DatabaseEditor::selectedPosition() const
+{
+    // One item at most is chosen, and it is the current one; none is -1.
+    return m_list->currentRow();
+}
+
+void DatabaseEditor::selectPosition(int position)
+{
+    m_list->setCurrentRow(position);
+}
+
+QList<EditorRow> DatabaseEditor::rows() const
+{
+    QList<EditorRow> result;
+    result.reserve(m_list->count());
+    for (int i = 0; i < m_list->count(); ++i) {
+        const QListWidgetItem *item = m_list->item(i);
+        result.append({item->text(), item->data(EntryIndexRole).toInt()});
+    }
+    return result;
+}
+
+int DatabaseEditor::nextEntryIndex() const
+{
+    return m_list->count() == 0 ? 0 : int(openList().ListEntries.size());
+}
+
+bool DatabaseEditor::saveAlphabetically() const
+{
+    return m_saveAlpha->isChecked();
+}
+
+// --- the text boxes ---
+
+void DatabaseEditor::setBoxText(QLineEdit *box, const QString &text)
+{
+    m_byProgram = true;
+    box->setText(text);
+    m_byProgram = false;
+}
+
+void DatabaseEditor::setBoxText(QPlainTextEdit *box, const QString &text)
+{
+    m_byProgram = true;
+    box->setPlainText(text);
+    m_byProgram = false;
+}
+
+void DatabaseEditor::textBoxChanged(bool word)
+{
+    // Typing, pasting and cutting are edits; what the program shows is not.
+    if (!m_byProgram)
+        openList().ListChanged = -1;
+    if (word)
+        m_wordLabel->setText(m_wordBox->text());
+    else
+        m_definitionLabel->setText(m_definitionBox->toPlainText());
+    m_undo->setEnabled(true);
+}
+
+void DatabaseEditor::ClearBoxes()
+{
+    setBoxText(m_wordBox, QString());
+    setBoxText(m_definitionBox, QString());
+}
+
+void DatabaseEditor::DisplayRecord(int index)
+{
+    ErrorTrap trap(QStringLiteral("DatabaseEditor.DisplayRecord"));
+    trap.step([&] {
+        const ListEntry &entry = openList().entryAt(index);
+        setBoxText(m_wordBox, trimSpaces(entry.Word));
+        setBoxText(m_definitionBox, trimSpaces(entry.Definition));
+    });
+}
+
+void DatabaseEditor::AddToList(int index)
+{
+    auto *item = new QListWidgetItem(m_wordBox->text());
+    item->setData(EntryIndexRole, index);
+    m_list->addItem(item);
+}
+
+void DatabaseEditor::MakeRecord(int index)
+{
+    ErrorTrap trap(QStringLiteral("DatabaseEditor.MakeRecord"));
+    trap.step([&] {
+        QList<ListEntry> &entries = openList().ListEntries;
+        if (entries.size() <= index)
+            entries.resize(index + 1);
+        entries[index] = ListEntry{m_wordBox->text(), m_definitionBox->toPlainText(), 0};
+    });
+}
+
+// --- handlers ---
+
+void DatabaseEditor::DatabaseBox_Click()
+{
+    const int position = selectedPosition();
+    if (position < 0) {
+        m_undo->setEnabled(false);
+        return;
+    }
+    ErrorTrap trap(QStringLiteral("DatabaseEditor.DatabaseBox_Click"));
+    int index = -1;
+    if (!trap.step([&] {
+            index = m_list->item(position)->data(EntryIndexRole).toInt();
+            m_selectedPosition = position;
+        }))
+        return;
+    if (!m_inEditLayout && !trap.step([&] { DisplayRecord(index); }))
+        return;
+    m_undo->setEnabled(false);
+}
+
+void DatabaseEditor::findTyped()
+{
+    // A typed word stands for itself: the item chosen before is no longer the choice.
+    {
+        const QSignalBlocker quiet(m_list);
+        m_list->setCurrentRow(-1);
+    }
+    const QString typed = m_search->text().trimmed();
+    if (typed.isEmpty())
+        return;
+    for (int i = 0; i < m_list->count(); ++i) {
+        if (m_list->item(i)->text().trimmed().startsWith(typed, Qt::CaseInsensitive)) {
+            m_list->scrollToItem(m_list->item(i), QAbstractItemView::PositionAtTop);
+            return;
+        }
+    }
+}
+
+void DatabaseEditor::AddButton_Click()
+{
+    ErrorTrap trap = quietTrap("AddButton_Click");
+    trap.step([&] { FindListItem(m_search->text(), *m_list); });
+    trap.step([&] { ClearBoxes(); });
+    trap.step([&] {
+        if (selectedPosition() < 0)
+            setBoxText(m_wordBox, m_search->text());
+    });
+    trap.step([&] {
+        ShowEditControls();
+        m_editing = false;
+        m_wordBox->setFocus();
+    });
+}
+
+void DatabaseEditor::EditButton_Click()
+{
+    if (!m_edit->isEnabled() || m_inEditLayout)
+        return;
+    ErrorTrap trap = quietTrap("EditButton_Click");
+    trap.step([&] { FindListItem(m_search->text(), *m_list); });
+    const int position = selectedPosition();
+    if (position < 0) {
+        ui().beep();
+        return;
+    }
+    trap.step([&] {
+        ShowEditControls();
+        m_editing = true;
+        m_editedEntry = m_list->item(position)->data(EntryIndexRole).toInt();
+        m_wordBox->setFocus();
+    });
+}
+
+void DatabaseEditor::OKButton_Click()
+{
+    if (!m_inEditLayout)
+        return;
+    if (trimSpaces(m_wordBox->text()).isEmpty()) {
+        m_undo->setEnabled(false);
+        return;
+    }
+    ErrorTrap trap = quietTrap("OKButton_Click");
+    if (!m_editing) {
+        const int index = nextEntryIndex();
+        if (index >= MaxListEntries) {
+            ui().message(QStringLiteral("A list holds at most %1 entries. Delete an entry before "
+                                        "you add another.")
+                             .arg(MaxListEntries));
+            return;
+        }
+        trap.step([&] {
+            AddToList(index);
+            MakeRecord(index);
+            // A new entry is a change even when nothing was typed for it.
+            openList().ListChanged = -1;
+        });
+        trap.step([&] { selectPosition(m_list->count() - 1); });
+        trap.step([&] {
+            ShowBrowseControls();
+            m_add->setFocus();
+        });
+    } else {
+        trap.step([&] {
+            openList().entryAt(m_editedEntry); // fails for an index outside the list
+            openList().ListEntries[m_editedEntry] =
+                ListEntry{m_wordBox->text(), m_definitionBox->toPlainText(), 0};
+        });
+        trap.step([&] {
+            if (QListWidgetItem *item = m_list->item(m_selectedPosition))
+                item->setText(m_wordBox->text());
+        });
+        trap.step([&] {
+            ShowBrowseControls();
+            m_list->setFocus();
+        });
+    }
+    m_undo->setEnabled(false);
+}
+
+void DatabaseEditor::CancelButton_Click()
+{
+    ShowBrowseControls();
+    if (m_list->count() == 0) {
+        ClearBoxes();
+        m_add->setFocus();
+    } else if (selectedPosition() < 0) {
+        // What was given up is not shown as if it were an entry.
+        ClearBoxes();
+    } else {
+        DatabaseBox_Click();
+    }
+    m_undo->setEnabled(false);
+}
+
+void DatabaseEditor::DeleteButton_Click()
+{
+    ErrorTrap trap = quietTrap("DeleteButton_Click");
+    trap.step([&] { FindListItem(m_search->text(), *m_list); });
+    const int position = selectedPosition();
+    if (position < 0) {
+        ui().beep();
+        return;
+    }
+    trap.step([&] {
+        const int index = m_list->item(position)->data(EntryIndexRole).toInt();
+        openList().entryAt(index); // fails for an index outside the list
+        openList().ListEntries[index].Deleted = -1;
+        // A deletion is lost at the next load unless it is saved.
+        openList().ListChanged = -1;
+    });
+    trap.step([&] {
+        {
+            const QSignalBlocker quiet(m_list);
+            delete m_list->takeItem(position);
+            m_list->setCurrentRow(-1);
+        }
+        const int next = position == 0 ? 0 : position - 1;
+        if (next < m_list->count()) {
+            selectPosition(next);
+        } else {
+            // Nothing is left to show; the deleted entry is not shown as if it were.
+            ClearBoxes();
+            m_undo->setEnabled(false);
+        }
+    });
+}
+
+void DatabaseEditor::EditMenuUndo_Click()
+{
+    if (m_editing)
+        DisplayRecord(m_editedEntry);
+    else
+        ClearBoxes();
+    m_undo->setEnabled(false);
+}
+
+QWidget *DatabaseEditor::focusedTextBox() const
+{
+    QWidget *focused = focusWidget();
+    if (focused == m_wordBox || focused == m_definitionBox)
+        return focused;
+    return nullptr;
+}
+
+void DatabaseEditor::clipboardAction(QAction *action)
+{
+    QWidget *box = focusedTextBox();
+    if (!box)
+        return;
+    const QString name = action->objectName();
+    if (auto *line = qobject_cast<QLineEdit *>(box)) {
+        if (name == QStringLiteral("EditMenuCut"))
+            line->cut();
+        else if (name == QStringLiteral("EditMenuCopy"))
+            line->copy();
+        else if (name == QStringLiteral("EditMenuPaste"))
+            line->paste();
+        else if (name == QStringLiteral("EditMenuDelete") && line->hasSelectedText())
+            line->insert(QString());
+        else if (name == QStringLiteral("EditMenuSel"))
+            line->selectAll();
+        return;
+    }
+    auto *text = qobject_cast<QPlainTextEdit *>(box);
+    if (name == QStringLiteral("EditMenuCut"))
+        text->cut();
+    else if (name == QStringLiteral("EditMenuCopy"))
+        text->copy();
+    else if (name == QStringLiteral("EditMenuPaste"))
+        text->paste();
+    else if (name == QStringLiteral("EditMenuDelete"))
+        text->textCursor().removeSelectedText();
+    else if (name == QStringLiteral("EditMenuSel"))
+        text->selectAll();
+}
+
+void DatabaseEditor::SaveMenu_Click()
+{
+    if (m_inEditLayout)
+        return;
+    const int position = selectedPosition();
+    SaveDatabase(rows(), saveAlphabetically());
+    m_list->setFocus();
+    // The same place, not the same entry: the list has been read again in file order.
+    if (position >= 0 && position < m_list->count())
+        selectPosition(position);
+}
+
+void DatabaseEditor::saveTicks()
+{
+    saveorder::write(saveorder::EditorSection,
+                     saveorder::Ticks{m_saveAlpha->isChecked(), m_saveEntry->isChecked()});
+}
+
+void DatabaseEditor::showWelcomeIfEmpty()
+{
+    if (openList().EntryCount <= 0)
+        openList().tellViews([](ListViews &v) { v.showWelcome(); });
+}
+
+void DatabaseEditor::OKCommand_Click()
+{
+    if (m_inEditLayout)
+        return;
+    hide();
+    saveTicks();
+    if (openList().ListKind == WordListKind)
+        SaveDatabase(rows(), saveAlphabetically());
+    showWelcomeIfEmpty();
+}
+
+void DatabaseEditor::ExitMenu_Click()
+{
+    if (m_inEditLayout)
+        return;
+    hide();
+    saveTicks();
+    SaveDatabase(rows(), saveAlphabetically());
+    showWelcomeIfEmpty();
+}
+
+bool DatabaseEditor::leaveWithoutSaving()
+{
+    OpenList &list = openList();
+    if (!list.ListChanged) {
+        hide();
+        return true;
+    }
+    if (ui().question(exitQuestion) == Answer::No)
+        return false;
+    list.ListChanged = 0;
+    hide();
+    list.LoadDatabase();
+    return true;
+}
+
+void DatabaseEditor::CancelCommand_Click()
+{
+    if (m_inEditLayout)
+        return;
+    if (!leaveWithoutSaving())
+        return;
+    showWelcomeIfEmpty();
+}
+
+void DatabaseEditor::closeEvent(QCloseEvent *event)
+{
+    const bool asked = openList().ListChanged != 0;
+    if (!leaveWithoutSaving()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (asked)
+        showWelcomeIfEmpty();
+}
+
+void DatabaseEditor::OpenMenu_Click()
+{
+    if (m_inEditLayout)
+        return;
+    OpenList &list = openList();
+    ErrorTrap trap(QStringLiteral("DatabaseEditor.OpenMenu_Click"), TrapStyle::Ask,
+                   [](const Failure &f) -> std::optional<TrapAction> {
+                       if (f.number == failure::CancelError)
+                           return TrapAction::Leave;
+                       ui().message(QStringLiteral("Error loading from file."));
+                       return std::nullopt;
+                   });
+    if (!trap.step([&] {
+            if (list.ListKind == WordListKind)
+                SaveDatabase(rows(), saveAlphabetically());
+        }))
+        return;
+    QString chosen;
+    if (!trap.step([&] { chosen = chooseListFile(); }))
+        return;
+    if (!trap.step([&] { list.CurrentListPath = chosen; }))
+        return;
+    if (!trap.step([&] { chosen.isEmpty() ? DisableButtons() : EnableButtons(); }))
+        return;
+    if (!chosen.isEmpty() && !trap.step([&] { list.LoadDatabase(); }))
+        return;
+    trap.step([&] {
+        if (list.ListKind == WordListKind) {
+            m_add->setFocus();
+            return;
+        }
+        ui().message(
+            QStringLiteral("This is not a word list. The word list editor will be closed."));
+        hide();
+    });
+}
+
+void DatabaseEditor::AddMathMenu_Click()
+{
+    EditMathForm dialog(*this, this);
+    dialog.exec();
+    if (isVisible())
+        formActivate();
+}
+
+void DatabaseEditor::CreateRecords(int first, int count)
+{
+    if (count <= 0)
+        return;
+    const QList<ListEntry> &entries = openList().ListEntries;
+    {
+        const QSignalBlocker quiet(m_list);
+        for (int i = first; i < first + count; ++i) {
+            auto *item = new QListWidgetItem(entries.at(i).Word);
+            item->setData(EntryIndexRole, i);
+            m_list->addItem(item);
+        }
+    }
+    selectPosition(m_list->count() - 1);
+    m_list->scrollToBottom();
+}
+
+// --- what a load tells the window ---
+
+void DatabaseEditor::resetWordListEditor()
+{
+    m_list->clear();
+    ClearBoxes();
+    m_wordLabel->clear();
+    m_definitionLabel->clear();
+    ShowBrowseControls();
+}
+
+void DatabaseEditor::clearEditorLists()
+{
+    m_list->clear();
+}
+
+void DatabaseEditor::clearEditorTexts()
+{
+    ClearBoxes();
+}
+
+void DatabaseEditor::addWordListRow(const QString &trimmedWord, int index)
+{
+    auto *item = new QListWidgetItem(trimmedWord);
+    item->setData(EntryIndexRole, index);
+    m_list->addItem(item);
+}
+
+void DatabaseEditor::selectFirstWordListRow()
+{
+    selectPosition(0);
+}
+
+void DatabaseEditor::hideWordListEditor()
+{
+    hide();
+}
+
+void DatabaseEditor::setPathLabels(const QString &path)
+{
+    m_path->setText(path);
+}
+
+// --- window events ---
+
+void DatabaseEditor::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible() &&
+        !QApplication::activeModalWidget())
+        formActivate();
+}
+
+bool DatabaseEditor::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_central && event->type() == QEvent::Resize) {
+        m_controls.follow(m_central->size() - designPixels());
+        return false;
+    }
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent *>(event)->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_U))
+        return true; // Undo of the Edit menu, not the text box's own delete-line key
+    if (event->type() != QEvent::KeyPress)
+        return QMainWindow::eventFilter(watched, event);
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (watched == m_list) {
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            EditButton_Click();
+            return true;
+        }
+        return false;
+    }
+    // Escape leaves the add/edit layout as its Cancel does.
+    if (key->key() == Qt::Key_Escape && m_inEditLayout) {
+        CancelButton_Click();
+        return true;
+    }
+    // In the browse layout only the entry list takes typed characters.
+    const QString text = key->text();
+    const bool character = text.size() == 1 && text.front().isPrint() &&
+                           text.front() != QLatin1Char(' ') &&
+                           !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (!m_inEditLayout && character) {
+        ui().beep();
+        return true;
+    }
+    return false;
+}
+
+} // namespace lexicard

@@ -1,0 +1,136 @@
+#pragma once
+
+#include "lists/ListWriters.h"
+#include "lists/OpenList.h"
+#include "widgets/ControlSet.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace lexicard {
+
+// The word list editor: browses, adds, changes and deletes the entries of the open word
+// list in place, and saves it. Its entry list is the one the list writer takes the live
+// entries and their order from; each item carries its entry's index (EntryIndexRole).
+// Created once, then shown and hidden; controls carry their names as object names.
+class DatabaseEditor : public QMainWindow, public ListViews
+{
+    Q_OBJECT
+public:
+    explicit DatabaseEditor(QWidget *parent = nullptr);
+    ~DatabaseEditor() override;
+
+    // Shows the window, or brings it forward when it is shown already.
+    void showEditor();
+
+    // What the window does each time it becomes active: save order ticks from the
+    // store, buttons for the open list, the search field emptied.
+    void formActivate();
+
+    void DisableButtons();
+    void EnableButtons();
+
+    // The entry list's items as the list writer takes them.
+    QList<EditorRow> rows() const;
+    // Index a new entry takes: one past ListEntries, or 0 when the entry list is empty.
+    int nextEntryIndex() const;
+    // Appends items for the entries `first`..`first + count - 1` of ListEntries and
+    // selects the last one, as each fact of the math dialog does.
+    void CreateRecords(int first, int count);
+
+    bool saveAlphabetically() const;
+
+    // Handlers, named as the controls and menu items they serve.
+    void DatabaseBox_Click();
+    void AddButton_Click();
+    void EditButton_Click();
+    void OKButton_Click();
+    void CancelButton_Click();
+    void DeleteButton_Click();
+    void EditMenuUndo_Click();
+    void SaveMenu_Click();
+    void OKCommand_Click();
+    void ExitMenu_Click();
+    void CancelCommand_Click();
+    void OpenMenu_Click();
+    void AddMathMenu_Click();
+
+    // ListViews
+    void resetWordListEditor() override;
+    void clearEditorLists() override;
+    void clearEditorTexts() override;
+    void addWordListRow(const QString &trimmedWord, int index) override;
+    void selectFirstWordListRow() override;
+    void hideWordListEditor() override;
+    void setPathLabels(const QString &path) override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildMenus();
+    void connectControls();
+
+    void ClearBoxes();
+    void AddToList(int index);
+    void MakeRecord(int index);
+    void DisplayRecord(int index);
+    void ShowEditControls();
+    void ShowBrowseControls();
+    void setLayout(bool editing);
+
+    int selectedPosition() const;
+    void selectPosition(int position);
+    void findTyped();
+    void setBoxText(QLineEdit *box, const QString &text);
+    void setBoxText(QPlainTextEdit *box, const QString &text);
+    void textBoxChanged(bool word);
+    // Asks before dropping unsaved edits; true when the window may go.
+    bool leaveWithoutSaving();
+    void saveTicks();
+    void showWelcomeIfEmpty();
+    void clipboardAction(QAction *action);
+    QWidget *focusedTextBox() const;
+
+    controls::ControlSet m_controls;
+    QWidget *m_central = nullptr;
+    QLineEdit *m_search = nullptr;
+    QListWidget *m_list = nullptr;
+    QLabel *m_wordLabel = nullptr;
+    QLabel *m_definitionLabel = nullptr;
+    QLabel *m_path = nullptr;
+    QLineEdit *m_wordBox = nullptr;
+    QPlainTextEdit *m_definitionBox = nullptr;
+    QPushButton *m_add = nullptr;
+    QPushButton *m_ok = nullptr;
+    QPushButton *m_edit = nullptr;
+    QPushButton *m_cancel = nullptr;
+    QPushButton *m_delete = nullptr;
+    QPushButton *m_okCommand = nullptr;
+    QPushButton *m_cancelCommand = nullptr;
+
+    QMenu *m_fileMenu = nullptr;
+    QAction *m_saveAlpha = nullptr;
+    QAction *m_saveEntry = nullptr;
+    QAction *m_save = nullptr;
+    QAction *m_exit = nullptr;
+    QAction *m_undo = nullptr;
+    QAction *m_addMath = nullptr;
+
+    bool m_editing = false;      // Editing: the add/edit layout changes an existing entry
+    int m_editedEntry = -1;      // EditedEntry
+    int m_selectedPosition = -1; // SelectedPosition
+    bool m_byProgram = false;    // texts put into the boxes by the program, not typed
+    bool m_inEditLayout = false;
+    bool m_lostToMessage = false;
+};
+
+} // namespace lexicard

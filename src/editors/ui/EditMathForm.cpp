@@ -1,0 +1,188 @@
+#include "editors/ui/EditMathForm.h"
+
+#include "cards/RandomSource.h"
+#include "core/ErrorTrap.h"
+#include "core/UserInterface.h"
+#include "editors/EditorSettings.h"
+#include "editors/ui/DatabaseEditor.h"
+#include "editors/ui/EditMathFormControls.h"
+#include "widgets/Centre.h"
+#include "widgets/Twips.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <chrono>
+
+namespace lexicard {
+
+namespace {
+
+// Seeded once per press: many pairs drawn within one tick of the clock must still
+// differ, which seeding at every draw would not give.
+std::unique_ptr<RandomSource> clockSeeded()
+{
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return makeSeededRandom(
+        quint64(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+}
+
+EditMathForm::RandomFactory &randomFactory()
+{
+    static EditMathForm::RandomFactory factory = clockSeeded;
+    return factory;
+}
+
+} // namespace
+
+void EditMathForm::setRandomFactory(RandomFactory factory)
+{
+    randomFactory() = factory ? std::move(factory) : RandomFactory(clockSeeded);
+}
+
+EditMathForm::EditMathForm(DatabaseEditor &editor, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+      m_editor(editor)
+{
+    setObjectName(QStringLiteral("EditMathForm"));
+    setWindowTitle(QStringLiteral("Add Math Funtions To List"));
+    QFont designFont(QStringLiteral("Arial"));
+    designFont.setPointSizeF(8.25);
+    setFont(designFont);
+    setModal(true);
+
+    m_controls.build(this, editMathFormControls());
+    setFixedSize(twips::toPixelsX(EditMathFormWidth), twips::toPixelsY(EditMathFormHeight));
+
+    m_add = m_controls.get<QCheckBox>(QStringLiteral("AddCheck"));
+    m_sub = m_controls.get<QCheckBox>(QStringLiteral("SubCheck"));
+    m_mult = m_controls.get<QCheckBox>(QStringLiteral("MultCheck"));
+    m_div = m_controls.get<QCheckBox>(QStringLiteral("DivCheck"));
+    m_from = m_controls.get<QLineEdit>(QStringLiteral("FromText"));
+    m_to = m_controls.get<QLineEdit>(QStringLiteral("ToText"));
+    m_all = m_controls.get<QRadioButton>(QStringLiteral("AllOption"));
+    m_random = m_controls.get<QRadioButton>(QStringLiteral("RandomOption"));
+    m_number = m_controls.get<QLineEdit>(QStringLiteral("RandomText"));
+    m_negative = m_controls.get<QCheckBox>(QStringLiteral("NegCheck"));
+    m_fraction = m_controls.get<QCheckBox>(QStringLiteral("FractionCheck"));
+    m_controls.get<QLabel>(QStringLiteral("FromLabel"))->setBuddy(m_from);
+    m_controls.get<QLabel>(QStringLiteral("ToLabel"))->setBuddy(m_to);
+
+    // Design values; the store overrides them.
+    for (QCheckBox *box : {m_add, m_sub, m_mult, m_div})
+        box->setChecked(true);
+    m_all->setChecked(true);
+
+    auto *addFunctions = m_controls.get<QPushButton>(QStringLiteral("Command1"));
+    auto *cancel = m_controls.get<QPushButton>(QStringLiteral("Command2"));
+    addFunctions->setDefault(true);
+    connect(addFunctions, &QPushButton::clicked, this, &EditMathForm::Command1_Click);
+    connect(cancel, &QPushButton::clicked, this, &EditMathForm::Command2_Click);
+    connect(m_number, &QLineEdit::textChanged, this, &EditMathForm::randomTextChanged);
+
+    GetMathListSettings();
+}
+
+void EditMathForm::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    centreOnScreen(this);
+}
+
+void EditMathForm::randomTextChanged()
+{
+    if (math::numberIn(m_number->text()))
+        return;
+    ui().message(QStringLiteral("Please enter a number"));
+    // The reset passes this check, so each bad entry gives one message.
+    m_number->setText(QStringLiteral("1"));
+}
+
+void EditMathForm::GetMathListSettings()
+{
+    const math::FactOptions o = mathsettings::read();
+    m_add->setChecked(o.addition);
+    m_sub->setChecked(o.subtraction);
+    m_mult->setChecked(o.multiplication);
+    m_div->setChecked(o.division);
+    m_from->setText(o.fromText);
+    m_to->setText(o.toText);
+    (o.random ? m_random : m_all)->setChecked(true);
+    m_number->setText(o.numberText);
+    m_negative->setChecked(o.negative);
+    m_fraction->setChecked(o.fraction);
+}
+
+math::FactOptions EditMathForm::currentOptions() const
+{
+    math::FactOptions o;
+    o.addition = m_add->isChecked();
+    o.subtraction = m_sub->isChecked();
+    o.multiplication = m_mult->isChecked();
+    o.division = m_div->isChecked();
+    o.fromText = m_from->text();
+    o.toText = m_to->text();
+    o.random = m_random->isChecked();
+    o.allCombinations = !o.random;
+    o.numberText = m_number->text();
+    o.negative = m_negative->isChecked();
+    o.fraction = m_fraction->isChecked();
+    return o;
+}
+
+void EditMathForm::SaveMathListSettings()
+{
+    mathsettings::write(currentOptions());
+}
+
+void EditMathForm::Command1_Click()
+{
+    ErrorTrap trap(QStringLiteral("EditMathForm.Command1_Click"));
+    math::Range range;
+    if (!trap.step([&] {
+            range = math::rewriteRange(m_from->text(), m_to->text());
+            m_from->setText(range.fromText);
+            m_to->setText(range.toText);
+        }))
+        return;
+
+    const math::FactOptions options = currentOptions();
+    const int first = m_editor.nextEntryIndex();
+    // Everything is checked before the first fact is made, so a request is added
+    // whole or not at all.
+    const QString refused = math::refusal(options, range, first);
+    if (!refused.isEmpty()) {
+        ui().message(refused);
+        return;
+    }
+
+    QList<ListEntry> facts;
+    if (!trap.step([&] {
+            const std::unique_ptr<RandomSource> random = randomFactory()();
+            facts = math::generateFacts(options, range, *random);
+        }))
+        return;
+    if (!trap.step([&] {
+            QList<ListEntry> &entries = openList().ListEntries;
+            entries.resize(first);
+            entries.append(facts);
+            m_editor.CreateRecords(first, int(facts.size()));
+            // The facts are unsaved work like any typed entry.
+            if (!facts.isEmpty())
+                openList().ListChanged = -1;
+        }))
+        return;
+    trap.step([&] { SaveMathListSettings(); });
+    accept();
+}
+
+void EditMathForm::Command2_Click()
+{
+    reject();
+}
+
+} // namespace lexicard

@@ -1,0 +1,104 @@
+#include "widgets/ControlSet.h"
+
+#include "widgets/Twips.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace lexicard::controls {
+
+QString plainCaption(const QString &caption)
+{
+    QString plain = caption;
+    plain.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    plain.remove(QLatin1Char('&'));
+    plain.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return plain;
+}
+
+namespace {
+
+QWidget *make(const Control &c, QWidget *parent)
+{
+    switch (c.kind) {
+    case Kind::Label: {
+        auto *label = new QLabel(c.caption, parent);
+        label->setWordWrap(c.height > 300);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return label;
+    }
+    case Kind::Line: {
+        auto *line = new QFrame(parent);
+        line->setFrameShape(QFrame::HLine);
+        line->setFrameShadow(QFrame::Sunken);
+        return line;
+    }
+    case Kind::LineEdit: {
+        auto *edit = new QLineEdit(parent);
+        edit->setText(c.caption);
+        return edit;
+    }
+    case Kind::TextEdit: {
+        auto *edit = new QPlainTextEdit(parent);
+        edit->setPlainText(c.caption);
+        edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        edit->setTabChangesFocus(true);
+        return edit;
+    }
+    case Kind::List: {
+        auto *list = new QListWidget(parent);
+        list->setUniformItemSizes(true);
+        return list;
+    }
+    case Kind::Button:
+        return new QPushButton(c.caption, parent);
+    case Kind::Check:
+        return new QCheckBox(c.caption, parent);
+    case Kind::Option:
+        return new QRadioButton(c.caption, parent);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void ControlSet::build(QWidget *parent, const QList<Control> &table)
+{
+    m_table = table;
+    QWidget *previous = nullptr;
+    for (const Control &c : table) {
+        QWidget *w = make(c, parent);
+        w->setObjectName(c.name);
+        w->setAccessibleName(c.accessibleName.isEmpty() ? plainCaption(c.caption)
+                                                        : c.accessibleName);
+        twips::place(w, c.left, c.top, c.width, c.height);
+        if (w->focusPolicy() != Qt::NoFocus) {
+            if (previous)
+                QWidget::setTabOrder(previous, w);
+            previous = w;
+        }
+        m_widgets.insert(c.name, w);
+    }
+}
+
+void ControlSet::follow(QSize extra)
+{
+    const int dw = std::max(0, extra.width());
+    const int dh = std::max(0, extra.height());
+    for (const Control &c : std::as_const(m_table)) {
+        QWidget *w = m_widgets.value(c.name);
+        const Follow &f = c.follow;
+        w->setGeometry(twips::toPixelsX(c.left) + dw * f.left / 100,
+                       twips::toPixelsY(c.top) + dh * f.top / 100,
+                       twips::toPixelsX(c.width) + dw * f.width / 100,
+                       twips::toPixelsY(c.height) + dh * f.height / 100);
+    }
+}
+
+} // namespace lexicard::controls

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+namespace lexicard::controls {
+
+enum class Kind {
+    Label,    // text; word-wrapped, top-aligned when taller than one line
+    Line,     // a sunken horizontal line
+    LineEdit, // one-line text box
+    TextEdit, // several lines, vertical scroll bar
+    List,     // list box
+    Button,
+    Check,
+    Option,
+};
+
+// How a control follows a window enlarged beyond its design size: the share, in
+// percent, of the extra width added to its left and width, and of the extra height
+// added to its top and height.
+struct Follow
+{
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// One row of a window's control table: place and size in twips.
+struct Control
+{
+    Kind kind;
+    QString name;    // object name, the name the window's code uses
+    QString caption; // with '&' before the key letter where it has one
+    int left;
+    int top;
+    int width;
+    int height;
+    QString accessibleName = {}; // empty: the caption without '&'
+    Follow follow = {};
+};
+
+// The controls a table made, by name, and their placing when the window grows.
+class ControlSet
+{
+public:
+    // Makes every control of `table` inside `parent`, in table order (which is the
+    // tab order), and places it.
+    void build(QWidget *parent, const QList<Control> &table);
+
+    template <class T> T *get(const QString &name) const
+    {
+        return qobject_cast<T *>(m_widgets.value(name));
+    }
+    QWidget *widget(const QString &name) const { return m_widgets.value(name); }
+
+    // Places every control for `parent` being `extra` pixels larger than the design
+    // size (never smaller than the design).
+    void follow(QSize extra);
+
+private:
+    QList<Control> m_table;
+    QHash<QString, QWidget *> m_widgets;
+};
+
+// The caption as shown, without the key letter mark.
+QString plainCaption(const QString &caption);
+
+} // namespace lexicard::controls

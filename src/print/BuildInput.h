@@ -51,7 +51,7 @@ struct BuildResult
     int overflowPage = 0; // 1-based
     int overflowRow = 0;
     int overflowCol = 0;
-    QString overflowText;
+    QString overflowText = {};
 };
 
 } // namespace lexicard

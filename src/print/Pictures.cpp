@@ -227,9 +227,11 @@ PicturePtr pictureFromBytes(const QByteArray &bytes, const QString &suffixIn, co
 PicturePtr loadPicture(const QString &stored)
 {
     // A list's pictures may have travelled with it from another computer.
-    const QString path = resolvePicturePath(stored, openList().CurrentListPath);
+    // When nothing is found elsewhere, the stored path itself is read, so a folder or a
+    // pipe under that name is reported as what it is.
+    QString path = resolvePicturePath(stored, openList().CurrentListPath);
     if (path.isEmpty())
-        fail(failure::FileNotFound, QStringLiteral("File not found: %1").arg(stored));
+        path = stored;
     // The type is checked before anything is read: a pipe would keep the read waiting.
     auto read = readRegularFile(path, MaxPictureFileBytes);
     if (const auto *problem = std::get_if<FileProblem>(&read)) {

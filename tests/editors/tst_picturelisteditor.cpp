@@ -126,7 +126,7 @@ private:
     {
         QFileSystemModel *model = finder().fileModel();
         const QModelIndex root = finder().fileList()->rootIndex();
-        QTest::qWaitFor([&] { return model->rowCount(root) > 0; }, 10000);
+        (void)QTest::qWaitFor([&] { return model->rowCount(root) > 0; }, 10000);
         QTest::qWait(50); // the rest of the folder's entries
         QStringList names;
         for (int row = 0; row < model->rowCount(root); ++row)

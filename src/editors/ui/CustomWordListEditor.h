@@ -12,7 +12,7 @@ class QPushButton;
 
 namespace lexicard {
 
-namespace controls {
+namespace transferui {
 class PathLabel;
 }
 

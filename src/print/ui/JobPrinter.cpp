@@ -1,14 +1,13 @@
 #include "print/ui/JobPrinter.h"
 
 #include "core/Failure.h"
+#include "core/UserInterface.h"
 #include "print/Output.h"
 #include "print/PageSetup.h"
 #include "print/PrintSurface.h"
 #include "print/ui/PdfFiles.h"
 
-#include <QApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
@@ -19,26 +18,6 @@ namespace lexicard {
 namespace {
 QString lastFolder; // the PDF folder chosen last in this run
 } // namespace
-
-std::optional<QString> DialogFileChooser::chooseFolder(const QString &title, const QString &start)
-{
-    const QString folder =
-        QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, start);
-    if (folder.isEmpty())
-        return std::nullopt;
-    return folder;
-}
-
-std::optional<QString> DialogFileChooser::chooseSaveFile(const QString &title,
-                                                         const QString &suggested,
-                                                         const QString &filter)
-{
-    const QString file =
-        QFileDialog::getSaveFileName(QApplication::activeWindow(), title, suggested, filter);
-    if (file.isEmpty())
-        return std::nullopt;
-    return file;
-}
 
 void checkJobRange(const PrintJob &job, int pageCount)
 {
@@ -59,7 +38,7 @@ QString PdfJobPrinter::startFolder()
 bool PdfJobPrinter::prepare(const QList<PrintJob> &)
 {
     const std::optional<QString> folder =
-        m_chooser.chooseFolder(QStringLiteral("Choose a folder for the PDF files"), startFolder());
+        ui().chooseFolder(QStringLiteral("Choose a folder for the PDF files"), startFolder());
     if (!folder || folder->isEmpty())
         return false;
     m_folder = *folder;
@@ -105,10 +84,10 @@ void SystemJobPrinter::print(const PrintSurface &surface, const PrintJob &job)
         fail(failure::DeviceIoError, failed);
 }
 
-std::unique_ptr<JobPrinter> makeJobPrinter(FileChooser &chooser)
+std::unique_ptr<JobPrinter> makeJobPrinter()
 {
     if (pdfOutputChosen() || QPrinterInfo::availablePrinters().isEmpty())
-        return std::make_unique<PdfJobPrinter>(chooser);
+        return std::make_unique<PdfJobPrinter>();
     return std::make_unique<SystemJobPrinter>(storedPrinterName());
 }
 

@@ -4,7 +4,6 @@
 
 #include <QString>
 #include <memory>
-#include <optional>
 
 namespace lexicard {
 
@@ -23,32 +22,11 @@ public:
     virtual void print(const PrintSurface &surface, const PrintJob &job) = 0;
 };
 
-// The folder and file choices of the print job and of "Save PDF"; tests script them.
-class FileChooser
-{
-public:
-    virtual ~FileChooser() = default;
-    // nullopt when cancelled.
-    virtual std::optional<QString> chooseFolder(const QString &title, const QString &start) = 0;
-    virtual std::optional<QString> chooseSaveFile(const QString &title, const QString &suggested,
-                                                  const QString &filter) = 0;
-};
-
-// The file dialogs of the platform.
-class DialogFileChooser : public FileChooser
-{
-public:
-    std::optional<QString> chooseFolder(const QString &title, const QString &start) override;
-    std::optional<QString> chooseSaveFile(const QString &title, const QString &suggested,
-                                          const QString &filter) override;
-};
-
 // Writes every job as a PDF file named after the job into one folder the person
 // chooses once per Print. A file that exists is replaced only when the person says so.
 class PdfJobPrinter : public JobPrinter
 {
 public:
-    explicit PdfJobPrinter(FileChooser &chooser) : m_chooser(chooser) {}
     bool prepare(const QList<PrintJob> &jobs) override;
     void print(const PrintSurface &surface, const PrintJob &job) override;
     QString folder() const { return m_folder; }
@@ -57,7 +35,6 @@ public:
     static QString startFolder();
 
 private:
-    FileChooser &m_chooser;
     QString m_folder;
 };
 
@@ -78,7 +55,7 @@ private:
 
 // The printer for one Print: PDF files when PDF output was chosen in Printer Setup or
 // no printer is installed, otherwise the chosen (or default) printer.
-std::unique_ptr<JobPrinter> makeJobPrinter(FileChooser &chooser);
+std::unique_ptr<JobPrinter> makeJobPrinter();
 
 // Checks a job's range against a document of `pageCount` pages; fails when it holds
 // no page of it.

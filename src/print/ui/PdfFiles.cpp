@@ -4,7 +4,6 @@
 #include "core/UserInterface.h"
 #include "print/Output.h"
 #include "print/PrintSurface.h"
-#include "print/ui/JobPrinter.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -26,12 +25,12 @@ bool mayReplace(const QString &path)
                    .arg(QDir::toNativeSeparators(path))) == Answer::Yes;
 }
 
-void savePdfAs(FileChooser &chooser, const PrintSurface &surface, bool flash)
+void savePdfAs(const PrintSurface &surface, bool flash)
 {
     const QString suggested = QDir(documentsFolder())
                                   .filePath(flash ? QStringLiteral("Lexicard flash cards.pdf")
                                                   : QStringLiteral("Lexicard bingo cards.pdf"));
-    const std::optional<QString> chosen = chooser.chooseSaveFile(
+    const std::optional<QString> chosen = ui().chooseSaveFile(
         QStringLiteral("Save PDF"), suggested, QStringLiteral("PDF Files (*.pdf)"));
     if (!chosen || chosen->isEmpty())
         return;

@@ -66,8 +66,7 @@ struct Preview::Impl
     int wheelDelta = 0;
     int builds = 0;
 
-    std::shared_ptr<FileChooser> chooser = std::make_shared<DialogFileChooser>();
-    JobPrinterFactory printerFactory = [](FileChooser &c) { return makeJobPrinter(c); };
+    JobPrinterFactory printerFactory = [] { return makeJobPrinter(); };
 
     QPushButton *ZoomInCommand = nullptr;
     QPushButton *ZoomOutCommand = nullptr;
@@ -172,11 +171,6 @@ int Preview::previewedPage() const
 const PrintSurface &Preview::surface() const
 {
     return d->surface;
-}
-
-void Preview::setFileChooser(std::shared_ptr<FileChooser> chooser)
-{
-    d->chooser = std::move(chooser);
 }
 
 void Preview::setJobPrinterFactory(JobPrinterFactory factory)
@@ -407,7 +401,7 @@ void Preview::PrintCommand_Click()
                        return std::nullopt;
                    });
     std::unique_ptr<JobPrinter> printer;
-    if (!trap.step([&] { printer = d->printerFactory(*d->chooser); }))
+    if (!trap.step([&] { printer = d->printerFactory(); }))
         return;
     if (!printer)
         return;
@@ -419,7 +413,7 @@ void Preview::PrintCommand_Click()
 void Preview::SavePdfCommand_Click()
 {
     ErrorTrap trap(QStringLiteral("Preview.SavePdfCommand"));
-    trap.step([&] { savePdfAs(*d->chooser, d->surface, d->options().flash); });
+    trap.step([&] { savePdfAs(d->surface, d->options().flash); });
 }
 
 } // namespace lexicard

@@ -76,19 +76,6 @@ QString describeJobs(const QList<PrintJob> &jobs)
     return lines.join(QLatin1Char('\n'));
 }
 
-std::optional<QString> ScriptedChooser::chooseFolder(const QString &title, const QString &)
-{
-    asked << title;
-    return folders.isEmpty() ? std::nullopt : folders.takeFirst();
-}
-
-std::optional<QString> ScriptedChooser::chooseSaveFile(const QString &title, const QString &,
-                                                       const QString &)
-{
-    asked << title;
-    return files.isEmpty() ? std::nullopt : files.takeFirst();
-}
-
 QString pdfInfo(const QString &path, const QString &field)
 {
     QProcess pdfinfo;

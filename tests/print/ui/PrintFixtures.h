@@ -47,19 +47,6 @@ private:
     JobPrinter &m_target;
 };
 
-// Answers folder and save dialogs from scripts (nullopt = cancel).
-class ScriptedChooser : public FileChooser
-{
-public:
-    std::optional<QString> chooseFolder(const QString &title, const QString &start) override;
-    std::optional<QString> chooseSaveFile(const QString &title, const QString &suggested,
-                                          const QString &filter) override;
-
-    QList<std::optional<QString>> folders;
-    QList<std::optional<QString>> files;
-    QStringList asked; // titles, in order
-};
-
 // A field of pdfinfo's report on a PDF file ("Pages", "Page size", "Title"); empty
 // when the file cannot be read.
 QString pdfInfo(const QString &path, const QString &field);

@@ -228,15 +228,14 @@ void TestPrintJobs::pdfJobsOnePerPartAndCopy()
     m_options.callList = true;
     const QString folder = QDir(m_store->dir()).filePath(QStringLiteral("out"));
     QVERIFY(QDir().mkpath(folder));
-    ScriptedChooser chooser;
-    chooser.folders << folder;
-    PdfJobPrinter printer(chooser);
+    m_ui->folderAnswers << folder;
+    PdfJobPrinter printer;
     tick({"PrintFrontCheck", "PrintBackCheck", "PrintBingoCheck", "PrintCallCardsCheck",
           "PrintCallListCheck"});
     prepare(flash ? flashSet(5) : bingoSet(3, 5, 5, 5), printer);
     ok(copies);
     QVERIFY2(m_ui->reports.isEmpty(), qPrintable(m_ui->reports.join(QLatin1Char('\n'))));
-    QCOMPARE(chooser.asked.size(), 1); // one folder for the whole Print
+    QCOMPARE(m_ui->folderDialogTitles.size(), 1); // one folder for the whole Print
     QStringList written;
     for (const QString &name : QDir(folder).entryList(QDir::Files, QDir::Name))
         written << QStringLiteral("%1: %2").arg(name).arg(
@@ -266,9 +265,8 @@ void TestPrintJobs::existingPdfReplacedOnlyWhenAsked()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("keep me");
     }
-    ScriptedChooser chooser;
-    chooser.folders << folder;
-    PdfJobPrinter printer(chooser);
+    m_ui->folderAnswers << folder;
+    PdfJobPrinter printer;
     m_ui->questionAnswers << answer;
     tick({"PrintFrontCheck", "PrintBackCheck"});
     prepare(flashSet(5), printer);
@@ -285,9 +283,8 @@ void TestPrintJobs::folderCancelledPrintsNothing()
 {
     openWordList(5);
     m_options.flash = true;
-    ScriptedChooser chooser;
-    chooser.folders << std::nullopt;
-    PdfJobPrinter printer(chooser);
+    m_ui->folderAnswers << std::nullopt;
+    PdfJobPrinter printer;
     tick({"PrintFrontCheck", "PrintBackCheck"});
     prepare(flashSet(5), printer);
     ok(QStringLiteral("1"));
@@ -313,9 +310,8 @@ void TestPrintJobs::jobThatCannotBeWrittenIsReported()
     QFETCH(bool, dialogOpen);
     openWordList(5);
     m_options.flash = true;
-    ScriptedChooser chooser;
-    chooser.folders << QDir(m_store->dir()).filePath(QStringLiteral("gone"));
-    PdfJobPrinter printer(chooser);
+    m_ui->folderAnswers << QDir(m_store->dir()).filePath(QStringLiteral("gone"));
+    PdfJobPrinter printer;
     m_ui->reportAnswers << answer << answer;
     tick({"PrintFrontCheck", "PrintBackCheck"});
     prepare(flashSet(5), printer);

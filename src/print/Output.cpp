@@ -39,6 +39,19 @@ void writePdf(const PrintSurface &surface, const QString &path, const QString &t
              QStringLiteral("Invalid procedure call: no pages %1 to %2 in the document")
                  .arg(first)
                  .arg(last));
+    QList<int> pages;
+    for (int page = first; page <= last; ++page)
+        pages << page;
+    writePdf(surface, path, title, pages, {});
+}
+
+bool writePdf(const PrintSurface &surface, const QString &path, const QString &title,
+              const QList<int> &pages, const PageGate &beforePage)
+{
+    for (int page : pages)
+        if (page < 0 || page > surface.pageCount())
+            fail(failure::InvalidProcedureCall,
+                 QStringLiteral("Invalid procedure call: no page %1 in the document").arg(page));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         cannotWrite(path, file.errorString());
@@ -56,15 +69,22 @@ void writePdf(const PrintSurface &surface, const QString &path, const QString &t
         if (!painter.begin(&writer))
             cannotWrite(path, QStringLiteral("the PDF could not be started"));
         const double scale = writer.logicalDpiX() / double(TwipsPerInch);
-        for (int page = first; page <= last; ++page) {
-            if (page > first)
+        for (qsizetype i = 0; i < pages.size(); ++i) {
+            if (beforePage && !beforePage()) {
+                painter.end();
+                file.cancelWriting();
+                return false;
+            }
+            if (i > 0)
                 writer.newPage();
-            surface.renderPage(painter, page - 1, scale);
+            if (pages[i] > 0)
+                surface.renderPage(painter, pages[i] - 1, scale);
         }
         painter.end();
     }
     if (!file.commit())
         cannotWrite(path, file.errorString());
+    return true;
 }
 
 void writePdf(const PrintSurface &surface, const QString &path, const QString &title)

@@ -6,7 +6,7 @@
 #include "format/ui/FormatDialogs.h"
 #include "print/DocumentBuilder.h"
 #include "print/PrintSurface.h"
-#include "print/ui/JobPrinter.h"
+#include "print/ui/JobPrinterChoice.h"
 #include "print/ui/PageView.h"
 #include "print/ui/PdfFiles.h"
 #include "print/ui/PrintOptions.h"

@@ -16,29 +16,15 @@ using namespace lexicard;
 namespace {
 
 // Lets events run for real, as the window does, and counts how often.
-class PumpingUi final : public UserInterface
+class PumpingUi final : public HeadlessUserInterface
 {
 public:
     int pumps = 0;
-    void message(const QString &text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
-    Answer question(const QString &) override { return Answer::No; }
-    Answer errorReport(const QString &text) override
-    {
-        std::fprintf(stderr, "%s\n", qPrintable(text));
-        return Answer::No;
-    }
-    QString activeWindowName() override { return {}; }
-    std::optional<QString> chooseFile(const QString &, const QStringList &) override { return {}; }
-    std::optional<FontChoice> chooseFont(const FontChoice &) override { return {}; }
-    void showHelpTopic(int) override {}
-    void showHelpIndex() override {}
-    void beep() override {}
     void processEvents() override
     {
         ++pumps;
         QCoreApplication::processEvents();
     }
-    void setBusy(bool) override {}
 };
 
 OpenList makeList(int count)

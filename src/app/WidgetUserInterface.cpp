@@ -98,8 +98,10 @@ std::optional<QString> WidgetUserInterface::chooseSaveFile(const QString &title,
                                                            const QString &suggested,
                                                            const QString &filter)
 {
-    const QString file =
-        QFileDialog::getSaveFileName(QApplication::activeWindow(), title, suggested, filter);
+    // Callers ask before replacing a file, through this interface, so tests see it too.
+    const QString file = QFileDialog::getSaveFileName(QApplication::activeWindow(), title,
+                                                      suggested, filter, nullptr,
+                                                      QFileDialog::DontConfirmOverwrite);
     if (file.isEmpty())
         return std::nullopt;
     return file;

@@ -41,7 +41,7 @@ public:
     // Folder dialog starting in `start`; nullopt when cancelled.
     virtual std::optional<QString> chooseFolder(const QString &title, const QString &start) = 0;
     // Save dialog proposing `suggested`; filter: "PDF Files (*.pdf)" style entries separated
-    // by ";;". nullopt when cancelled.
+    // by ";;". nullopt when cancelled. Does not ask about an existing file: the caller does.
     virtual std::optional<QString> chooseSaveFile(const QString &title, const QString &suggested,
                                                   const QString &filter) = 0;
     // Font dialog preset with `preset`; nullopt when cancelled.

@@ -7,6 +7,9 @@
 #include "cards/CreateSet.h"
 #include "cards/SetJson.h"
 #include "cards/StoredCardOptions.h"
+#include "lists/ListFileFormat.h"
+#include "lists/ListImport.h"
+#include "lists/ListWriters.h"
 #include "lists/OpenList.h"
 #include "print/DocumentBuilder.h"
 #include "print/Output.h"
@@ -21,6 +24,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <optional>
@@ -35,7 +39,9 @@ constexpr int ExitNoSet = 2;
 
 const char *const UsageText =
     "Usage: lexicard-render [options] LIST\n"
-    "Makes a flash card or bingo card set from the list file LIST.\n"
+    "Makes a flash card or bingo card set from the list file LIST: a Lexicard list (.DAT)\n"
+    "or a list of another tool (CSV, tab-separated text, a flash card program's text\n"
+    "export, a KVTML vocabulary document), recognised as \"Import List\" does.\n"
     "\n"
     "  --flash | --bingo             card type (default: flash)\n"
     "  --rows N  --cols N            flash cards per sheet\n"
@@ -48,6 +54,8 @@ const char *const UsageText =
     "  --header TEXT                 print column letters TEXT (header check on)\n"
     "  --title TEXT\n"
     "  --no-call-cards  --call-list\n"
+    "  --first-line header|entry     for imported lists: whether the first line is a\n"
+    "                                header (default: recognised from its words)\n"
     "  --settings FILE               the \"Lexicard\" settings store to read (INI file);\n"
     "                                default: the user's own store\n"
     "  --seed N                      reproducible random draws\n"
@@ -216,6 +224,7 @@ struct RunChoices
 {
     QString listPath;
     QString settingsFile;
+    std::optional<bool> firstLineHeader;
     std::optional<quint64> seed;
     QString jsonPath; // empty: no JSON
     QString pdfPath;
@@ -233,6 +242,7 @@ void addRunOptions(QCommandLineParser &parser)
 {
     parser.addOption({QStringLiteral("settings"), QString(), QStringLiteral("FILE")});
     parser.addOption({QStringLiteral("seed"), QString(), QStringLiteral("N")});
+    parser.addOption({QStringLiteral("first-line"), QString(), QStringLiteral("KIND")});
     parser.addOption({QStringLiteral("json"), QString(), QStringLiteral("FILE")});
     parser.addOption({QStringLiteral("pdf"), QString(), QStringLiteral("FILE")});
     parser.addOption({QStringLiteral("png"), QString(), QStringLiteral("DIR")});
@@ -251,6 +261,12 @@ std::optional<QString> readRunChoices(const QCommandLineParser &parser, RunChoic
         return QStringLiteral("one LIST only");
     run.listPath = lists.first();
     run.settingsFile = parser.value(QStringLiteral("settings"));
+    if (parser.isSet(QStringLiteral("first-line"))) {
+        const QString kind = parser.value(QStringLiteral("first-line"));
+        if (kind != QStringLiteral("header") && kind != QStringLiteral("entry"))
+            return QStringLiteral("--first-line is header or entry, not \"%1\"").arg(kind);
+        run.firstLineHeader = kind == QStringLiteral("header");
+    }
     if (parser.isSet(QStringLiteral("seed"))) {
         bool ok = false;
         const QString text = parser.value(QStringLiteral("seed"));
@@ -290,6 +306,31 @@ std::optional<QString> unreadableFile(const QString &path, const QString &what)
     if (!file.open(QIODevice::ReadOnly))
         return QStringLiteral("The %1 \"%2\" cannot be read: %3")
             .arg(what, path, file.errorString());
+    return std::nullopt;
+}
+
+// A list of another tool's form goes through a word list file of our own, so the set
+// is made exactly as from a list saved by "Import List".
+std::optional<QString> loadImportedList(OpenList &list, const RunChoices &run)
+{
+    QTemporaryDir dir;
+    const QString converted = dir.filePath(QStringLiteral("imported.DAT"));
+    try {
+        const ImportSource source = detectImport(readListFile(run.listPath), run.listPath);
+        const ImportResult result =
+            readImport(source, run.firstLineHeader.value_or(source.headerLikely));
+        if (result.entries.isEmpty())
+            return QStringLiteral("\"%1\" holds no entries.").arg(run.listPath);
+        QList<ListEntry> entries;
+        for (const ImportedEntry &e : result.entries)
+            entries << ListEntry{e.word, e.definition, 0};
+        writeWordListFile(converted, entries);
+    } catch (const Failure &f) {
+        return f.description;
+    }
+    list.CurrentListPath = converted;
+    list.LoadDatabase();
+    list.CurrentListPath = run.listPath;
     return std::nullopt;
 }
 
@@ -388,8 +429,13 @@ int main(int argc, char **argv)
         return finish(ExitNoSet);
     }
     OpenList &list = openList();
-    list.CurrentListPath = run.listPath;
-    list.LoadDatabase();
+    if (isListFileName(run.listPath)) {
+        list.CurrentListPath = run.listPath;
+        list.LoadDatabase();
+    } else if (auto problem = loadImportedList(list, run)) {
+        ui().message(*problem);
+        return finish(ExitNoSet);
+    }
     report.insert(QStringLiteral("list"), listToJson(list));
 
     CardGenerator generator(run.seed ? makeSeededRandom(*run.seed) : makeClockRandom());

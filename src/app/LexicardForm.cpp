@@ -6,18 +6,26 @@
 #include "print/ui/PrinterSetup.h"
 #include "widgets/Twips.h"
 #include "app/Welcome.h"
+#include "app/WordListEditorLink.h"
 #include "core/ErrorReporter.h"
 #include "core/ErrorTrap.h"
 #include "core/HelpTopics.h"
 #include "core/ListFileDialog.h"
 #include "core/SettingsStore.h"
 #include "cards/StoredCardOptions.h"
+#include "lists/RecentLists.h"
+#include "editors/ui/CreateNewList.h"
+#include "editors/ui/CustomWordListEditor.h"
 #include "print/ui/Preview.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -112,6 +120,8 @@ LexicardForm::LexicardForm(QWidget *parent) : QMainWindow(parent), m_generator(m
     buildControls();
     buildMenus();
     applyDesignValues();
+    setAcceptDrops(true);
+    m_exchange.openListFile = [this](const QString &path) { openListFile(path); };
     resize(twips::toPixelsX(FormWidth),
            twips::toPixelsY(FlashOptionsTop + FlashOptionsHeight + BelowFrames));
     stretchLine();
@@ -313,6 +323,12 @@ void LexicardForm::buildMenus()
     QAction *createWL = add(file, "CreateWLMenu", QStringLiteral("Create &Word List"));
     QAction *createPL = add(file, "CreatePLMenu", QStringLiteral("Create &Picture List"));
     file->addSeparator();
+    QAction *importList = add(file, "ImportListMenu", QStringLiteral("&Import List..."));
+    QAction *exportList = add(file, "ExportListMenu", QStringLiteral("Expor&t List..."));
+    QMenu *recent = file->addMenu(QStringLiteral("Rece&nt Lists"));
+    recent->setObjectName(QStringLiteral("RecentListsMenu"));
+    recent->setToolTipsVisible(true);
+    file->addSeparator();
     QAction *printSetup = add(file, "FileMenuPrintSetup", QStringLiteral("P&rinter Setup"));
     file->addSeparator();
     m_logErrors = add(file, "FileMenuLogErrors", QStringLiteral("&Log Errors"));
@@ -336,11 +352,16 @@ void LexicardForm::buildMenus()
     helpMenu->addSeparator();
     QAction *aboutItem = add(helpMenu, "AboutMenu", QStringLiteral("&About Lexicard"));
 
-    // The list editors, the new list dialog and the word transfer come in a later version.
-    for (QAction *a : {createWL, createPL, m_editWordList, m_transfer, m_editPictureList})
+    // The list editors come in a later version.
+    for (QAction *a : {createPL, m_editWordList, m_editPictureList})
         markNotAvailable(a);
 
     connect(open, &QAction::triggered, this, &LexicardForm::OpenWLMenu_Click);
+    connect(importList, &QAction::triggered, this, [this] { m_exchange.importCommand(); });
+    connect(exportList, &QAction::triggered, this, [this] { m_exchange.exportCommand(); });
+    connect(recent, &QMenu::aboutToShow, this, [this, recent] { m_exchange.fillRecentMenu(*recent); });
+    connect(createWL, &QAction::triggered, this, [this] { createNewList()->showDialog(); });
+    connect(m_transfer, &QAction::triggered, this, [this] { wordTransfer()->showTransfer(); });
     connect(printSetup, &QAction::triggered, this, &LexicardForm::FileMenuPrintSetup_Click);
     connect(m_logErrors, &QAction::triggered, this, &LexicardForm::FileMenuLogErrors_Click);
     connect(exit, &QAction::triggered, this, &LexicardForm::ExitMenu_Click);
@@ -554,9 +575,36 @@ CardOptions LexicardForm::currentOptions() const
 
 Welcome *LexicardForm::welcome()
 {
-    if (!m_welcome)
+    if (!m_welcome) {
         m_welcome = new Welcome(this);
+        connect(m_welcome, &Welcome::newWordListRequested, this,
+                [this] { createNewList()->showDialog(); });
+    }
     return m_welcome;
+}
+
+CreateNewList *LexicardForm::createNewList()
+{
+    if (!m_createNewList) {
+        m_createNewList = new CreateNewList(this);
+        connect(m_createNewList, &CreateNewList::wordListEditorRequested, this,
+                [this] { showWordListEditor(this); });
+        connect(m_createNewList, &CreateNewList::wordTransferRequested, this,
+                [this] { wordTransfer()->showTransfer(); });
+        connect(m_createNewList, &CreateNewList::welcomeRequested, this,
+                &LexicardForm::showWelcome);
+    }
+    return m_createNewList;
+}
+
+CustomWordListEditor *LexicardForm::wordTransfer()
+{
+    if (!m_wordTransfer) {
+        m_wordTransfer = new CustomWordListEditor(this);
+        connect(m_wordTransfer, &CustomWordListEditor::welcomeRequested, this,
+                &LexicardForm::showWelcome);
+    }
+    return m_wordTransfer;
 }
 
 Preview *LexicardForm::preview() const
@@ -588,6 +636,8 @@ void LexicardForm::showListMenus(short kind)
 
 void LexicardForm::setPathLabels(const QString &path)
 {
+    if (QFileInfo(path).isFile())
+        recentlists::remember(path);
     m_fileLabel->setText(QStringLiteral("File: ") + path);
 }
 
@@ -641,14 +691,54 @@ void LexicardForm::OpenWLMenu_Click()
         if (f.number == failure::CancelError)
             return; // no list chosen; the labels keep showing the previous one
     }
-    list.CurrentListPath = chosen;
-    if (!chosen.isEmpty())
-        ignoringFailures([&] { list.LoadDatabase(); });
+    openListFile(chosen);
+}
+
+void LexicardForm::openListFile(const QString &path)
+{
+    OpenList &list = openList();
+    disablePreview();
+    list.CurrentListPath = path;
+    if (!path.isEmpty()) {
+        try {
+            list.LoadDatabase();
+        } catch (const Failure &) {
+            // The loader has reported it.
+        }
+    }
     raise();
     activateWindow();
     m_flashOption->setChecked(true);
     PositionControls(false);
     disablePreview();
+}
+
+namespace {
+
+// The one local file of a drag, or empty when it carries anything else.
+QString droppedFile(const QMimeData *data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().front().isLocalFile())
+        return {};
+    const QString path = data->urls().front().toLocalFile();
+    return QFileInfo(path).isFile() ? path : QString();
+}
+
+} // namespace
+
+void LexicardForm::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!droppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void LexicardForm::dropEvent(QDropEvent *event)
+{
+    const QString path = droppedFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    m_exchange.openDropped(path);
 }
 
 void LexicardForm::FileMenuPrintSetup_Click()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ListExchange.h"
 #include "cards/CardSet.h"
 #include "cards/CreateSet.h"
 #include "lists/OpenList.h"
@@ -20,6 +21,8 @@ class QRadioButton;
 namespace lexicard {
 
 class AboutForm;
+class CreateNewList;
+class CustomWordListEditor;
 class Preview;
 class Welcome;
 namespace mainwindow {
@@ -52,6 +55,8 @@ public:
     Welcome *welcome();
     Preview *preview() const;
     AboutForm *about();
+    CreateNewList *createNewList();
+    CustomWordListEditor *wordTransfer();
 
     // ListViews
     void setReplaceChecksEnabled(bool enabled) override;
@@ -60,6 +65,10 @@ public:
     void showCountAndCaptions(short kind, short entryCount) override;
     void disablePreview() override;
     void showWelcome() override;
+
+    // Opens `path` as the open list, as "Open List" does once a file is chosen.
+    void openListFile(const QString &path);
+    ListExchange &listExchange() { return m_exchange; }
 
     // Menu and button handlers.
     void OpenWLMenu_Click();
@@ -77,6 +86,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void buildControls();
@@ -116,7 +127,10 @@ private:
     QPointer<Preview> m_preview;
     Welcome *m_welcome = nullptr;
     AboutForm *m_about = nullptr;
+    CreateNewList *m_createNewList = nullptr;
+    CustomWordListEditor *m_wordTransfer = nullptr;
     bool m_ending = false;
+    ListExchange m_exchange;
 };
 
 } // namespace lexicard

@@ -45,8 +45,7 @@ Welcome::Welcome(QWidget *parent)
         layout->addWidget(m_options[i]);
     }
     m_options[0]->setChecked(true);
-    // The new list dialog and the picture list editor come with the list editors.
-    markNotAvailable(m_options[2]);
+    // The picture list editor comes in a later version.
     markNotAvailable(m_options[3]);
 
     auto *ok = new QPushButton(QStringLiteral("OK"));
@@ -90,6 +89,8 @@ void Welcome::Command1_Click()
             list.CurrentListPath = chosen;
             if (!chosen.isEmpty())
                 list.LoadDatabase();
+        } else if (m_options[2]->isChecked()) {
+            emit newWordListRequested();
         }
     } catch (const Failure &) {
         // Cancelled or failed: nothing is opened and nothing is said.

@@ -20,6 +20,10 @@ public:
     // file dialog included, ends it without a report.
     void Command1_Click();
 
+signals:
+    // "Create a new word list": the new list dialog is wanted.
+    void newWordListRequested();
+
 protected:
     void showEvent(QShowEvent *event) override;
 

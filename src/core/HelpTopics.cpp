@@ -11,6 +11,7 @@ const QList<Topic> &topics()
     static const QList<Topic> book{
         {QStringLiteral("welcome.html"), QStringLiteral("Welcome to Lexicard"), Welcome},
         {QStringLiteral("lists.html"), QStringLiteral("Word lists and picture lists"), 0},
+        {QStringLiteral("import-export.html"), QStringLiteral("Lists from other programs"), 0},
         {QStringLiteral("flash-cards.html"), QStringLiteral("Making flash cards"), 0},
         {QStringLiteral("bingo-cards.html"), QStringLiteral("Making bingo cards"), 0},
         {QStringLiteral("call-cards.html"), QStringLiteral("Call cards and the call list"), 0},

@@ -8,6 +8,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+
 namespace lexicard {
 
 namespace {
@@ -75,18 +77,24 @@ QString decodeListBytes(const QByteArray &bytes)
             break;
         }
     }
-    if (multiByte) {
-        QStringDecoder utf8(QStringConverter::Utf8);
-        const QString text = utf8.decode(bytes);
-        if (!utf8.hasError())
-            return text;
-    }
+    // Plain ASCII reads the same in every encoding the lists use; it is most lists, and
+    // the converters cost several times a direct copy.
+    if (!multiByte)
+        return QString::fromLatin1(bytes);
+    QStringDecoder utf8(QStringConverter::Utf8);
+    const QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text;
     QStringDecoder ansi(ansiName);
     return ansi.decode(bytes);
 }
 
 QByteArray encodeListText(const QString &text)
 {
+    const bool ascii = std::all_of(text.cbegin(), text.cend(),
+                                   [](QChar c) { return c.unicode() < 0x80; });
+    if (ascii)
+        return text.toLatin1();
     QStringEncoder ansi(ansiName);
     const QByteArray bytes = ansi.encode(text);
     // Windows-1252 bytes that happen to form UTF-8 (say "Ã©") would read back as

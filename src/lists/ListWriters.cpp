@@ -179,4 +179,18 @@ void SavePictureList()
     list.LoadDatabase();
 }
 
+void writeWordListFile(const QString &path, const QList<ListEntry> &entries)
+{
+    Tally tally{QStringLiteral("word"), QStringLiteral("definition")};
+    for (const ListEntry &entry : entries)
+        tally.add(entry);
+    ListItemWriter out;
+    out.number(int(tally.maxWord));
+    out.number(int(tally.maxDefinition));
+    out.number(tally.count);
+    for (const ListEntry &entry : entries)
+        writeEntry(out, entry);
+    writeListFile(path, encodeListText(out.content()));
+}
+
 } // namespace lexicard

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lists/OpenList.h"
+
 #include <QList>
 #include <QString>
 
@@ -25,5 +27,10 @@ void SaveDatabase(const QList<EditorRow> &rows, bool alphabetical);
 // Writes the live entries of the open list as a picture list to CurrentListPath,
 // then loads it again. A list with no pictures is refused with a message.
 void SavePictureList();
+
+// Writes `entries` as a new word list file at `path` (through a temporary file, so an
+// old file stays whole when writing fails). Fails with the writer's failures: an entry
+// or a list too long for the format, a file that cannot be written.
+void writeWordListFile(const QString &path, const QList<ListEntry> &entries);
 
 } // namespace lexicard

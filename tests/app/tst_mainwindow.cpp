@@ -8,6 +8,8 @@
 #include "core/ErrorReporter.h"
 #include "core/ProgramDir.h"
 #include "core/SettingsStore.h"
+#include "editors/ui/CreateNewList.h"
+#include "editors/ui/CustomWordListEditor.h"
 #include "print/ui/Preview.h"
 
 #include <QAction>
@@ -15,6 +17,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QScreen>
 #include <QSignalSpy>
@@ -184,6 +187,10 @@ private slots:
                                              "Create Word List",
                                              "Create Picture List",
                                              "-",
+                                             "Import List...",
+                                             "Export List...",
+                                             "Recent Lists",
+                                             "-",
                                              "Printer Setup",
                                              "-",
                                              "Log Errors",
@@ -219,18 +226,53 @@ private slots:
 
     void unavailableCommandsAreShownDisabled()
     {
-        for (const char *name :
-             {"CreateWLMenu", "CreatePLMenu", "EditWordListMenu", "TransferMenu", "EditMenuPL"}) {
+        for (const char *name : {"CreatePLMenu", "EditWordListMenu", "EditMenuPL"}) {
             QVERIFY2(item(name)->isVisible() && !item(name)->isEnabled(), name);
             QCOMPARE(item(name)->toolTip(), QStringLiteral("Not available in this version"));
         }
-        for (int n : {3, 4}) {
-            QVERIFY(!form().welcome()->option(n)->isEnabled());
-            QCOMPARE(form().welcome()->option(n)->toolTip(),
-                     QStringLiteral("Not available in this version"));
-        }
-        QVERIFY(form().welcome()->option(1)->isEnabled() &&
-                form().welcome()->option(2)->isEnabled());
+        QVERIFY(!form().welcome()->option(4)->isEnabled());
+        QCOMPARE(form().welcome()->option(4)->toolTip(),
+                 QStringLiteral("Not available in this version"));
+        for (int n : {1, 2, 3})
+            QVERIFY(form().welcome()->option(n)->isEnabled());
+        for (const char *name : {"CreateWLMenu", "TransferMenu"})
+            QVERIFY2(item(name)->isEnabled(), name);
+    }
+
+    // The welcome dialog's third option and "Create Word List" open the new list dialog;
+    // its transfer choice opens the word transfer; leaving either with no list open
+    // brings the welcome dialog back.
+    void newWordListRoads()
+    {
+        WhenWelcomeShows watcher(chooseWelcomeOption(3));
+        form().formLoad({});
+        QVERIFY(watcher.seen);
+        CreateNewList *dialog = form().createNewList();
+        QVERIFY(dialog->isVisible());
+
+        dialog->findChild<QPushButton *>(QStringLiteral("CancelCommand"))->click();
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(form().welcome()->isVisible());
+        form().welcome()->hide();
+
+        item("CreateWLMenu")->trigger();
+        QVERIFY(dialog->isVisible());
+        dialog->CreateOption(1)->setChecked(true);
+        const QString dest = QDir(m_store->dir()).filePath(QStringLiteral("new.dat"));
+        ui().fileAnswers << dest;
+        dialog->findChild<QPushButton *>(QStringLiteral("OKCommand"))->click();
+        CustomWordListEditor *transfer = form().wordTransfer();
+        QVERIFY(transfer->isVisible());
+        QCOMPARE(transfer->destinationName(), dest);
+
+        transfer->CancelCommand_Click();
+        QVERIFY(!transfer->isVisible());
+        QVERIFY(form().welcome()->isVisible());
+
+        loadWith(fixture(QStringLiteral("fruit.DAT")));
+        item("TransferMenu")->trigger();
+        QVERIFY(transfer->isVisible());
+        QCOMPARE(transfer->sourceList()->count(), 3);
     }
 
     void openListFollowsTheListKind()

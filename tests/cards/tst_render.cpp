@@ -31,6 +31,8 @@ private slots:
     void pictureCallCards();
     void sameSeedSameSet();
     void jsonFileWrittenWhole();
+    void importedLists_data();
+    void importedLists();
 
 private:
     // Runs the renderer with its own settings file, JSON on standard output.
@@ -234,6 +236,38 @@ void TestRender::jsonFileWrittenWhole()
     run = render({QStringLiteral("--json"), tmp->path(), fixtures + "/fruit.dat"});
     QCOMPARE(run.exitCode, 2);
     QVERIFY2(run.err.contains(QStringLiteral("Cannot write the JSON file")), qPrintable(run.err));
+}
+
+void TestRender::importedLists_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QStringList>("words");
+    const QString csv = fixtures + QStringLiteral("/fruit.csv");
+    QTest::newRow("header recognised") << QStringList{csv} << QStringList{"kiwi", "lime"};
+    QTest::newRow("first line taken")
+        << QStringList{"--first-line", "entry", csv} << QStringList{"Word", "kiwi", "lime"};
+}
+
+void TestRender::importedLists()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QStringList, words);
+    const Run run = render(args << QStringLiteral("--json") << QStringLiteral("-"));
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject list = run.json.value(QStringLiteral("list")).toObject();
+    QStringList got;
+    for (const QJsonValue &entry : list.value(QStringLiteral("entries")).toArray())
+        got << entry.toObject().value(QStringLiteral("word")).toString();
+    QCOMPARE(got, words);
+    QCOMPARE(list.value(QStringLiteral("entries")).toArray().at(words.size() - 2).toObject()
+                 .value(QStringLiteral("definition")).toString(),
+             QStringLiteral("brown, fuzzy"));
+
+    // Anything else that is not a list says why and makes nothing.
+    const Run refused = render({QStringLiteral("--json"), QStringLiteral("-"),
+                                fixtures + QStringLiteral("/../CMakeLists.txt")});
+    QCOMPARE(refused.exitCode, 2);
+    QVERIFY2(refused.err.contains(QStringLiteral("cannot be imported")), qPrintable(refused.err));
 }
 
 QTEST_GUILESS_MAIN(TestRender)

@@ -1,5 +1,6 @@
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -59,6 +60,36 @@ private:
         }
     }
 
+    // Runs xdotool with `arguments` on the test display; true when it succeeded.
+    bool xdotool(const QStringList &arguments) const
+    {
+        QProcess run;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), m_display);
+        run.setProcessEnvironment(env);
+        run.start(m_xdotool, arguments);
+        run.waitForFinished(10000);
+        return run.exitCode() == 0;
+    }
+
+    // Gives the keyboard to the window titled `title` (with no title, to whatever has
+    // it) and types `keys` (xdotool names).
+    void keys(const QString &title, const QStringList &keys)
+    {
+        if (!title.isEmpty())
+            QVERIFY2(xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                          QStringLiteral("--name"),
+                          QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$'),
+                          QStringLiteral("windowfocus"), QStringLiteral("--sync")}),
+                 qPrintable(title));
+        QThread::msleep(200);
+        for (const QString &key : keys) {
+            QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("--delay"),
+                             QStringLiteral("80"), key}));
+            QThread::msleep(150);
+        }
+    }
+
     static void stop(QProcess &program)
     {
         program.kill();
@@ -108,6 +139,56 @@ private slots:
         QVERIFY(!welcomeSeen);
         QVERIFY(!visible(QStringLiteral("Welcome to Lexicard")));
         QVERIFY(!visible(QStringLiteral("Lexicard title page")));
+        stop(program);
+    }
+
+    // A teacher makes a short list from the sample list by word transfer and previews
+    // flash cards of it.
+    void createListByTransferAndPreviewIt()
+    {
+        QTemporaryDir home;
+        const QString destination = home.filePath(QStringLiteral("lesson.dat"));
+        QProcess program;
+        start(program, home, {});
+        waitFor(QStringLiteral("Welcome to Lexicard"), 40);
+        keys(QStringLiteral("Welcome to Lexicard"), {QStringLiteral("Return")}); // words.dat
+        waitFor(QStringLiteral("Lexicard"), 20);
+
+        keys(QStringLiteral("Lexicard"), {QStringLiteral("alt+f"), QStringLiteral("w")});
+        waitFor(QStringLiteral("Create a New Word List"), 20);
+        keys(QStringLiteral("Create a New Word List"),
+             {QStringLiteral("Down"), QStringLiteral("Return")});
+        waitFor(QStringLiteral("Enter a name for the new file"), 20);
+        QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"),
+                         destination}));
+        keys(QStringLiteral("Enter a name for the new file"), {QStringLiteral("Return")});
+
+        // The first three sample words, added with the keyboard, then Save and Exit.
+        waitFor(QStringLiteral("Word Transfer"), 20);
+        keys(QStringLiteral("Word Transfer"),
+             {QStringLiteral("Home"), QStringLiteral("shift+Down"), QStringLiteral("shift+Down"),
+              QStringLiteral("Return"), QStringLiteral("alt+f"), QStringLiteral("x")});
+        QDeadlineTimer saved(20000);
+        while (visible(QStringLiteral("Word Transfer")) || !QFile::exists(destination)) {
+            QVERIFY2(!saved.hasExpired(), "the destination was not saved");
+            QThread::msleep(100);
+        }
+        QFile file(destination);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        QVERIFY(lines.size() > 3);
+        QCOMPARE(lines.at(2).trimmed(), QByteArray("3"));
+
+        // The new list is the open one: Create Set (a click in its middle at 96 dpi, as the
+        // main window is no dialog with a default button), then Yes to view it.
+        QVERIFY(xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                         QStringLiteral("--name"), QStringLiteral("^Lexicard$"),
+                         QStringLiteral("mousemove"), QStringLiteral("--window"),
+                         QStringLiteral("%1"), QStringLiteral("280"), QStringLiteral("90"),
+                         QStringLiteral("click"), QStringLiteral("1")}));
+        QThread::msleep(1000);
+        keys(QString(), {QStringLiteral("Return")}); // the question box has the keyboard
+        waitFor(QStringLiteral("Print Preview: Page 1 of 2"), 30);
         stop(program);
     }
 };

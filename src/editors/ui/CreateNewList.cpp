@@ -1,0 +1,188 @@
+#include "editors/ui/CreateNewList.h"
+
+#include "core/ErrorReporter.h"
+#include "core/ErrorTrap.h"
+#include "core/ListFileDialog.h"
+#include "core/UserInterface.h"
+#include "editors/WordTransfer.h"
+#include "editors/ui/TransferControls.h"
+#include "lists/OpenList.h"
+#include "widgets/Centre.h"
+#include "widgets/Twips.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace lexicard {
+
+namespace {
+
+// A cancelled file dialog is only logged and ends the command; the dialog stays.
+ErrorTrap okTrap()
+{
+    return ErrorTrap(QStringLiteral("CreateNewList.OKCommand_Click"), TrapStyle::Ask,
+                     [](const Failure &f) -> std::optional<TrapAction> {
+                         if (f.number != failure::CancelError)
+                             return std::nullopt;
+                         ReportError(f, false);
+                         return TrapAction::Leave;
+                     });
+}
+
+// The name of a file that exists opens that file; the person is told so.
+void tellIfExisting(const QString &path)
+{
+    if (QFileInfo::exists(path))
+        ui().message(path + QStringLiteral(" already exists. Opening existing file."));
+}
+
+const QString noNameMessage = QStringLiteral("You must enter the name for the new file.");
+
+} // namespace
+
+CreateNewList::CreateNewList(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
+{
+    setObjectName(QStringLiteral("CreateNewList"));
+    setWindowTitle(QStringLiteral("Create a New Word List"));
+    QFont designFont(QStringLiteral("Arial"));
+    designFont.setPointSizeF(8.25);
+    setFont(designFont);
+
+    const auto made = controls::build(controls::newListControls(), this);
+    m_options[0] = qobject_cast<QRadioButton *>(made.value(QStringLiteral("CreateOption0")));
+    m_options[1] = qobject_cast<QRadioButton *>(made.value(QStringLiteral("CreateOption1")));
+    m_options[0]->setChecked(true);
+    auto *ok = qobject_cast<QPushButton *>(made.value(QStringLiteral("OKCommand")));
+    auto *cancel = qobject_cast<QPushButton *>(made.value(QStringLiteral("CancelCommand")));
+    ok->setDefault(true);
+    setTabOrder(m_options[0], m_options[1]);
+    setTabOrder(m_options[1], ok);
+    setTabOrder(ok, cancel);
+
+    setFixedSize(twips::toPixelsX(controls::NewListWidth),
+                 twips::toPixelsY(controls::NewListHeight));
+    centreOnScreen(this);
+
+    connect(ok, &QPushButton::clicked, this, &CreateNewList::OKCommand_Click);
+    connect(cancel, &QPushButton::clicked, this, &CreateNewList::CancelCommand_Click);
+}
+
+QRadioButton *CreateNewList::CreateOption(int index) const
+{
+    return m_options[index];
+}
+
+void CreateNewList::showDialog()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void CreateNewList::OKCommand_Click()
+{
+    if (m_options[0]->isChecked())
+        createByEntering();
+    else
+        createByTransfer();
+}
+
+void CreateNewList::createByEntering()
+{
+    OpenList &list = openList();
+    ErrorTrap trap = okTrap();
+    // The open list is closed unsaved before the new name is asked for.
+    if (!trap.step([&] {
+            list.CurrentListPath.clear();
+            list.ResetWordListEditor();
+        }))
+        return;
+    QString chosen;
+    if (!trap.step([&] { chosen = chooseListFile(newListDialogTitle()); }))
+        return;
+    list.CurrentListPath = chosen;
+    if (chosen.isEmpty()) {
+        ui().message(noNameMessage);
+        return;
+    }
+    bool missing = false;
+    if (!trap.step([&] {
+            missing = !QFileInfo::exists(chosen);
+            tellIfExisting(chosen);
+        }))
+        return;
+    if (!trap.step([&] {
+            // A list named here is a word list from the start; an existing file is
+            // taken as what it holds.
+            list.ListKind = WordListKind;
+            list.LoadDatabase();
+            if (missing) {
+                list.tellViews([](ListViews &v) {
+                    v.showListMenus(WordListKind);
+                    v.showCountAndCaptions(WordListKind, 0);
+                });
+            }
+        }))
+        return;
+    hide();
+    if (list.ListKind != WordListKind) {
+        ui().message(QStringLiteral("This is not a word list. The word list editor will be closed."));
+        return;
+    }
+    emit wordListEditorRequested();
+}
+
+void CreateNewList::createByTransfer()
+{
+    OpenList &list = openList();
+    ErrorTrap trap = okTrap();
+    // The open list stays open: it is the source of the transfer.
+    if (!trap.step([&] { list.ResetWordListEditor(); }))
+        return;
+    QString chosen;
+    if (!trap.step([&] { chosen = chooseListFile(newListDialogTitle()); }))
+        return;
+    if (chosen.isEmpty()) {
+        ui().message(noNameMessage);
+        return;
+    }
+    bool refused = false;
+    if (!trap.step([&] {
+            // Only a word list, or a word list of the older programs, can receive words;
+            // anything else keeps the dialog open with the destination unchanged.
+            const ListFileKind kind = listFileKind(chosen);
+            if (kind == ListFileKind::PictureList) {
+                ui().message(QStringLiteral("This is not a word list."));
+                refused = true;
+            } else if (kind == ListFileKind::NotAList) {
+                ui().message(notAListMessage(chosen));
+                refused = true;
+            }
+        }))
+        return;
+    if (refused)
+        return;
+    DestinationListPath() = chosen;
+    if (!trap.step([&] { tellIfExisting(chosen); }))
+        return;
+    hide();
+    emit wordTransferRequested();
+}
+
+void CreateNewList::CancelCommand_Click()
+{
+    hide();
+    if (openList().EntryCount <= 0)
+        emit welcomeRequested();
+}
+
+void CreateNewList::reject()
+{
+    CancelCommand_Click();
+}
+
+} // namespace lexicard

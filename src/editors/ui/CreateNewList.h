@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDialog>
+
+class QRadioButton;
+
+namespace lexicard {
+
+// "Create a New Word List": names a new word list, either to fill in the word list
+// editor or as the destination of a word transfer from the open list. Not modal; it
+// keeps its choice between showings.
+class CreateNewList : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit CreateNewList(QWidget *parent = nullptr);
+
+    // CreateOption(0) "Create by entering words", CreateOption(1) "Create by
+    // transferring words from another word list".
+    QRadioButton *CreateOption(int index) const;
+
+    // Shows the dialog, or brings it forward.
+    void showDialog();
+
+    void OKCommand_Click();
+    void CancelCommand_Click();
+
+    void reject() override;
+
+signals:
+    // The named list is open as a word list: the word list editor is wanted.
+    void wordListEditorRequested();
+    // DestinationListPath names the new list: the word transfer is wanted.
+    void wordTransferRequested();
+    // Left with no list open: the welcome dialog is wanted.
+    void welcomeRequested();
+
+private:
+    void createByEntering();
+    void createByTransfer();
+
+    QRadioButton *m_options[2] = {};
+};
+
+} // namespace lexicard

@@ -1,0 +1,834 @@
+#include "editors/ui/CustomWordListEditor.h"
+
+#include "core/ErrorReporter.h"
+#include "core/ErrorTrap.h"
+#include "core/HelpTopics.h"
+#include "core/ListFileDialog.h"
+#include "core/UserInterface.h"
+#include "editors/TransferOptions.h"
+#include "editors/ui/ListBoxes.h"
+#include "editors/ui/TransferControls.h"
+#include "lists/LegacyConversion.h"
+#include "lists/ListFileFormat.h"
+#include "widgets/Centre.h"
+#include "widgets/Twips.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace lexicard {
+
+namespace {
+
+const QString labelPrefix = QStringLiteral("CustomWordListEditor.");
+
+QString trapLabel(const char *procedure)
+{
+    return labelPrefix + QLatin1String(procedure);
+}
+
+QList<int> selectedRows(const QListWidget *box)
+{
+    QList<int> rows;
+    const QModelIndexList selected = box->selectionModel()->selectedRows();
+    rows.reserve(selected.size());
+    for (const QModelIndex &index : selected)
+        rows.append(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void fillList(QListWidget *box, const QList<EditorRow> &rows, qsizetype from)
+{
+    box->setUpdatesEnabled(false);
+    for (qsizetype i = from; i < rows.size(); ++i) {
+        auto *item = new QListWidgetItem(rows.at(i).text);
+        item->setData(EntryIndexRole, rows.at(i).index);
+        box->addItem(item);
+    }
+    box->setUpdatesEnabled(true);
+}
+
+} // namespace
+
+CustomWordListEditor::CustomWordListEditor(QWidget *parent) : QMainWindow(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("CustomWordListEditor"));
+    setWindowTitle(QStringLiteral("Word Transfer"));
+    QFont designFont(QStringLiteral("Arial"));
+    designFont.setPointSizeF(8.25);
+    setFont(designFont);
+
+    auto *central = new QWidget(this);
+    setCentralWidget(central);
+    m_controls = controls::build(controls::transferControls(), central);
+    m_source = qobject_cast<QListWidget *>(m_controls.value(QStringLiteral("DatabaseListBox")));
+    m_destination =
+        qobject_cast<QListWidget *>(m_controls.value(QStringLiteral("CustomWordListBox")));
+    m_add = qobject_cast<QPushButton *>(m_controls.value(QStringLiteral("AddButton")));
+    m_delete = qobject_cast<QPushButton *>(m_controls.value(QStringLiteral("DeleteButton")));
+    m_sourceName =
+        static_cast<controls::PathLabel *>(m_controls.value(QStringLiteral("SourceName")));
+    m_destinationName =
+        static_cast<controls::PathLabel *>(m_controls.value(QStringLiteral("DestinationName")));
+    auto *save = qobject_cast<QPushButton *>(m_controls.value(QStringLiteral("OKCommand")));
+    auto *cancel = qobject_cast<QPushButton *>(m_controls.value(QStringLiteral("CancelCommand")));
+    qobject_cast<QLabel *>(m_controls.value(QStringLiteral("SourceLabel")))->setBuddy(m_source);
+    qobject_cast<QLabel *>(m_controls.value(QStringLiteral("DestinationLabel")))
+        ->setBuddy(m_destination);
+    m_add->setEnabled(false);
+    m_delete->setEnabled(false);
+    setTabOrder(m_source, m_add);
+    setTabOrder(m_add, m_destination);
+    setTabOrder(m_destination, m_delete);
+    setTabOrder(m_delete, save);
+    setTabOrder(save, cancel);
+
+    buildMenus();
+
+    connect(m_source, &QListWidget::itemSelectionChanged, this,
+            &CustomWordListEditor::sourceSelectionChanged);
+    connect(m_destination, &QListWidget::itemSelectionChanged, this,
+            &CustomWordListEditor::destinationSelectionChanged);
+    connect(m_source, &QListWidget::itemDoubleClicked, this,
+            &CustomWordListEditor::AddButton_Click);
+    connect(m_add, &QPushButton::clicked, this, &CustomWordListEditor::AddButton_Click);
+    connect(m_delete, &QPushButton::clicked, this, &CustomWordListEditor::DeleteButton_Click);
+    connect(save, &QPushButton::clicked, this, &CustomWordListEditor::OKCommand_Click);
+    connect(cancel, &QPushButton::clicked, this, &CustomWordListEditor::CancelCommand_Click);
+    m_source->installEventFilter(this);
+    m_destination->installEventFilter(this);
+
+    const QSize design(twips::toPixelsX(controls::TransferWidth),
+                       twips::toPixelsY(controls::TransferHeight) +
+                           menuBar()->sizeHint().height());
+    setMinimumSize(design);
+    resize(design);
+    centreOnScreen(this);
+    openList().addView(this);
+}
+
+CustomWordListEditor::~CustomWordListEditor()
+{
+    openList().removeView(this);
+}
+
+void CustomWordListEditor::buildMenus()
+{
+    auto add = [this](QMenu *menu, const char *name, const QString &text) {
+        QAction *a = menu->addAction(text);
+        a->setObjectName(QString::fromLatin1(name));
+        return a;
+    };
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("FileMenu"));
+    QAction *openSource = add(file, "OpenSourceMenu", QStringLiteral("&Open Source Word List"));
+    QAction *openDestination =
+        add(file, "OpenDestinationMenu", QStringLiteral("Open &Destination Word List"));
+    file->addSeparator();
+    m_saveAlpha = add(file, "SaveAlphaMenu", QStringLiteral("Save In &Alphabetical Order"));
+    m_saveEntry = add(file, "SaveEntryMenu", QStringLiteral("Save In &Entry Order"));
+    m_saveAlpha->setCheckable(true);
+    m_saveEntry->setCheckable(true);
+    m_saveAlpha->setChecked(true);
+    file->addSeparator();
+    QAction *saveItem = add(file, "SaveMenu", QStringLiteral("&Save"));
+    saveItem->setShortcut(QKeySequence::Save);
+    QAction *exitItem = add(file, "ExitMenu", QStringLiteral("Save and E&xit"));
+
+    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("HelpMenu"));
+    QAction *helpItem = add(help, "HelpMenuTopic", QStringLiteral("Word Transfer &Help"));
+    helpItem->setShortcut(QKeySequence::HelpContents);
+
+    connect(openSource, &QAction::triggered, this, &CustomWordListEditor::OpenSourceMenu_Click);
+    connect(openDestination, &QAction::triggered, this,
+            &CustomWordListEditor::OpenDestinationMenu_Click);
+    connect(m_saveAlpha, &QAction::triggered, this, &CustomWordListEditor::SaveAlphaMenu_Click);
+    connect(m_saveEntry, &QAction::triggered, this, &CustomWordListEditor::SaveEntryMenu_Click);
+    connect(saveItem, &QAction::triggered, this, &CustomWordListEditor::SaveMenu_Click);
+    connect(exitItem, &QAction::triggered, this, &CustomWordListEditor::ExitMenu_Click);
+    connect(helpItem, &QAction::triggered, this, &CustomWordListEditor::HelpMenu_Click);
+}
+
+QString CustomWordListEditor::sourceName() const
+{
+    return m_sourceName->text();
+}
+
+QString CustomWordListEditor::destinationName() const
+{
+    return m_destinationName->text();
+}
+
+bool CustomWordListEditor::saveAlphabetical() const
+{
+    return m_saveAlpha->isChecked();
+}
+
+// --- showing and reading the lists ---
+
+void CustomWordListEditor::showTransfer()
+{
+    const bool wasHidden = !isVisible();
+    show();
+    raise();
+    activateWindow();
+    if (wasHidden) {
+        Form_Activate();
+        m_source->setFocus();
+    }
+}
+
+void CustomWordListEditor::Form_Activate()
+{
+    OpenList &list = openList();
+    ErrorTrap trap(trapLabel("Form_Activate"));
+    if (!trap.step([&] {
+            const transferoptions::SaveOrderMarks marks = transferoptions::read();
+            m_saveAlpha->setChecked(marks.saveAlpha);
+            m_saveEntry->setChecked(marks.saveEntry);
+        }))
+        return;
+    if (!trap.step([&] {
+            emptySource();
+            emptyDestination();
+            m_destinationChanged = false;
+        }))
+        return;
+    // A list cannot be its own source.
+    if (!trap.step([&] {
+            if (sameListFile(DestinationListPath(), list.CurrentListPath))
+                list.CurrentListPath.clear();
+        }))
+        return;
+    if (!trap.step([&] {
+            if (!list.CurrentListPath.isEmpty())
+                LoadSourceDatabase();
+            if (!DestinationListPath().isEmpty())
+                LoadDestDatabase();
+        }))
+        return;
+    trap.step([&] {
+        m_sourceName->setPath(list.CurrentListPath);
+        m_destinationName->setPath(DestinationListPath());
+        m_add->setEnabled(false);
+        m_delete->setEnabled(false);
+    });
+}
+
+bool CustomWordListEditor::LoadSourceDatabase()
+{
+    OpenList &list = openList();
+    const QString path = list.CurrentListPath;
+    // A source that is gone is only logged; the window shows an empty source.
+    ErrorTrap trap(trapLabel("LoadSourceDatabase"), TrapStyle::Ask,
+                   [](const Failure &f) -> std::optional<TrapAction> {
+                       if (f.number != failure::FileNotFound)
+                           return std::nullopt;
+                       ReportError(f, false);
+                       return TrapAction::Leave;
+                   });
+    ListFileKind kind = ListFileKind::NotAList;
+    if (!trap.step([&] {
+            emptySource();
+            kind = listFileKind(path);
+            if (kind == ListFileKind::Missing)
+                fail(failure::FileNotFound,
+                     QStringLiteral("File not found: ") + QFileInfo(path).fileName());
+        }))
+        return false;
+    if (kind == ListFileKind::NotAList) {
+        ui().message(notAListMessage(path));
+        return false;
+    }
+    if (kind == ListFileKind::OldRecords) {
+        if (!trap.step([&] {
+                UpdateDatabase(path);
+                // A conversion that stopped has logged why; its file is still not a list.
+                if (listFileKind(path) != ListFileKind::WordList)
+                    fail(failure::PathFileAccessError,
+                         QStringLiteral("Path/File access error: %1 could not be converted")
+                             .arg(QFileInfo(path).fileName()));
+            }))
+            return false;
+    }
+    // A picture list is not read here; loading it below turns it away.
+    if (kind != ListFileKind::PictureList) {
+        const bool goOn = trap.step([&] { m_transfer.readSource(path); });
+        showSourceRows();
+        if (!goOn)
+            return false;
+    }
+    if (!trap.step([&] {
+            m_sourceName->setPath(path);
+            reloadOpenList();
+        }))
+        return false;
+    if (list.ListKind != WordListKind) {
+        ui().message(QStringLiteral("This is not a word list. The word list editor will be closed."));
+        emptySource();
+        hide();
+        return false;
+    }
+    return true;
+}
+
+void CustomWordListEditor::LoadDestDatabase()
+{
+    const QString path = DestinationListPath();
+    bool missing = false;
+    ErrorTrap trap(trapLabel("LoadDestDatabase"), TrapStyle::Ask,
+                   [&missing](const Failure &f) -> std::optional<TrapAction> {
+                       if (f.number != failure::FileNotFound)
+                           return std::nullopt;
+                       missing = true; // a new destination
+                       return TrapAction::GoOn;
+                   });
+    ListFileKind kind = ListFileKind::NotAList;
+    if (!trap.step([&] {
+            emptyDestination();
+            kind = listFileKind(path);
+            if (kind == ListFileKind::Missing)
+                fail(failure::FileNotFound,
+                     QStringLiteral("File not found: ") + QFileInfo(path).fileName());
+        }))
+        return;
+    if (!missing) {
+        // A file that is no word list is never written over: it stops being the destination.
+        if (kind == ListFileKind::PictureList || kind == ListFileKind::NotAList) {
+            if (kind == ListFileKind::PictureList)
+                ui().message(QStringLiteral("This is not a word list."));
+            else
+                ui().message(notAListMessage(path));
+            DestinationListPath().clear();
+            m_destinationName->setPath(QString());
+            return;
+        }
+        if (kind == ListFileKind::OldRecords) {
+            if (!trap.step([&] {
+                    UpdateDatabase(path);
+                    if (listFileKind(path) != ListFileKind::WordList)
+                        fail(failure::PathFileAccessError,
+                             QStringLiteral("Path/File access error: %1 could not be converted")
+                                 .arg(QFileInfo(path).fileName()));
+                }))
+                return;
+        }
+        const bool goOn = trap.step([&] { m_transfer.readDestination(path); });
+        showDestinationRows();
+        if (!goOn)
+            return;
+    }
+    trap.step([&] { m_destinationName->setPath(path); });
+}
+
+// --- commands ---
+
+void CustomWordListEditor::OpenSourceMenu_Click()
+{
+    OpenList &list = openList();
+    // A cancelled dialog keeps the source and reads it again.
+    ErrorTrap trap(trapLabel("OpenSourceMenu_Click"), TrapStyle::Ask,
+                   [this, &list](const Failure &f) -> std::optional<TrapAction> {
+                       if (f.number != failure::CancelError)
+                           return std::nullopt;
+                       m_sourceName->setPath(list.CurrentListPath);
+                       emptySource();
+                       if (!list.CurrentListPath.isEmpty())
+                           LoadSourceDatabase();
+                       return TrapAction::Leave;
+                   });
+    if (!trap.step([&] { list.ResetWordListEditor(); }))
+        return;
+    QString chosen;
+    if (!trap.step([&] { chosen = chooseListFile(); }))
+        return;
+    list.CurrentListPath = chosen;
+    if (chosen.isEmpty())
+        return;
+    trap.step([&] {
+        if (!sameListFile(chosen, DestinationListPath())) {
+            if (!LoadSourceDatabase() && listFileKind(chosen) == ListFileKind::NotAList) {
+                list.CurrentListPath.clear();
+                m_sourceName->setPath(QString());
+            }
+            return;
+        }
+        ui().message(
+            QStringLiteral("Source file name must be different than destination file name."));
+        list.CurrentListPath.clear();
+        m_sourceName->setPath(QString());
+        emptySource();
+    });
+}
+
+void CustomWordListEditor::OpenDestinationMenu_Click()
+{
+    OpenList &list = openList();
+    bool saveFailed = false;
+    ErrorTrap trap(trapLabel("OpenDestinationMenu_Click"), TrapStyle::Ask,
+                   [this, &saveFailed](const Failure &f) -> std::optional<TrapAction> {
+                       if (f.number != failure::CancelError)
+                           return std::nullopt;
+                       m_destinationName->setPath(DestinationListPath());
+                       // What could not be saved stays on screen rather than being
+                       // replaced by the file.
+                       if (!DestinationListPath().isEmpty() && !saveFailed) {
+                           LoadDestDatabase();
+                           m_destinationChanged = false;
+                       }
+                       return TrapAction::Leave;
+                   });
+    // The current destination is saved before another is chosen; one that cannot be
+    // saved keeps the window on it.
+    if (!trap.step([&] {
+            if (!DestinationListPath().isEmpty() && m_destinationChanged)
+                saveFailed = SaveDestFile() == SaveResult::Failed;
+        }))
+        return;
+    if (saveFailed)
+        return;
+    QString chosen;
+    if (!trap.step([&] { chosen = chooseListFile(); }))
+        return;
+    if (chosen.isEmpty())
+        return;
+    trap.step([&] {
+        if (sameListFile(chosen, list.CurrentListPath)) {
+            ui().message(
+                QStringLiteral("Destination file name must be different than source file name."));
+            DestinationListPath().clear();
+            m_destinationName->setPath(QString());
+            emptyDestination();
+            dropUnsavedMark();
+            return;
+        }
+        // A file that is no word list leaves the destination as it was.
+        const ListFileKind kind = listFileKind(chosen);
+        if (kind == ListFileKind::PictureList) {
+            ui().message(QStringLiteral("This is not a word list."));
+            return;
+        }
+        if (kind == ListFileKind::NotAList) {
+            ui().message(notAListMessage(chosen));
+            return;
+        }
+        DestinationListPath() = chosen;
+        LoadDestDatabase();
+        dropUnsavedMark();
+    });
+}
+
+void CustomWordListEditor::dropUnsavedMark()
+{
+    // Only a mark this window set is taken back.
+    if (!m_destinationChanged)
+        return;
+    m_destinationChanged = false;
+    openList().ListChanged = 0;
+}
+
+void CustomWordListEditor::AddButton_Click()
+{
+    OpenList &list = openList();
+    // An entry index past the end is only logged; the rest is added.
+    ErrorTrap trap(trapLabel("AddButton_Click"), TrapStyle::Ask,
+                   [](const Failure &f) -> std::optional<TrapAction> {
+                       if (f.number != failure::SubscriptOutOfRange)
+                           return std::nullopt;
+                       ReportError(f, false);
+                       return TrapAction::GoOn;
+                   });
+    bool checked = false;
+    if (!trap.step([&] {
+            if (DestinationListPath().isEmpty())
+                ui().message(QStringLiteral("You must select a destination word list."));
+            else if (list.CurrentListPath.isEmpty())
+                ui().message(QStringLiteral("You must select a source word list."));
+            else if (m_source->selectionModel()->selectedRows().isEmpty())
+                ui().message(QStringLiteral("This word is not in the source database."));
+            else
+                checked = true;
+        }))
+        return;
+    if (!checked)
+        return;
+    ui().setBusy(true);
+    const bool goOn = trap.step([&] { m_transfer.add(selectedRows(m_source)); });
+    // Whatever was added before a failure is shown and counts as a change.
+    appendDestinationRows();
+    markChanged();
+    ui().setBusy(false);
+    if (!goOn)
+        return;
+    trap.step([&] {
+        clearSelections();
+        m_add->setEnabled(false);
+        m_delete->setEnabled(false);
+    });
+}
+
+void CustomWordListEditor::DeleteButton_Click()
+{
+    ErrorTrap trap(trapLabel("DeleteButton_Click"));
+    const QList<int> rows = selectedRows(m_destination);
+    if (rows.isEmpty()) {
+        ui().beep();
+        return;
+    }
+    if (!trap.step([&] {
+            m_transfer.remove(rows);
+            const int next = rows.front();
+            showDestinationRows();
+            // Keep the place in a long list.
+            if (m_destination->count() > 0)
+                m_destination->scrollToItem(
+                    m_destination->item(std::min(next, m_destination->count() - 1)));
+            markChanged();
+        }))
+        return;
+    trap.step([&] {
+        clearSelections();
+        m_add->setEnabled(false);
+        m_delete->setEnabled(false);
+    });
+}
+
+void CustomWordListEditor::SaveAlphaMenu_Click()
+{
+    // The action has already flipped its own mark.
+    m_saveEntry->setChecked(!m_saveAlpha->isChecked());
+}
+
+void CustomWordListEditor::SaveEntryMenu_Click()
+{
+    m_saveAlpha->setChecked(!m_saveEntry->isChecked());
+}
+
+CustomWordListEditor::SaveResult CustomWordListEditor::SaveDestFile()
+{
+    ErrorTrap trap(trapLabel("SaveDestFile"));
+    QByteArray bytes;
+    // A destination that cannot be written whole is not written at all.
+    if (!trap.step([&] { bytes = m_transfer.destinationFile(saveAlphabetical()); }) ||
+        trap.anyFailed())
+        return SaveResult::Failed;
+    if (bytes.isEmpty()) {
+        ui().message(
+            QStringLiteral("This word list does not contain any words. It will not be saved."));
+        return SaveResult::NothingToSave;
+    }
+    bool written = false;
+    trap.step([&] {
+        writeListFile(DestinationListPath(), bytes);
+        written = true;
+    });
+    if (!written)
+        return SaveResult::Failed;
+    m_destinationChanged = false;
+    trap.step([&] {
+        if (!openList().CurrentListPath.isEmpty())
+            reloadOpenList();
+    });
+    return SaveResult::Saved;
+}
+
+void CustomWordListEditor::SaveMenu_Click()
+{
+    if (!DestinationListPath().isEmpty())
+        SaveDestFile();
+}
+
+void CustomWordListEditor::saveAndExit(const QString &label)
+{
+    OpenList &list = openList();
+    ErrorTrap trap(label);
+    if (!trap.step([&] {
+            transferoptions::write({m_saveAlpha->isChecked(), m_saveEntry->isChecked()});
+        }))
+        return;
+    bool saveFailed = false;
+    if (!trap.step([&] {
+            if (!DestinationListPath().isEmpty())
+                saveFailed = SaveDestFile() == SaveResult::Failed;
+        }))
+        return;
+    // What could not be saved is not thrown away: the window stays.
+    if (saveFailed)
+        return;
+    if (!trap.step([&] {
+            // One word alone does not make the new list the open one.
+            if (m_destination->count() > 1)
+                list.CurrentListPath = DestinationListPath();
+        }))
+        return;
+    m_destinationChanged = false;
+    if (!trap.step([&] {
+            if (!list.CurrentListPath.isEmpty())
+                reloadOpenList();
+            else
+                list.ListChanged = 0;
+        }))
+        return;
+    hide();
+    if (list.EntryCount <= 0)
+        emit welcomeRequested();
+}
+
+void CustomWordListEditor::OKCommand_Click()
+{
+    saveAndExit(trapLabel("OKCommand_Click"));
+}
+
+void CustomWordListEditor::ExitMenu_Click()
+{
+    saveAndExit(trapLabel("ExitMenu_Click"));
+}
+
+bool CustomWordListEditor::mayLeave()
+{
+    if (!openList().ListChanged)
+        return true;
+    const Answer answer =
+        ui().question(QStringLiteral("Do you really want to exit without saving changes?"));
+    errorState().errorResponse = short(answer);
+    return answer == Answer::Yes;
+}
+
+void CustomWordListEditor::leaveUnsaved()
+{
+    OpenList &list = openList();
+    list.ListChanged = 0;
+    m_destinationChanged = false;
+    hide();
+    if (!list.CurrentListPath.isEmpty())
+        reloadOpenList();
+}
+
+void CustomWordListEditor::CancelCommand_Click()
+{
+    OpenList &list = openList();
+    if (list.ListChanged) {
+        if (!mayLeave())
+            return;
+        leaveUnsaved();
+    } else {
+        hide();
+    }
+    if (list.EntryCount <= 0)
+        emit welcomeRequested();
+}
+
+void CustomWordListEditor::HelpMenu_Click()
+{
+    ErrorTrap trap(trapLabel("HelpMenu_Click"));
+    trap.step([] { ui().showHelpTopic(help::WordTransfer); });
+}
+
+// --- lists ---
+
+void CustomWordListEditor::emptySource()
+{
+    m_transfer.clearSource();
+    m_source->clear();
+}
+
+void CustomWordListEditor::emptyDestination()
+{
+    m_transfer.startNewDestination();
+    m_destination->clear();
+}
+
+void CustomWordListEditor::showSourceRows()
+{
+    m_source->clear();
+    fillList(m_source, m_transfer.sourceRows, 0);
+}
+
+void CustomWordListEditor::showDestinationRows()
+{
+    m_destination->clear();
+    fillList(m_destination, m_transfer.destinationRows, 0);
+}
+
+void CustomWordListEditor::appendDestinationRows()
+{
+    fillList(m_destination, m_transfer.destinationRows, m_destination->count());
+    m_destination->scrollToBottom();
+}
+
+void CustomWordListEditor::sourceSelectionChanged()
+{
+    if (m_inClick)
+        return;
+    m_inClick = true;
+    if (!m_source->selectedItems().isEmpty()) {
+        m_destination->clearSelection();
+        m_add->setEnabled(true);
+        m_delete->setEnabled(false);
+    }
+    m_inClick = false;
+}
+
+void CustomWordListEditor::destinationSelectionChanged()
+{
+    if (m_inClick)
+        return;
+    m_inClick = true;
+    if (!m_destination->selectedItems().isEmpty()) {
+        m_source->clearSelection();
+        m_add->setEnabled(false);
+        m_delete->setEnabled(true);
+    }
+    m_inClick = false;
+}
+
+void CustomWordListEditor::clearSelections()
+{
+    m_inClick = true;
+    m_source->clearSelection();
+    m_destination->clearSelection();
+    m_inClick = false;
+}
+
+void CustomWordListEditor::markChanged()
+{
+    m_destinationChanged = true;
+    openList().ListChanged = -1;
+}
+
+void CustomWordListEditor::reloadOpenList()
+{
+    m_ownLoad = true;
+    openList().LoadDatabase();
+    m_ownLoad = false;
+    if (m_destinationChanged)
+        openList().ListChanged = -1;
+}
+
+// --- what loads elsewhere tell the window ---
+
+void CustomWordListEditor::hideWordTransfer()
+{
+    if (m_ownLoad)
+        return; // LoadSourceDatabase says why itself
+    m_destinationChanged = false;
+    hide();
+}
+
+void CustomWordListEditor::setPathLabels(const QString &path)
+{
+    if (m_ownLoad || !isVisible())
+        return;
+    // Another list was opened while the window is up: it becomes the source; the
+    // destination and what is not saved of it stay.
+    emptySource();
+    if (sameListFile(path, DestinationListPath())) {
+        m_sourceName->setPath(QString());
+    } else {
+        m_sourceName->setPath(path);
+        try {
+            if (listFileKind(path) == ListFileKind::WordList)
+                m_transfer.readSource(path);
+        } catch (const Failure &) {
+            // The load that told us has reported it already.
+        }
+        showSourceRows();
+    }
+    // The load clears the mark at its end; unsaved transfers set it again afterwards.
+    if (m_destinationChanged)
+        QMetaObject::invokeMethod(
+            this, [this] {
+                if (m_destinationChanged)
+                    openList().ListChanged = -1;
+            },
+            Qt::QueuedConnection);
+}
+
+// --- window events ---
+
+void CustomWordListEditor::closeEvent(QCloseEvent *event)
+{
+    OpenList &list = openList();
+    if (!list.ListChanged) {
+        event->accept();
+        return;
+    }
+    if (!mayLeave()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    leaveUnsaved();
+    if (list.EntryCount <= 0)
+        emit welcomeRequested();
+}
+
+void CustomWordListEditor::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    layoutControls();
+}
+
+void CustomWordListEditor::layoutControls()
+{
+    using namespace controls;
+    const QWidget *central = centralWidget();
+    if (!central)
+        return;
+    const int w = central->width();
+    const int h = central->height();
+    auto px = [](int t) { return twips::toPixelsX(t); };
+    auto py = [](int t) { return twips::toPixelsY(t); };
+
+    const int margin = px(TransferMargin);
+    const int commandLeft = w - margin - px(TransferCommandWidth);
+    m_controls.value(QStringLiteral("Line1"))->setGeometry(0, 0, w, py(30));
+    for (const char *name : {"OKCommand", "CancelCommand"}) {
+        QWidget *button = m_controls.value(QString::fromLatin1(name));
+        button->move(commandLeft, button->y());
+    }
+    QWidget *frame = m_controls.value(QStringLiteral("Frame1"));
+    frame->resize(std::max(px(3000), commandLeft - px(60) - frame->x()), frame->height());
+    for (QWidget *name : {static_cast<QWidget *>(m_sourceName), static_cast<QWidget *>(m_destinationName)})
+        name->resize(std::max(px(600), frame->width() - name->x() - px(120)), name->height());
+
+    const int listWidth = (w - 2 * margin - px(TransferListGap)) / 2;
+    const int listTop = py(TransferListTop);
+    const int buttonHeight = py(TransferButtonHeight);
+    const int listHeight = std::max(py(600), h - listTop - py(120) - buttonHeight - py(240));
+    const int rightLeft = margin + listWidth + px(TransferListGap);
+    m_source->setGeometry(margin, listTop, listWidth, listHeight);
+    m_destination->setGeometry(rightLeft, listTop, listWidth, listHeight);
+    m_controls.value(QStringLiteral("SourceLabel"))->move(margin, m_controls.value(QStringLiteral("SourceLabel"))->y());
+    QWidget *destinationLabel = m_controls.value(QStringLiteral("DestinationLabel"));
+    destinationLabel->move(rightLeft, destinationLabel->y());
+    const int buttonTop = listTop + listHeight + py(120);
+    m_add->move(margin, buttonTop);
+    m_delete->move(rightLeft, buttonTop);
+}
+
+bool CustomWordListEditor::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (watched == m_destination && key->key() == Qt::Key_Delete &&
+            key->modifiers() == Qt::NoModifier) {
+            DeleteButton_Click();
+            return true;
+        }
+        if (watched == m_source && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            key->modifiers() == Qt::NoModifier) {
+            AddButton_Click();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace lexicard

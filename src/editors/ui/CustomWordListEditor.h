@@ -1,0 +1,112 @@
+#pragma once
+
+#include "editors/WordTransfer.h"
+#include "lists/OpenList.h"
+
+#include <QHash>
+#include <QMainWindow>
+
+class QAction;
+class QListWidget;
+class QPushButton;
+
+namespace lexicard {
+
+namespace controls {
+class PathLabel;
+}
+
+// "Word Transfer": copies chosen entries of the open list (the source) into a second
+// word list (the destination, DestinationListPath) and saves it. Created once, then
+// shown and hidden; it keeps its lists while it is in the background.
+class CustomWordListEditor : public QMainWindow, public ListViews
+{
+    Q_OBJECT
+public:
+    explicit CustomWordListEditor(QWidget *parent = nullptr);
+    ~CustomWordListEditor() override;
+
+    // Shows the window. Coming from hidden, both lists are read again from their files;
+    // when it is already up it is only brought forward, keeping what is not saved.
+    void showTransfer();
+
+    // Reads the order marks and both lists from their files.
+    void Form_Activate();
+    void OpenSourceMenu_Click();
+    void OpenDestinationMenu_Click();
+    void AddButton_Click();
+    void DeleteButton_Click();
+    void SaveAlphaMenu_Click();
+    void SaveEntryMenu_Click();
+    void SaveMenu_Click();
+    void OKCommand_Click();
+    void ExitMenu_Click();
+    void CancelCommand_Click();
+    void HelpMenu_Click();
+
+    QListWidget *sourceList() const { return m_source; }
+    QListWidget *destinationList() const { return m_destination; }
+    const WordTransfer &transfer() const { return m_transfer; }
+    QString sourceName() const;
+    QString destinationName() const;
+    bool saveAlphabetical() const;
+
+signals:
+    // No list is open after the window went away: the welcome dialog is wanted.
+    void welcomeRequested();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // ListViews: a picture list loaded hides the window; another list loaded from
+    // elsewhere becomes the source.
+    void hideWordTransfer() override;
+    void setPathLabels(const QString &path) override;
+
+private:
+    enum class SaveResult { Saved, NothingToSave, Failed };
+
+    void buildMenus();
+    bool LoadSourceDatabase();
+    void LoadDestDatabase();
+    SaveResult SaveDestFile();
+    void saveAndExit(const QString &label);
+    // Asks before unsaved changes are dropped; true when the window may go.
+    bool mayLeave();
+    void leaveUnsaved();
+
+    void emptySource();
+    void emptyDestination();
+    void showSourceRows();
+    void showDestinationRows();
+    void appendDestinationRows();
+    void sourceSelectionChanged();
+    void destinationSelectionChanged();
+    void clearSelections();
+    void markChanged();
+    // LoadDatabase for this window: the loads it makes itself do not count as another
+    // list opened elsewhere, and unsaved transfers stay marked for the program's end.
+    void reloadOpenList();
+    void layoutControls();
+    void dropUnsavedMark();
+
+    WordTransfer m_transfer;
+    QHash<QString, QWidget *> m_controls;
+    QListWidget *m_source = nullptr;
+    QListWidget *m_destination = nullptr;
+    QPushButton *m_add = nullptr;
+    QPushButton *m_delete = nullptr;
+    controls::PathLabel *m_sourceName = nullptr;
+    controls::PathLabel *m_destinationName = nullptr;
+    QAction *m_saveAlpha = nullptr;
+    QAction *m_saveEntry = nullptr;
+    // Added or deleted since the destination was read or saved.
+    bool m_destinationChanged = false;
+    // Keeps each list's selection handling from acting on what the other one does.
+    bool m_inClick = false;
+    bool m_ownLoad = false;
+};
+
+} // namespace lexicard

@@ -1,0 +1,150 @@
+#include "editors/ui/ImportPreview.h"
+
+#include "core/Failure.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace lexicard {
+
+namespace {
+
+QString plural(int n, const QString &one, const QString &many)
+{
+    return QStringLiteral("%L1 %2").arg(n).arg(n == 1 ? one : many);
+}
+
+// Line breaks inside a field would make the table rows tall; show them as marks.
+QString oneLine(const QString &text)
+{
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral(" \u21B5 "));
+    shown.replace(u'\n', QStringLiteral(" \u21B5 "));
+    shown.replace(u'\r', QStringLiteral(" \u21B5 "));
+    return shown;
+}
+
+} // namespace
+
+ImportPreview::ImportPreview(const QString &fileName, const ImportSource &source, QWidget *parent)
+    : QDialog(parent), m_source(source)
+{
+    setObjectName(QStringLiteral("ImportPreview"));
+    setWindowTitle(QStringLiteral("Import List"));
+    auto *layout = new QVBoxLayout(this);
+
+    auto *file = new QLabel(QStringLiteral("File: %1").arg(QFileInfo(fileName).fileName()), this);
+    file->setToolTip(fileName);
+    layout->addWidget(file);
+
+    QString recognised = QStringLiteral("Recognised as: %1, %2")
+                             .arg(importFormName(source.form), source.encoding);
+    if (source.form != ImportForm::Kvtml)
+        recognised += QStringLiteral(", separator: %1").arg(separatorName(source.separator));
+    if (source.html)
+        recognised += QStringLiteral(", HTML removed");
+    auto *form = new QLabel(recognised, this);
+    form->setObjectName(QStringLiteral("FormLabel"));
+    layout->addWidget(form);
+
+    m_header = new QCheckBox(QStringLiteral("&First line is a header"), this);
+    m_header->setObjectName(QStringLiteral("HeaderCheck"));
+    m_header->setAccessibleName(QStringLiteral("First line is a header"));
+    m_header->setChecked(source.headerLikely);
+    m_header->setVisible(source.form != ImportForm::Kvtml);
+    layout->addWidget(m_header);
+
+    m_table = new QTableWidget(0, 2, this);
+    m_table->setObjectName(QStringLiteral("PreviewTable"));
+    m_table->setAccessibleName(QStringLiteral("First entries that will be taken"));
+    m_table->setHorizontalHeaderLabels({QStringLiteral("Word"), QStringLiteral("Definition")});
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setSelectionMode(QAbstractItemView::NoSelection);
+    m_table->verticalHeader()->setVisible(false);
+    layout->addWidget(m_table, 1);
+
+    m_summary = new QLabel(this);
+    m_summary->setObjectName(QStringLiteral("SummaryLabel"));
+    m_summary->setWordWrap(true);
+    layout->addWidget(m_summary);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    m_ok = buttons->button(QDialogButtonBox::Ok);
+    m_ok->setText(QStringLiteral("&Import..."));
+    m_ok->setAccessibleName(QStringLiteral("Import"));
+    layout->addWidget(buttons);
+
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_header, &QCheckBox::toggled, this, &ImportPreview::refresh);
+    resize(560, 420);
+    refresh();
+}
+
+bool ImportPreview::skipHeader() const
+{
+    return m_source.form != ImportForm::Kvtml && m_header->isChecked();
+}
+
+void ImportPreview::setSkipHeader(bool skip)
+{
+    m_header->setChecked(skip);
+}
+
+void ImportPreview::refresh()
+{
+    m_problem.clear();
+    try {
+        m_result = readImport(m_source, m_source.form != ImportForm::Kvtml && m_header->isChecked());
+    } catch (const Failure &f) {
+        m_result = {};
+        m_problem = f.description;
+    }
+
+    const int shown = int(std::min<qsizetype>(m_result.entries.size(), PreviewRows));
+    m_table->setRowCount(shown);
+    for (int row = 0; row < shown; ++row) {
+        const ImportedEntry &entry = m_result.entries.at(row);
+        m_table->setItem(row, 0, new QTableWidgetItem(oneLine(entry.word)));
+        m_table->setItem(row, 1, new QTableWidgetItem(oneLine(entry.definition)));
+    }
+
+    QStringList lines;
+    if (!m_problem.isEmpty()) {
+        lines << m_problem;
+    } else if (m_result.entries.isEmpty()) {
+        lines << QStringLiteral("No entries were found to take.");
+    } else {
+        QString taken = plural(int(m_result.entries.size()), QStringLiteral("entry will be taken"),
+                               QStringLiteral("entries will be taken"));
+        if (m_result.entries.size() > shown)
+            taken += QStringLiteral(" (the first %L1 are shown)").arg(shown);
+        lines << taken + u'.';
+    }
+    QStringList left;
+    if (m_result.headerSkipped)
+        left << QStringLiteral("the header line");
+    if (m_result.emptyRows > 0)
+        left << plural(m_result.emptyRows, QStringLiteral("empty line"),
+                       QStringLiteral("empty lines"));
+    if (m_result.rowsWithoutWord > 0)
+        left << plural(m_result.rowsWithoutWord, QStringLiteral("line without a word"),
+                       QStringLiteral("lines without a word"));
+    if (!left.isEmpty())
+        lines << QStringLiteral("Left out: %1.").arg(left.join(QStringLiteral(", ")));
+    if (m_result.rowsWithoutDefinition > 0)
+        lines << QStringLiteral("Taken without a definition: %1.")
+                     .arg(plural(m_result.rowsWithoutDefinition, QStringLiteral("entry"),
+                                 QStringLiteral("entries")));
+    m_summary->setText(lines.join(u'\n'));
+    m_ok->setEnabled(m_problem.isEmpty() && !m_result.entries.isEmpty());
+}
+
+} // namespace lexicard

@@ -1,0 +1,548 @@
+#include "lists/ListImport.h"
+
+#include "core/Failure.h"
+#include "lists/ListFileFormat.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+#include <QStringDecoder>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+
+namespace lexicard {
+
+namespace {
+
+const char *const ansiName = "windows-1252";
+
+[[noreturn]] void failNotAList(const QString &fileName, const QString &why)
+{
+    fail(failure::InvalidPropertyValue,
+         QStringLiteral("\"%1\" cannot be imported: %2").arg(QFileInfo(fileName).fileName(), why));
+}
+
+// Decodes by byte-order mark, then as UTF-8 when that is valid, else Windows-1252.
+QString decodeImportBytes(const QByteArray &bytes, QString &encoding)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        encoding = QStringLiteral("UTF-8");
+        return QString::fromUtf8(bytes.mid(3));
+    }
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        encoding = QStringLiteral("UTF-16");
+        QStringDecoder utf16(bytes.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE
+                                                          : QStringConverter::Utf16BE);
+        return utf16.decode(bytes.mid(2));
+    }
+    QStringDecoder utf8(QStringConverter::Utf8);
+    const QString text = utf8.decode(bytes);
+    if (!utf8.hasError()) {
+        encoding = QStringLiteral("UTF-8");
+        return text;
+    }
+    encoding = QStringLiteral("Windows-1252");
+    QStringDecoder ansi(ansiName);
+    return ansi.decode(bytes);
+}
+
+// Text files hold few control characters besides tab and the line ends.
+bool looksBinary(const QString &text)
+{
+    qsizetype controls = 0;
+    const qsizetype sample = std::min<qsizetype>(text.size(), 64 * 1024);
+    for (qsizetype i = 0; i < sample; ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c == 0)
+            return true;
+        if (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r' && c != u'\f')
+            ++controls;
+    }
+    return controls * 100 > sample;
+}
+
+QStringList firstLines(const QString &text, int count)
+{
+    QStringList lines;
+    qsizetype pos = 0;
+    while (lines.size() < count && pos < text.size()) {
+        qsizetype end = pos;
+        while (end < text.size() && text.at(end) != u'\n' && text.at(end) != u'\r')
+            ++end;
+        const QString line = text.mid(pos, end - pos);
+        if (!line.trimmed().isEmpty())
+            lines << line;
+        pos = end;
+        if (pos < text.size() && text.at(pos) == u'\r')
+            ++pos;
+        if (pos < text.size() && text.at(pos) == u'\n')
+            ++pos;
+    }
+    return lines;
+}
+
+// The separator most rows agree on: tab before comma before semicolon.
+QChar guessSeparator(const QStringList &lines)
+{
+    for (const QChar candidate : {QChar(u'\t'), QChar(u','), QChar(u';')}) {
+        qsizetype rowsWithIt = 0;
+        for (const QString &line : lines)
+            rowsWithIt += line.contains(candidate) ? 1 : 0;
+        if (!lines.isEmpty() && rowsWithIt * 2 >= lines.size())
+            return candidate;
+    }
+    return {};
+}
+
+const QSet<QString> &columnNames()
+{
+    static const QSet<QString> names{
+        QStringLiteral("word"),     QStringLiteral("words"),   QStringLiteral("term"),
+        QStringLiteral("front"),    QStringLiteral("question"), QStringLiteral("definition"),
+        QStringLiteral("meaning"),  QStringLiteral("back"),    QStringLiteral("answer"),
+        QStringLiteral("translation")};
+    return names;
+}
+
+// Settings lines of the spaced-repetition export: "#key:value" before the first row.
+struct Annotations
+{
+    QHash<QString, QString> values;
+    qsizetype bodyStart = 0;
+};
+
+Annotations readAnnotations(const QString &text)
+{
+    static const QSet<QString> known{
+        QStringLiteral("separator"),       QStringLiteral("html"),
+        QStringLiteral("tags"),            QStringLiteral("columns"),
+        QStringLiteral("notetype"),        QStringLiteral("deck"),
+        QStringLiteral("notetype column"), QStringLiteral("deck column"),
+        QStringLiteral("tags column"),     QStringLiteral("guid column"),
+        QStringLiteral("if matches")};
+    Annotations result;
+    qsizetype pos = 0;
+    while (pos < text.size() && text.at(pos) == u'#') {
+        qsizetype end = text.indexOf(u'\n', pos);
+        if (end < 0)
+            end = text.size();
+        const QString line = text.mid(pos + 1, end - pos - 1).trimmed();
+        const qsizetype colon = line.indexOf(u':');
+        if (colon <= 0 || !known.contains(line.left(colon).trimmed().toLower()))
+            break;
+        result.values.insert(line.left(colon).trimmed().toLower(), line.mid(colon + 1));
+        pos = end + 1;
+    }
+    if (!result.values.isEmpty())
+        result.bodyStart = std::min(pos, text.size());
+    return result;
+}
+
+QChar namedSeparator(const QString &value)
+{
+    const QString name = value.trimmed().toLower();
+    if (name == QStringLiteral("tab"))
+        return u'\t';
+    if (name == QStringLiteral("comma"))
+        return u',';
+    if (name == QStringLiteral("semicolon"))
+        return u';';
+    if (name == QStringLiteral("space"))
+        return u' ';
+    if (name == QStringLiteral("pipe"))
+        return u'|';
+    if (name == QStringLiteral("colon"))
+        return u':';
+    if (value.size() == 1)
+        return value.at(0);
+    return {};
+}
+
+ImportResult readKvtml(const QString &text)
+{
+    struct Translation
+    {
+        QString text;
+        QString comment;
+    };
+    ImportResult result;
+    QXmlStreamReader xml(text);
+    int languages = 0;
+    QMap<int, Translation> translations;
+    int translationId = -1;
+    QString field;
+    bool inEntry = false;
+
+    const auto finishEntry = [&] {
+        if (translations.isEmpty()) {
+            ++result.emptyRows;
+            return;
+        }
+        const Translation first = translations.first();
+        QString definition;
+        if (languages != 1 && translations.size() > 1)
+            definition = std::next(translations.begin())->text;
+        if (definition.isEmpty())
+            definition = first.comment;
+        ImportedEntry entry{first.text.trimmed(), definition.trimmed()};
+        if (entry.word.isEmpty()) {
+            if (entry.definition.isEmpty())
+                ++result.emptyRows;
+            else
+                ++result.rowsWithoutWord;
+            return;
+        }
+        if (entry.definition.isEmpty())
+            ++result.rowsWithoutDefinition;
+        result.entries << entry;
+    };
+
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            const auto name = xml.name();
+            if (name == QStringLiteral("identifier") && !inEntry) {
+                ++languages;
+            } else if (name == QStringLiteral("entry") || name == QStringLiteral("e")) {
+                inEntry = true;
+                translations.clear();
+            } else if (inEntry && (name == QStringLiteral("o") || name == QStringLiteral("t"))) {
+                // The first version of the format: <e><o>original</o><t>translation</t></e>.
+                const int id = name == QStringLiteral("o")
+                                   ? 0
+                                   : std::max(1, translations.isEmpty() ? 1 : translations.lastKey() + 1);
+                translations[id].text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            } else if (inEntry && name == QStringLiteral("translation")) {
+                bool ok = false;
+                translationId = xml.attributes().value(QStringLiteral("id")).toInt(&ok);
+                if (!ok)
+                    translationId = translations.isEmpty() ? 0 : translations.lastKey() + 1;
+                translations[translationId];
+            } else if (inEntry && translationId >= 0
+                       && (name == QStringLiteral("text") || name == QStringLiteral("comment"))) {
+                field = name.toString();
+                const QString value = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                Translation &t = translations[translationId];
+                (field == QStringLiteral("text") ? t.text : t.comment) = value;
+            }
+        } else if (xml.isEndElement()) {
+            const auto name = xml.name();
+            if (name == QStringLiteral("translation")) {
+                translationId = -1;
+            } else if ((name == QStringLiteral("entry") || name == QStringLiteral("e")) && inEntry) {
+                inEntry = false;
+                finishEntry();
+                if (result.entries.size() > MaxListEntries)
+                    break;
+            }
+        }
+    }
+    if (xml.hasError() && result.entries.size() <= MaxListEntries)
+        fail(failure::InvalidPropertyValue,
+             QStringLiteral("The vocabulary document is damaged at line %1: %2")
+                 .arg(xml.lineNumber())
+                 .arg(xml.errorString()));
+    return result;
+}
+
+} // namespace
+
+bool isListFileName(const QString &path)
+{
+    return QFileInfo(path).suffix().compare(QStringLiteral("dat"), Qt::CaseInsensitive) == 0;
+}
+
+QString importFormName(ImportForm form)
+{
+    switch (form) {
+    case ImportForm::Csv:
+        return QStringLiteral("Comma-separated values");
+    case ImportForm::Tabbed:
+        return QStringLiteral("Tab-separated text");
+    case ImportForm::Annotated:
+        return QStringLiteral("Flash card program text export");
+    case ImportForm::Kvtml:
+        return QStringLiteral("KDE vocabulary document (KVTML)");
+    }
+    return {};
+}
+
+QString separatorName(QChar separator)
+{
+    switch (separator.unicode()) {
+    case u'\t':
+        return QStringLiteral("Tab");
+    case u',':
+        return QStringLiteral("Comma");
+    case u';':
+        return QStringLiteral("Semicolon");
+    case u' ':
+        return QStringLiteral("Space");
+    case 0:
+        return QStringLiteral("None");
+    default:
+        return QStringLiteral("\"%1\"").arg(separator);
+    }
+}
+
+ImportSource detectImport(const QByteArray &bytes, const QString &fileName)
+{
+    ImportSource source;
+    source.text = decodeImportBytes(bytes, source.encoding);
+    if (source.text.trimmed().isEmpty())
+        failNotAList(fileName, QStringLiteral("the file is empty."));
+    if (looksBinary(source.text))
+        failNotAList(fileName, QStringLiteral("it is not a text file."));
+
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    const QString head = source.text.left(4096).trimmed();
+    if (head.startsWith(u'<')) {
+        if (head.contains(QStringLiteral("<kvtml"))) {
+            source.form = ImportForm::Kvtml;
+            return source;
+        }
+        failNotAList(fileName,
+                     QStringLiteral("it is an XML file, but not a vocabulary document."));
+    }
+
+    const Annotations notes = readAnnotations(source.text);
+    if (!notes.values.isEmpty()) {
+        source.form = ImportForm::Annotated;
+        source.html = notes.values.value(QStringLiteral("html")).trimmed().toLower()
+                      == QStringLiteral("true");
+        source.separator = namedSeparator(notes.values.value(QStringLiteral("separator")));
+        if (source.separator.isNull())
+            source.separator = guessSeparator(firstLines(source.text.mid(notes.bodyStart), 20));
+        if (source.separator.isNull())
+            source.separator = u'\t';
+        return source;
+    }
+
+    const QStringList lines = firstLines(source.text, 20);
+    source.separator = guessSeparator(lines);
+    if (source.separator.isNull()) {
+        // One column: words without definitions, taken only from a file named as a list.
+        if (suffix == QStringLiteral("csv"))
+            source.separator = u',';
+        else if (suffix == QStringLiteral("tsv") || suffix == QStringLiteral("tab"))
+            source.separator = u'\t';
+        else
+            failNotAList(fileName, QStringLiteral("no rows of a word and a definition were found "
+                                                  "(comma- or tab-separated text, or a KVTML "
+                                                  "vocabulary document)."));
+    }
+    source.form = source.separator == u'\t' ? ImportForm::Tabbed : ImportForm::Csv;
+    const QList<QStringList> firstRow = splitDelimited(lines.value(0), source.separator);
+    if (!firstRow.isEmpty() && !firstRow.front().isEmpty())
+        source.headerLikely = columnNames().contains(firstRow.front().front().trimmed().toLower());
+    return source;
+}
+
+QList<QStringList> splitDelimited(const QString &text, QChar separator)
+{
+    QList<QStringList> rows;
+    QStringList row;
+    QString field;
+    bool quoted = false;     // inside a quoted field
+    bool fieldStart = true;  // nothing of the current field read yet
+    bool rowHasContent = false;
+    const auto endField = [&] {
+        row << field;
+        field.clear();
+        fieldStart = true;
+    };
+    const auto endRow = [&] {
+        endField();
+        rows << row;
+        row.clear();
+        rowHasContent = false;
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (quoted) {
+            if (c == u'"') {
+                if (i + 1 < text.size() && text.at(i + 1) == u'"') {
+                    field += u'"';
+                    ++i;
+                } else {
+                    quoted = false;
+                }
+            } else {
+                field += c;
+            }
+            continue;
+        }
+        if (c == u'"' && fieldStart) {
+            quoted = true;
+            fieldStart = false;
+            rowHasContent = true;
+        } else if (c == separator) {
+            endField();
+            rowHasContent = true;
+        } else if (c == u'\r' || c == u'\n') {
+            if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
+                ++i;
+            endRow();
+        } else {
+            // Plain text runs to the next separator or line end: taken in one piece.
+            qsizetype end = i + 1;
+            while (end < text.size()) {
+                const QChar next = text.at(end);
+                if (next == separator || next == u'\r' || next == u'\n')
+                    break;
+                ++end;
+            }
+            field += QStringView(text).mid(i, end - i);
+            i = end - 1;
+            fieldStart = false;
+            rowHasContent = true;
+        }
+    }
+    if (rowHasContent || !field.isEmpty())
+        endRow();
+    return rows;
+}
+
+QString htmlToText(const QString &html)
+{
+    static const QHash<QString, QString> named{
+        {QStringLiteral("amp"), QStringLiteral("&")},   {QStringLiteral("lt"), QStringLiteral("<")},
+        {QStringLiteral("gt"), QStringLiteral(">")},    {QStringLiteral("quot"), QStringLiteral("\"")},
+        {QStringLiteral("apos"), QStringLiteral("'")},  {QStringLiteral("nbsp"), QStringLiteral(" ")},
+        {QStringLiteral("ndash"), QStringLiteral("\u2013")},
+        {QStringLiteral("mdash"), QStringLiteral("\u2014")},
+        {QStringLiteral("hellip"), QStringLiteral("\u2026")}};
+    static const QSet<QString> breaking{QStringLiteral("br"),  QStringLiteral("/div"),
+                                        QStringLiteral("/p"),  QStringLiteral("/li"),
+                                        QStringLiteral("div"), QStringLiteral("p")};
+    QString out;
+    for (qsizetype i = 0; i < html.size(); ++i) {
+        const QChar c = html.at(i);
+        if (c == u'<') {
+            const qsizetype end = html.indexOf(u'>', i);
+            if (end < 0) {
+                out += html.mid(i);
+                break;
+            }
+            QString tag = html.mid(i + 1, end - i - 1).trimmed().toLower();
+            tag = tag.section(u' ', 0, 0);
+            if (tag.endsWith(u'/'))
+                tag.chop(1);
+            if (breaking.contains(tag) && !out.isEmpty() && !out.endsWith(u'\n'))
+                out += u'\n';
+            i = end;
+        } else if (c == u'&') {
+            const qsizetype end = html.indexOf(u';', i);
+            const QString name = end > i ? html.mid(i + 1, end - i - 1) : QString();
+            QString decoded;
+            if (name.startsWith(u'#') && name.size() > 1) {
+                bool ok = false;
+                const uint code = name.at(1).toLower() == u'x' ? name.mid(2).toUInt(&ok, 16)
+                                                               : name.mid(1).toUInt(&ok, 10);
+                if (ok && code > 0 && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF)) {
+                    const char32_t cp = code;
+                    decoded = QString::fromUcs4(&cp, 1);
+                }
+            } else {
+                decoded = named.value(name);
+            }
+            if (decoded.isNull() || name.size() > 10) {
+                out += c;
+            } else {
+                out += decoded;
+                i = end;
+            }
+        } else {
+            out += c;
+        }
+    }
+    return out.trimmed();
+}
+
+ImportResult readImport(const ImportSource &source, bool skipHeader)
+{
+    if (source.form == ImportForm::Kvtml) {
+        ImportResult result = readKvtml(source.text);
+        if (result.entries.size() > MaxListEntries)
+            fail(failure::Overflow,
+                 QStringLiteral("The file holds more than %L1 entries, more than a word list "
+                                "can hold. No entries were taken.")
+                     .arg(MaxListEntries));
+        return result;
+    }
+
+    // Columns the spaced-repetition export adds around the note's fields.
+    QSet<int> skipped;
+    qsizetype bodyStart = 0;
+    if (source.form == ImportForm::Annotated) {
+        const Annotations notes = readAnnotations(source.text);
+        bodyStart = notes.bodyStart;
+        for (const QString &key :
+             {QStringLiteral("notetype column"), QStringLiteral("deck column"),
+              QStringLiteral("tags column"), QStringLiteral("guid column")}) {
+            bool ok = false;
+            const int column = notes.values.value(key).trimmed().toInt(&ok);
+            if (ok && column > 0)
+                skipped.insert(column - 1);
+        }
+    }
+
+    const QList<QStringList> rows = splitDelimited(source.text.mid(bodyStart), source.separator);
+    ImportResult result;
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        if (r == 0 && skipHeader) {
+            result.headerSkipped = true;
+            continue;
+        }
+        QStringList fields;
+        for (qsizetype f = 0; f < rows.at(r).size(); ++f) {
+            if (!skipped.contains(int(f)))
+                fields << rows.at(r).at(f);
+        }
+        QString word = fields.value(0);
+        QString definition = fields.value(1);
+        if (source.html) {
+            word = htmlToText(word);
+            definition = htmlToText(definition);
+        }
+        word = word.trimmed();
+        definition = definition.trimmed();
+        if (word.isEmpty()) {
+            if (definition.isEmpty())
+                ++result.emptyRows;
+            else
+                ++result.rowsWithoutWord;
+            continue;
+        }
+        if (definition.isEmpty())
+            ++result.rowsWithoutDefinition;
+        if (result.entries.size() >= MaxListEntries)
+            fail(failure::Overflow,
+                 QStringLiteral("The file holds more than %L1 entries, more than a word list "
+                                "can hold. No entries were taken.")
+                     .arg(MaxListEntries));
+        result.entries << ImportedEntry{word, definition};
+    }
+    return result;
+}
+
+QByteArray exportDelimited(const QList<ImportedEntry> &entries, QChar separator)
+{
+    const auto field = [separator](const QString &text) {
+        if (!text.contains(separator) && !text.contains(u'"') && !text.contains(u'\n')
+            && !text.contains(u'\r'))
+            return text;
+        QString quoted = text;
+        quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+        return QStringLiteral("\"%1\"").arg(quoted);
+    };
+    QString out;
+    for (const ImportedEntry &entry : entries)
+        out += field(entry.word) + separator + field(entry.definition) + QStringLiteral("\r\n");
+    // Spreadsheets take a CSV file for UTF-8 only with the byte-order mark.
+    QByteArray bytes = separator == u',' ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+    return bytes + out.toUtf8();
+}
+
+} // namespace lexicard

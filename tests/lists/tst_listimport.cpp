@@ -1,0 +1,247 @@
+#include "ListTestSupport.h"
+#include "core/Failure.h"
+#include "lists/ListImport.h"
+
+#include <QFile>
+#include <QStringEncoder>
+#include <QTest>
+
+using namespace lexicard;
+
+Q_DECLARE_METATYPE(lexicard::ImportForm)
+
+namespace {
+
+QByteArray importFixture(const QString &name)
+{
+    QFile file(test::fixture(QStringLiteral("import/") + name));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing fixture");
+    return file.readAll();
+}
+
+// "word=definition" pairs, one string per entry, for compact expectations.
+QStringList pairs(const ImportResult &result)
+{
+    QStringList out;
+    for (const ImportedEntry &e : result.entries)
+        out << e.word + u'=' + e.definition;
+    return out;
+}
+
+QString failureOf(const std::function<void()> &step)
+{
+    try {
+        step();
+    } catch (const Failure &f) {
+        return f.description;
+    }
+    return {};
+}
+
+QByteArray utf16le(const QString &text)
+{
+    QStringEncoder enc(QStringConverter::Utf16LE);
+    return QByteArray("\xFF\xFE") + QByteArray(enc.encode(text));
+}
+
+} // namespace
+
+class TestListImport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readsEachFormAndEncoding_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<ImportForm>("form");
+        QTest::addColumn<QString>("encoding");
+        QTest::addColumn<bool>("skipHeader");
+        QTest::addColumn<QStringList>("entries");
+
+        QTest::newRow("csv, quotes, commas, line breaks, header")
+            << importFixture(QStringLiteral("spreadsheet.csv")) << QStringLiteral("spreadsheet.csv")
+            << ImportForm::Csv << QStringLiteral("UTF-8") << true
+            << QStringList{QStringLiteral("apple=a red fruit, or green"),
+                           QStringLiteral("say \"hi\"=line one\r\nline two"),
+                           QStringLiteral("lonely=")};
+        QTest::newRow("semicolon csv from a European spreadsheet")
+            << QByteArray("Haus;house\nBaum;tree\n") << QStringLiteral("de.csv")
+            << ImportForm::Csv << QStringLiteral("UTF-8") << false
+            << QStringList{QStringLiteral("Haus=house"), QStringLiteral("Baum=tree")};
+        QTest::newRow("tab-separated, LF, UTF-8 with byte-order mark")
+            << QByteArray("\xEF\xBB\xBF\xC3\xA9t\xC3\xA9\tsummer\nhiver\twinter")
+            << QStringLiteral("cards.txt") << ImportForm::Tabbed << QStringLiteral("UTF-8")
+            << false << QStringList{QString::fromUtf8("\xC3\xA9t\xC3\xA9=summer"),
+                                    QStringLiteral("hiver=winter")};
+        QTest::newRow("tab-separated, CR only, Windows-1252")
+            << QByteArray("caf\xE9\tcoffee\rna\xEFve\tinnocent\r") << QStringLiteral("old.tsv")
+            << ImportForm::Tabbed << QStringLiteral("Windows-1252") << false
+            << QStringList{QString::fromUtf8("caf\xC3\xA9=coffee"),
+                           QString::fromUtf8("na\xC3\xAFve=innocent")};
+        QTest::newRow("UTF-16 with byte-order mark, Greek and Arabic")
+            << utf16le(QString::fromUtf8("\xCE\xB1\xCE\xBB\xCF\x86\xCE\xB1\t\xD8\xA3\xD9\x84\xD9\x81\r\n"))
+            << QStringLiteral("x.txt") << ImportForm::Tabbed << QStringLiteral("UTF-16") << false
+            << QStringList{QString::fromUtf8("\xCE\xB1\xCE\xBB\xCF\x86\xCE\xB1=\xD8\xA3\xD9\x84\xD9\x81")};
+        QTest::newRow("spaced-repetition export with HTML and a deck column")
+            << importFixture(QStringLiteral("annotated.txt")) << QStringLiteral("annotated.txt")
+            << ImportForm::Annotated << QStringLiteral("UTF-8") << false
+            << QStringList{QStringLiteral("chat=cat & kitten\npet"),
+                           QString::fromUtf8("chien=dog \xC3\xA9")};
+        QTest::newRow("KVTML with three translations")
+            << importFixture(QStringLiteral("three_languages.kvtml")) << QStringLiteral("a.kvtml")
+            << ImportForm::Kvtml << QStringLiteral("UTF-8") << false
+            << QStringList{QStringLiteral("dog=Hund"), QStringLiteral("cat & kitten=Katze"),
+                           QStringLiteral("bird=")};
+        QTest::newRow("KVTML with one language takes the comment")
+            << importFixture(QStringLiteral("one_language.kvtml")) << QStringLiteral("b.kvtml")
+            << ImportForm::Kvtml << QStringLiteral("UTF-8") << false
+            << QStringList{QStringLiteral("ocean=Lots of salt water"),
+                           QStringLiteral("desert=Dry and sandy")};
+        QTest::newRow("KVTML of the first version")
+            << importFixture(QStringLiteral("first_version.kvtml")) << QStringLiteral("c.kvtml")
+            << ImportForm::Kvtml << QStringLiteral("UTF-8") << false
+            << QStringList{QStringLiteral("leketid="), QStringLiteral("eple=apple")};
+        QTest::newRow("one column csv: words without definitions")
+            << QByteArray("one\ntwo\n") << QStringLiteral("words.csv") << ImportForm::Csv
+            << QStringLiteral("UTF-8") << false
+            << QStringList{QStringLiteral("one="), QStringLiteral("two=")};
+    }
+
+    void readsEachFormAndEncoding()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, fileName);
+        QFETCH(ImportForm, form);
+        QFETCH(QString, encoding);
+        QFETCH(bool, skipHeader);
+        QFETCH(QStringList, entries);
+
+        const ImportSource source = detectImport(bytes, fileName);
+        QCOMPARE(source.form, form);
+        QCOMPARE(source.encoding, encoding);
+        QCOMPARE(pairs(readImport(source, skipHeader)), entries);
+    }
+
+    void countsWhatIsLeftOut()
+    {
+        const ImportSource source =
+            detectImport(importFixture(QStringLiteral("spreadsheet.csv")), QStringLiteral("s.csv"));
+        QVERIFY(source.headerLikely);
+        const ImportResult result = readImport(source, true);
+        QVERIFY(result.headerSkipped);
+        QCOMPARE(result.emptyRows, 1);
+        QCOMPARE(result.rowsWithoutWord, 1);
+        QCOMPARE(result.rowsWithoutDefinition, 1);
+        // Without skipping, the header row is an entry like any other.
+        QCOMPARE(readImport(source, false).entries.front().word, QStringLiteral("Word"));
+    }
+
+    void refusesWhatIsNoList_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("why");
+
+        QTest::newRow("empty") << QByteArray() << QStringLiteral("empty.csv")
+                               << QStringLiteral("\"empty.csv\" cannot be imported: the file is empty.");
+        QTest::newRow("blank") << QByteArray(" \r\n\r\n") << QStringLiteral("blank.txt")
+                               << QStringLiteral("\"blank.txt\" cannot be imported: the file is empty.");
+        QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16)
+                                << QStringLiteral("photo.png")
+                                << QStringLiteral("\"photo.png\" cannot be imported: it is not a text file.");
+        QTest::newRow("other XML") << QByteArray("<?xml version=\"1.0\"?><svg/>")
+                                   << QStringLiteral("pic.svg")
+                                   << QStringLiteral("\"pic.svg\" cannot be imported: it is an XML "
+                                                     "file, but not a vocabulary document.");
+        QTest::newRow("prose") << QByteArray("Dear parents\nthe trip is on Monday\n")
+                               << QStringLiteral("letter.txt")
+                               << QStringLiteral("\"letter.txt\" cannot be imported: no rows of a "
+                                                 "word and a definition were found (comma- or "
+                                                 "tab-separated text, or a KVTML vocabulary "
+                                                 "document).");
+    }
+
+    void refusesWhatIsNoList()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, fileName);
+        QFETCH(QString, why);
+        QCOMPARE(failureOf([&] { detectImport(bytes, fileName); }), why);
+    }
+
+    void damagedKvtmlSaysWhere()
+    {
+        const QByteArray bytes = "<kvtml version=\"2.0\"><entries>\n<entry><translation id=\"0\">"
+                                 "<text>dog</text></translation></entry>\n<entry>";
+        const ImportSource source = detectImport(bytes, QStringLiteral("cut.kvtml"));
+        QVERIFY(failureOf([&] { readImport(source, false); })
+                    .startsWith(QStringLiteral("The vocabulary document is damaged at line 3")));
+    }
+
+    void moreThanAListHoldsTakesNone()
+    {
+        QByteArray bytes;
+        for (int i = 0; i <= 32767; ++i)
+            bytes += "w" + QByteArray::number(i) + ",d\n";
+        const ImportSource source = detectImport(bytes, QStringLiteral("big.csv"));
+        QCOMPARE(failureOf([&] { readImport(source, false); }),
+                 QStringLiteral("The file holds more than 32,767 entries, more than a word list "
+                                "can hold. No entries were taken."));
+        bytes.chop(bytes.size() - bytes.lastIndexOf("w32767"));
+        QCOMPARE(readImport(detectImport(bytes, QStringLiteral("full.csv")), false).entries.size(),
+                 32767);
+    }
+
+    void htmlToText_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("tags") << QStringLiteral("<b>bold</b> <span style=\"x\">s</span>")
+                              << QStringLiteral("bold s");
+        QTest::newRow("breaks") << QStringLiteral("a<br>b<br/>c<div>d</div>")
+                                << QStringLiteral("a\nb\nc\nd");
+        QTest::newRow("entities") << QStringLiteral("&lt;&amp;&gt; &#65;&#x42; &quot;q&quot;")
+                                  << QStringLiteral("<&> AB \"q\"");
+        QTest::newRow("unknown entity and lone ampersand")
+            << QStringLiteral("&bogus; R&D") << QStringLiteral("&bogus; R&D");
+        QTest::newRow("unclosed tag") << QStringLiteral("x <b") << QStringLiteral("x <b");
+    }
+
+    void htmlToText()
+    {
+        QFETCH(QString, html);
+        QFETCH(QString, text);
+        QCOMPARE(lexicard::htmlToText(html), text);
+    }
+
+    void exportReadsBack_data()
+    {
+        QTest::addColumn<QChar>("separator");
+        QTest::newRow("csv") << QChar(u',');
+        QTest::newRow("tab") << QChar(u'\t');
+    }
+
+    void exportReadsBack()
+    {
+        QFETCH(QChar, separator);
+        const QList<ImportedEntry> entries{
+            {QStringLiteral("plain"), QStringLiteral("text")},
+            {QStringLiteral("a, b"), QStringLiteral("say \"hi\"\tthere")},
+            {QString::fromUtf8("\xE6\xB0\xB4"), QStringLiteral("water\nfresh")}};
+        const QByteArray bytes = exportDelimited(entries, separator);
+        const ImportSource source = detectImport(bytes, QStringLiteral("out.csv"));
+        QCOMPARE(source.separator, separator);
+        const ImportResult back = readImport(source, false);
+        QCOMPARE(back.entries.size(), entries.size());
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            QCOMPARE(back.entries.at(i).word, entries.at(i).word);
+            QCOMPARE(back.entries.at(i).definition, entries.at(i).definition);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestListImport)
+#include "tst_listimport.moc"

@@ -6,6 +6,7 @@ LEXICARD_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins qt6-tools-dev
   libgl-dev libwmf-dev fonts-liberation2 fonts-dejavu-core fonts-noto-cjk
   xvfb xauth xdotool x11-utils poppler-utils imagemagick
+  libcups2-dev cups cups-client printer-driver-cups-pdf
 )
 
 # Only the sanitizer and fuzzing build of CI (.ci/run) needs these.

@@ -21,4 +21,12 @@ for _ in $(seq 50); do
 done
 export LEXICARD_TEST_DISPLAY="$display"
 
-cd build/main && ctest --output-on-failure --timeout 600 "$@"
+# A print system of our own for the printing tests; they say why they skip without it.
+. tests/support/print-system.sh
+if ! lexicard_print_system_start; then
+  echo "Print system for the tests not started: $LEXICARD_PRINT_SYSTEM_WHY" >&2
+  export LEXICARD_TEST_CUPS_WHY="$LEXICARD_PRINT_SYSTEM_WHY"
+fi
+trap 'lexicard_print_system_stop; kill $xvfb_pid 2>/dev/null; rm -f "$fifo"' EXIT
+
+(cd build/main && ctest --output-on-failure --timeout 600 "$@")

@@ -24,7 +24,8 @@ function(lexicard_library name dir)
 endfunction()
 
 # lexicard_test(NAME SOURCES... LIBS ... [WINDOW]): a QtTest executable registered with
-# CTest. Tests run offscreen with their own settings and data folders.
+# CTest. Tests run offscreen with their own settings and data folders, and see no print
+# system unless they ask for the tests' own (the machine's printers stay out of reach).
 function(lexicard_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -34,6 +35,6 @@ function(lexicard_test name)
     LEXICARD_TEST_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures")
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LEXICARD_DATA_DIR=${CMAKE_SOURCE_DIR}/data"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LEXICARD_DATA_DIR=${CMAKE_SOURCE_DIR}/data;CUPS_SERVER=${CMAKE_BINARY_DIR}/no-print-system"
     TIMEOUT 300)
 endfunction()

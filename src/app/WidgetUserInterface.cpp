@@ -8,6 +8,8 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
+#include <QProgressDialog>
+#include <algorithm>
 
 namespace lexicard {
 
@@ -171,6 +173,29 @@ void WidgetUserInterface::setBusy(bool busy)
         QApplication::setOverrideCursor(Qt::WaitCursor);
     else
         QApplication::restoreOverrideCursor();
+}
+
+bool WidgetUserInterface::progress(const QString &text, int done, int total)
+{
+    if (!m_progress) {
+        m_progress = new QProgressDialog(QApplication::activeWindow());
+        m_progress->setObjectName(QStringLiteral("Progress"));
+        m_progress->setWindowTitle(boxTitle);
+        m_progress->setWindowModality(Qt::ApplicationModal);
+        m_progress->setAutoReset(false);
+        m_progress->setAutoClose(false);
+        m_progress->setMinimumDuration(1000); // short work shows no box at all
+    }
+    m_progress->setLabelText(text);
+    m_progress->setMaximum(std::max(total, 1));
+    m_progress->setValue(std::clamp(done, 0, std::max(total, 1))); // also lets Cancel be pressed
+    QApplication::processEvents();
+    return !m_progress->wasCanceled();
+}
+
+void WidgetUserInterface::endProgress()
+{
+    delete m_progress.data();
 }
 
 } // namespace lexicard

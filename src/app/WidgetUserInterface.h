@@ -5,6 +5,7 @@
 #include <QPointer>
 
 class QFileDialog;
+class QProgressDialog;
 
 namespace lexicard {
 
@@ -33,6 +34,8 @@ public:
     void processEvents() override;
     void openFolder(const QString &folder) override;
     void setBusy(bool busy) override;
+    bool progress(const QString &text, int done, int total) override;
+    void endProgress() override;
 
     // Sets up a list file dialog as chooseFile shows it: always the open dialog, the
     // given filters with the first selected, patterns matched without regard to case.
@@ -44,6 +47,7 @@ public:
 private:
     QPointer<HelpWindow> m_help;
     bool m_busy = false;
+    QPointer<QProgressDialog> m_progress;
 };
 
 } // namespace lexicard

@@ -59,6 +59,17 @@ public:
     virtual void processEvents() = 0;
     // Screen-wide hourglass pointer on or off.
     virtual void setBusy(bool busy) = 0;
+
+    // Long work, step by step: shows `text` with a Cancel button once the work looks
+    // long, `done` of `total` steps finished. False once the person has pressed Cancel.
+    // Without a window the work just goes on.
+    virtual bool progress(const QString &text, int done, int total)
+    {
+        (void)text, (void)done, (void)total;
+        return true;
+    }
+    // The work is over (finished or cancelled): the progress goes away.
+    virtual void endProgress() {}
 };
 
 // Talks to nobody: messages go to standard error, questions are answered No, dialogs

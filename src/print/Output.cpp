@@ -57,6 +57,27 @@ bool writePdf(const PrintSurface &surface, const QString &path, const QString &t
              QStringLiteral("Invalid procedure call: no pages %1 to %2 in the document")
                  .arg(first)
                  .arg(last));
+    QList<int> pages;
+    for (int page = first; page <= last; ++page)
+        pages << page;
+    const int total = int(pages.size());
+    int done = 0;
+    const PageGate gate =
+        progress ? PageGate([&] { return progress(done++, total); }) : PageGate();
+    if (!writePdf(surface, path, title, pages, gate))
+        return false;
+    if (progress)
+        progress(total, total);
+    return true;
+}
+
+bool writePdf(const PrintSurface &surface, const QString &path, const QString &title,
+              const QList<int> &pages, const PageGate &beforePage)
+{
+    for (int page : pages)
+        if (page < 0 || page > surface.pageCount())
+            fail(failure::InvalidProcedureCall,
+                 QStringLiteral("Invalid procedure call: no page %1 in the document").arg(page));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         cannotWrite(path, file.errorString());
@@ -74,19 +95,19 @@ bool writePdf(const PrintSurface &surface, const QString &path, const QString &t
         if (!painter.begin(&writer))
             cannotWrite(path, QStringLiteral("the PDF could not be started"));
         const double scale = writer.logicalDpiX() / double(TwipsPerInch);
-        for (int page = first; page <= last; ++page) {
-            if (progress && !progress(page - first, last - first + 1)) {
+        for (qsizetype i = 0; i < pages.size(); ++i) {
+            if (beforePage && !beforePage()) {
                 painter.end();
-                return false; // the temporary file goes with `file`
+                file.cancelWriting();
+                return false;
             }
-            if (page > first)
+            if (i > 0)
                 writer.newPage();
-            surface.renderPage(painter, page - 1, scale);
+            if (pages[i] > 0)
+                surface.renderPage(painter, pages[i] - 1, scale);
         }
         painter.end();
     }
-    if (progress)
-        progress(last - first + 1, last - first + 1);
     if (!file.commit())
         cannotWrite(path, file.errorString());
     return true;

@@ -3,7 +3,9 @@
 #include "print/DocumentBuilder.h"
 
 #include <QJsonObject>
+#include <QList>
 #include <QString>
+#include <functional>
 
 #include <functional>
 
@@ -25,6 +27,13 @@ void writePdf(const PrintSurface &surface, const QString &path, const QString &t
 using PdfProgress = std::function<bool(int done, int total)>;
 bool writePdf(const PrintSurface &surface, const QString &path, const QString &title, int first,
               int last, const PdfProgress &progress);
+
+// Asked before each page is drawn; false stops the work there.
+using PageGate = std::function<bool()>;
+// `pages` (1-based; 0 is a blank page) in that order. False when `beforePage` stopped
+// it: then no file is written.
+bool writePdf(const PrintSurface &surface, const QString &path, const QString &title,
+              const QList<int> &pages, const PageGate &beforePage);
 
 // One PNG per page, "page-001.png", ... in `directory` (made if missing), at `dpi`.
 void writePngs(const PrintSurface &surface, const QString &directory, int dpi = 96);

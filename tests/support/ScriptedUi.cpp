@@ -35,6 +35,12 @@ Answer ScriptedUi::errorReport(const QString &text)
     return reportAnswers.isEmpty() ? defaultAnswer : reportAnswers.takeFirst();
 }
 
+bool ScriptedUi::progress(const QString &text, int, int)
+{
+    progressTexts << text;
+    return cancelProgressAt == 0 || progressTexts.size() < cancelProgressAt;
+}
+
 std::optional<QString> ScriptedUi::chooseFile(const QString &title, const QStringList &)
 {
     fileDialogTitles << title;

@@ -53,6 +53,13 @@ public:
     void beep() override { ++beeps; }
     void processEvents() override {}
     void setBusy(bool) override {}
+    // Records each text; answers Cancel from the call numbered cancelProgressAt on
+    // (1-based; 0 never).
+    bool progress(const QString &text, int done, int total) override;
+    void endProgress() override { ++progressEnds; }
+    QStringList progressTexts;
+    int cancelProgressAt = 0;
+    int progressEnds = 0;
 };
 
 // Points the settings store and the log at a fresh temporary folder for one test.

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "print/Output.h"
 #include "print/ui/PrintPlan.h"
 
-#include <QString>
-#include <memory>
-#include <optional>
+#include <QList>
 
 namespace lexicard {
 
@@ -18,75 +17,16 @@ public:
     // Called once per Print before its first job. False: the person backed out and
     // nothing is printed.
     virtual bool prepare(const QList<PrintJob> &jobs) = 0;
-    // Prints one job of `surface`'s document; a job that cannot be printed or written
-    // fails (throws Failure) so the caller's trap reports it.
-    virtual void print(const PrintSurface &surface, const PrintJob &job) = 0;
+    // Prints one job of `surface`'s document, its pages in printOrder, asking
+    // `beforePage` before each. When that says stop, the job is cancelled (nothing of it
+    // stays in the print system or on disk) and print returns false. A job that cannot
+    // be printed or written fails (throws Failure) so the caller's trap reports it.
+    virtual bool print(const PrintSurface &surface, const PrintJob &job,
+                       const PageGate &beforePage) = 0;
+    // Whether a double-sided job comes out on both sides of the paper.
+    virtual bool printsBothSides() const = 0;
     // Called once after the last job of a Print has gone through.
     virtual void finish() {}
 };
-
-// The folder and file choices of the print job and of "Save PDF"; tests script them.
-class FileChooser
-{
-public:
-    virtual ~FileChooser() = default;
-    // nullopt when cancelled.
-    virtual std::optional<QString> chooseFolder(const QString &title, const QString &start) = 0;
-    virtual std::optional<QString> chooseSaveFile(const QString &title, const QString &suggested,
-                                                  const QString &filter) = 0;
-};
-
-// The file dialogs of the platform.
-class DialogFileChooser : public FileChooser
-{
-public:
-    std::optional<QString> chooseFolder(const QString &title, const QString &start) override;
-    std::optional<QString> chooseSaveFile(const QString &title, const QString &suggested,
-                                          const QString &filter) override;
-};
-
-// Writes every job as a PDF file named after the job into one folder the person
-// chooses once per Print. A file that exists is replaced only when the person says so.
-class PdfJobPrinter : public JobPrinter
-{
-public:
-    explicit PdfJobPrinter(FileChooser &chooser) : m_chooser(chooser) {}
-    bool prepare(const QList<PrintJob> &jobs) override;
-    void print(const PrintSurface &surface, const PrintJob &job) override;
-    // Says where the files went.
-    void finish() override;
-    QString folder() const { return m_folder; }
-
-    // Where the folder dialog opens: the last folder chosen in this run, else Documents.
-    static QString startFolder();
-
-private:
-    FileChooser &m_chooser;
-    QString m_folder;
-    QStringList m_written; // file names, in the order written
-};
-
-// Sends every job to the printer chosen in Printer Setup (else the default printer).
-class SystemJobPrinter : public JobPrinter
-{
-public:
-    explicit SystemJobPrinter(QString printerName) : m_printerName(std::move(printerName)) {}
-    bool prepare(const QList<PrintJob> &) override { return true; }
-    void print(const PrintSurface &surface, const PrintJob &job) override;
-    // Prints into this PDF file instead of on paper (the printer's own print-to-file).
-    void setOutputFile(const QString &path) { m_outputFile = path; }
-
-private:
-    QString m_printerName;
-    QString m_outputFile;
-};
-
-// The printer for one Print: PDF files when PDF output was chosen in Printer Setup or
-// no printer is installed, otherwise the chosen (or default) printer.
-std::unique_ptr<JobPrinter> makeJobPrinter(FileChooser &chooser);
-
-// Checks a job's range against a document of `pageCount` pages; fails when it holds
-// no page of it.
-void checkJobRange(const PrintJob &job, int pageCount);
 
 } // namespace lexicard

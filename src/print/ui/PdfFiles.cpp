@@ -4,7 +4,6 @@
 #include "core/UserInterface.h"
 #include "print/Output.h"
 #include "print/PrintSurface.h"
-#include "print/ui/JobPrinter.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -44,22 +43,21 @@ void tellWherePdfFilesWent(const QString &folder, const QStringList &files)
         ui().openFolder(folder);
 }
 
-void savePdfAs(FileChooser &chooser, const PrintSurface &surface, bool flash)
+void savePdfAs(const PrintSurface &surface, bool flash)
 {
     const QString suggested = QDir(documentsFolder())
                                   .filePath(flash ? QStringLiteral("Lexicard flash cards.pdf")
                                                   : QStringLiteral("Lexicard bingo cards.pdf"));
-    const std::optional<QString> chosen = chooser.chooseSaveFile(
+    const std::optional<QString> chosen = ui().chooseSaveFile(
         QStringLiteral("Save PDF"), suggested, QStringLiteral("PDF Files (*.pdf)"));
     if (!chosen || chosen->isEmpty())
         return;
     QString path = *chosen;
-    if (QFileInfo(path).suffix().isEmpty()) {
-        // The dialog asked about the name as typed, not about the one we complete.
+    if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".pdf");
-        if (!mayReplace(path))
-            return;
-    }
+    // The save dialog leaves the question about an existing file to us.
+    if (!mayReplace(path))
+        return;
     // A long document shows how far it is and can be stopped; stopped, it leaves no file.
     QProgressDialog progress(QStringLiteral("Saving PDF..."), QStringLiteral("Cancel"), 0,
                              surface.pageCount());

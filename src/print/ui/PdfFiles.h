@@ -5,13 +5,12 @@
 
 namespace lexicard {
 
-class FileChooser;
 class PrintSurface;
 
 // "Save PDF": asks for a file (suggesting one in Documents) and writes the whole
 // document to it, showing its progress page by page. Cancel, in the file dialog or
 // while it writes, leaves no file; a file that cannot be written fails.
-void savePdfAs(FileChooser &chooser, const PrintSurface &surface, bool flash);
+void savePdfAs(const PrintSurface &surface, bool flash);
 
 // Whether `path` may be written: no such file yet, or the person says to replace it.
 bool mayReplace(const QString &path);

@@ -6,7 +6,7 @@
 #include "format/ui/FormatDialogs.h"
 #include "print/DocumentBuilder.h"
 #include "print/PrintSurface.h"
-#include "print/ui/JobPrinter.h"
+#include "print/ui/JobPrinterChoice.h"
 #include "print/ui/PageView.h"
 #include "print/ui/PdfFiles.h"
 #include "print/ui/PrintOptions.h"
@@ -90,8 +90,7 @@ struct Preview::Impl
     int builds = 0;
     MissingPictureAnswer missingPictures;
 
-    std::shared_ptr<FileChooser> chooser = std::make_shared<DialogFileChooser>();
-    JobPrinterFactory printerFactory = [](FileChooser &c) { return makeJobPrinter(c); };
+    JobPrinterFactory printerFactory = [] { return makeJobPrinter(); };
 
     QPushButton *ZoomInCommand = nullptr;
     QPushButton *ZoomOutCommand = nullptr;
@@ -229,11 +228,6 @@ int Preview::previewedPage() const
 const PrintSurface &Preview::surface() const
 {
     return d->surface;
-}
-
-void Preview::setFileChooser(std::shared_ptr<FileChooser> chooser)
-{
-    d->chooser = std::move(chooser);
 }
 
 void Preview::setJobPrinterFactory(JobPrinterFactory factory)
@@ -517,7 +511,7 @@ void Preview::PrintCommand_Click()
                        return std::nullopt;
                    });
     std::unique_ptr<JobPrinter> printer;
-    if (!trap.step([&] { printer = d->printerFactory(*d->chooser); }))
+    if (!trap.step([&] { printer = d->printerFactory(); }))
         return;
     if (!printer)
         return;
@@ -529,7 +523,7 @@ void Preview::PrintCommand_Click()
 void Preview::SavePdfCommand_Click()
 {
     ErrorTrap trap(QStringLiteral("Preview.SavePdfCommand"));
-    trap.step([&] { savePdfAs(*d->chooser, d->surface, d->options().flash); });
+    trap.step([&] { savePdfAs(d->surface, d->options().flash); });
 }
 
 } // namespace lexicard

@@ -8,7 +8,6 @@
 
 namespace lexicard {
 
-class FileChooser;
 class JobPrinter;
 class PrintSurface;
 struct BuildResult;
@@ -36,10 +35,8 @@ public:
     // The note the last build left in the status row (empty when there is none).
     QString statusText() const;
 
-    // The folder and file choices of Print and "Save PDF" (default: the platform's dialogs).
-    void setFileChooser(std::shared_ptr<FileChooser> chooser);
     // Makes the printer of one Print (default: makeJobPrinter).
-    using JobPrinterFactory = std::function<std::unique_ptr<JobPrinter>(FileChooser &)>;
+    using JobPrinterFactory = std::function<std::unique_ptr<JobPrinter>()>;
     void setJobPrinterFactory(JobPrinterFactory factory);
 
 protected:

@@ -1,6 +1,7 @@
 #include "print/ui/PrintOptions.h"
 
 #include "core/ErrorTrap.h"
+#include "core/UserInterface.h"
 #include "print/PrintSurface.h"
 #include "print/ui/JobPrinter.h"
 
@@ -45,6 +46,16 @@ PrintOptions::PrintOptions(QWidget *parent) : QDialog(parent)
     PrintBingoCheck = check("PrintBingoCheck", "Print bingo cards");
     PrintCallCardsCheck = check("PrintCallCardsCheck", "Print call cards");
     PrintCallListCheck = check("PrintCallListCheck", "Print call list");
+    // Off at first: the separate front and back jobs stay the usual way.
+    PrintBothSidesCheck =
+        check("PrintBothSidesCheck", "Print fronts and backs as one double-sided job");
+    PrintBothSidesCheck->setChecked(false);
+    auto bothTicked = [this] {
+        PrintBothSidesCheck->setEnabled(PrintFrontCheck->isChecked() &&
+                                        PrintBackCheck->isChecked());
+    };
+    connect(PrintFrontCheck, &QCheckBox::toggled, this, bothTicked);
+    connect(PrintBackCheck, &QCheckBox::toggled, this, bothTicked);
 
     OKCommand = new QPushButton(QStringLiteral("OK"), this);
     OKCommand->setObjectName(QStringLiteral("OKCommand"));
@@ -62,8 +73,8 @@ PrintOptions::PrintOptions(QWidget *parent) : QDialog(parent)
     copiesRow->addStretch();
     auto *grid = new QVBoxLayout;
     grid->addLayout(copiesRow);
-    for (QCheckBox *box : {PrintFrontCheck, PrintBackCheck, PrintBingoCheck, PrintCallCardsCheck,
-                           PrintCallListCheck})
+    for (QCheckBox *box : {PrintFrontCheck, PrintBackCheck, PrintBothSidesCheck, PrintBingoCheck,
+                           PrintCallCardsCheck, PrintCallListCheck})
         grid->addWidget(box);
     grid->addStretch();
     auto *buttons = new QVBoxLayout;
@@ -118,13 +129,15 @@ void PrintOptions::showBoxes()
     if (!m_main.callList)
         PrintCallListCheck->setChecked(false);
     PrintCallListCheck->setVisible(m_main.callList && !flash);
+    PrintBothSidesCheck->setVisible(flash && m_printer && m_printer->printsBothSides());
 }
 
 PrintParts PrintOptions::parts() const
 {
-    return PrintParts{PrintFrontCheck->isChecked(), PrintBackCheck->isChecked(),
-                      PrintBingoCheck->isChecked(), PrintCallCardsCheck->isChecked(),
-                      PrintCallListCheck->isChecked()};
+    return PrintParts{PrintFrontCheck->isChecked(),     PrintBackCheck->isChecked(),
+                      PrintBingoCheck->isChecked(),     PrintCallCardsCheck->isChecked(),
+                      PrintCallListCheck->isChecked(),
+                      !PrintBothSidesCheck->isHidden() && PrintBothSidesCheck->isChecked()};
 }
 
 void PrintOptions::OKCommand_Click()
@@ -144,13 +157,32 @@ void PrintOptions::OKCommand_Click()
             return;
         if (!go)
             return; // backed out of the folder choice: the options stay open
+        int total = 0;
         for (const PrintJob &job : jobs)
+            total += int(printOrder(job).size());
+        int done = 0;
+        bool cancelled = false;
+        const PageGate beforePage = [&] {
+            ++done;
+            cancelled = !ui().progress(
+                QStringLiteral("Printing page %1 of %2").arg(done).arg(total), done - 1, total);
+            return !cancelled;
+        };
+        struct EndProgress
+        {
+            ~EndProgress() { ui().endProgress(); }
+        } endProgress;
+        for (const PrintJob &job : jobs) {
             if (!trap.step([&] {
                     checkJobRange(job, m_surface->pageCount());
-                    m_printer->print(*m_surface, job);
+                    m_printer->print(*m_surface, job, beforePage);
                 }))
                 return;
-        m_printer->finish();
+            if (cancelled)
+                break;
+        }
+        if (!cancelled)
+            m_printer->finish();
     }
     accept();
 }

@@ -24,13 +24,14 @@ public:
     static PrintOptions &instance();
 
     // Readies the dialog for one Print of `surface`'s document: shows the boxes that
-    // fit the main window's options. `printer` takes the jobs OK plans.
+    // fit the main window's options and the printer. `printer` takes the jobs OK plans.
     void prepare(const CardOptions &main, const PrintSurface &surface, const BuildResult &document,
                  JobPrinter &printer);
 
     PrintParts parts() const;
 
-    // Plans the jobs and prints them one by one; failures are reported under
+    // Plans the jobs and prints them one by one, page by page with progress; Cancel
+    // there stops the job at hand and the rest. Failures are reported under
     // "PrintOptions.OKCommand". The dialog hides unless the person stops at a failure.
     void OKCommand_Click();
     void CancelCommand_Click();
@@ -49,6 +50,7 @@ private:
     QCheckBox *PrintBingoCheck;
     QCheckBox *PrintCallCardsCheck;
     QCheckBox *PrintCallListCheck;
+    QCheckBox *PrintBothSidesCheck;
     QPushButton *OKCommand;
     QPushButton *CancelCommand;
 

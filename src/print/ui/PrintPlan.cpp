@@ -3,6 +3,7 @@
 #include "core/Failure.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 namespace lexicard {
@@ -60,6 +61,14 @@ QList<PrintJob> planJobs(const CardOptions &main, const PrintParts &parts, int c
     const int front = document.FrontPageCount;
     const int last = document.pageCount;
     if (main.flash) {
+        if (parts.front && parts.back && parts.bothSides) {
+            for (int c = 1; c <= copies; ++c) {
+                PrintJob both = job(QStringLiteral("front and back pages"), c, 1, last);
+                both.backsFrom = front + 1;
+                jobs << both;
+            }
+            return jobs;
+        }
         if (parts.front)
             for (int c = 1; c <= copies; ++c)
                 jobs << job(QStringLiteral("front pages"), c, 1, front);
@@ -81,6 +90,37 @@ QList<PrintJob> planJobs(const CardOptions &main, const PrintParts &parts, int c
             jobs << job(QStringLiteral("call list"), c, sheets + callCards + 1, last);
     }
     return jobs;
+}
+
+QList<int> printOrder(const PrintJob &job)
+{
+    QList<int> pages;
+    if (!job.doubleSided()) {
+        for (int page = job.firstPage; page <= job.lastPage; ++page)
+            pages << page;
+        return pages;
+    }
+    const int fronts = std::clamp(job.backsFrom, job.firstPage, job.lastPage + 1) - job.firstPage;
+    const int backs = job.lastPage - (job.firstPage + fronts) + 1;
+    for (int k = 0; k < std::max(fronts, backs); ++k) {
+        pages << (k < fronts ? job.firstPage + k : 0);
+        if (k < backs)
+            pages << job.firstPage + fronts + k;
+        else if (k + 1 < fronts)
+            pages << 0;
+    }
+    return pages;
+}
+
+void checkJobRange(const PrintJob &job, int pageCount)
+{
+    if (job.firstPage < 1 || job.lastPage > pageCount || job.firstPage > job.lastPage)
+        fail(failure::InvalidProcedureCall,
+             QStringLiteral("%1: pages %2 to %3 are not in the document of %4 pages")
+                 .arg(job.name)
+                 .arg(job.firstPage)
+                 .arg(job.lastPage)
+                 .arg(pageCount));
 }
 
 } // namespace lexicard

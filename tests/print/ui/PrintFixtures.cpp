@@ -59,34 +59,33 @@ bool RecordingPrinter::prepare(const QList<PrintJob> &)
     return prepareAnswer;
 }
 
-void RecordingPrinter::print(const PrintSurface &, const PrintJob &job)
+bool RecordingPrinter::print(const PrintSurface &, const PrintJob &job,
+                             const PageGate &beforePage)
 {
+    for (qsizetype i = 0; i < printOrder(job).size(); ++i)
+        if (beforePage && !beforePage())
+            return false; // cancelled: the job never arrives
     jobs << job;
+    return true;
 }
 
 QString describeJobs(const QList<PrintJob> &jobs)
 {
     QStringList lines;
-    for (const PrintJob &j : jobs)
-        lines << QStringLiteral("%1 %2-%3 x%4")
-                     .arg(j.name)
-                     .arg(j.firstPage)
-                     .arg(j.lastPage)
-                     .arg(j.copies);
+    for (const PrintJob &j : jobs) {
+        QString line = QStringLiteral("%1 %2-%3 x%4")
+                           .arg(j.name)
+                           .arg(j.firstPage)
+                           .arg(j.lastPage)
+                           .arg(j.copies);
+        if (j.doubleSided()) {
+            line += QStringLiteral(" both sides:");
+            for (int page : printOrder(j))
+                line += QLatin1Char(' ') + QString::number(page);
+        }
+        lines << line;
+    }
     return lines.join(QLatin1Char('\n'));
-}
-
-std::optional<QString> ScriptedChooser::chooseFolder(const QString &title, const QString &)
-{
-    asked << title;
-    return folders.isEmpty() ? std::nullopt : folders.takeFirst();
-}
-
-std::optional<QString> ScriptedChooser::chooseSaveFile(const QString &title, const QString &,
-                                                       const QString &)
-{
-    asked << title;
-    return files.isEmpty() ? std::nullopt : files.takeFirst();
 }
 
 QString pdfInfo(const QString &path, const QString &field)
@@ -101,6 +100,21 @@ QString pdfInfo(const QString &path, const QString &field)
                            QRegularExpression::MultilineOption)
             .match(out);
     return m.hasMatch() ? m.captured(1).trimmed() : QString();
+}
+
+QStringList pdfFirstCards(const QString &path)
+{
+    static const QRegularExpression card(QStringLiteral("word\\d+|meaning \\d+"));
+    QStringList cards;
+    for (int page = 1; page <= pdfPageCount(path); ++page) {
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"),
+                        {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                         QString::number(page), path, QStringLiteral("-")});
+        pdftotext.waitForFinished(30000);
+        cards << card.match(QString::fromUtf8(pdftotext.readAllStandardOutput())).captured();
+    }
+    return cards;
 }
 
 int pdfPageCount(const QString &path)

@@ -17,19 +17,24 @@ CardSet flashSet(int cols);
 // (the open list in list order, `callCols` to a row).
 CardSet bingoSet(int sheets, int rows, int cols, int callCols);
 
-// Records the jobs it is given; prepare answers as told.
+// Records the jobs it is given, asking the page gate for every page as a printer
+// does; prepare answers as told.
 class RecordingPrinter : public JobPrinter
 {
 public:
     bool prepare(const QList<PrintJob> &jobs) override;
-    void print(const PrintSurface &surface, const PrintJob &job) override;
+    bool print(const PrintSurface &surface, const PrintJob &job,
+               const PageGate &beforePage) override;
+    bool printsBothSides() const override { return bothSides; }
 
+    bool bothSides = false;
     bool prepareAnswer = true;
     int prepared = 0;
     QList<PrintJob> jobs;
 };
 
-// "name first-last xcopies", one line per job.
+// "name first-last xcopies", one line per job; a double-sided job adds
+// " both sides: " and its pages in print order.
 QString describeJobs(const QList<PrintJob> &jobs);
 
 // Hands every call on to a printer the test keeps.
@@ -38,32 +43,24 @@ class ForwardingPrinter : public JobPrinter
 public:
     explicit ForwardingPrinter(JobPrinter &target) : m_target(target) {}
     bool prepare(const QList<PrintJob> &jobs) override { return m_target.prepare(jobs); }
-    void print(const PrintSurface &surface, const PrintJob &job) override
+    bool print(const PrintSurface &surface, const PrintJob &job,
+               const PageGate &beforePage) override
     {
-        m_target.print(surface, job);
+        return m_target.print(surface, job, beforePage);
     }
     void finish() override { m_target.finish(); }
+    bool printsBothSides() const override { return m_target.printsBothSides(); }
 
 private:
     JobPrinter &m_target;
 };
 
-// Answers folder and save dialogs from scripts (nullopt = cancel).
-class ScriptedChooser : public FileChooser
-{
-public:
-    std::optional<QString> chooseFolder(const QString &title, const QString &start) override;
-    std::optional<QString> chooseSaveFile(const QString &title, const QString &suggested,
-                                          const QString &filter) override;
-
-    QList<std::optional<QString>> folders;
-    QList<std::optional<QString>> files;
-    QStringList asked; // titles, in order
-};
-
 // A field of pdfinfo's report on a PDF file ("Pages", "Page size", "Title"); empty
 // when the file cannot be read.
 QString pdfInfo(const QString &path, const QString &field);
+// The first card's text ("word07", "meaning 7") on each page of a PDF file printed
+// from a set of openWordList, pages in file order.
+QStringList pdfFirstCards(const QString &path);
 // Page count of a PDF file; -1 when it cannot be read.
 int pdfPageCount(const QString &path);
 

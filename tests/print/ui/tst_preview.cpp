@@ -315,7 +315,7 @@ void TestPreview::rebuildsAfterPrintOptions()
     open(bingoSet(2, 5, 5, 5));
     RecordingPrinter printer;
     m_preview->setJobPrinterFactory(
-        [&](FileChooser &) { return std::make_unique<ForwardingPrinter>(printer); });
+        [&] { return std::make_unique<ForwardingPrinter>(printer); });
     QTimer::singleShot(0, this, [&] {
         m_options.callList = true;
         if (auto *dialog = qobject_cast<PrintOptions *>(QApplication::activeModalWidget()))
@@ -340,7 +340,7 @@ void TestPreview::printSendsJobsThroughOptions()
     open(flashSet(5));
     RecordingPrinter printer;
     m_preview->setJobPrinterFactory(
-        [&](FileChooser &) { return std::make_unique<ForwardingPrinter>(printer); });
+        [&] { return std::make_unique<ForwardingPrinter>(printer); });
     bool answered = false;
     QTimer::singleShot(0, this, [&] {
         auto *dialog = qobject_cast<PrintOptions *>(QApplication::activeModalWidget());
@@ -365,11 +365,9 @@ void TestPreview::savePdfWritesWholeDocument()
 {
     openWordList(26);
     open(flashSet(5));
-    auto chooser = std::make_shared<ScriptedChooser>();
     // A name typed without its suffix gets ".pdf".
     const QString typed = QDir(m_store->dir()).filePath(QStringLiteral("cards"));
-    chooser->files << typed;
-    m_preview->setFileChooser(chooser);
+    m_ui->saveFileAnswers << typed;
     button("SavePdfCommand")->click();
     QVERIFY2(m_ui->reports.isEmpty(), qPrintable(m_ui->reports.join(QLatin1Char('\n'))));
     QCOMPARE(pdfPageCount(typed + QStringLiteral(".pdf")), 4);
@@ -379,11 +377,9 @@ void TestPreview::savePdfCancelledWritesNothing()
 {
     openWordList(3);
     open(flashSet(5));
-    auto chooser = std::make_shared<ScriptedChooser>();
-    chooser->files << std::nullopt;
-    m_preview->setFileChooser(chooser);
+    m_ui->saveFileAnswers << std::nullopt;
     button("SavePdfCommand")->click();
-    QCOMPARE(chooser->asked, QStringList{QStringLiteral("Save PDF")});
+    QCOMPARE(m_ui->saveDialogTitles, QStringList{QStringLiteral("Save PDF")});
     QCOMPARE(QDir(m_store->dir()).entryList({QStringLiteral("*.pdf")}), QStringList{});
     QVERIFY(m_ui->reports.isEmpty());
 }

@@ -3,6 +3,7 @@
 #include "print/DocumentBuilder.h"
 #include "print/PageSetup.h"
 #include "print/PrintSurface.h"
+#include "print/ui/PdfJobPrinter.h"
 #include "print/ui/PrinterSetup.h"
 
 #include <QComboBox>
@@ -68,16 +69,15 @@ private slots:
         const CardSet set = flashSet(5);
         PrintSurface surface;
         buildDocument(surface, set, CardOptions{});
-        ScriptedChooser chooser;
-        chooser.folders << m_store->dir();
-        PdfJobPrinter printer(chooser);
+        m_ui->folderAnswers << m_store->dir();
+        PdfJobPrinter printer;
         const PrintJob job{QStringLiteral("Lexicard front pages copy 1"), 1, 1, 1};
         QVERIFY(printer.prepare({job}));
-        printer.print(surface, job);
+        printer.print(surface, job, {});
         const QString file = QDir(m_store->dir()).filePath(job.name + QStringLiteral(".pdf"));
         QCOMPARE(pdfInfo(file, QStringLiteral("Page size")), pdfPageSize);
         // Nothing but the folder of the job was asked for.
-        QCOMPARE(chooser.asked.size(), 1);
+        QCOMPARE(m_ui->folderDialogTitles.size(), 1);
         QVERIFY(m_ui->fileDialogTitles.isEmpty() && m_ui->saveDialogTitles.isEmpty());
     }
 

@@ -4,10 +4,14 @@
 #include "print/DocumentBuilder.h"
 #include "print/PageSetup.h"
 #include "print/PrintSurface.h"
+#include "print/ui/JobPrinterChoice.h"
+#include "print/ui/PdfJobPrinter.h"
 #include "print/ui/PrintOptions.h"
+#include "print/ui/SystemJobPrinter.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QtTest>
 
@@ -38,6 +42,11 @@ private slots:
     void rangeOutsideTheDocumentIsReported();
     void printerGetsTheJobsPagesOnTheChosenPaper_data();
     void printerGetsTheJobsPagesOnTheChosenPaper();
+    void doubleSidedPdfPutsEachBackBehindItsFront();
+    void progressAndCancel_data();
+    void progressAndCancel();
+    void storedPrinterGoneWithNoOtherPrinter_data();
+    void storedPrinterGoneWithNoOtherPrinter();
 
 private:
     // Builds the document and readies the dialog for it with `printer`.
@@ -84,8 +93,8 @@ QCheckBox *TestPrintJobs::box(const char *name) const
 
 void TestPrintJobs::tick(std::initializer_list<const char *> names)
 {
-    for (const char *name : {"PrintFrontCheck", "PrintBackCheck", "PrintBingoCheck",
-                             "PrintCallCardsCheck", "PrintCallListCheck"})
+    for (const char *name : {"PrintFrontCheck", "PrintBackCheck", "PrintBothSidesCheck",
+                             "PrintBingoCheck", "PrintCallCardsCheck", "PrintCallListCheck"})
         box(name)->setChecked(false);
     for (const char *name : names)
         box(name)->setChecked(true);
@@ -102,22 +111,28 @@ void TestPrintJobs::visibleBoxes_data()
     QTest::addColumn<bool>("flash");
     QTest::addColumn<bool>("callCards");
     QTest::addColumn<bool>("callList");
+    QTest::addColumn<bool>("bothSides"); // the printer prints on both sides
     QTest::addColumn<QString>("visible");
     QTest::addColumn<QString>("unchecked");
-    QTest::newRow("flash") << true << true << true << "PrintFrontCheck PrintBackCheck"
-                           << "";
+    // The double-sided box starts unticked and shows only for flash sets on a printer
+    // that prints on both sides.
+    QTest::newRow("flash") << true << true << true << false << "PrintFrontCheck PrintBackCheck"
+                           << "PrintBothSidesCheck";
+    QTest::newRow("flash, printer prints both sides")
+        << true << true << true << true << "PrintFrontCheck PrintBackCheck PrintBothSidesCheck"
+        << "PrintBothSidesCheck";
     QTest::newRow("bingo with call cards and call list")
-        << false << true << true << "PrintBingoCheck PrintCallCardsCheck PrintCallListCheck"
-        << "";
+        << false << true << true << true << "PrintBingoCheck PrintCallCardsCheck PrintCallListCheck"
+        << "PrintBothSidesCheck";
     QTest::newRow("bingo without call cards")
-        << false << false << true << "PrintBingoCheck PrintCallListCheck"
-        << "PrintCallCardsCheck";
+        << false << false << true << false << "PrintBingoCheck PrintCallListCheck"
+        << "PrintCallCardsCheck PrintBothSidesCheck";
     QTest::newRow("bingo without call list")
-        << false << true << false << "PrintBingoCheck PrintCallCardsCheck"
-        << "PrintCallListCheck";
+        << false << true << false << false << "PrintBingoCheck PrintCallCardsCheck"
+        << "PrintCallListCheck PrintBothSidesCheck";
     QTest::newRow("flash without call cards")
-        << true << false << true << "PrintFrontCheck PrintBackCheck"
-        << "PrintCallCardsCheck";
+        << true << false << true << false << "PrintFrontCheck PrintBackCheck"
+        << "PrintCallCardsCheck PrintBothSidesCheck";
 }
 
 void TestPrintJobs::visibleBoxes()
@@ -125,6 +140,7 @@ void TestPrintJobs::visibleBoxes()
     QFETCH(bool, flash);
     QFETCH(bool, callCards);
     QFETCH(bool, callList);
+    QFETCH(bool, bothSides);
     QFETCH(QString, visible);
     QFETCH(QString, unchecked);
     openWordList(25);
@@ -132,6 +148,7 @@ void TestPrintJobs::visibleBoxes()
     m_options.callCards = callCards;
     m_options.callList = callList;
     RecordingPrinter printer;
+    printer.bothSides = bothSides;
     tick({"PrintFrontCheck", "PrintBackCheck", "PrintBingoCheck", "PrintCallCardsCheck",
           "PrintCallListCheck"});
     prepare(flash ? flashSet(5) : bingoSet(1, 5, 5, 5), printer);
@@ -228,15 +245,14 @@ void TestPrintJobs::pdfJobsOnePerPartAndCopy()
     m_options.callList = true;
     const QString folder = QDir(m_store->dir()).filePath(QStringLiteral("out"));
     QVERIFY(QDir().mkpath(folder));
-    ScriptedChooser chooser;
-    chooser.folders << folder;
-    PdfJobPrinter printer(chooser);
+    m_ui->folderAnswers << folder;
+    PdfJobPrinter printer;
     tick({"PrintFrontCheck", "PrintBackCheck", "PrintBingoCheck", "PrintCallCardsCheck",
           "PrintCallListCheck"});
     prepare(flash ? flashSet(5) : bingoSet(3, 5, 5, 5), printer);
     ok(copies);
     QVERIFY2(m_ui->reports.isEmpty(), qPrintable(m_ui->reports.join(QLatin1Char('\n'))));
-    QCOMPARE(chooser.asked.size(), 1); // one folder for the whole Print
+    QCOMPARE(m_ui->folderDialogTitles.size(), 1); // one folder for the whole Print
     QStringList written;
     for (const QString &name : QDir(folder).entryList(QDir::Files, QDir::Name))
         written << QStringLiteral("%1: %2").arg(name).arg(
@@ -277,9 +293,8 @@ void TestPrintJobs::existingPdfReplacedOnlyWhenAsked()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("keep me");
     }
-    ScriptedChooser chooser;
-    chooser.folders << folder;
-    PdfJobPrinter printer(chooser);
+    m_ui->folderAnswers << folder;
+    PdfJobPrinter printer;
     m_ui->questionAnswers << answer << Answer::No; // No: leave the folder closed
     tick({"PrintFrontCheck", "PrintBackCheck"});
     prepare(flashSet(5), printer);
@@ -300,9 +315,8 @@ void TestPrintJobs::folderCancelledPrintsNothing()
 {
     openWordList(5);
     m_options.flash = true;
-    ScriptedChooser chooser;
-    chooser.folders << std::nullopt;
-    PdfJobPrinter printer(chooser);
+    m_ui->folderAnswers << std::nullopt;
+    PdfJobPrinter printer;
     tick({"PrintFrontCheck", "PrintBackCheck"});
     prepare(flashSet(5), printer);
     ok(QStringLiteral("1"));
@@ -328,9 +342,8 @@ void TestPrintJobs::jobThatCannotBeWrittenIsReported()
     QFETCH(bool, dialogOpen);
     openWordList(5);
     m_options.flash = true;
-    ScriptedChooser chooser;
-    chooser.folders << QDir(m_store->dir()).filePath(QStringLiteral("gone"));
-    PdfJobPrinter printer(chooser);
+    m_ui->folderAnswers << QDir(m_store->dir()).filePath(QStringLiteral("gone"));
+    PdfJobPrinter printer;
     m_ui->reportAnswers << answer << answer;
     tick({"PrintFrontCheck", "PrintBackCheck"});
     prepare(flashSet(5), printer);
@@ -383,10 +396,95 @@ void TestPrintJobs::printerGetsTheJobsPagesOnTheChosenPaper()
     const QString file = QDir(m_store->dir()).filePath(QStringLiteral("printed.pdf"));
     SystemJobPrinter printer{QString()};
     printer.setOutputFile(file);
-    printer.print(m_surface, PrintJob{QStringLiteral("Lexicard back pages copy 1"), 3, 4, 1});
+    QVERIFY(printer.print(m_surface, PrintJob{QStringLiteral("Lexicard back pages copy 1"), 3, 4, 1},
+                          {}));
     QCOMPARE(pdfPageCount(file), 2);
     QCOMPARE(pdfInfo(file, QStringLiteral("Page size")), pageSize);
     QCOMPARE(pdfInfo(file, QStringLiteral("Title")), QStringLiteral("Lexicard back pages copy 1"));
+}
+
+void TestPrintJobs::doubleSidedPdfPutsEachBackBehindItsFront()
+{
+    openWordList(26);
+    m_options.flash = true;
+    const QString folder = m_store->dir();
+    m_ui->folderAnswers << folder;
+    PdfJobPrinter printer;
+    tick({"PrintFrontCheck", "PrintBackCheck", "PrintBothSidesCheck"});
+    prepare(flashSet(5), printer);
+    QVERIFY(box("PrintBothSidesCheck")->isVisible());
+    ok(QStringLiteral("2"));
+    QVERIFY2(m_ui->reports.isEmpty(), qPrintable(m_ui->reports.join(QLatin1Char('\n'))));
+    QCOMPARE(QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name),
+             (QStringList{"Lexicard front and back pages copy 1.pdf",
+                          "Lexicard front and back pages copy 2.pdf"}));
+    // Fronts hold the words (5 to a row, 25 to a page), backs their meanings.
+    const QString file =
+        QDir(folder).filePath(QStringLiteral("Lexicard front and back pages copy 2.pdf"));
+    QCOMPARE(pdfFirstCards(file), (QStringList{"word01", "meaning 5", "word26", "meaning 26"}));
+}
+
+void TestPrintJobs::progressAndCancel_data()
+{
+    QTest::addColumn<int>("cancelAt"); // progress call answered with Cancel, 0 none
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("to the end")
+        << 0 << QStringList{"Lexicard back pages copy 1.pdf", "Lexicard front pages copy 1.pdf"}
+        << 4;
+    QTest::newRow("cancel at the first page") << 1 << QStringList{} << 1;
+    // The job at hand leaves no file behind; the finished one stays, later ones never start.
+    QTest::newRow("cancel inside the second job")
+        << 4 << QStringList{"Lexicard front pages copy 1.pdf"} << 4;
+}
+
+void TestPrintJobs::progressAndCancel()
+{
+    QFETCH(int, cancelAt);
+    QFETCH(QStringList, files);
+    QFETCH(int, shown);
+    openWordList(26);
+    m_options.flash = true;
+    const QString folder = m_store->dir();
+    m_ui->folderAnswers << folder;
+    m_ui->cancelProgressAt = cancelAt;
+    PdfJobPrinter printer;
+    tick({"PrintFrontCheck", "PrintBackCheck"});
+    prepare(flashSet(5), printer);
+    ok(QStringLiteral("1"));
+    QStringList expected;
+    for (int n = 1; n <= shown; ++n)
+        expected << QStringLiteral("Printing page %1 of 4").arg(n);
+    QCOMPARE(m_ui->progressTexts, expected);
+    QCOMPARE(m_ui->progressEnds, 1);
+    QCOMPARE(QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name), files);
+    QVERIFY(m_ui->reports.isEmpty());
+    QVERIFY(!PrintOptions::instance().isVisible());
+}
+
+void TestPrintJobs::storedPrinterGoneWithNoOtherPrinter_data()
+{
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<bool>("savesPdf");
+    QTest::newRow("yes: PDF files instead") << Answer::Yes << true;
+    QTest::newRow("no: nothing is printed") << Answer::No << false;
+}
+
+void TestPrintJobs::storedPrinterGoneWithNoOtherPrinter()
+{
+    QFETCH(Answer, answer);
+    QFETCH(bool, savesPdf);
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        QSKIP("the print system in reach has printers; this case needs none");
+    storePrinterName(QStringLiteral("Room 12 Laser"));
+    m_ui->questionAnswers << answer;
+    const std::unique_ptr<JobPrinter> printer = makeJobPrinter();
+    QCOMPARE(m_ui->questions,
+             QStringList{QStringLiteral("The printer \"Room 12 Laser\" chosen in Printer Setup is "
+                                        "not available, and no other printer is installed. Do you "
+                                        "want to save the pages as PDF files instead?")});
+    QCOMPARE(dynamic_cast<PdfJobPrinter *>(printer.get()) != nullptr, savesPdf);
+    QCOMPARE(printer != nullptr, savesPdf);
 }
 
 QTEST_MAIN(TestPrintJobs)

@@ -10,6 +10,7 @@ using lexicard::test::describeJobs;
 Q_DECLARE_METATYPE(lexicard::CardOptions)
 Q_DECLARE_METATYPE(lexicard::PrintParts)
 Q_DECLARE_METATYPE(lexicard::BuildResult)
+Q_DECLARE_METATYPE(lexicard::PrintJob)
 
 class TestPrintPlan : public QObject
 {
@@ -20,6 +21,8 @@ private slots:
     void copiesBeyondSixteenBitsOverflow();
     void jobs_data();
     void jobs();
+    void printOrder_data();
+    void printOrder();
 };
 
 void TestPrintPlan::copies_data()
@@ -97,6 +100,20 @@ void TestPrintPlan::jobs_data()
     QTest::newRow("bingo, unticked parts")
         << bingo << PrintParts{true, true, false, true, false} << 1 << BuildResult{14, 10, 2}
         << QStringList{"Lexicard call cards copy 1 11-12 x1"};
+    PrintParts bothSides;
+    bothSides.bothSides = true;
+    QTest::newRow("flash, both sides, 2 copies: one job per copy, each back behind its front")
+        << flash << bothSides << 2 << BuildResult{6, 3, 0}
+        << QStringList{"Lexicard front and back pages copy 1 1-6 x1 both sides: 1 4 2 5 3 6",
+                       "Lexicard front and back pages copy 2 1-6 x1 both sides: 1 4 2 5 3 6"};
+    PrintParts bothSidesFrontsOnly = bothSides;
+    bothSidesFrontsOnly.back = false;
+    QTest::newRow("flash, both sides without the backs: the fronts alone")
+        << flash << bothSidesFrontsOnly << 1 << BuildResult{4, 2, 0}
+        << QStringList{"Lexicard front pages copy 1 1-2 x1"};
+    QTest::newRow("bingo, both sides does not apply")
+        << listOnly << bothSides << 1 << BuildResult{12, 10, 0}
+        << QStringList{"Lexicard bingo cards copy 1 1-10 x1", "Lexicard call list copy 1 11-12 x1"};
     QTest::newRow("flash parts ticked on a bingo set print nothing")
         << bingo << PrintParts{true, true, false, false, false} << 1 << BuildResult{14, 10, 2}
         << QStringList{};
@@ -111,6 +128,27 @@ void TestPrintPlan::jobs()
     QFETCH(QStringList, expected);
     QCOMPARE(describeJobs(planJobs(main, parts, copies, document)),
              expected.join(QLatin1Char('\n')));
+}
+
+void TestPrintPlan::printOrder_data()
+{
+    QTest::addColumn<PrintJob>("job");
+    QTest::addColumn<QList<int>>("order");
+    const QString name = QStringLiteral("job");
+    QTest::newRow("one-sided range") << PrintJob{name, 3, 5, 1, 0} << QList<int>{3, 4, 5};
+    QTest::newRow("as many backs as fronts")
+        << PrintJob{name, 1, 6, 1, 4} << QList<int>{1, 4, 2, 5, 3, 6};
+    // A build that stopped early: later fronts keep their sides, no blank at the end.
+    QTest::newRow("fewer backs than fronts")
+        << PrintJob{name, 1, 4, 1, 4} << QList<int>{1, 4, 2, 0, 3};
+    QTest::newRow("one front, no back") << PrintJob{name, 1, 1, 1, 2} << QList<int>{1};
+}
+
+void TestPrintPlan::printOrder()
+{
+    QFETCH(PrintJob, job);
+    QFETCH(QList<int>, order);
+    QCOMPARE(lexicard::printOrder(job), order);
 }
 
 QTEST_GUILESS_MAIN(TestPrintPlan)

@@ -1,8 +1,13 @@
 # Small helpers shared by every folder.
 
 # lexicard_warnings(TARGET): our own code builds without warnings.
+# Warnings are errors with the compiler the project builds with (GCC); clang, used
+# only for the sanitizer build, warns about other things and only reports them.
 function(lexicard_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()
 
 # lexicard_library(NAME DIR [WIDGET_FREE] LIBS ...): one static library per folder,

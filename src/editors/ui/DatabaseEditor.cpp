@@ -275,6 +275,17 @@ int DatabaseEditor::selectedPosition() const
     return m_list->currentIndex().row();
 }
 
+int DatabaseEditor::searchedPosition(ErrorTrap &trap)
+{
+    // The typed word is looked up first; without an entry chosen there is nothing to
+    // work on.
+    trap.step([&] { FindListItem(m_search->text(), *m_list); });
+    const int position = selectedPosition();
+    if (position < 0)
+        ui().beep();
+    return position;
+}
+
 void DatabaseEditor::selectPosition(int position)
 {
     m_model->publish();
@@ -421,12 +432,9 @@ void DatabaseEditor::EditButton_Click()
     if (!m_edit->isEnabled() || m_inEditLayout)
         return;
     ErrorTrap trap = quietTrap("EditButton_Click");
-    trap.step([&] { FindListItem(m_search->text(), *m_list); });
-    const int position = selectedPosition();
-    if (position < 0) {
-        ui().beep();
+    const int position = searchedPosition(trap);
+    if (position < 0)
         return;
-    }
     trap.step([&] {
         ShowEditControls();
         m_editing = true;
@@ -496,12 +504,9 @@ void DatabaseEditor::CancelButton_Click()
 void DatabaseEditor::DeleteButton_Click()
 {
     ErrorTrap trap = quietTrap("DeleteButton_Click");
-    trap.step([&] { FindListItem(m_search->text(), *m_list); });
-    const int position = selectedPosition();
-    if (position < 0) {
-        ui().beep();
+    const int position = searchedPosition(trap);
+    if (position < 0)
         return;
-    }
     trap.step([&] {
         const int index = m_model->entryIndex(position);
         openList().entryAt(index); // fails for an index outside the list

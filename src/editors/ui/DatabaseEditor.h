@@ -16,6 +16,7 @@ class QPushButton;
 namespace lexicard {
 
 class EntryListModel;
+class ErrorTrap;
 
 // The word list editor: browses, adds, changes and deletes the entries of the open word
 // list in place, and saves it. Its entry list is the one the list writer takes the live
@@ -90,6 +91,8 @@ private:
     void setLayout(bool editing);
 
     int selectedPosition() const;
+    // The row chosen after looking up the typed word; -1 (with a beep) for none.
+    int searchedPosition(ErrorTrap &trap);
     void selectPosition(int position);
     // Makes `row` (-1: none) the chosen row, as a click does, without the selection
     // handling running.

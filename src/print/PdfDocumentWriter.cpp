@@ -25,11 +25,9 @@ namespace lexicard {
 namespace {
 
 constexpr double TwipsPerPoint = 20;
-// Page drawings are small and many: the fastest level keeps most of the gain
-// (measured on the flash document: level 1 writes 9 % more bytes than level 6 in a
-// third of the time).
-constexpr int ContentLevel = Z_BEST_SPEED;
-constexpr int FontLevel = Z_DEFAULT_COMPRESSION;
+// Measured on a 2,622-page document: the fastest level (1) takes no less time than
+// the default (6) and writes 6 % more bytes.
+constexpr int Compression = Z_DEFAULT_COMPRESSION;
 
 // --- big-endian font data ---
 
@@ -490,7 +488,7 @@ class Writer
 public:
     Writer(const PrintSurface &surface, QIODevice &out) : m_surface(surface), m_out(out)
     {
-        deflateInit(&m_zip, ContentLevel);
+        deflateInit(&m_zip, Compression);
         m_surfaceFace.assign(std::size_t(surface.fontCount()), -1);
     }
     ~Writer() { deflateEnd(&m_zip); }
@@ -531,8 +529,8 @@ private:
         put(body);
         put("\nendobj\n");
     }
-    // A stream object, compressed at `level`; `dictionary` holds any other entries.
-    void stream(int number, std::string_view data, int level, std::string_view dictionary = {});
+    // A compressed stream object; `dictionary` holds any other entries.
+    void stream(int number, std::string_view data, std::string_view dictionary = {});
     std::string reference(int object) const
     {
         std::string r;
@@ -590,26 +588,17 @@ private:
     std::vector<double> m_x;
 };
 
-void Writer::stream(int number, std::string_view data, int level, std::string_view dictionary)
+void Writer::stream(int number, std::string_view data, std::string_view dictionary)
 {
-    std::size_t length = 0;
-    if (level == ContentLevel) {
-        // One compressor for every page: its state is made once.
-        deflateReset(&m_zip);
-        m_compressed.resize(deflateBound(&m_zip, uLong(data.size())));
-        m_zip.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.data()));
-        m_zip.avail_in = uInt(data.size());
-        m_zip.next_out = reinterpret_cast<Bytef *>(m_compressed.data());
-        m_zip.avail_out = uInt(m_compressed.size());
-        deflate(&m_zip, Z_FINISH);
-        length = m_compressed.size() - m_zip.avail_out;
-    } else {
-        uLongf size = compressBound(uLong(data.size()));
-        m_compressed.resize(size);
-        compress2(reinterpret_cast<Bytef *>(m_compressed.data()), &size,
-                  reinterpret_cast<const Bytef *>(data.data()), uLong(data.size()), level);
-        length = size;
-    }
+    // One compressor for every stream: its state is made once.
+    deflateReset(&m_zip);
+    m_compressed.resize(deflateBound(&m_zip, uLong(data.size())));
+    m_zip.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.data()));
+    m_zip.avail_in = uInt(data.size());
+    m_zip.next_out = reinterpret_cast<Bytef *>(m_compressed.data());
+    m_zip.avail_out = uInt(m_compressed.size());
+    deflate(&m_zip, Z_FINISH);
+    const std::size_t length = m_compressed.size() - m_zip.avail_out;
     begin(number);
     std::string head = "<</Filter/FlateDecode/Length ";
     appendInt(head, static_cast<long long>(length));
@@ -739,8 +728,7 @@ void Writer::shapedText(int font, double x, double baseline, QStringView text)
 {
     const SurfaceFont &f = m_surface.font(font);
     QTextLayout layout(text.toString(), f.font, const_cast<QPaintDevice *>(twipDevice()));
-    QTextOption option;
-    option.setTextDirection(Qt::LeftToRight); // as a painter draws it
+    QTextOption option; // direction from the text itself, as a painter draws it
     option.setWrapMode(QTextOption::NoWrap);
     layout.setTextOption(option);
     layout.beginLayout();
@@ -834,7 +822,7 @@ RecordedPdf Writer::write(const QString &title, const QList<int> &pages,
                 return RecordedPdf::Stopped;
             page(number - 1);
             const int content = reserve();
-            stream(content, m_content, ContentLevel);
+            stream(content, m_content);
             const int pageObject = reserve();
             object(pageObject, pageDictionary + reference(content) + ">>");
             kids += reference(pageObject) + ' ';
@@ -852,10 +840,9 @@ RecordedPdf Writer::write(const QString &title, const QList<int> &pages,
         const QByteArray subset = face->subset();
         std::string length1 = "/Length1 ";
         appendInt(length1, subset.size());
-        stream(file, std::string_view(subset.constData(), std::size_t(subset.size())), FontLevel,
-               length1);
+        stream(file, std::string_view(subset.constData(), std::size_t(subset.size())), length1);
         object(descriptor, face->descriptor() + "/FontFile2 " + reference(file) + ">>");
-        stream(toUnicode, face->toUnicode(), FontLevel);
+        stream(toUnicode, face->toUnicode());
         object(descendant, "<</Type/Font/Subtype/CIDFontType2/BaseFont/" + face->baseFont() +
                                "/CIDSystemInfo<</Registry(Adobe)/Ordering(Identity)/Supplement 0>>"
                                "/FontDescriptor " +

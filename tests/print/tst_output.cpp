@@ -38,6 +38,41 @@ QString pdfField(const QString &info, const QString &field)
     return {};
 }
 
+// Page `page` (1-based) of a PDF as poppler draws it.
+QImage pdfPage(const QString &pdf, int page, int dpi)
+{
+    const QString base = pdf + QStringLiteral("-page");
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi),
+                                     QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                     QString::number(page), QStringLiteral("-singlefile"), pdf, base});
+    return QImage(base + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+// Inked pixels of one image with no ink within a pixel of them in the other, both
+// ways: rasterisers round edges and base lines differently, but a glyph drawn
+// elsewhere, in another shape or not at all shows here.
+int inkDifference(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return a.width() * a.height();
+    const auto inked = [](const QImage &image, int x, int y) {
+        return x >= 0 && y >= 0 && x < image.width() && y < image.height() &&
+               qGray(image.pixel(x, y)) < 100;
+    };
+    const auto nearInk = [&](const QImage &image, int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (inked(image, x + dx, y + dy))
+                    return true;
+        return false;
+    };
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            differing += (inked(a, x, y) && !nearInk(b, x, y)) || (inked(b, x, y) && !nearInk(a, x, y));
+    return differing;
+}
+
 // A flash document of `entries` entries, 5 × 5.
 BuildResult flashDocument(PrintSurface &surface, const QList<ListEntry> &list)
 {
@@ -57,7 +92,10 @@ private slots:
     void pdfOfNoPagesFails();
     void pdfReportsProgressAndStopsWithoutAFile();
     void unwritableFileFailsAndLeavesNothing();
+    void textOfAnyScriptPrints_data();
     void textOfAnyScriptPrints();
+    void pdfPageLooksLikeThePreview();
+    void blankPagesAndProgressWhenQtsEngineTakesOver();
     void fontWithoutTheScriptFallsBack_data();
     void fontWithoutTheScriptFallsBack();
     void metafilesStayVectorsBitmapsStayImages();
@@ -170,20 +208,117 @@ void OutputTest::unwritableFileFailsAndLeavesNothing()
     QVERIFY(!QFile::exists(pdf));
 }
 
+void OutputTest::textOfAnyScriptPrints_data()
+{
+    QTest::addColumn<QList<ListEntry>>("list");
+    QTest::addColumn<QString>("producer"); // which writer drew it
+    QTest::newRow("Latin, Greek, Cyrillic")
+        << QList<ListEntry>{{"Ärger straße", "Ελληνικά", 0}, {"слово", "Русский", 0}}
+        << "Lexicard";
+    QTest::newRow("Arabic, shaped") << QList<ListEntry>{{"كتاب جميل", "book", 0}} << "Lexicard";
+    // Noto Sans CJK has no TrueType outlines: Qt's PDF engine draws the document.
+    QTest::newRow("Chinese and Japanese")
+        << QList<ListEntry>{{"λέξη", "Ελληνικά", 0}, {"漢字", "かなカナ", 0}} << "Qt";
+}
+
 void OutputTest::textOfAnyScriptPrints()
 {
+    QFETCH(QList<ListEntry>, list);
+    QFETCH(QString, producer);
     TempStore store;
     ScriptedUi ui;
-    const QList<ListEntry> list{
-        {"λέξη", "Ελληνικά", 0}, {"слово", "Русский", 0}, {"漢字", "かなカナ", 0}};
     PrintSurface surface;
     flashDocument(surface, list);
     const QString pdf = m_dir.filePath(QStringLiteral("scripts.pdf"));
     writePdf(surface, pdf, QString());
-    const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    for (const ListEntry &e : list) {
-        QVERIFY2(text.contains(e.Word), qPrintable(text));
-        QVERIFY2(text.contains(e.Definition), qPrintable(text));
+    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY2(pdfField(info, QStringLiteral("Producer")).startsWith(producer), qPrintable(info));
+    QCOMPARE(pdfField(info, QStringLiteral("Pages")), QStringLiteral("2"));
+    const QString fonts = run(QStringLiteral("pdffonts"), {pdf});
+    for (const QString &line : fonts.split(QLatin1Char('\n')).mid(2))
+        if (!line.isEmpty())
+            QVERIFY2(line.contains(QStringLiteral(" yes ")), qPrintable(fonts)); // embedded
+    // Arabic comes back in presentation forms.
+    const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})
+                             .normalized(QString::NormalizationForm_KC);
+    for (const ListEntry &e : list)
+        for (const QString &word : (e.Word + QLatin1Char(' ') + e.Definition).split(QLatin1Char(' ')))
+            QVERIFY2(text.contains(word), qPrintable(text));
+}
+
+// Our writer places glyphs where the preview draws them: kerning, accents made of
+// parts, joined Arabic letters, underlines, lines and the page header.
+void OutputTest::pdfPageLooksLikeThePreview()
+{
+    PrintSurface surface;
+    surface.setHeader(QStringLiteral("Header of the page"));
+    const struct
+    {
+        const char *family;
+        double size;
+        bool underline;
+        QString text;
+    } texts[] = {
+        {"Arial", 28, false, QStringLiteral("AVATAR Wave To Ta")},
+        {"Liberation Serif", 28, true, QStringLiteral("Ärger straße Ñandú")},
+        {"DejaVu Sans", 28, false, QStringLiteral("كتاب جميل Ελληνικά")},
+        {"DejaVu Serif", 20, false, QStringLiteral("a paragraph long enough to wrap onto a "
+                                                   "second line and then onto a third one")},
+    };
+    int y = 1440;
+    for (const auto &t : texts) {
+        surface.setFont(QString::fromLatin1(t.family), t.size, false, false, t.underline);
+        surface.setCurrentY(y);
+        surface.setCurrentX(1440);
+        surface.paragraph(t.text);
+        y = surface.currentY() + 360;
+    }
+    surface.setPenWidth(45);
+    surface.line(1440, y, 10800, y);
+    surface.line(1440, y, 1440, y + 2000);
+    const QString pdf = m_dir.filePath(QStringLiteral("look.pdf"));
+    writePdf(surface, pdf, QString());
+    QVERIFY(pdfField(run(QStringLiteral("pdfinfo"), {pdf}), QStringLiteral("Producer")) ==
+            QStringLiteral("Lexicard"));
+
+    const QImage drawn = pdfPage(pdf, 1, 72);
+    const QImage preview = renderPageImage(surface, 0, 72);
+    QCOMPARE(drawn.size(), preview.size());
+    int ink = 0;
+    for (int py = 0; py < preview.height(); ++py)
+        for (int px = 0; px < preview.width(); ++px)
+            ink += qGray(preview.pixel(px, py)) < 100;
+    QVERIFY(ink > 2000);
+    QVERIFY2(inkDifference(drawn, preview) < ink / 100,
+             qPrintable(QStringLiteral("%1 of %2").arg(inkDifference(drawn, preview)).arg(ink)));
+}
+
+// A face our writer cannot embed hands the document to Qt's PDF engine from the first
+// page: pages already let through are not asked again, blank pages stay blank.
+void OutputTest::blankPagesAndProgressWhenQtsEngineTakesOver()
+{
+    TempStore store;
+    ScriptedUi ui;
+    for (const QString &word : {QStringLiteral("word"), QStringLiteral("漢字")}) {
+        PrintSurface surface;
+        flashDocument(surface, {{word, QStringLiteral("definition"), 0}});
+        const QString pdf = m_dir.filePath(QStringLiteral("blank.pdf"));
+        int asked = 0;
+        QVERIFY(writePdf(surface, pdf, QString(), {1, 0, 2, 0}, [&] { return ++asked > 0; }));
+        QCOMPARE(asked, 4);
+        QCOMPARE(pdfField(run(QStringLiteral("pdfinfo"), {pdf}), QStringLiteral("Pages")),
+                 QStringLiteral("4"));
+        const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY2(text.contains(word) && text.contains(QStringLiteral("definition")),
+                 qPrintable(text));
+        QCOMPARE(pdfPage(pdf, 2, 20), pdfPage(pdf, 4, 20)); // both blank
+        QVERIFY(pdfPage(pdf, 2, 20) != pdfPage(pdf, 1, 20));
+
+        asked = 0;
+        QFile::remove(pdf);
+        QVERIFY(!writePdf(surface, pdf, QString(), {1, 0, 2, 0}, [&] { return ++asked < 3; }));
+        QCOMPARE(asked, 3);
+        QVERIFY(!QFile::exists(pdf));
     }
 }
 

@@ -627,8 +627,18 @@ int Writer::faceOfFont(int font)
     if (std::size_t(font) >= m_surfaceFace.size())
         m_surfaceFace.resize(std::size_t(font) + 1, -1);
     int &slot = m_surfaceFace[std::size_t(font)];
-    if (slot < 0)
-        slot = faceOf(QRawFont::fromFont(m_surface.font(font).font));
+    if (slot < 0) {
+        const SurfaceFont &f = m_surface.font(font);
+        const QRawFont raw = QRawFont::fromFont(f.font);
+        // A family without the style is slanted or emboldened by Qt's engine as it
+        // draws; the face's own tables say what it is.
+        const QByteArray head = raw.fontTable("head"), os2 = raw.fontTable("OS/2");
+        const bool italicFace = (u16(head, 44) & 0x2) || (u16(os2, 62) & 0x201);
+        const bool boldFace = (u16(head, 44) & 0x1) || u16(os2, 4) >= 600;
+        if ((f.italic && !italicFace) || (f.bold && !boldFace))
+            throw NeedsPdfEngine{};
+        slot = faceOf(raw);
+    }
     return slot;
 }
 

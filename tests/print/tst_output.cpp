@@ -94,6 +94,7 @@ private slots:
     void unwritableFileFailsAndLeavesNothing();
     void textOfAnyScriptPrints_data();
     void textOfAnyScriptPrints();
+    void pdfPageLooksLikeThePreview_data();
     void pdfPageLooksLikeThePreview();
     void blankPagesAndProgressWhenQtsEngineTakesOver();
     void fontWithoutTheScriptFallsBack_data();
@@ -246,10 +247,21 @@ void OutputTest::textOfAnyScriptPrints()
             QVERIFY2(text.contains(word), qPrintable(text));
 }
 
+void OutputTest::pdfPageLooksLikeThePreview_data()
+{
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<QString>("producer");
+    QTest::newRow("upright") << false << "Lexicard";
+    // Noto Sans Mono has no italic face: Qt's engine slants it.
+    QTest::newRow("a family without italics") << true << "Qt";
+}
+
 // Our writer places glyphs where the preview draws them: kerning, accents made of
 // parts, joined Arabic letters, underlines, lines and the page header.
 void OutputTest::pdfPageLooksLikeThePreview()
 {
+    QFETCH(bool, italic);
+    QFETCH(QString, producer);
     PrintSurface surface;
     surface.setHeader(QStringLiteral("Header of the page"));
     const struct
@@ -264,10 +276,13 @@ void OutputTest::pdfPageLooksLikeThePreview()
         {"DejaVu Sans", 28, false, QStringLiteral("كتاب جميل Ελληνικά")},
         {"DejaVu Serif", 20, false, QStringLiteral("a paragraph long enough to wrap onto a "
                                                    "second line and then onto a third one")},
+        {"Noto Sans Mono", 20, false, QStringLiteral("monospaced text")},
     };
     int y = 1440;
     for (const auto &t : texts) {
-        surface.setFont(QString::fromLatin1(t.family), t.size, false, false, t.underline);
+        const QString family = QString::fromLatin1(t.family);
+        surface.setFont(family, t.size, false, italic && family == QStringLiteral("Noto Sans Mono"),
+                        t.underline);
         surface.setCurrentY(y);
         surface.setCurrentX(1440);
         surface.paragraph(t.text);
@@ -278,8 +293,8 @@ void OutputTest::pdfPageLooksLikeThePreview()
     surface.line(1440, y, 1440, y + 2000);
     const QString pdf = m_dir.filePath(QStringLiteral("look.pdf"));
     writePdf(surface, pdf, QString());
-    QVERIFY(pdfField(run(QStringLiteral("pdfinfo"), {pdf}), QStringLiteral("Producer")) ==
-            QStringLiteral("Lexicard"));
+    QVERIFY(pdfField(run(QStringLiteral("pdfinfo"), {pdf}), QStringLiteral("Producer"))
+                .startsWith(producer));
 
     const QImage drawn = pdfPage(pdf, 1, 72);
     const QImage preview = renderPageImage(surface, 0, 72);

@@ -4,8 +4,10 @@
 
 #include <QGlyphRun>
 #include <QHash>
+#include <QPainterPath>
 #include <QIODevice>
 #include <QImage>
+#include <QPageSize>
 #include <QRawFont>
 #include <QTextLayout>
 
@@ -190,9 +192,13 @@ public:
 
 private:
     QByteArray glyphData(quint32 g) const;
+    QByteArray convertedGlyph(quint32 g) const;
     void readReverseMap();
 
     QRawFont m_raw;
+    // Faces with PostScript (CFF) outlines are embedded as TrueType: their outlines
+    // taken at one pixel per font unit and turned into quadratic curves.
+    QRawFont m_outlines;
     int m_number;
     QByteArray m_head, m_hhea, m_hmtx, m_maxp, m_loca, m_glyf;
     int m_unitsPerEm = 1000;
@@ -239,14 +245,21 @@ Face::Face(const QRawFont &raw, int number)
       m_hmtx(raw.fontTable("hmtx")), m_maxp(raw.fontTable("maxp")), m_loca(raw.fontTable("loca")),
       m_glyf(raw.fontTable("glyf"))
 {
-    if (m_glyf.isEmpty() || m_loca.isEmpty() || m_head.size() < 54 || m_hhea.size() < 36 ||
-        m_maxp.size() < 6 || m_hmtx.isEmpty())
-        throw NeedsPdfEngine{}; // not TrueType outlines
+    if (m_head.size() < 54 || m_hhea.size() < 36 || m_maxp.size() < 6 || m_hmtx.isEmpty())
+        throw NeedsPdfEngine{}; // not an OpenType face
     m_unitsPerEm = std::max<int>(16, u16(m_head, 18));
     m_longLoca = s16(m_head, 50) == 1;
     m_glyphCount = u16(m_maxp, 4);
-    const qsizetype locaEntries = m_loca.size() / (m_longLoca ? 4 : 2);
-    m_glyphCount = quint32(std::min<qsizetype>(m_glyphCount, std::max<qsizetype>(0, locaEntries - 1)));
+    if (m_glyf.isEmpty() || m_loca.isEmpty()) {
+        if (raw.fontTable("CFF ").isEmpty())
+            throw NeedsPdfEngine{};
+        m_outlines = raw;
+        m_outlines.setPixelSize(m_unitsPerEm);
+    } else {
+        const qsizetype locaEntries = m_loca.size() / (m_longLoca ? 4 : 2);
+        m_glyphCount = quint32(
+            std::min<qsizetype>(m_glyphCount, std::max<qsizetype>(0, locaEntries - 1)));
+    }
     m_name = postScriptName(raw);
 
     const quint16 metrics = std::max<quint16>(1, u16(m_hhea, 34));
@@ -386,6 +399,8 @@ std::string Face::toUnicode() const
 
 QByteArray Face::glyphData(quint32 g) const
 {
+    if (m_outlines.isValid())
+        return convertedGlyph(g);
     const auto offset = [&](quint32 i) -> qsizetype {
         return m_longLoca ? qsizetype(u32(m_loca, qsizetype(i) * 4))
                           : qsizetype(u16(m_loca, qsizetype(i) * 2)) * 2;
@@ -394,6 +409,84 @@ QByteArray Face::glyphData(quint32 g) const
     if (start >= end || end > m_glyf.size())
         return {};
     return m_glyf.mid(start, end - start);
+}
+
+// A glyph as TrueType data: one contour per closed figure, cubic curves as two
+// quadratic ones each (close enough at font units: CFF faces have 1,000 to the em).
+QByteArray Face::convertedGlyph(quint32 g) const
+{
+    const QPainterPath path = m_outlines.pathForGlyph(g);
+    struct Point
+    {
+        qint16 x, y;
+        bool on;
+    };
+    std::vector<Point> points;
+    std::vector<quint16> ends;
+    const auto add = [&](QPointF p, bool on) {
+        points.push_back(Point{qint16(std::lround(p.x())), qint16(-std::lround(p.y())), on});
+    };
+    const auto closeContour = [&](std::size_t first) {
+        // The figure's last point repeats its first: TrueType closes contours itself.
+        if (points.size() > first + 1 && points.back().on && points.back().x == points[first].x &&
+            points.back().y == points[first].y)
+            points.pop_back();
+        if (points.size() > first)
+            ends.push_back(quint16(points.size() - 1));
+    };
+    std::size_t first = 0;
+    QPointF current;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.isMoveTo()) {
+            closeContour(first);
+            first = points.size();
+            add(e, true);
+            current = e;
+        } else if (e.isLineTo()) {
+            add(e, true);
+            current = e;
+        } else if (e.isCurveTo() && i + 2 < path.elementCount()) {
+            const QPointF c1 = e, c2 = path.elementAt(i + 1), end = path.elementAt(i + 2);
+            // Split at the middle; each half as the quadratic through its ends.
+            const QPointF a = (current + c1) / 2, b = (c1 + c2) / 2, c = (c2 + end) / 2;
+            const QPointF ab = (a + b) / 2, bc = (b + c) / 2, mid = (ab + bc) / 2;
+            add((3 * (a + ab) - current - mid) / 4, false);
+            add(mid, true);
+            add((3 * (bc + c) - mid - end) / 4, false);
+            add(end, true);
+            current = end;
+            i += 2;
+        }
+    }
+    closeContour(first);
+    if (points.empty() || points.size() > 0xFFFF)
+        return {};
+    qint16 xMin = points[0].x, xMax = xMin, yMin = points[0].y, yMax = yMin;
+    for (const Point &p : points) {
+        xMin = std::min(xMin, p.x);
+        xMax = std::max(xMax, p.x);
+        yMin = std::min(yMin, p.y);
+        yMax = std::max(yMax, p.y);
+    }
+    QByteArray data;
+    const auto add16 = [&](qint32 v) { data.append(char(v >> 8)).append(char(v)); };
+    for (const qint32 v : {qint32(ends.size()), qint32(xMin), qint32(yMin), qint32(xMax), qint32(yMax)})
+        add16(v);
+    for (const quint16 end : ends)
+        add16(end);
+    add16(0); // no instructions
+    for (const Point &p : points)
+        data.append(char(p.on ? 1 : 0)); // full 16-bit coordinates
+    for (int axis = 0; axis < 2; ++axis) {
+        qint32 previous = 0;
+        for (const Point &p : points) {
+            const qint32 v = axis == 0 ? p.x : p.y;
+            add16(v - previous);
+            previous = v;
+        }
+    }
+    return data;
 }
 
 // The font file with every glyph slot kept but only the used glyphs (and the parts
@@ -428,18 +521,35 @@ QByteArray Face::subset() const
     }
 
     QByteArray glyf, loca;
+    quint16 points = 0, contours = 0; // the largest simple glyph
     for (quint32 g = 0; g < m_glyphCount; ++g) {
         append32(loca, quint32(glyf.size()));
-        if (keep[g]) {
-            glyf += glyphData(g);
-            while (glyf.size() % 4)
-                glyf += '\0';
+        if (!keep[g])
+            continue;
+        const QByteArray data = glyphData(g);
+        const qint16 count = s16(data, 0);
+        if (count > 0 && data.size() >= 12 + 2 * count) {
+            contours = std::max(contours, quint16(count));
+            points = std::max<quint16>(points, quint16(u16(data, 10 + 2 * (count - 1)) + 1));
         }
+        glyf += data;
+        while (glyf.size() % 4)
+            glyf += '\0';
     }
     append32(loca, quint32(glyf.size()));
     QByteArray head = m_head;
     put32(head, 8, 0); // checksum adjustment, set below
     put16(head, 50, 1); // long offsets
+    QByteArray maxp = m_maxp;
+    if (m_outlines.isValid()) {
+        // TrueType's longer profile: the largest glyph, and nothing else needed.
+        maxp = QByteArray(32, '\0');
+        put32(maxp, 0, 0x00010000);
+        put16(maxp, 4, quint16(m_glyphCount));
+        put16(maxp, 6, points);
+        put16(maxp, 8, contours);
+        put16(maxp, 14, 2); // zones
+    }
 
     struct Table
     {
@@ -449,7 +559,7 @@ QByteArray Face::subset() const
     // In tag order, as the table directory wants them.
     std::vector<Table> tables{{"cvt ", m_raw.fontTable("cvt ")}, {"fpgm", m_raw.fontTable("fpgm")},
                               {"glyf", glyf},  {"head", head}, {"hhea", m_hhea},
-                              {"hmtx", m_hmtx}, {"loca", loca}, {"maxp", m_maxp},
+                              {"hmtx", m_hmtx}, {"loca", loca}, {"maxp", maxp},
                               {"prep", m_raw.fontTable("prep")}};
     std::erase_if(tables, [](const Table &t) { return t.data.isEmpty(); });
     const quint16 count = quint16(tables.size());
@@ -611,9 +721,9 @@ void Writer::stream(int number, std::string_view data, std::string_view dictiona
 
 int Writer::faceOf(const QRawFont &raw)
 {
+    // Two files may share a family and style name, never their header table too.
     const QString key = raw.familyName() + QLatin1Char('\n') + raw.styleName() +
-                        QLatin1Char('\n') + QString::number(raw.weight()) + QLatin1Char('\n') +
-                        QString::number(int(raw.style()));
+                        QLatin1Char('\n') + QString::fromLatin1(raw.fontTable("head").toHex());
     if (auto it = m_faceByName.constFind(key); it != m_faceByName.constEnd())
         return *it;
     const int index = int(m_faces.size());
@@ -779,8 +889,6 @@ void Writer::shapedText(int font, double x, double baseline, QStringView text)
 
 void Writer::page(int index)
 {
-    const QSize size = m_surface.pageSizeTwips();
-    m_pageHeight = size.height() / TwipsPerPoint;
     m_content.clear();
     m_inText = false;
     m_textFace = -1;
@@ -818,11 +926,17 @@ RecordedPdf Writer::write(const QString &title, const QList<int> &pages,
 {
     const int catalog = reserve(), pageTree = reserve(), resources = reserve(), info = reserve();
     put("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
-    const QSize size = m_surface.pageSizeTwips();
+    // The paper size a printer knows by name when there is one (A4 is 595 x 842 points,
+    // not the 595.3 x 841.9 of its twips), as Qt's engine has always written it.
+    const QSize twips = m_surface.pageSizeTwips();
+    const QSize size = QPageSize(QSizeF(twips.width() / TwipsPerPoint, twips.height() / TwipsPerPoint),
+                                 QPageSize::Point, QString(), QPageSize::FuzzyMatch)
+                           .sizePoints();
+    m_pageHeight = size.height();
     std::string pageDictionary = "<</Type/Page/Parent " + reference(pageTree) + "/MediaBox[0 0 ";
-    appendNumber(pageDictionary, size.width() / TwipsPerPoint);
+    appendInt(pageDictionary, size.width());
     pageDictionary += ' ';
-    appendNumber(pageDictionary, size.height() / TwipsPerPoint);
+    appendInt(pageDictionary, size.height());
     pageDictionary += "]/Resources " + reference(resources) + "/Contents ";
 
     std::string kids;

@@ -12,14 +12,16 @@ namespace lexicard {
 class PrintSurface;
 
 // Writes recorded pages as PDF without a painter: texts as glyphs of embedded
-// TrueType subsets (with a map back to the characters, so the text can be searched
-// and copied), lines as paths, each page's drawing compressed. Qt's PDF engine shapes
+// TrueType subsets (PostScript outlines converted; a map back to the characters, so
+// the text can be searched and copied), lines as paths, each page's drawing compressed. Qt's PDF engine shapes
 // every text again and compresses each page through fresh buffers; this is several
 // times faster on a document of thousands of pages.
 enum class RecordedPdf {
     Written,
     Stopped,        // `beforePage` answered false
-    NeedsPdfEngine, // a face without TrueType outlines: Qt's PDF engine draws it
+    // A face that is not OpenType (Type 1), or a style Qt makes up for a family
+    // without it (slanted, emboldened): Qt's PDF engine draws the document.
+    NeedsPdfEngine,
 };
 
 // Whether the pages hold only what this writer draws: pictures (metafiles among them)

@@ -212,20 +212,17 @@ void OutputTest::unwritableFileFailsAndLeavesNothing()
 void OutputTest::textOfAnyScriptPrints_data()
 {
     QTest::addColumn<QList<ListEntry>>("list");
-    QTest::addColumn<QString>("producer"); // which writer drew it
     QTest::newRow("Latin, Greek, Cyrillic")
-        << QList<ListEntry>{{"Ärger straße", "Ελληνικά", 0}, {"слово", "Русский", 0}}
-        << "Lexicard";
-    QTest::newRow("Arabic, shaped") << QList<ListEntry>{{"كتاب جميل", "book", 0}} << "Lexicard";
-    // Noto Sans CJK has no TrueType outlines: Qt's PDF engine draws the document.
+        << QList<ListEntry>{{"Ärger straße", "Ελληνικά", 0}, {"слово", "Русский", 0}};
+    QTest::newRow("Arabic, shaped") << QList<ListEntry>{{"كتاب جميل", "book", 0}};
+    // Noto Sans CJK has PostScript outlines: embedded as TrueType ones.
     QTest::newRow("Chinese and Japanese")
-        << QList<ListEntry>{{"λέξη", "Ελληνικά", 0}, {"漢字", "かなカナ", 0}} << "Qt";
+        << QList<ListEntry>{{"λέξη", "Ελληνικά", 0}, {"漢字", "かなカナ", 0}};
 }
 
 void OutputTest::textOfAnyScriptPrints()
 {
     QFETCH(QList<ListEntry>, list);
-    QFETCH(QString, producer);
     TempStore store;
     ScriptedUi ui;
     PrintSurface surface;
@@ -233,7 +230,7 @@ void OutputTest::textOfAnyScriptPrints()
     const QString pdf = m_dir.filePath(QStringLiteral("scripts.pdf"));
     writePdf(surface, pdf, QString());
     const QString info = run(QStringLiteral("pdfinfo"), {pdf});
-    QVERIFY2(pdfField(info, QStringLiteral("Producer")).startsWith(producer), qPrintable(info));
+    QCOMPARE(pdfField(info, QStringLiteral("Producer")), QStringLiteral("Lexicard")); // our writer
     QCOMPARE(pdfField(info, QStringLiteral("Pages")), QStringLiteral("2"));
     const QString fonts = run(QStringLiteral("pdffonts"), {pdf});
     for (const QString &line : fonts.split(QLatin1Char('\n')).mid(2))
@@ -257,7 +254,7 @@ void OutputTest::pdfPageLooksLikeThePreview_data()
 }
 
 // Our writer places glyphs where the preview draws them: kerning, accents made of
-// parts, joined Arabic letters, underlines, lines and the page header.
+// parts, joined Arabic letters, converted outlines, underlines, lines and the header.
 void OutputTest::pdfPageLooksLikeThePreview()
 {
     QFETCH(bool, italic);
@@ -274,6 +271,7 @@ void OutputTest::pdfPageLooksLikeThePreview()
         {"Arial", 28, false, QStringLiteral("AVATAR Wave To Ta")},
         {"Liberation Serif", 28, true, QStringLiteral("Ärger straße Ñandú")},
         {"DejaVu Sans", 28, false, QStringLiteral("كتاب جميل Ελληνικά")},
+        {"Noto Sans CJK JP", 28, false, QStringLiteral("漢字かなカナ")}, // PostScript outlines
         {"DejaVu Serif", 20, false, QStringLiteral("a paragraph long enough to wrap onto a "
                                                    "second line and then onto a third one")},
         {"Noto Sans Mono", 20, false, QStringLiteral("monospaced text")},
@@ -308,23 +306,25 @@ void OutputTest::pdfPageLooksLikeThePreview()
              qPrintable(QStringLiteral("%1 of %2").arg(inkDifference(drawn, preview)).arg(ink)));
 }
 
-// A face our writer cannot embed hands the document to Qt's PDF engine from the first
-// page: pages already let through are not asked again, blank pages stay blank.
+// A face our writer does not draw itself hands the document to Qt's PDF engine from
+// the first page: pages already let through are not asked again, blank pages stay blank.
 void OutputTest::blankPagesAndProgressWhenQtsEngineTakesOver()
 {
-    TempStore store;
-    ScriptedUi ui;
-    for (const QString &word : {QStringLiteral("word"), QStringLiteral("漢字")}) {
+    for (const bool italic : {false, true}) { // Noto Sans Mono has no italic face
         PrintSurface surface;
-        flashDocument(surface, {{word, QStringLiteral("definition"), 0}});
+        surface.setFont(QStringLiteral("Noto Sans Mono"), 14, false, italic);
+        surface.text(QStringLiteral("word"));
+        surface.newPage();
+        surface.text(QStringLiteral("definition"));
         const QString pdf = m_dir.filePath(QStringLiteral("blank.pdf"));
         int asked = 0;
         QVERIFY(writePdf(surface, pdf, QString(), {1, 0, 2, 0}, [&] { return ++asked > 0; }));
         QCOMPARE(asked, 4);
-        QCOMPARE(pdfField(run(QStringLiteral("pdfinfo"), {pdf}), QStringLiteral("Pages")),
-                 QStringLiteral("4"));
+        const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+        QCOMPARE(pdfField(info, QStringLiteral("Pages")), QStringLiteral("4"));
+        QCOMPARE(pdfField(info, QStringLiteral("Producer")).startsWith(QStringLiteral("Qt")), italic);
         const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-        QVERIFY2(text.contains(word) && text.contains(QStringLiteral("definition")),
+        QVERIFY2(text.contains(QStringLiteral("word")) && text.contains(QStringLiteral("definition")),
                  qPrintable(text));
         QCOMPARE(pdfPage(pdf, 2, 20), pdfPage(pdf, 4, 20)); // both blank
         QVERIFY(pdfPage(pdf, 2, 20) != pdfPage(pdf, 1, 20));

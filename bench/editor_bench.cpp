@@ -10,28 +10,56 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QListWidget>
+#include <QListView>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 
 using namespace lexicard;
 
+// The editor's entry list.
+using ListBox = QListView;
+
 namespace {
 
-// Best of `repeats` runs, in milliseconds.
-double best(int repeats, const std::function<void()> &work)
+// Best of `repeats` runs, in milliseconds of wall time and of CPU time (the machine is
+// shared, so the CPU time is the steadier figure).
+struct Timing
 {
-    double fastest = 1e300;
+    double wall = 1e300;
+    double cpu = 1e300;
+};
+
+double cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+Timing best(int repeats, const std::function<void()> &work,
+            const std::function<void()> &prepare = {})
+{
+    Timing fastest;
     for (int i = 0; i < repeats; ++i) {
+        if (prepare)
+            prepare(); // not timed
         QElapsedTimer timer;
+        const double cpuStart = cpuMs();
         timer.start();
         work();
-        fastest = std::min(fastest, timer.nsecsElapsed() / 1e6);
+        fastest.wall = std::min(fastest.wall, timer.nsecsElapsed() / 1e6);
+        fastest.cpu = std::min(fastest.cpu, cpuMs() - cpuStart);
     }
     return fastest;
+}
+
+void report(const char *what, const Timing &t, double divide = 1)
+{
+    std::printf("%s: %.3f ms (CPU %.3f ms)\n", what, t.wall / divide, t.cpu / divide);
 }
 
 // 32,767 made-up words in no particular order, each with a definition of a few words.
@@ -71,38 +99,62 @@ int main(int argc, char **argv)
     editor.show();
     OpenList &list = openList();
     list.CurrentListPath = path;
-    std::printf("open %d entries into the shown editor: %.1f ms\n", count, best(repeats, [&] {
-                    list.LoadDatabase();
-                    QCoreApplication::processEvents();
-                }));
-    const auto *box = editor.findChild<QListWidget *>(QStringLiteral("DatabaseBox"));
-    if (box->count() != count)
-        std::fprintf(stderr, "the editor shows %d entries\n", int(box->count()));
+    report("open 32,767 entries into the shown editor", best(repeats, [&] {
+               list.LoadDatabase();
+               QCoreApplication::processEvents();
+           }));
+    auto *box = editor.findChild<ListBox *>(QStringLiteral("DatabaseBox"));
+    const QAbstractItemModel *shown = box->model();
+    if (shown->rowCount() != count)
+        std::fprintf(stderr, "the editor shows %d entries\n", shown->rowCount());
 
-    std::printf("save in entry order (write and load again): %.1f ms\n",
-                best(repeats, [&] { SaveDatabase(editor.rows(), false); }));
-    std::printf("save in alphabetical order (sort, write and load again): %.1f ms\n",
-                best(repeats, [&] { SaveDatabase(editor.rows(), true); }));
+    // The list as written: no order. Its first alphabetical save sorts every row.
+    const QList<EditorRow> unordered = editor.rows();
+    report("  alphabetical order of rows in no order",
+           best(repeats, [&] { alphabeticalRows(unordered); }));
+
+    report("save in entry order (write and load again)",
+           best(repeats, [&] { SaveDatabase(editor.rows(), false); }));
+    report("save in alphabetical order (sort, write and load again)",
+           best(repeats, [&] { SaveDatabase(editor.rows(), true); }));
+    // The first alphabetical save of a list in no order sorts every row.
+    report("save in alphabetical order, the list in no order",
+           best(
+               repeats, [&] { SaveDatabase(editor.rows(), true); },
+               [&] {
+                   writeBigList(path, count);
+                   list.LoadDatabase();
+               }));
+    // As a person saves: Ctrl+S with the last entry chosen, the same position chosen
+    // again after the load, and the window brought up to date.
+    report("Save of the File menu, alphabetical, the window updated", best(repeats, [&] {
+               box->setCurrentIndex(shown->index(count - 1, 0));
+               editor.SaveMenu_Click();
+               QCoreApplication::processEvents();
+           }));
+    if (box->currentIndex().row() != count - 1)
+        std::fprintf(stderr, "Save did not keep the position\n");
 
     // A save ends by loading the list again; what is left is the save's own work.
     const QList<EditorRow> rows = editor.rows();
-    std::printf("  of which the editor's rows %.1f ms, their alphabetical order %.1f ms, "
-                "the load that ends a save %.1f ms\n",
-                best(repeats, [&] { editor.rows(); }),
-                best(repeats, [&] { alphabeticalRows(rows); }),
-                best(repeats, [&] { list.LoadDatabase(); }));
+    report("  the editor's rows", best(repeats, [&] { editor.rows(); }));
+    report("  alphabetical order of rows already in that order",
+           best(repeats, [&] { alphabeticalRows(rows); }));
+    report("  the load that ends a save", best(repeats, [&] { list.LoadDatabase(); }));
 
     // The file is now in alphabetical order, so the binary search applies.
-    auto *listBox = editor.findChild<QListWidget *>(QStringLiteral("DatabaseBox"));
-    const QString middle = listBox->item(count / 2)->text();
-    std::printf("find and select a word (binary search): %.3f ms\n",
-                best(repeats, [&] { FindListItem(middle, *listBox); }));
-    std::printf("look for a word that is not there (search, then the exact look): %.3f ms\n",
-                best(repeats, [&] { FindListItem(QStringLiteral("no such word"), *listBox); }));
-    std::printf("select an entry and show it: %.3f ms\n", best(repeats, [&] {
-                                                              listBox->setCurrentRow(count - 1);
-                                                              listBox->setCurrentRow(0);
-                                                          }) / 2);
+    const QString middle = shown->index(count / 2, 0).data().toString();
+    report("find and select a word (binary search)",
+           best(repeats, [&] { FindListItem(middle, *box); }));
+    report("look for a word that is not there (search, then the exact look)",
+           best(repeats, [&] { FindListItem(QStringLiteral("no such word"), *box); }));
+    report("select an entry and show it",
+           best(repeats,
+                [&] {
+                    box->setCurrentIndex(shown->index(count - 1, 0));
+                    box->setCurrentIndex(shown->index(0, 0));
+                }),
+           2);
     setUi(nullptr);
     return 0;
 }

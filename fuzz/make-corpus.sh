@@ -106,6 +106,22 @@ Underline=False
 INI
 printf '[Margins]\nTop=1,5\n[Lines]\nBingo%%20Card=2.5\n' | put fuzz_settings decimal-comma
 
+# --- other tools' lists: the first byte picks the name (csv, txt, tsv, kvtml, none) ---
+imported() { # imported NAME INDEX: standard input is the file
+  { printf "\\x$(printf '%02x' "$2")"; cat; } | put fuzz_import "$1"
+}
+fixtures=../tests/lists/fixtures/import
+imported csv 0 < "$fixtures/spreadsheet.csv"
+imported annotated 1 < "$fixtures/annotated.txt"
+imported kvtml 3 < "$fixtures/three_languages.kvtml"
+imported kvtml-first-version 3 < "$fixtures/first_version.kvtml"
+printf 'der Hund\tthe dog\r\ndie Katze\tthe cat\r\n' | imported tabbed 2
+printf 'pomme;apple\npoire;pear\n' | imported semicolons 4
+printf '\xff\xfe' > "$tmp/utf16.txt"
+printf 'caf\xc3\xa9,coffee\n\xe6\x97\xa5,sun\n' | iconv -f UTF-8 -t UTF-16LE >> "$tmp/utf16.txt"
+imported utf16 1 < "$tmp/utf16.txt"
+printf 'na\xefve,cr\xe8me\n' | imported windows-1252 0
+
 # --- findings ---------------------------------------------------------------------
 # A 24-bit bitmap record whose colour count claims 4 billion colours (the library
 # allocated a palette of 12 GB for it).
@@ -158,3 +174,15 @@ printf '[Margins]\nMeas=1\nTop=30\nBottom=30\n' | finding fuzz_settings margins-
 
 # A list whose lines end in CR alone.
 printf '5\r5\r1\r"apple"\r"fruit"\r' | finding fuzz_listfile cr-line-ends
+
+# Entries whose first word begins with '<' or '#' were exported unquoted, so the
+# exported file read back as XML or as settings lines and was refused.
+printf '\x01#deck column:1\nchat\t<b>cat</b>\tFrench\nchien\t#separator:tab\tFrench\n' |
+  finding fuzz_import first-word-looks-like-markup
+# UTF-16 with a lone surrogate: kept in the entry, it was saved as '?'.
+printf '\x01\xff\xfex\x00\x00\xdc,\x00y\x00\n\x00' | finding fuzz_import utf16-lone-surrogate
+# A word holding tabs, exported unquoted as CSV, made the reader take tab for the
+# separator of the exported file.
+printf '\x00a"\r\n"b\t\tc\t\t' | finding fuzz_import word-with-tabs-in-csv
+# A byte-order mark as the only text of a word: exported, it read back as the file's own.
+printf '\x04,s\r\n\xef\xbb\xbf' | finding fuzz_import byte-order-mark-as-word

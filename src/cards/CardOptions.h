@@ -31,7 +31,7 @@ struct CardOptions
     bool freeSpace = false;
     bool headerCheck = false;
     QString headerText = QStringLiteral("BINGO");
-    QString title;
+    QString title = {};
     bool callList = false;
 };
 

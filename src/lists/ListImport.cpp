@@ -34,7 +34,15 @@ QString decodeImportBytes(const QByteArray &bytes, QString &encoding)
         encoding = QStringLiteral("UTF-16");
         QStringDecoder utf16(bytes.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE
                                                           : QStringConverter::Utf16BE);
-        return utf16.decode(bytes.mid(2));
+        QString text = utf16.decode(bytes.mid(2));
+        // A lone surrogate would be saved as '?': make it the replacement character now.
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+                ++i;
+            else if (text.at(i).isSurrogate())
+                text[i] = QChar::ReplacementCharacter;
+        }
+        return text;
     }
     QStringDecoder utf8(QStringConverter::Utf8);
     const QString text = utf8.decode(bytes);
@@ -45,6 +53,20 @@ QString decodeImportBytes(const QByteArray &bytes, QString &encoding)
     encoding = QStringLiteral("Windows-1252");
     QStringDecoder ansi(ansiName);
     return ansi.decode(bytes);
+}
+
+// A field without the spaces around it, nor byte-order marks: files joined one after
+// another leave theirs inside the text, where they are invisible.
+QString trimField(const QString &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    const auto blank = [](QChar c) { return c.isSpace() || c == QChar::ByteOrderMark; };
+    while (begin < end && blank(text.at(begin)))
+        ++begin;
+    while (end > begin && blank(text.at(end - 1)))
+        --end;
+    return text.mid(begin, end - begin);
 }
 
 // Text files hold few control characters besides tab and the line ends.
@@ -82,15 +104,63 @@ QStringList firstLines(const QString &text, int count)
     return lines;
 }
 
-// The separator most rows agree on: tab before comma before semicolon.
-QChar guessSeparator(const QStringList &lines)
+// The separator most of the first rows agree on: tab before comma before semicolon.
+// Separators inside quoted fields do not count (a quote opens a field only at its
+// start), and a quoted field may go on over line ends.
+QChar guessSeparator(QStringView text, int rowCount)
 {
-    for (const QChar candidate : {QChar(u'\t'), QChar(u','), QChar(u';')}) {
-        qsizetype rowsWithIt = 0;
-        for (const QString &line : lines)
-            rowsWithIt += line.contains(candidate) ? 1 : 0;
-        if (!lines.isEmpty() && rowsWithIt * 2 >= lines.size())
-            return candidate;
+    static constexpr char16_t candidates[] = {u'\t', u',', u';'};
+    int rows = 0;
+    int rowsWith[3] = {};
+    bool seen[3] = {};
+    bool quoted = false;
+    bool fieldStart = true;
+    bool rowHasText = false;
+    const auto endRow = [&] {
+        if (rowHasText) {
+            ++rows;
+            for (int k = 0; k < 3; ++k)
+                rowsWith[k] += seen[k] ? 1 : 0;
+        }
+        std::fill(std::begin(seen), std::end(seen), false);
+        rowHasText = false;
+        fieldStart = true;
+    };
+    for (qsizetype i = 0; i < text.size() && rows < rowCount; ++i) {
+        const char16_t c = text[i].unicode();
+        if (quoted) {
+            if (c == u'"') {
+                if (i + 1 < text.size() && text[i + 1] == u'"')
+                    ++i;
+                else
+                    quoted = false;
+            }
+            continue;
+        }
+        if (c == u'\r' || c == u'\n') {
+            endRow();
+            continue;
+        }
+        if (c == u'"' && fieldStart) {
+            quoted = rowHasText = true;
+            fieldStart = false;
+            continue;
+        }
+        const auto *found = std::find(std::begin(candidates), std::end(candidates), c);
+        if (found != std::end(candidates)) {
+            seen[found - std::begin(candidates)] = true;
+            fieldStart = true;
+        } else if (c != u' ') {
+            fieldStart = false;
+        }
+        if (c != u' ' && c != u'\t')
+            rowHasText = true;
+    }
+    if (rows < rowCount)
+        endRow();
+    for (int k = 0; k < 3; ++k) {
+        if (rows > 0 && rowsWith[k] * 2 >= rows)
+            return QChar(candidates[k]);
     }
     return {};
 }
@@ -185,7 +255,7 @@ ImportResult readKvtml(const QString &text)
             definition = std::next(translations.begin())->text;
         if (definition.isEmpty())
             definition = first.comment;
-        ImportedEntry entry{first.text.trimmed(), definition.trimmed()};
+        ImportedEntry entry{trimField(first.text), trimField(definition)};
         if (entry.word.isEmpty()) {
             if (entry.definition.isEmpty())
                 ++result.emptyRows;
@@ -313,14 +383,14 @@ ImportSource detectImport(const QByteArray &bytes, const QString &fileName)
                       == QStringLiteral("true");
         source.separator = namedSeparator(notes.values.value(QStringLiteral("separator")));
         if (source.separator.isNull())
-            source.separator = guessSeparator(firstLines(source.text.mid(notes.bodyStart), 20));
+            source.separator = guessSeparator(QStringView(source.text).mid(notes.bodyStart), 20);
         if (source.separator.isNull())
             source.separator = u'\t';
         return source;
     }
 
-    const QStringList lines = firstLines(source.text, 20);
-    source.separator = guessSeparator(lines);
+    const QStringList lines = firstLines(source.text, 1);
+    source.separator = guessSeparator(source.text, 20);
     if (source.separator.isNull()) {
         // One column: words without definitions, taken only from a file named as a list.
         if (suffix == QStringLiteral("csv"))
@@ -506,8 +576,8 @@ ImportResult readImport(const ImportSource &source, bool skipHeader)
             word = htmlToText(word);
             definition = htmlToText(definition);
         }
-        word = word.trimmed();
-        definition = definition.trimmed();
+        word = trimField(word);
+        definition = trimField(definition);
         if (word.isEmpty()) {
             if (definition.isEmpty())
                 ++result.emptyRows;
@@ -529,9 +599,15 @@ ImportResult readImport(const ImportSource &source, bool skipHeader)
 
 QByteArray exportDelimited(const QList<ImportedEntry> &entries, QChar separator)
 {
-    const auto field = [separator](const QString &text) {
-        if (!text.contains(separator) && !text.contains(u'"') && !text.contains(u'\n')
-            && !text.contains(u'\r'))
+    // Quoted: any of the separators the reader guesses between (outside quotes only
+    // the one separator is seen), and a leading '<' or '#', which would read back as
+    // XML or a settings line.
+    const auto field = [](const QString &text) {
+        static const QString special = QStringLiteral("\t,;\"\r\n");
+        const bool plain = std::none_of(text.begin(), text.end(),
+                                        [](QChar c) { return special.contains(c); })
+                           && !text.startsWith(u'<') && !text.startsWith(u'#');
+        if (plain)
             return text;
         QString quoted = text;
         quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));

@@ -7,6 +7,7 @@
 #include "lists/OpenList.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace lexicard {
 
@@ -61,10 +62,28 @@ void writeEntry(ListItemWriter &out, const ListEntry &entry)
 
 QList<EditorRow> alphabeticalRows(const QList<EditorRow> &rows)
 {
-    QList<EditorRow> sorted = rows;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const EditorRow &a, const EditorRow &b) {
+    const auto before = [](const EditorRow &a, const EditorRow &b) {
         return compareListTexts(a.text, b.text) < 0;
-    });
+    };
+    // A list saved in alphabetical order loads in that order, with the words added since
+    // at its end: only that tail is sorted, then put in its places among the head's rows.
+    // The collator is the cost of a save, so this saves comparisons, not moves.
+    const auto headEnd = std::is_sorted_until(rows.cbegin(), rows.cend(), before);
+    if (headEnd == rows.cend())
+        return rows;
+    QList<EditorRow> tail(headEnd, rows.cend());
+    std::stable_sort(tail.begin(), tail.end(), before);
+    QList<EditorRow> sorted;
+    sorted.reserve(rows.size());
+    auto from = rows.cbegin();
+    for (const EditorRow &row : std::as_const(tail)) {
+        // After the head's rows equal to it: rows that compare equal keep their order.
+        const auto to = std::upper_bound(from, headEnd, row, before);
+        std::copy(from, to, std::back_inserter(sorted));
+        sorted.append(row);
+        from = to;
+    }
+    std::copy(from, headEnd, std::back_inserter(sorted));
     return sorted;
 }
 

@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -53,6 +54,11 @@ QWidget *make(const Control &c, QWidget *parent)
     }
     case Kind::List: {
         auto *list = new QListWidget(parent);
+        list->setUniformItemSizes(true);
+        return list;
+    }
+    case Kind::ListView: {
+        auto *list = new QListView(parent);
         list->setUniformItemSizes(true);
         return list;
     }

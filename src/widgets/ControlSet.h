@@ -14,6 +14,7 @@ enum class Kind {
     LineEdit, // one-line text box
     TextEdit, // several lines, vertical scroll bar
     List,     // list box
+    ListView, // list box over a model the window sets
     Button,
     Check,
     Option,

@@ -1,12 +1,10 @@
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QtTest>
+
+#include "RealDisplay.h"
 
 // Starts the real lexicard under X with a word list, opens the word list editor from the
 // main window's menu, adds a word from the keyboard, saves and exits, and reads the file.
@@ -15,62 +13,14 @@ class EditorWindowTest : public QObject
     Q_OBJECT
 
 private:
-    QString m_display;
-    QString m_xdotool;
-
-    QByteArray xdotool(const QStringList &arguments)
-    {
-        QProcess run;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), m_display);
-        run.setProcessEnvironment(env);
-        run.start(m_xdotool, arguments);
-        run.waitForFinished(10000);
-        return run.readAllStandardOutput().trimmed();
-    }
-
-    // The id of the visible window called exactly `title`; empty until there is one.
-    QString windowNamed(const QString &title)
-    {
-        const QByteArray ids = xdotool(
-            {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-             QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$')});
-        return QString::fromLatin1(ids.split('\n').value(0));
-    }
-
-    QString waitFor(const QString &title, int seconds)
-    {
-        QDeadlineTimer deadline(seconds * 1000);
-        QString id;
-        while ((id = windowNamed(title)).isEmpty() && !deadline.hasExpired())
-            QThread::msleep(100);
-        return id;
-    }
-
-    // Gives `window` the keyboard and types there, as a person at the keyboard does.
-    void keys(const QString &window, const QStringList &sequence)
-    {
-        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
-        QThread::msleep(300);
-        for (const QString &k : sequence) {
-            if (k.startsWith(QLatin1Char('=')))
-                xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"),
-                         k.mid(1)});
-            else
-                xdotool({QStringLiteral("key"), k});
-            QThread::msleep(250);
-        }
-    }
+    RealDisplay m_x;
 
 private slots:
     void initTestCase()
     {
-        m_display = qEnvironmentVariable("LEXICARD_TEST_DISPLAY");
-        if (m_display.isEmpty())
-            QSKIP("LEXICARD_TEST_DISPLAY is not set (./test.sh starts an X server for this)");
-        m_xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-        if (m_xdotool.isEmpty())
-            QSKIP("xdotool is not installed");
+        const QString why = m_x.open();
+        if (!why.isEmpty())
+            QSKIP(qPrintable(why));
     }
 
     void addAWordAndSaveAndExit()
@@ -83,13 +33,7 @@ private slots:
         QFile::setPermissions(list, QFile::ReadOwner | QFile::WriteOwner);
 
         QProcess program;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), m_display);
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.insert(QStringLiteral("HOME"), home.path());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
-        program.setProcessEnvironment(env);
+        program.setProcessEnvironment(m_x.programEnvironment(home));
         program.setProcessChannelMode(QProcess::ForwardedChannels);
         program.start(QStringLiteral(LEXICARD_EXE), {list});
         QVERIFY(program.waitForStarted(10000));
@@ -98,22 +42,19 @@ private slots:
             program.waitForFinished(5000);
         });
 
-        const QString main = waitFor(QStringLiteral("Lexicard"), 40);
-        QVERIFY2(!main.isEmpty(), "the main window did not appear");
+        QVERIFY2(!m_x.waitFor(QStringLiteral("Lexicard"), 40).isEmpty(),
+                 "the main window did not appear");
         // "Edit List" > "Edit Word List"
-        keys(main, {QStringLiteral("alt+e"), QStringLiteral("w")});
-        const QString editor = waitFor(QStringLiteral("Word List Editor"), 10);
-        QVERIFY2(!editor.isEmpty(), "the word list editor did not appear");
+        QVERIFY(m_x.keys(QStringLiteral("Lexicard"), {QStringLiteral("alt+e"), QStringLiteral("w")}));
+        QVERIFY2(!m_x.waitFor(QStringLiteral("Word List Editor"), 10).isEmpty(),
+                 "the word list editor did not appear");
 
         // Add, the word, Tab to the definition, back to the word, Enter is OK.
-        keys(editor, {QStringLiteral("alt+a"), QStringLiteral("=kiwi"), QStringLiteral("Tab"),
-                      QStringLiteral("=a green fruit"), QStringLiteral("shift+Tab"),
-                      QStringLiteral("Return"), QStringLiteral("alt+x")});
-        QDeadlineTimer deadline(10000);
-        while (!windowNamed(QStringLiteral("Word List Editor")).isEmpty() && !deadline.hasExpired())
-            QThread::msleep(100);
-        QVERIFY2(windowNamed(QStringLiteral("Word List Editor")).isEmpty(),
-                 "the editor did not close");
+        QVERIFY(m_x.keys(QStringLiteral("Word List Editor"),
+                         {QStringLiteral("alt+a"), QStringLiteral("=kiwi"), QStringLiteral("Tab"),
+                          QStringLiteral("=a green fruit"), QStringLiteral("shift+Tab"),
+                          QStringLiteral("Return"), QStringLiteral("alt+x")}));
+        QVERIFY2(m_x.waitGone(QStringLiteral("Word List Editor"), 10), "the editor did not close");
 
         QFile saved(list);
         QVERIFY(saved.open(QIODevice::ReadOnly));

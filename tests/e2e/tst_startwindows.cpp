@@ -1,12 +1,11 @@
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
+
+#include "RealDisplay.h"
 
 // Starts the real lexicard under X and watches its windows from outside, as a
 // person would see them come and go.
@@ -15,36 +14,14 @@ class StartWindowsTest : public QObject
     Q_OBJECT
 
 private:
-    QString m_display;
-    QString m_xdotool;
+    RealDisplay m_x;
 
-    bool visible(const QString &title) const
-    {
-        QProcess search;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), m_display);
-        search.setProcessEnvironment(env);
-        search.start(m_xdotool,
-                     {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                      QStringLiteral("--name"),
-                      QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$')});
-        search.waitForFinished(5000);
-        return search.exitCode() == 0 && !search.readAllStandardOutput().trimmed().isEmpty();
-    }
+    bool visible(const QString &title) const { return m_x.visible(title); }
 
     // Starts the program with its own home, so the user's settings stay untouched.
     void start(QProcess &program, const QTemporaryDir &home, const QStringList &arguments)
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), m_display);
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.insert(QStringLiteral("HOME"), home.path());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-        env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
-        env.remove(QStringLiteral("LEXICARD_WRITE_DIR"));
-        program.setProcessEnvironment(env);
+        program.setProcessEnvironment(m_x.programEnvironment(home));
         program.setProcessChannelMode(QProcess::ForwardedChannels);
         program.start(QStringLiteral(LEXICARD_EXE), arguments);
         QVERIFY(program.waitForStarted(10000));
@@ -53,41 +30,13 @@ private:
     // Polls until `title` is visible; fails at the deadline.
     void waitFor(const QString &title, int seconds)
     {
-        QDeadlineTimer deadline(seconds * 1000);
-        while (!visible(title)) {
-            QVERIFY2(!deadline.hasExpired(), qPrintable(title + QStringLiteral(" did not appear")));
-            QThread::msleep(100);
-        }
+        QVERIFY2(!m_x.waitFor(title, seconds).isEmpty(),
+                 qPrintable(title + QStringLiteral(" did not appear")));
     }
 
-    // Runs xdotool with `arguments` on the test display; true when it succeeded.
-    bool xdotool(const QStringList &arguments) const
-    {
-        QProcess run;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), m_display);
-        run.setProcessEnvironment(env);
-        run.start(m_xdotool, arguments);
-        run.waitForFinished(10000);
-        return run.exitCode() == 0;
-    }
-
-    // Gives the keyboard to the window titled `title` (with no title, to whatever has
-    // it) and types `keys` (xdotool names).
     void keys(const QString &title, const QStringList &keys)
     {
-        if (!title.isEmpty())
-            QVERIFY2(xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                          QStringLiteral("--name"),
-                          QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$'),
-                          QStringLiteral("windowfocus"), QStringLiteral("--sync")}),
-                 qPrintable(title));
-        QThread::msleep(200);
-        for (const QString &key : keys) {
-            QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("--delay"),
-                             QStringLiteral("80"), key}));
-            QThread::msleep(150);
-        }
+        QVERIFY2(m_x.keys(title, keys), qPrintable(title));
     }
 
     static void stop(QProcess &program)
@@ -99,12 +48,9 @@ private:
 private slots:
     void initTestCase()
     {
-        m_display = qEnvironmentVariable("LEXICARD_TEST_DISPLAY");
-        if (m_display.isEmpty())
-            QSKIP("LEXICARD_TEST_DISPLAY is not set (./test.sh starts an X server for this)");
-        m_xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-        if (m_xdotool.isEmpty())
-            QSKIP("xdotool is not installed");
+        const QString why = m_x.open();
+        if (!why.isEmpty())
+            QSKIP(qPrintable(why));
     }
 
     void titlePageThenWelcome()
@@ -159,7 +105,7 @@ private slots:
         keys(QStringLiteral("Create a New Word List"),
              {QStringLiteral("Down"), QStringLiteral("Return")});
         waitFor(QStringLiteral("Enter a name for the new file"), 20);
-        QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"),
+        QVERIFY(m_x.xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"),
                          destination}));
         keys(QStringLiteral("Enter a name for the new file"), {QStringLiteral("Return")});
 
@@ -181,7 +127,7 @@ private slots:
 
         // The new list is the open one: Create Set (a click in its middle at 96 dpi, as the
         // main window is no dialog with a default button), then Yes to view it.
-        QVERIFY(xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+        QVERIFY(m_x.xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                          QStringLiteral("--name"), QStringLiteral("^Lexicard$"),
                          QStringLiteral("mousemove"), QStringLiteral("--window"),
                          QStringLiteral("%1"), QStringLiteral("280"), QStringLiteral("90"),

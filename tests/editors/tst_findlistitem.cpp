@@ -1,9 +1,12 @@
 #include "editors/FindListItem.h"
+#include "editors/ui/EntryListModel.h"
 #include "editors/ui/ListBoxes.h"
 #include "lists/Collation.h"
 
+#include <QListView>
 #include <QListWidget>
 #include <QTest>
+#include <memory>
 
 using namespace lexicard;
 
@@ -44,15 +47,39 @@ private slots:
                  position);
     }
 
+    void selectsFoundItemAndKeepsSelectionOtherwise_data()
+    {
+        QTest::addColumn<bool>("model"); // the word list editor's list, or a list widget
+        QTest::newRow("list widget") << false;
+        QTest::newRow("entry list model") << true;
+    }
+
     void selectsFoundItemAndKeepsSelectionOtherwise()
     {
-        QListWidget box;
-        box.addItems({QStringLiteral("ant"), QStringLiteral("bee"), QStringLiteral("cat")});
-        box.setCurrentRow(0);
-        QCOMPARE(FindListItem(QStringLiteral("Cat"), box), short(2));
-        QCOMPARE(box.currentRow(), 2);
-        QCOMPARE(FindListItem(QStringLiteral("dog"), box), short(-1));
-        QCOMPARE(box.currentRow(), 2);
+        QFETCH(bool, model);
+        const QStringList words{QStringLiteral("ant"), QStringLiteral("bee"),
+                                QStringLiteral("cat")};
+        EntryListModel rows;
+        std::unique_ptr<QAbstractItemView> box;
+        if (model) {
+            auto *view = new QListView;
+            for (int i = 0; i < int(words.size()); ++i)
+                rows.appendQuietly(words.at(i), i);
+            rows.publish();
+            view->setModel(&rows);
+            box.reset(view);
+        } else {
+            auto *widget = new QListWidget;
+            widget->addItems(words);
+            box.reset(widget);
+        }
+        box->setSelectionMode(QAbstractItemView::SingleSelection);
+        box->setCurrentIndex(box->model()->index(0, 0));
+        QCOMPARE(FindListItem(QStringLiteral("Cat"), *box), short(2));
+        QCOMPARE(box->currentIndex().row(), 2);
+        QCOMPARE(box->selectionModel()->selectedIndexes(), QModelIndexList{box->currentIndex()});
+        QCOMPARE(FindListItem(QStringLiteral("dog"), *box), short(-1));
+        QCOMPARE(box->currentIndex().row(), 2);
     }
 
     void collationIgnoresCase()

@@ -13,7 +13,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -58,7 +58,9 @@ private:
             qFatal("no control %s", name);
         return w;
     }
-    QListWidget *list() { return child<QListWidget>("DatabaseBox"); }
+    QListView *list() { return child<QListView>("DatabaseBox"); }
+    int count() { return list()->model()->rowCount(); }
+    QModelIndex row(int position) { return list()->model()->index(position, 0); }
     QLineEdit *wordBox() { return child<QLineEdit>("WordBox"); }
     QPlainTextEdit *definitionBox() { return child<QPlainTextEdit>("DefinitionBox"); }
     QPushButton *button(const char *name) { return child<QPushButton>(name); }
@@ -69,14 +71,14 @@ private:
     QStringList items()
     {
         QStringList texts;
-        for (int i = 0; i < list()->count(); ++i)
-            texts << list()->item(i)->text();
+        for (int i = 0; i < count(); ++i)
+            texts << row(i).data().toString();
         return texts;
     }
     QString selectedText()
     {
-        const auto selected = list()->selectedItems();
-        return selected.isEmpty() ? QStringLiteral("<none>") : selected.front()->text();
+        const auto selected = list()->selectionModel()->selectedIndexes();
+        return selected.isEmpty() ? QStringLiteral("<none>") : selected.front().data().toString();
     }
 
     // Copies a fixture to a folder of the test's own and opens it, as a load does.
@@ -95,9 +97,10 @@ private:
     }
     void select(const QString &word)
     {
-        const auto found = list()->findItems(word, Qt::MatchExactly);
+        const auto found =
+            list()->model()->match(row(0), Qt::DisplayRole, word, 1, Qt::MatchExactly);
         QVERIFY2(!found.isEmpty(), qPrintable(word));
-        list()->setCurrentItem(found.front());
+        list()->setCurrentIndex(found.front());
     }
     void typeEntry(const QString &word, const QString &definition)
     {
@@ -240,7 +243,7 @@ private slots:
         QFETCH(QString, selected);
         open(fixture.toLatin1().constData());
         select(deleted);
-        const int index = list()->currentItem()->data(EntryIndexRole).toInt();
+        const int index = list()->currentIndex().data(EntryIndexRole).toInt();
         button("DeleteButton")->click();
         QVERIFY(!items().contains(deleted));
         QCOMPARE(openList().ListEntries.at(index).Deleted, short(-1));
@@ -248,10 +251,26 @@ private slots:
         QCOMPARE(wordShown(), selected == QStringLiteral("<none>") ? QString() : selected);
     }
 
+    void loadCutShortShowsTheRowsRead()
+    {
+        // The second entry has no definition; No ends the reading before any row is
+        // selected, and the row read before it is shown all the same.
+        const QString path = m_dir->filePath(QStringLiteral("cut.dat"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("1\r\n1\r\n2\r\n\"a\"\r\n\"b\"\r\n\"c\"\r\n");
+        file.close();
+        ui().defaultAnswer = Answer::No;
+        openList().CurrentListPath = path;
+        openList().LoadDatabase();
+        QCOMPARE(items(), QStringList{"a"});
+        QCOMPARE(selectedText(), QStringLiteral("<none>"));
+    }
+
     void deleteWithoutSelectionBeeps()
     {
         open("fruit_sorted.dat");
-        list()->setCurrentRow(-1);
+        list()->setCurrentIndex(QModelIndex());
         button("DeleteButton")->click();
         QCOMPARE(ui().beeps, 1);
         QCOMPARE(items().size(), 4);
@@ -322,7 +341,7 @@ private slots:
         select(QStringLiteral("ant"));
         item("SaveMenu")->trigger(); // alphabetical: ant, moth, zebra
         QCOMPARE(items(), (QStringList{"ant", "moth", "zebra"}));
-        QCOMPARE(list()->currentRow(), 1);
+        QCOMPARE(list()->currentIndex().row(), 1);
         QCOMPARE(wordShown(), QStringLiteral("moth"));
     }
 
@@ -529,13 +548,13 @@ private slots:
         }
         QCOMPARE(items().mid(4),
                  (QStringList{"zebra", "2", "3", "4", "3", "4", "5", "4", "5", "6"}));
-        QCOMPARE(list()->currentRow(), list()->count() - 1);
+        QCOMPARE(list()->currentIndex().row(), count() - 1);
         QCOMPARE(definitionShown(), QStringLiteral("3 + 3"));
         QCOMPARE(settings::read(settings::MathListApp, QStringLiteral("Range"),
                                 QStringLiteral("To"), QString()),
                  QStringLiteral("3"));
-        for (int i = 0; i < list()->count(); ++i) // every item refers to its own entry
-            QCOMPARE(list()->item(i)->data(EntryIndexRole).toInt(), i);
+        for (int i = 0; i < count(); ++i) // every item refers to its own entry
+            QCOMPARE(row(i).data(EntryIndexRole).toInt(), i);
 
         item("SaveEntryMenu")->trigger();
         item("SaveMenu")->trigger();

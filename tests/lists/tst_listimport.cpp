@@ -85,6 +85,18 @@ private slots:
             << utf16le(QString::fromUtf8("\xCE\xB1\xCE\xBB\xCF\x86\xCE\xB1\t\xD8\xA3\xD9\x84\xD9\x81\r\n"))
             << QStringLiteral("x.txt") << ImportForm::Tabbed << QStringLiteral("UTF-16") << false
             << QStringList{QString::fromUtf8("\xCE\xB1\xCE\xBB\xCF\x86\xCE\xB1=\xD8\xA3\xD9\x84\xD9\x81")};
+        QTest::newRow("csv whose quoted fields hold tabs and line ends")
+            << QByteArray("\"a\tb\",\"c\td\"\n\"e\tf\nf\",g\n") << QStringLiteral("x.txt")
+            << ImportForm::Csv << QStringLiteral("UTF-8") << false
+            << QStringList{QStringLiteral("a\tb=c\td"), QStringLiteral("e\tf\nf=g")};
+        QTest::newRow("two files joined: the second byte-order mark is not part of a word")
+            << QByteArray("\xEF\xBB\xBFone,1\r\n\xEF\xBB\xBFtwo,2\r\n") << QStringLiteral("x.csv")
+            << ImportForm::Csv << QStringLiteral("UTF-8") << false
+            << QStringList{QStringLiteral("one=1"), QStringLiteral("two=2")};
+        QTest::newRow("UTF-16, a lone surrogate replaced, a pair kept")
+            << QByteArray("\xFF\xFEx\0\x00\xDC\t\0\x3D\xD8\x00\xDE\r\0\n\0", 16)
+            << QStringLiteral("x.txt") << ImportForm::Tabbed << QStringLiteral("UTF-16") << false
+            << QStringList{QString::fromUtf8("x\xEF\xBF\xBD=\xF0\x9F\x98\x80")};
         QTest::newRow("spaced-repetition export with HTML and a deck column")
             << importFixture(QStringLiteral("annotated.txt")) << QStringLiteral("annotated.txt")
             << ImportForm::Annotated << QStringLiteral("UTF-8") << false
@@ -220,15 +232,24 @@ private slots:
     void exportReadsBack_data()
     {
         QTest::addColumn<QChar>("separator");
-        QTest::newRow("csv") << QChar(u',');
-        QTest::newRow("tab") << QChar(u'\t');
+        QTest::addColumn<QString>("firstWord");
+        // A first word that looks like markup or a settings line must not make the
+        // file look like another form.
+        for (const QChar separator : {QChar(u','), QChar(u'\t')}) {
+            const char *name = separator == u',' ? "csv" : "tab";
+            QTest::addRow("%s", name) << separator << QStringLiteral("plain");
+            QTest::addRow("%s, markup first", name) << separator << QStringLiteral("<b>bold</b>");
+            QTest::addRow("%s, settings line first", name)
+                << separator << QStringLiteral("#separator:tab");
+        }
     }
 
     void exportReadsBack()
     {
         QFETCH(QChar, separator);
+        QFETCH(QString, firstWord);
         const QList<ImportedEntry> entries{
-            {QStringLiteral("plain"), QStringLiteral("text")},
+            {firstWord, QStringLiteral("text")},
             {QStringLiteral("a, b"), QStringLiteral("say \"hi\"\tthere")},
             {QString::fromUtf8("\xE6\xB0\xB4"), QStringLiteral("water\nfresh")}};
         const QByteArray bytes = exportDelimited(entries, separator);
@@ -240,6 +261,17 @@ private slots:
             QCOMPARE(back.entries.at(i).word, entries.at(i).word);
             QCOMPARE(back.entries.at(i).definition, entries.at(i).definition);
         }
+    }
+
+    void exportedTabsDoNotChangeTheSeparator()
+    {
+        // Unquoted, the tab in half the rows made the reader take tab for the separator.
+        const QList<ImportedEntry> entries{{QStringLiteral("one\ttwo"), QString()},
+                                           {QStringLiteral("three"), QStringLiteral("four")}};
+        const ImportSource source = detectImport(exportDelimited(entries, u','), QStringLiteral("a.csv"));
+        QCOMPARE(source.separator, QChar(u','));
+        QCOMPARE(pairs(readImport(source, false)),
+                 (QStringList{QStringLiteral("one\ttwo="), QStringLiteral("three=four")}));
     }
 };
 

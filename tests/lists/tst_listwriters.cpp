@@ -1,5 +1,5 @@
-#include "support/ScriptedUi.h"
 #include "ListTestSupport.h"
+#include "support/ScriptedUi.h"
 
 #include "lists/ListWriters.h"
 #include "lists/OpenList.h"
@@ -83,6 +83,8 @@ private slots:
     void cleansTexts();
     void entryOrderFollowsRows();
     void alphabeticalOrder();
+    void alphabeticalRowsOfAnOrderedHead_data();
+    void alphabeticalRowsOfAnOrderedHead();
     void refusesEmptyList_data();
     void refusesEmptyList();
     void tooLongKeepsFile_data();
@@ -222,6 +224,37 @@ void TestListWriters::alphabeticalOrder()
                         "\"Banana\"\r\n\"b\"\r\n\"cherry\"\r\n\"c\"\r\n"));
 }
 
+void TestListWriters::alphabeticalRowsOfAnOrderedHead_data()
+{
+    // Rows as "text index"; the expected order is the indexes. A list loaded in
+    // alphabetical order is sorted only from its first row out of order onwards.
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QList<int>>("order");
+    QTest::newRow("empty") << QStringList{} << QList<int>{};
+    QTest::newRow("in order") << QStringList{"ant 0", "Bee 1", "bee 2", "cat 3"}
+                              << QList<int>{0, 1, 2, 3};
+    QTest::newRow("no order") << QStringList{"cat 0", "Ant 1", "bee 2", "ant 3"}
+                              << QList<int>{1, 3, 2, 0};
+    // Words added after the load: one before the head, one equal to a head row (after
+    // it), one past the end, two equal ones keeping their order.
+    QTest::newRow("ordered head, added tail")
+        << QStringList{"ant 0", "bee 1", "cat 2", "Bee 3", "zebra 4", "aardvark 5", "BEE 6"}
+        << QList<int>{5, 0, 1, 3, 6, 2, 4};
+}
+
+void TestListWriters::alphabeticalRowsOfAnOrderedHead()
+{
+    QFETCH(QStringList, rows);
+    QFETCH(QList<int>, order);
+    QList<EditorRow> editorRows;
+    for (const QString &row : std::as_const(rows))
+        editorRows << EditorRow{row.section(u' ', 0, 0), row.section(u' ', 1).toInt()};
+    QList<int> indexes;
+    for (const EditorRow &row : alphabeticalRows(editorRows))
+        indexes << row.index;
+    QCOMPARE(indexes, order);
+}
+
 void TestListWriters::refusesEmptyList_data()
 {
     QTest::addColumn<bool>("pictures");
@@ -329,8 +362,8 @@ void TestListWriters::failedWriteKeepsOldFile_data()
         << false << false << "WordLists.SaveDatabase 57" << tooLarge;
     QTest::newRow("picture list, disk full")
         << true << false << "PictureLists.SavePictureList 57" << tooLarge;
-    QTest::newRow("word list, folder gone")
-        << false << true << "WordLists.SaveDatabase 75" << "No such file or directory";
+    QTest::newRow("word list, folder gone") << false << true << "WordLists.SaveDatabase 75"
+                                            << "No such file or directory";
 }
 
 void TestListWriters::failedWriteKeepsOldFile()

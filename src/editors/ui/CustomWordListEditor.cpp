@@ -90,10 +90,9 @@ CustomWordListEditor::CustomWordListEditor(QWidget *parent) : QMainWindow(parent
 
     buildMenus();
 
-    connect(m_source, &QListWidget::itemSelectionChanged, this,
-            &CustomWordListEditor::sourceSelectionChanged);
-    connect(m_destination, &QListWidget::itemSelectionChanged, this,
-            &CustomWordListEditor::destinationSelectionChanged);
+    for (QListWidget *list : {m_source, m_destination})
+        connect(list, &QListWidget::itemSelectionChanged, this,
+                [this, list] { listSelectionChanged(list); });
     connect(m_source, &QListWidget::itemDoubleClicked, this,
             &CustomWordListEditor::AddButton_Click);
     connect(m_add, &QPushButton::clicked, this, &CustomWordListEditor::AddButton_Click);
@@ -662,28 +661,18 @@ void CustomWordListEditor::appendDestinationRows()
     m_destination->scrollToBottom();
 }
 
-void CustomWordListEditor::sourceSelectionChanged()
+void CustomWordListEditor::listSelectionChanged(QListWidget *chosen)
 {
     if (m_inClick)
         return;
     m_inClick = true;
-    if (!m_source->selectedItems().isEmpty()) {
-        m_destination->clearSelection();
-        m_add->setEnabled(true);
-        m_delete->setEnabled(false);
-    }
-    m_inClick = false;
-}
-
-void CustomWordListEditor::destinationSelectionChanged()
-{
-    if (m_inClick)
-        return;
-    m_inClick = true;
-    if (!m_destination->selectedItems().isEmpty()) {
-        m_source->clearSelection();
-        m_add->setEnabled(false);
-        m_delete->setEnabled(true);
+    // Rows are chosen in one list at a time: Add works on the source, Delete on the
+    // destination.
+    if (!chosen->selectedItems().isEmpty()) {
+        const bool source = chosen == m_source;
+        (source ? m_destination : m_source)->clearSelection();
+        m_add->setEnabled(source);
+        m_delete->setEnabled(!source);
     }
     m_inClick = false;
 }

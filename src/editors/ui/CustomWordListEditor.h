@@ -82,8 +82,7 @@ private:
     void showSourceRows();
     void showDestinationRows();
     void appendDestinationRows();
-    void sourceSelectionChanged();
-    void destinationSelectionChanged();
+    void listSelectionChanged(QListWidget *chosen);
     void clearSelections();
     void markChanged();
     // LoadDatabase for this window: the loads it makes itself do not count as another

@@ -7,6 +7,7 @@
 #include "editors/EditorSettings.h"
 #include "editors/ui/DatabaseEditorControls.h"
 #include "editors/ui/EditMathForm.h"
+#include "editors/ui/EntryListModel.h"
 #include "editors/ui/ListBoxes.h"
 #include "lists/ListFileFormat.h"
 #include "widgets/Centre.h"
@@ -18,10 +19,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 namespace lexicard {
 
@@ -58,7 +60,9 @@ DatabaseEditor::DatabaseEditor(QWidget *parent) : QMainWindow(parent)
     m_central->installEventFilter(this);
 
     m_search = m_controls.get<QLineEdit>(QStringLiteral("DatabaseBoxText"));
-    m_list = m_controls.get<QListWidget>(QStringLiteral("DatabaseBox"));
+    m_list = m_controls.get<QListView>(QStringLiteral("DatabaseBox"));
+    m_model = new EntryListModel(this);
+    m_list->setModel(m_model);
     m_path = m_controls.get<QLabel>(QStringLiteral("Label4"));
     m_wordLabel = m_controls.get<QLabel>(QStringLiteral("WordLabel"));
     m_definitionLabel = m_controls.get<QLabel>(QStringLiteral("DefinitionLabel"));
@@ -155,13 +159,15 @@ void DatabaseEditor::buildMenus()
 
 void DatabaseEditor::connectControls()
 {
-    connect(m_list, &QListWidget::currentRowChanged, this, [this] {
+    connect(m_list->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        if (m_quietSelection)
+            return;
         // A choice made in the list itself outranks a word typed before it.
         if (m_list->hasFocus())
             m_search->clear();
         DatabaseBox_Click();
     });
-    connect(m_list, &QListWidget::itemDoubleClicked, this, &DatabaseEditor::EditButton_Click);
+    connect(m_list, &QAbstractItemView::doubleClicked, this, [this] { EditButton_Click(); });
     connect(m_search, &QLineEdit::returnPressed, this, &DatabaseEditor::EditButton_Click);
     connect(m_search, &QLineEdit::textEdited, this, &DatabaseEditor::findTyped);
     m_list->installEventFilter(this);
@@ -208,7 +214,7 @@ void DatabaseEditor::formActivate()
         if (!openList().CurrentListPath.isEmpty()) {
             EnableButtons();
         } else {
-            m_list->clear();
+            m_model->clear();
             DisableButtons();
             ClearBoxes();
         }
@@ -266,28 +272,42 @@ void DatabaseEditor::setLayout(bool editing)
 int DatabaseEditor::selectedPosition() const
 {
     // One item at most is chosen, and it is the current one; none is -1.
-    return m_list->currentRow();
+    return m_list->currentIndex().row();
+}
+
+int DatabaseEditor::searchedPosition(ErrorTrap &trap)
+{
+    // The typed word is looked up first; without an entry chosen there is nothing to
+    // work on.
+    trap.step([&] { FindListItem(m_search->text(), *m_list); });
+    const int position = selectedPosition();
+    if (position < 0)
+        ui().beep();
+    return position;
 }
 
 void DatabaseEditor::selectPosition(int position)
 {
-    m_list->setCurrentRow(position);
+    m_model->publish();
+    // The row alone is chosen, as a click chooses it.
+    m_list->selectionModel()->setCurrentIndex(m_model->index(position),
+                                              QItemSelectionModel::ClearAndSelect);
+}
+
+void DatabaseEditor::setCurrentRowQuietly(int row)
+{
+    const QScopedValueRollback quiet(m_quietSelection, true);
+    selectPosition(row);
 }
 
 QList<EditorRow> DatabaseEditor::rows() const
 {
-    QList<EditorRow> result;
-    result.reserve(m_list->count());
-    for (int i = 0; i < m_list->count(); ++i) {
-        const QListWidgetItem *item = m_list->item(i);
-        result.append({item->text(), item->data(EntryIndexRole).toInt()});
-    }
-    return result;
+    return m_model->rows();
 }
 
 int DatabaseEditor::nextEntryIndex() const
 {
-    return m_list->count() == 0 ? 0 : int(openList().ListEntries.size());
+    return m_model->count() == 0 ? 0 : int(openList().ListEntries.size());
 }
 
 bool DatabaseEditor::saveAlphabetically() const
@@ -341,9 +361,7 @@ void DatabaseEditor::DisplayRecord(int index)
 
 void DatabaseEditor::AddToList(int index)
 {
-    auto *item = new QListWidgetItem(m_wordBox->text());
-    item->setData(EntryIndexRole, index);
-    m_list->addItem(item);
+    m_model->append(m_wordBox->text(), index);
 }
 
 void DatabaseEditor::MakeRecord(int index)
@@ -369,7 +387,7 @@ void DatabaseEditor::DatabaseBox_Click()
     ErrorTrap trap(QStringLiteral("DatabaseEditor.DatabaseBox_Click"));
     int index = -1;
     if (!trap.step([&] {
-            index = m_list->item(position)->data(EntryIndexRole).toInt();
+            index = m_model->entryIndex(position);
             m_selectedPosition = position;
         }))
         return;
@@ -381,16 +399,13 @@ void DatabaseEditor::DatabaseBox_Click()
 void DatabaseEditor::findTyped()
 {
     // A typed word stands for itself: the item chosen before is no longer the choice.
-    {
-        const QSignalBlocker quiet(m_list);
-        m_list->setCurrentRow(-1);
-    }
+    setCurrentRowQuietly(-1);
     const QString typed = m_search->text().trimmed();
     if (typed.isEmpty())
         return;
-    for (int i = 0; i < m_list->count(); ++i) {
-        if (m_list->item(i)->text().trimmed().startsWith(typed, Qt::CaseInsensitive)) {
-            m_list->scrollToItem(m_list->item(i), QAbstractItemView::PositionAtTop);
+    for (int i = 0; i < m_model->count(); ++i) {
+        if (m_model->text(i).trimmed().startsWith(typed, Qt::CaseInsensitive)) {
+            m_list->scrollTo(m_model->index(i), QAbstractItemView::PositionAtTop);
             return;
         }
     }
@@ -417,16 +432,13 @@ void DatabaseEditor::EditButton_Click()
     if (!m_edit->isEnabled() || m_inEditLayout)
         return;
     ErrorTrap trap = quietTrap("EditButton_Click");
-    trap.step([&] { FindListItem(m_search->text(), *m_list); });
-    const int position = selectedPosition();
-    if (position < 0) {
-        ui().beep();
+    const int position = searchedPosition(trap);
+    if (position < 0)
         return;
-    }
     trap.step([&] {
         ShowEditControls();
         m_editing = true;
-        m_editedEntry = m_list->item(position)->data(EntryIndexRole).toInt();
+        m_editedEntry = m_model->entryIndex(position);
         m_wordBox->setFocus();
     });
 }
@@ -454,7 +466,7 @@ void DatabaseEditor::OKButton_Click()
             // A new entry is a change even when nothing was typed for it.
             openList().ListChanged = -1;
         });
-        trap.step([&] { selectPosition(m_list->count() - 1); });
+        trap.step([&] { selectPosition(m_model->count() - 1); });
         trap.step([&] {
             ShowBrowseControls();
             m_add->setFocus();
@@ -465,10 +477,7 @@ void DatabaseEditor::OKButton_Click()
             openList().ListEntries[m_editedEntry] =
                 ListEntry{m_wordBox->text(), m_definitionBox->toPlainText(), 0};
         });
-        trap.step([&] {
-            if (QListWidgetItem *item = m_list->item(m_selectedPosition))
-                item->setText(m_wordBox->text());
-        });
+        trap.step([&] { m_model->setText(m_selectedPosition, m_wordBox->text()); });
         trap.step([&] {
             ShowBrowseControls();
             m_list->setFocus();
@@ -480,7 +489,7 @@ void DatabaseEditor::OKButton_Click()
 void DatabaseEditor::CancelButton_Click()
 {
     ShowBrowseControls();
-    if (m_list->count() == 0) {
+    if (m_model->count() == 0) {
         ClearBoxes();
         m_add->setFocus();
     } else if (selectedPosition() < 0) {
@@ -495,14 +504,11 @@ void DatabaseEditor::CancelButton_Click()
 void DatabaseEditor::DeleteButton_Click()
 {
     ErrorTrap trap = quietTrap("DeleteButton_Click");
-    trap.step([&] { FindListItem(m_search->text(), *m_list); });
-    const int position = selectedPosition();
-    if (position < 0) {
-        ui().beep();
+    const int position = searchedPosition(trap);
+    if (position < 0)
         return;
-    }
     trap.step([&] {
-        const int index = m_list->item(position)->data(EntryIndexRole).toInt();
+        const int index = m_model->entryIndex(position);
         openList().entryAt(index); // fails for an index outside the list
         openList().ListEntries[index].Deleted = -1;
         // A deletion is lost at the next load unless it is saved.
@@ -510,12 +516,13 @@ void DatabaseEditor::DeleteButton_Click()
     });
     trap.step([&] {
         {
-            const QSignalBlocker quiet(m_list);
-            delete m_list->takeItem(position);
-            m_list->setCurrentRow(-1);
+            // The view moves the choice off a removed row; that is not a click.
+            const QScopedValueRollback quiet(m_quietSelection, true);
+            m_model->removeAt(position);
+            selectPosition(-1);
         }
         const int next = position == 0 ? 0 : position - 1;
-        if (next < m_list->count()) {
+        if (next < m_model->count()) {
             selectPosition(next);
         } else {
             // Nothing is left to show; the deleted entry is not shown as if it were.
@@ -582,7 +589,7 @@ void DatabaseEditor::SaveMenu_Click()
     SaveDatabase(rows(), saveAlphabetically());
     m_list->setFocus();
     // The same place, not the same entry: the list has been read again in file order.
-    if (position >= 0 && position < m_list->count())
+    if (position >= 0 && position < m_model->count())
         selectPosition(position);
 }
 
@@ -705,15 +712,9 @@ void DatabaseEditor::CreateRecords(int first, int count)
     if (count <= 0)
         return;
     const QList<ListEntry> &entries = openList().ListEntries;
-    {
-        const QSignalBlocker quiet(m_list);
-        for (int i = first; i < first + count; ++i) {
-            auto *item = new QListWidgetItem(entries.at(i).Word);
-            item->setData(EntryIndexRole, i);
-            m_list->addItem(item);
-        }
-    }
-    selectPosition(m_list->count() - 1);
+    for (int i = first; i < first + count; ++i)
+        m_model->appendQuietly(entries.at(i).Word, i);
+    selectPosition(m_model->count() - 1);
     m_list->scrollToBottom();
 }
 
@@ -721,7 +722,7 @@ void DatabaseEditor::CreateRecords(int first, int count)
 
 void DatabaseEditor::resetWordListEditor()
 {
-    m_list->clear();
+    m_model->clear();
     ClearBoxes();
     m_wordLabel->clear();
     m_definitionLabel->clear();
@@ -730,7 +731,7 @@ void DatabaseEditor::resetWordListEditor()
 
 void DatabaseEditor::clearEditorLists()
 {
-    m_list->clear();
+    m_model->clear();
 }
 
 void DatabaseEditor::clearEditorTexts()
@@ -740,9 +741,8 @@ void DatabaseEditor::clearEditorTexts()
 
 void DatabaseEditor::addWordListRow(const QString &trimmedWord, int index)
 {
-    auto *item = new QListWidgetItem(trimmedWord);
-    item->setData(EntryIndexRole, index);
-    m_list->addItem(item);
+    // Shown in one step once the rows are read (selectFirstWordListRow, setPathLabels).
+    m_model->appendQuietly(trimmedWord, index);
 }
 
 void DatabaseEditor::selectFirstWordListRow()
@@ -757,6 +757,7 @@ void DatabaseEditor::hideWordListEditor()
 
 void DatabaseEditor::setPathLabels(const QString &path)
 {
+    m_model->publish();
     m_path->setText(path);
 }
 

@@ -9,11 +9,14 @@
 class QAction;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QPlainTextEdit;
 class QPushButton;
 
 namespace lexicard {
+
+class EntryListModel;
+class ErrorTrap;
 
 // The word list editor: browses, adds, changes and deletes the entries of the open word
 // list in place, and saves it. Its entry list is the one the list writer takes the live
@@ -88,7 +91,12 @@ private:
     void setLayout(bool editing);
 
     int selectedPosition() const;
+    // The row chosen after looking up the typed word; -1 (with a beep) for none.
+    int searchedPosition(ErrorTrap &trap);
     void selectPosition(int position);
+    // Makes `row` (-1: none) the chosen row, as a click does, without the selection
+    // handling running.
+    void setCurrentRowQuietly(int row);
     void findTyped();
     void setBoxText(QLineEdit *box, const QString &text);
     void setBoxText(QPlainTextEdit *box, const QString &text);
@@ -103,7 +111,8 @@ private:
     controls::ControlSet m_controls;
     QWidget *m_central = nullptr;
     QLineEdit *m_search = nullptr;
-    QListWidget *m_list = nullptr;
+    QListView *m_list = nullptr;
+    EntryListModel *m_model = nullptr;
     QLabel *m_wordLabel = nullptr;
     QLabel *m_definitionLabel = nullptr;
     QLabel *m_path = nullptr;
@@ -131,6 +140,7 @@ private:
     bool m_byProgram = false;    // texts put into the boxes by the program, not typed
     bool m_inEditLayout = false;
     bool m_lostToMessage = false;
+    bool m_quietSelection = false; // a change of the chosen row made by the program alone
 };
 
 } // namespace lexicard

@@ -24,7 +24,7 @@ const QList<Control> &databaseEditorControls()
          Follow{0, 0, 100, 0}},
         {Kind::LineEdit, QStringLiteral("DatabaseBoxText"), QString(), 240, 420, 1815, 315,
          QStringLiteral("Find a word"), Follow{0, 0, 40, 0}},
-        {Kind::List, QStringLiteral("DatabaseBox"), QString(), 240, 735, 1815, 2790,
+        {Kind::ListView, QStringLiteral("DatabaseBox"), QString(), 240, 735, 1815, 2790,
          QStringLiteral("Words"), list},
         {Kind::Label, QStringLiteral("Label1"), QStringLiteral("&Word"), 2400, 960, 1455, 255,
          QString(), right},

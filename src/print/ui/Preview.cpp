@@ -12,6 +12,7 @@
 #include "print/ui/PrintOptions.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -362,12 +363,27 @@ void Preview::RefreshPuzzle()
     d->building = true;
     ++d->builds;
     ErrorTrap trap(QStringLiteral("Preview.RefreshPuzzle"));
+    // A long build (thousands of pages) tells how far it has got in the caption and the
+    // status row. The window is repainted at most every 100 ms, without taking clicks
+    // or keys meanwhile, so that showing progress does not slow the build.
+    QElapsedTimer sinceShown;
+    sinceShown.start();
     trap.step([&] {
         BuildInput input = openListInput();
         input.missingPictures = &d->missingPictures;
+        input.caption = [&](const QString &text) {
+            setWindowTitle(text);
+            if (sinceShown.elapsed() < 100)
+                return;
+            d->statusLabel->setText(text);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            sinceShown.restart();
+        };
         d->counts = buildDocument(d->surface, d->set, d->options(), input);
     });
     d->building = false;
+    if (!d->activatedOnce)
+        setWindowTitle(QStringLiteral("Print Preview"));
     d->statusLabel->setText(overflowNote(d->counts));
     d->statusLabel->setToolTip(d->statusLabel->text());
     const int count = d->surface.pageCount();

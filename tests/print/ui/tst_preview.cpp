@@ -31,6 +31,7 @@ private slots:
     void zoomSteps();
     void pagingAndCaption_data();
     void pagingAndCaption();
+    void captionTellsBuildProgress();
     void pageKeys();
     void firstLastAndTypedPage();
     void overflowNoteInStatus_data();
@@ -204,6 +205,22 @@ void TestPreview::pagingAndCaption()
         QCOMPARE(m_preview->windowTitle(),
                  QStringLiteral("Print Preview: Page %1 of %2").arg(pages - 1).arg(pages));
     }
+}
+
+void TestPreview::captionTellsBuildProgress()
+{
+    openWordList(26);
+    m_options.flash = true;
+    QStringList titles;
+    m_set = flashSet(5);
+    m_preview = new Preview(m_set, [this] { return m_options; });
+    connect(m_preview, &QWidget::windowTitleChanged, [&](const QString &t) { titles << t; });
+    m_preview->show();
+    m_preview->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_preview));
+    QVERIFY2(titles.contains(QStringLiteral("Processing front of page 1 of 2")), qPrintable(titles.join(u'|')));
+    QVERIFY2(titles.contains(QStringLiteral("Processing back of page 2 of 2")), qPrintable(titles.join(u'|')));
+    QCOMPARE(m_preview->windowTitle(), QStringLiteral("Print Preview: Page 1 of 4"));
 }
 
 void TestPreview::pageKeys()

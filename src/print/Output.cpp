@@ -1,6 +1,7 @@
 #include "print/Output.h"
 
 #include "core/Failure.h"
+#include "print/PdfDocumentWriter.h"
 #include "print/PrintSurface.h"
 
 #include <QDir>
@@ -71,13 +72,13 @@ bool writePdf(const PrintSurface &surface, const QString &path, const QString &t
     return true;
 }
 
-bool writePdf(const PrintSurface &surface, const QString &path, const QString &title,
-              const QList<int> &pages, const PageGate &beforePage)
+namespace {
+
+// Qt's PDF engine draws what our own writer does not: pictures (metafiles as vectors)
+// and faces without TrueType outlines.
+bool writeWithPdfEngine(const PrintSurface &surface, const QString &path, const QString &title,
+                        const QList<int> &pages, const PageGate &beforePage)
 {
-    for (int page : pages)
-        if (page < 0 || page > surface.pageCount())
-            fail(failure::InvalidProcedureCall,
-                 QStringLiteral("Invalid procedure call: no page %1 in the document").arg(page));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         cannotWrite(path, file.errorString());
@@ -111,6 +112,49 @@ bool writePdf(const PrintSurface &surface, const QString &path, const QString &t
     if (!file.commit())
         cannotWrite(path, file.errorString());
     return true;
+}
+
+} // namespace
+
+bool writePdf(const PrintSurface &surface, const QString &path, const QString &title,
+              const QList<int> &pages, const PageGate &beforePage)
+{
+    for (int page : pages)
+        if (page < 0 || page > surface.pageCount())
+            fail(failure::InvalidProcedureCall,
+                 QStringLiteral("Invalid procedure call: no page %1 in the document").arg(page));
+    int approved = 0; // pages `beforePage` let through already
+    if (recordedPdfDraws(surface, pages)) {
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            cannotWrite(path, file.errorString());
+        const auto gate = [&] {
+            if (beforePage && !beforePage())
+                return false;
+            ++approved;
+            return true;
+        };
+        switch (writeRecordedPdf(surface, file, title, pages, gate)) {
+        case RecordedPdf::Written:
+            if (!file.commit())
+                cannotWrite(path, file.errorString());
+            return true;
+        case RecordedPdf::Stopped:
+            file.cancelWriting();
+            return false;
+        case RecordedPdf::NeedsPdfEngine:
+            file.cancelWriting();
+            break;
+        }
+    }
+    // Started again from the first page: the pages let through are not asked again.
+    return writeWithPdfEngine(surface, path, title, pages, [&] {
+        if (approved > 0) {
+            --approved;
+            return true;
+        }
+        return !beforePage || beforePage();
+    });
 }
 
 void writePdf(const PrintSurface &surface, const QString &path, const QString &title)

@@ -123,6 +123,15 @@ QString PrintSurface::pageHeader(int index) const
     return m_pages[std::size_t(index)].header;
 }
 
+QPointF PrintSurface::pageHeaderOrigin(int index) const
+{
+    const Page &page = m_pages[std::size_t(index)];
+    const SurfaceFont &hf = *m_fonts[std::size_t(m_headerFont)];
+    const double width = hf.width(page.header);
+    const double top = std::max(0.0, (page.headerTop - hf.height) / 2);
+    return QPointF((m_pageSize.width() - width) / 2, top + hf.ascent);
+}
+
 std::size_t PrintSurface::pageEnd(int index) const
 {
     return std::size_t(index) + 1 < m_pages.size() ? m_pages[std::size_t(index) + 1].firstItem
@@ -484,11 +493,8 @@ void PrintSurface::renderPage(QPainter &painter, int index, double scale) const
     const Page &page = m_pages[std::size_t(index)];
     painter.setPen(Qt::black);
     if (!page.header.isEmpty()) {
-        const SurfaceFont &hf = *m_fonts[std::size_t(m_headerFont)];
-        const double width = hf.width(page.header);
-        const double top = std::max(0.0, (page.headerTop - hf.height) / 2);
         painter.setFont(drawFont(m_headerFont));
-        painter.drawText(QPointF((m_pageSize.width() - width) / 2, top + hf.ascent), page.header);
+        painter.drawText(pageHeaderOrigin(index), page.header);
     }
 
     QPen pen(Qt::black);

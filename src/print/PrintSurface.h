@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QList>
+#include <QPointF>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -86,6 +87,9 @@ public:
 
     // Page header text of a page (empty for none), and its recorded items.
     QString pageHeader(int index) const;
+    // Where the header's base line starts (twips), and the font it is drawn in.
+    QPointF pageHeaderOrigin(int index) const;
+    int headerFont() const { return m_headerFont; }
     std::span<const SurfaceItem> pageItems(int index) const;
     const SurfaceFont &font(int index) const { return *m_fonts[std::size_t(index)]; }
     const QString &itemText(const SurfaceItem &item) const { return m_strings[item.ref]; }

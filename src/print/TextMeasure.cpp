@@ -45,6 +45,14 @@ bool TextMeasure::pairwise(char16_t c)
     }
 }
 
+bool TextMeasure::pairwise(QStringView text)
+{
+    for (const QChar c : text)
+        if (!pairwise(c.unicode()))
+            return false;
+    return true;
+}
+
 double TextMeasure::shapedWidth(QStringView text) const
 {
     return m_metrics.horizontalAdvance(text.toString());
@@ -89,9 +97,8 @@ double TextMeasure::kerning(char16_t a, char16_t b) const
 
 double TextMeasure::width(QStringView text) const
 {
-    for (const QChar c : text)
-        if (!pairwise(c.unicode()))
-            return shapedWidth(text);
+    if (!pairwise(text))
+        return shapedWidth(text);
     double total = 0;
     char16_t previous = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {

@@ -24,10 +24,15 @@ public:
     // The same, always through the font metrics (for comparison).
     double shapedWidth(QStringView text) const;
 
-private:
+    // The pieces of a pair-wise width, for drawing glyph by glyph at the places
+    // width() measures: whether `c` is laid out pair by pair, its advance, and the
+    // kerning between two adjacent characters (all in the metrics' units).
     static bool pairwise(char16_t c);
+    static bool pairwise(QStringView text);
     double advance(char16_t c) const;
     double kerning(char16_t a, char16_t b) const;
+
+private:
 
     QFontMetricsF m_metrics;
     // Latin-1 characters and their pairs in flat tables; NaN = not measured yet.

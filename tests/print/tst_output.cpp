@@ -38,6 +38,41 @@ QString pdfField(const QString &info, const QString &field)
     return {};
 }
 
+// Page `page` (1-based) of a PDF as poppler draws it.
+QImage pdfPage(const QString &pdf, int page, int dpi)
+{
+    const QString base = pdf + QStringLiteral("-page");
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi),
+                                     QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                     QString::number(page), QStringLiteral("-singlefile"), pdf, base});
+    return QImage(base + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+// Inked pixels of one image with no ink within a pixel of them in the other, both
+// ways: rasterisers round edges and base lines differently, but a glyph drawn
+// elsewhere, in another shape or not at all shows here.
+int inkDifference(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return a.width() * a.height();
+    const auto inked = [](const QImage &image, int x, int y) {
+        return x >= 0 && y >= 0 && x < image.width() && y < image.height() &&
+               qGray(image.pixel(x, y)) < 100;
+    };
+    const auto nearInk = [&](const QImage &image, int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (inked(image, x + dx, y + dy))
+                    return true;
+        return false;
+    };
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            differing += (inked(a, x, y) && !nearInk(b, x, y)) || (inked(b, x, y) && !nearInk(a, x, y));
+    return differing;
+}
+
 // A flash document of `entries` entries, 5 × 5.
 BuildResult flashDocument(PrintSurface &surface, const QList<ListEntry> &list)
 {
@@ -57,7 +92,11 @@ private slots:
     void pdfOfNoPagesFails();
     void pdfReportsProgressAndStopsWithoutAFile();
     void unwritableFileFailsAndLeavesNothing();
+    void textOfAnyScriptPrints_data();
     void textOfAnyScriptPrints();
+    void pdfPageLooksLikeThePreview_data();
+    void pdfPageLooksLikeThePreview();
+    void blankPagesAndProgressWhenQtsEngineTakesOver();
     void fontWithoutTheScriptFallsBack_data();
     void fontWithoutTheScriptFallsBack();
     void metafilesStayVectorsBitmapsStayImages();
@@ -170,20 +209,131 @@ void OutputTest::unwritableFileFailsAndLeavesNothing()
     QVERIFY(!QFile::exists(pdf));
 }
 
+void OutputTest::textOfAnyScriptPrints_data()
+{
+    QTest::addColumn<QList<ListEntry>>("list");
+    QTest::newRow("Latin, Greek, Cyrillic")
+        << QList<ListEntry>{{"Ärger straße", "Ελληνικά", 0}, {"слово", "Русский", 0}};
+    QTest::newRow("Arabic, shaped") << QList<ListEntry>{{"كتاب جميل", "book", 0}};
+    // Noto Sans CJK has PostScript outlines: embedded as TrueType ones.
+    QTest::newRow("Chinese and Japanese")
+        << QList<ListEntry>{{"λέξη", "Ελληνικά", 0}, {"漢字", "かなカナ", 0}};
+}
+
 void OutputTest::textOfAnyScriptPrints()
 {
+    QFETCH(QList<ListEntry>, list);
     TempStore store;
     ScriptedUi ui;
-    const QList<ListEntry> list{
-        {"λέξη", "Ελληνικά", 0}, {"слово", "Русский", 0}, {"漢字", "かなカナ", 0}};
     PrintSurface surface;
     flashDocument(surface, list);
     const QString pdf = m_dir.filePath(QStringLiteral("scripts.pdf"));
     writePdf(surface, pdf, QString());
-    const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    for (const ListEntry &e : list) {
-        QVERIFY2(text.contains(e.Word), qPrintable(text));
-        QVERIFY2(text.contains(e.Definition), qPrintable(text));
+    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+    QCOMPARE(pdfField(info, QStringLiteral("Producer")), QStringLiteral("Lexicard")); // our writer
+    QCOMPARE(pdfField(info, QStringLiteral("Pages")), QStringLiteral("2"));
+    const QString fonts = run(QStringLiteral("pdffonts"), {pdf});
+    for (const QString &line : fonts.split(QLatin1Char('\n')).mid(2))
+        if (!line.isEmpty())
+            QVERIFY2(line.contains(QStringLiteral(" yes ")), qPrintable(fonts)); // embedded
+    // Arabic comes back in presentation forms.
+    const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})
+                             .normalized(QString::NormalizationForm_KC);
+    for (const ListEntry &e : list)
+        for (const QString &word : (e.Word + QLatin1Char(' ') + e.Definition).split(QLatin1Char(' ')))
+            QVERIFY2(text.contains(word), qPrintable(text));
+}
+
+void OutputTest::pdfPageLooksLikeThePreview_data()
+{
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<QString>("producer");
+    QTest::newRow("upright") << false << "Lexicard";
+    // Noto Sans Mono has no italic face: Qt's engine slants it.
+    QTest::newRow("a family without italics") << true << "Qt";
+}
+
+// Our writer places glyphs where the preview draws them: kerning, accents made of
+// parts, joined Arabic letters, converted outlines, underlines, lines and the header.
+void OutputTest::pdfPageLooksLikeThePreview()
+{
+    QFETCH(bool, italic);
+    QFETCH(QString, producer);
+    PrintSurface surface;
+    surface.setHeader(QStringLiteral("Header of the page"));
+    const struct
+    {
+        const char *family;
+        double size;
+        bool underline;
+        QString text;
+    } texts[] = {
+        {"Arial", 28, false, QStringLiteral("AVATAR Wave To Ta")},
+        {"Liberation Serif", 28, true, QStringLiteral("Ärger straße Ñandú")},
+        {"DejaVu Sans", 28, false, QStringLiteral("كتاب جميل Ελληνικά")},
+        {"Noto Sans CJK JP", 28, false, QStringLiteral("漢字かなカナ")}, // PostScript outlines
+        {"DejaVu Serif", 20, false, QStringLiteral("a paragraph long enough to wrap onto a "
+                                                   "second line and then onto a third one")},
+        {"Noto Sans Mono", 20, false, QStringLiteral("monospaced text")},
+    };
+    int y = 1440;
+    for (const auto &t : texts) {
+        const QString family = QString::fromLatin1(t.family);
+        surface.setFont(family, t.size, false, italic && family == QStringLiteral("Noto Sans Mono"),
+                        t.underline);
+        surface.setCurrentY(y);
+        surface.setCurrentX(1440);
+        surface.paragraph(t.text);
+        y = surface.currentY() + 360;
+    }
+    surface.setPenWidth(45);
+    surface.line(1440, y, 10800, y);
+    surface.line(1440, y, 1440, y + 2000);
+    const QString pdf = m_dir.filePath(QStringLiteral("look.pdf"));
+    writePdf(surface, pdf, QString());
+    QVERIFY(pdfField(run(QStringLiteral("pdfinfo"), {pdf}), QStringLiteral("Producer"))
+                .startsWith(producer));
+
+    const QImage drawn = pdfPage(pdf, 1, 72);
+    const QImage preview = renderPageImage(surface, 0, 72);
+    QCOMPARE(drawn.size(), preview.size());
+    int ink = 0;
+    for (int py = 0; py < preview.height(); ++py)
+        for (int px = 0; px < preview.width(); ++px)
+            ink += qGray(preview.pixel(px, py)) < 100;
+    QVERIFY(ink > 2000);
+    QVERIFY2(inkDifference(drawn, preview) < ink / 100,
+             qPrintable(QStringLiteral("%1 of %2").arg(inkDifference(drawn, preview)).arg(ink)));
+}
+
+// A face our writer does not draw itself hands the document to Qt's PDF engine from
+// the first page: pages already let through are not asked again, blank pages stay blank.
+void OutputTest::blankPagesAndProgressWhenQtsEngineTakesOver()
+{
+    for (const bool italic : {false, true}) { // Noto Sans Mono has no italic face
+        PrintSurface surface;
+        surface.setFont(QStringLiteral("Noto Sans Mono"), 14, false, italic);
+        surface.text(QStringLiteral("word"));
+        surface.newPage();
+        surface.text(QStringLiteral("definition"));
+        const QString pdf = m_dir.filePath(QStringLiteral("blank.pdf"));
+        int asked = 0;
+        QVERIFY(writePdf(surface, pdf, QString(), {1, 0, 2, 0}, [&] { return ++asked > 0; }));
+        QCOMPARE(asked, 4);
+        const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+        QCOMPARE(pdfField(info, QStringLiteral("Pages")), QStringLiteral("4"));
+        QCOMPARE(pdfField(info, QStringLiteral("Producer")).startsWith(QStringLiteral("Qt")), italic);
+        const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY2(text.contains(QStringLiteral("word")) && text.contains(QStringLiteral("definition")),
+                 qPrintable(text));
+        QCOMPARE(pdfPage(pdf, 2, 20), pdfPage(pdf, 4, 20)); // both blank
+        QVERIFY(pdfPage(pdf, 2, 20) != pdfPage(pdf, 1, 20));
+
+        asked = 0;
+        QFile::remove(pdf);
+        QVERIFY(!writePdf(surface, pdf, QString(), {1, 0, 2, 0}, [&] { return ++asked < 3; }));
+        QCOMPARE(asked, 3);
+        QVERIFY(!QFile::exists(pdf));
     }
 }
 

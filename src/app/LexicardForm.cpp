@@ -126,7 +126,7 @@ void LexicardForm::buildControls()
 {
     m_central = new QWidget(this);
     setCentralWidget(m_central);
-    lexicard::buildControls(m_central, mainform::controls());
+    controls::ControlSet().build(m_central, mainform::controls());
 
     m_fileLabel = control<QLabel>("FileLabel");
     m_countLabel = control<QLabel>("CountLabel");
@@ -513,7 +513,10 @@ void LexicardForm::showCountAndCaptions(short kind, short entryCount)
     const QString front = pictures ? QStringLiteral("captions") : QStringLiteral("words");
     const QString back = pictures ? QStringLiteral("pictures") : QStringLiteral("definitions");
     auto caption = [this](const char *name, const QString &text) {
-        findChild<QRadioButton *>(QString::fromLatin1(name))->setText(text);
+        auto *option = findChild<QRadioButton *>(QString::fromLatin1(name));
+        option->setText(text);
+        // The table named it by its first caption.
+        option->setAccessibleName(text);
     };
     caption("PrintWordsOption", QStringLiteral("Print %1 on bingo cards").arg(front));
     caption("PrintDefsOption", QStringLiteral("Print %1 on bingo cards").arg(back));

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "widgets/ControlTable.h"
-
-#include <span>
+#include "widgets/ControlSet.h"
 
 namespace lexicard::mainform {
 
 // The main window's controls in both modes, in twips; LexicardForm builds them from
 // this table and keeps only their behaviour.
-std::span<const ControlRow> controls();
+const QList<controls::Control> &controls();
 
 inline constexpr int FormWidth = 6735;
 inline constexpr int FlashOptionsTop = 2940;

@@ -1,9 +1,12 @@
 #include "widgets/ControlSet.h"
 
+#include "widgets/PathLabel.h"
 #include "widgets/Twips.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -11,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTreeView>
 
 namespace lexicard::controls {
 
@@ -34,6 +38,19 @@ QWidget *make(const Control &c, QWidget *parent)
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return label;
     }
+    case Kind::Caption:
+        return new QLabel(c.caption, parent);
+    case Kind::PlainLabel: {
+        auto *label = new QLabel(c.caption, parent);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return label;
+    }
+    case Kind::PathLabel:
+        return new PathLabel(c.caption, parent);
+    case Kind::Frame:
+        return new QGroupBox(c.caption, parent);
     case Kind::Line: {
         auto *line = new QFrame(parent);
         line->setFrameShape(QFrame::HLine);
@@ -62,12 +79,19 @@ QWidget *make(const Control &c, QWidget *parent)
         list->setUniformItemSizes(true);
         return list;
     }
+    case Kind::Tree:
+        return new QTreeView(parent);
+    case Kind::ComboBox:
+        return new QComboBox(parent);
     case Kind::Button:
         return new QPushButton(c.caption, parent);
     case Kind::Check:
         return new QCheckBox(c.caption, parent);
     case Kind::Option:
         return new QRadioButton(c.caption, parent);
+    case Kind::Custom:
+        Q_ASSERT_X(c.make, "controls::make", qPrintable(c.name));
+        return c.make(parent);
     }
     return nullptr;
 }
@@ -78,12 +102,20 @@ void ControlSet::build(QWidget *parent, const QList<Control> &table)
 {
     m_table = table;
     QWidget *previous = nullptr;
+    QLabel *pendingBuddy = nullptr;
     for (const Control &c : table) {
-        QWidget *w = make(c, parent);
+        QWidget *holder = c.frame.isEmpty() ? parent : m_widgets.value(c.frame);
+        Q_ASSERT_X(holder, "ControlSet::build", qPrintable(c.frame));
+        QWidget *w = make(c, holder);
         w->setObjectName(c.name);
         w->setAccessibleName(c.accessibleName.isEmpty() ? plainCaption(c.caption)
                                                         : c.accessibleName);
         twips::place(w, c.left, c.top, c.width, c.height);
+        if (!c.visible)
+            w->hide();
+        if (pendingBuddy && c.kind == Kind::LineEdit)
+            pendingBuddy->setBuddy(w);
+        pendingBuddy = c.kind == Kind::Caption ? static_cast<QLabel *>(w) : nullptr;
         if (w->focusPolicy() != Qt::NoFocus) {
             if (previous)
                 QWidget::setTabOrder(previous, w);

@@ -6,18 +6,27 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 namespace lexicard::controls {
 
 enum class Kind {
-    Label,    // text; word-wrapped, top-aligned when taller than one line
-    Line,     // a sunken horizontal line
-    LineEdit, // one-line text box
-    TextEdit, // several lines, vertical scroll bar
-    List,     // list box
-    ListView, // list box over a model the window sets
+    Label,      // text; word-wrapped, top-aligned when taller than one line
+    Caption,    // one line of text as Qt aligns it; directly before a LineEdit, its buddy
+    PlainLabel, // text from a file, never read as rich text; word-wrapped, from the top
+    PathLabel,  // a path in one line, shortened in the middle (PathLabel)
+    Frame,      // a captioned group box; later rows name it as their frame
+    Line,       // a sunken horizontal line
+    LineEdit,   // one-line text box
+    TextEdit,   // several lines, vertical scroll bar
+    List,       // list box
+    ListView,   // list box over a model the window sets
+    Tree,       // tree over a model the window sets
+    ComboBox,   // drop-down list
     Button,
     Check,
     Option,
+    Custom, // made by the row's `make`: a widget only the window knows
 };
 
 // How a control follows a window enlarged beyond its design size: the share, in
@@ -31,7 +40,8 @@ struct Follow
     int height = 0;
 };
 
-// One row of a window's control table: place and size in twips.
+// One row of a window's control table: place and size in twips, relative to its frame
+// (or to the parent the table is built in when `frame` is empty).
 struct Control
 {
     Kind kind;
@@ -43,6 +53,9 @@ struct Control
     int height;
     QString accessibleName = {}; // empty: the caption without '&'
     Follow follow = {};
+    QString frame = {}; // name of an earlier Frame row it sits in
+    bool visible = true;
+    std::function<QWidget *(QWidget *parent)> make = {}; // for Kind::Custom
 };
 
 // The controls a table made, by name, and their placing when the window grows.

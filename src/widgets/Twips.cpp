@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSize>
 #include <QWidget>
 #include <cmath>
 
@@ -32,6 +33,11 @@ int toPixelsX(int twips)
 int toPixelsY(int twips)
 {
     return convert(twips, false);
+}
+
+QSize toPixels(QSize twips)
+{
+    return {toPixelsX(twips.width()), toPixelsY(twips.height())};
 }
 
 void place(QWidget *w, int left, int top, int width, int height)

@@ -1,5 +1,6 @@
 #pragma once
 
+class QSize;
 class QWidget;
 
 namespace lexicard::twips {
@@ -8,6 +9,9 @@ namespace lexicard::twips {
 // screen's logical DPI: 15 twips per pixel at 96 DPI.
 int toPixelsX(int twips);
 int toPixelsY(int twips);
+
+// A size in twips in pixels.
+QSize toPixels(QSize twips);
 
 // Places `w` inside its parent; all four values in twips.
 void place(QWidget *w, int left, int top, int width, int height);

@@ -5,7 +5,7 @@
 #include "core/ListFileDialog.h"
 #include "core/UserInterface.h"
 #include "editors/WordTransfer.h"
-#include "editors/ui/TransferControls.h"
+#include "editors/ui/TransferLayout.h"
 #include "lists/OpenList.h"
 #include "widgets/Centre.h"
 #include "widgets/Twips.h"
@@ -52,12 +52,13 @@ CreateNewList::CreateNewList(QWidget *parent)
     designFont.setPointSizeF(8.25);
     setFont(designFont);
 
-    const auto made = transferui::build(transferui::newListControls(), this);
-    m_options[0] = qobject_cast<QRadioButton *>(made.value(QStringLiteral("CreateOption0")));
-    m_options[1] = qobject_cast<QRadioButton *>(made.value(QStringLiteral("CreateOption1")));
+    controls::ControlSet made;
+    made.build(this, transferui::newListControls());
+    m_options[0] = made.get<QRadioButton>(QStringLiteral("CreateOption0"));
+    m_options[1] = made.get<QRadioButton>(QStringLiteral("CreateOption1"));
     m_options[0]->setChecked(true);
-    auto *ok = qobject_cast<QPushButton *>(made.value(QStringLiteral("OKCommand")));
-    auto *cancel = qobject_cast<QPushButton *>(made.value(QStringLiteral("CancelCommand")));
+    auto *ok = made.get<QPushButton>(QStringLiteral("OKCommand"));
+    auto *cancel = made.get<QPushButton>(QStringLiteral("CancelCommand"));
     ok->setDefault(true);
     setTabOrder(m_options[0], m_options[1]);
     setTabOrder(m_options[1], ok);

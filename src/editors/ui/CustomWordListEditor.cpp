@@ -7,10 +7,11 @@
 #include "core/UserInterface.h"
 #include "editors/TransferOptions.h"
 #include "editors/ui/ListBoxes.h"
-#include "editors/ui/TransferControls.h"
+#include "editors/ui/TransferLayout.h"
 #include "lists/LegacyConversion.h"
 #include "lists/ListFileFormat.h"
 #include "widgets/Centre.h"
+#include "widgets/PathLabel.h"
 #include "widgets/Twips.h"
 
 #include <QCloseEvent>
@@ -65,21 +66,20 @@ CustomWordListEditor::CustomWordListEditor(QWidget *parent) : QMainWindow(parent
 
     auto *central = new QWidget(this);
     setCentralWidget(central);
-    m_controls = transferui::build(transferui::transferControls(), central);
-    m_source = qobject_cast<QListWidget *>(m_controls.value(QStringLiteral("DatabaseListBox")));
-    m_destination =
-        qobject_cast<QListWidget *>(m_controls.value(QStringLiteral("CustomWordListBox")));
-    m_add = qobject_cast<QPushButton *>(m_controls.value(QStringLiteral("AddButton")));
-    m_delete = qobject_cast<QPushButton *>(m_controls.value(QStringLiteral("DeleteButton")));
-    m_sourceName =
-        static_cast<transferui::PathLabel *>(m_controls.value(QStringLiteral("SourceName")));
+    m_controls.build(central, transferui::transferControls());
+    m_source = m_controls.get<QListWidget>(QStringLiteral("DatabaseListBox"));
+    m_destination = m_controls.get<QListWidget>(QStringLiteral("CustomWordListBox"));
+    for (QListWidget *list : {m_source, m_destination})
+        list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_add = m_controls.get<QPushButton>(QStringLiteral("AddButton"));
+    m_delete = m_controls.get<QPushButton>(QStringLiteral("DeleteButton"));
+    m_sourceName = static_cast<PathLabel *>(m_controls.widget(QStringLiteral("SourceName")));
     m_destinationName =
-        static_cast<transferui::PathLabel *>(m_controls.value(QStringLiteral("DestinationName")));
-    auto *save = qobject_cast<QPushButton *>(m_controls.value(QStringLiteral("OKCommand")));
-    auto *cancel = qobject_cast<QPushButton *>(m_controls.value(QStringLiteral("CancelCommand")));
-    qobject_cast<QLabel *>(m_controls.value(QStringLiteral("SourceLabel")))->setBuddy(m_source);
-    qobject_cast<QLabel *>(m_controls.value(QStringLiteral("DestinationLabel")))
-        ->setBuddy(m_destination);
+        static_cast<PathLabel *>(m_controls.widget(QStringLiteral("DestinationName")));
+    auto *save = m_controls.get<QPushButton>(QStringLiteral("OKCommand"));
+    auto *cancel = m_controls.get<QPushButton>(QStringLiteral("CancelCommand"));
+    m_controls.get<QLabel>(QStringLiteral("SourceLabel"))->setBuddy(m_source);
+    m_controls.get<QLabel>(QStringLiteral("DestinationLabel"))->setBuddy(m_destination);
     m_add->setEnabled(false);
     m_delete->setEnabled(false);
     setTabOrder(m_source, m_add);
@@ -777,14 +777,15 @@ void CustomWordListEditor::layoutControls()
 
     const int margin = px(TransferMargin);
     const int commandLeft = w - margin - px(TransferCommandWidth);
-    m_controls.value(QStringLiteral("Line1"))->setGeometry(0, 0, w, py(30));
+    m_controls.widget(QStringLiteral("Line1"))->setGeometry(0, 0, w, py(30));
     for (const char *name : {"OKCommand", "CancelCommand"}) {
-        QWidget *button = m_controls.value(QString::fromLatin1(name));
+        QWidget *button = m_controls.widget(QString::fromLatin1(name));
         button->move(commandLeft, button->y());
     }
-    QWidget *frame = m_controls.value(QStringLiteral("Frame1"));
+    QWidget *frame = m_controls.widget(QStringLiteral("Frame1"));
     frame->resize(std::max(px(3000), commandLeft - px(60) - frame->x()), frame->height());
-    for (QWidget *name : {static_cast<QWidget *>(m_sourceName), static_cast<QWidget *>(m_destinationName)})
+    for (QWidget *name :
+         {static_cast<QWidget *>(m_sourceName), static_cast<QWidget *>(m_destinationName)})
         name->resize(std::max(px(600), frame->width() - name->x() - px(120)), name->height());
 
     const int listWidth = (w - 2 * margin - px(TransferListGap)) / 2;
@@ -794,8 +795,9 @@ void CustomWordListEditor::layoutControls()
     const int rightLeft = margin + listWidth + px(TransferListGap);
     m_source->setGeometry(margin, listTop, listWidth, listHeight);
     m_destination->setGeometry(rightLeft, listTop, listWidth, listHeight);
-    m_controls.value(QStringLiteral("SourceLabel"))->move(margin, m_controls.value(QStringLiteral("SourceLabel"))->y());
-    QWidget *destinationLabel = m_controls.value(QStringLiteral("DestinationLabel"));
+    m_controls.widget(QStringLiteral("SourceLabel"))
+        ->move(margin, m_controls.widget(QStringLiteral("SourceLabel"))->y());
+    QWidget *destinationLabel = m_controls.widget(QStringLiteral("DestinationLabel"));
     destinationLabel->move(rightLeft, destinationLabel->y());
     const int buttonTop = listTop + listHeight + py(120);
     m_add->move(margin, buttonTop);

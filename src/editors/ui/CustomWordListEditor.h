@@ -2,6 +2,7 @@
 
 #include "editors/WordTransfer.h"
 #include "lists/OpenList.h"
+#include "widgets/ControlSet.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -12,9 +13,7 @@ class QPushButton;
 
 namespace lexicard {
 
-namespace transferui {
 class PathLabel;
-}
 
 // "Word Transfer": copies chosen entries of the open list (the source) into a second
 // word list (the destination, DestinationListPath) and saves it. Created once, then
@@ -92,13 +91,13 @@ private:
     void dropUnsavedMark();
 
     WordTransfer m_transfer;
-    QHash<QString, QWidget *> m_controls;
+    controls::ControlSet m_controls;
     QListWidget *m_source = nullptr;
     QListWidget *m_destination = nullptr;
     QPushButton *m_add = nullptr;
     QPushButton *m_delete = nullptr;
-    transferui::PathLabel *m_sourceName = nullptr;
-    transferui::PathLabel *m_destinationName = nullptr;
+    PathLabel *m_sourceName = nullptr;
+    PathLabel *m_destinationName = nullptr;
     QAction *m_saveAlpha = nullptr;
     QAction *m_saveEntry = nullptr;
     // Added or deleted since the destination was read or saved.

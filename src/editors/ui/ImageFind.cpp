@@ -2,7 +2,6 @@
 
 #include "core/ErrorTrap.h"
 #include "editors/PictureFiles.h"
-#include "editors/ui/PictureControls.h"
 #include "editors/ui/PictureBox.h"
 #include "editors/ui/PictureListEditor.h"
 #include "editors/ui/PictureListLayout.h"
@@ -10,6 +9,7 @@
 #include "print/PicturePaths.h"
 #include "print/Pictures.h"
 #include "widgets/Centre.h"
+#include "widgets/Twips.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -29,14 +29,15 @@ ImageFind::ImageFind(PictureListEditor &editor) : QDialog(&editor), m_editor(edi
     setObjectName(QStringLiteral("ImageFind"));
     setWindowTitle(QStringLiteral("Select Image"));
     setModal(false);
-    m_controls = new pictureui::ControlSet(this, layout::imageFind(), layout::imageFindSize());
-    const pictureui::ControlSet &c = *m_controls;
-    m_preview = c.get<PictureBox>("Image1");
-    m_places = c.get<QComboBox>("Drive1");
-    m_tree = c.get<QTreeView>("Dir1");
-    m_fileList = c.get<QListView>("File1");
-    m_supported = c.get<QRadioButton>("ImageFilesOption");
-    auto *ok = c.get<QPushButton>("OKCommand");
+    m_controls.build(this, layout::imageFind());
+    setMinimumSize(twips::toPixels(layout::imageFindSize()));
+    const controls::ControlSet &c = m_controls;
+    m_preview = c.get<PictureBox>(QStringLiteral("Image1"));
+    m_places = c.get<QComboBox>(QStringLiteral("Drive1"));
+    m_tree = c.get<QTreeView>(QStringLiteral("Dir1"));
+    m_fileList = c.get<QListView>(QStringLiteral("File1"));
+    m_supported = c.get<QRadioButton>(QStringLiteral("ImageFilesOption"));
+    auto *ok = c.get<QPushButton>(QStringLiteral("OKCommand"));
     ok->setDefault(true);
     m_supported->setChecked(true);
 
@@ -76,7 +77,7 @@ ImageFind::ImageFind(PictureListEditor &editor) : QDialog(&editor), m_editor(edi
             [this](const QModelIndex &index) { File1_DblClick(index.data().toString()); });
     // From the keyboard: arrows choose a file, Enter reaches OK, the default button.
     connect(ok, &QPushButton::clicked, this, &ImageFind::OKCommand_Click);
-    connect(c.get<QPushButton>("CancelCommand"), &QPushButton::clicked, this,
+    connect(c.get<QPushButton>(QStringLiteral("CancelCommand")), &QPushButton::clicked, this,
             &ImageFind::CancelCommand_Click);
 
     resize(minimumSize());
@@ -265,7 +266,7 @@ void ImageFind::reject()
 void ImageFind::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
-    m_controls->follow(size());
+    m_controls.follow(size() - twips::toPixels(layout::imageFindSize()));
 }
 
 } // namespace lexicard

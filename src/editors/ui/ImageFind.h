@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/ControlSet.h"
+
 #include <QDialog>
 
 class QComboBox;
@@ -12,9 +14,6 @@ namespace lexicard {
 
 class PictureBox;
 class PictureListEditor;
-namespace pictureui {
-class ControlSet;
-}
 
 // "Select Image": a small file browser with a preview, from which the person picks
 // the picture of the entry being added or edited. Made once and then shown and
@@ -59,7 +58,7 @@ private:
     QString selectedFileName() const;
 
     PictureListEditor &m_editor;
-    pictureui::ControlSet *m_controls = nullptr;
+    controls::ControlSet m_controls;
     PictureBox *m_preview = nullptr;
     QComboBox *m_places = nullptr;
     QTreeView *m_tree = nullptr;

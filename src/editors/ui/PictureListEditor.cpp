@@ -5,7 +5,6 @@
 #include "core/HelpTopics.h"
 #include "core/ListFileDialog.h"
 #include "core/UserInterface.h"
-#include "editors/ui/PictureControls.h"
 #include "editors/ui/ImageFind.h"
 #include "editors/ui/ListBoxes.h"
 #include "editors/ui/PictureBox.h"
@@ -13,6 +12,7 @@
 #include "lists/Collation.h"
 #include "lists/ListWriters.h"
 #include "widgets/Centre.h"
+#include "widgets/Twips.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -55,28 +55,28 @@ PictureListEditor::PictureListEditor(QWidget *parent) : QMainWindow(parent)
 
     auto *central = new QWidget(this);
     setCentralWidget(central);
-    m_controls = new pictureui::ControlSet(central, layout::pictureListEditor(),
-                                          layout::pictureListEditorSize());
-    const pictureui::ControlSet &c = *m_controls;
-    m_list = c.get<QListWidget>("DatabaseBox");
-    m_search = c.get<QLineEdit>("DatabaseBoxText");
-    m_wordBox = c.get<QLineEdit>("WordBox");
-    m_definitionBox = c.get<QLineEdit>("DefinitionBox");
-    m_wordLabel = c.get<QLabel>("WordLabel");
-    m_definitionLabel = c.get<QLabel>("DefinitionLabel");
-    m_pathLabel = c.get<QLabel>("Label4");
-    m_preview = c.get<PictureBox>("Image1");
-    m_add = c.get<QPushButton>("AddButton");
-    m_edit = c.get<QPushButton>("EditButton");
-    m_delete = c.get<QPushButton>("DeleteButton");
-    m_ok = c.get<QPushButton>("OKButton");
-    m_cancel = c.get<QPushButton>("CancelButton");
-    m_browse = c.get<QPushButton>("Command1");
+    m_controls.build(central, layout::pictureListEditor());
+    central->setMinimumSize(twips::toPixels(layout::pictureListEditorSize()));
+    const controls::ControlSet &c = m_controls;
+    m_list = c.get<QListWidget>(QStringLiteral("DatabaseBox"));
+    m_search = c.get<QLineEdit>(QStringLiteral("DatabaseBoxText"));
+    m_wordBox = c.get<QLineEdit>(QStringLiteral("WordBox"));
+    m_definitionBox = c.get<QLineEdit>(QStringLiteral("DefinitionBox"));
+    m_wordLabel = c.get<QLabel>(QStringLiteral("WordLabel"));
+    m_definitionLabel = c.get<QLabel>(QStringLiteral("DefinitionLabel"));
+    m_pathLabel = c.get<QLabel>(QStringLiteral("Label4"));
+    m_preview = c.get<PictureBox>(QStringLiteral("Image1"));
+    m_add = c.get<QPushButton>(QStringLiteral("AddButton"));
+    m_edit = c.get<QPushButton>(QStringLiteral("EditButton"));
+    m_delete = c.get<QPushButton>(QStringLiteral("DeleteButton"));
+    m_ok = c.get<QPushButton>(QStringLiteral("OKButton"));
+    m_cancel = c.get<QPushButton>(QStringLiteral("CancelButton"));
+    m_browse = c.get<QPushButton>(QStringLiteral("Command1"));
     m_search->setProperty(TagProperty, searchTag);
     m_list->setProperty(TagProperty, searchTag);
     m_wordLabel->setBuddy(m_wordBox);
-    c.get<QLabel>("Label1")->setBuddy(m_wordBox);
-    c.get<QLabel>("Label2")->setBuddy(m_definitionBox);
+    c.get<QLabel>(QStringLiteral("Label1"))->setBuddy(m_wordBox);
+    c.get<QLabel>(QStringLiteral("Label2"))->setBuddy(m_definitionBox);
     setTabOrder(m_search, m_list);
 
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
@@ -106,9 +106,9 @@ PictureListEditor::PictureListEditor(QWidget *parent) : QMainWindow(parent)
     connect(m_ok, &QPushButton::clicked, this, &PictureListEditor::OKButton_Click);
     connect(m_cancel, &QPushButton::clicked, this, &PictureListEditor::CancelButton_Click);
     connect(m_browse, &QPushButton::clicked, this, &PictureListEditor::Command1_Click);
-    connect(c.get<QPushButton>("OKCommand"), &QPushButton::clicked, this,
+    connect(c.get<QPushButton>(QStringLiteral("OKCommand")), &QPushButton::clicked, this,
             &PictureListEditor::ExitMenu_Click);
-    connect(c.get<QPushButton>("CancelCommand"), &QPushButton::clicked, this,
+    connect(c.get<QPushButton>(QStringLiteral("CancelCommand")), &QPushButton::clicked, this,
             &PictureListEditor::CancelCommand_Click);
     connect(m_list, &QListWidget::itemSelectionChanged, this,
             &PictureListEditor::selectionChanged);
@@ -624,7 +624,8 @@ void PictureListEditor::closeEvent(QCloseEvent *event)
 void PictureListEditor::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    m_controls->follow(centralWidget()->size());
+    m_controls.follow(centralWidget()->size() -
+                       twips::toPixels(layout::pictureListEditorSize()));
 }
 
 } // namespace lexicard

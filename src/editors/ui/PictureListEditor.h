@@ -3,6 +3,7 @@
 #include "editors/NewPictureList.h"
 #include "lists/OpenList.h"
 #include "print/Pictures.h"
+#include "widgets/ControlSet.h"
 
 #include <QMainWindow>
 
@@ -15,9 +16,6 @@ namespace lexicard {
 
 class ImageFind;
 class PictureBox;
-namespace pictureui {
-class ControlSet;
-}
 
 // "Picture List Editor": browses, adds, changes and deletes the entries of the open
 // picture list with a preview of each picture, saves the list and opens another.
@@ -94,7 +92,7 @@ private:
     int selectedRow() const;
     void removeItemOf(int index);
 
-    pictureui::ControlSet *m_controls = nullptr;
+    controls::ControlSet m_controls;
     QListWidget *m_list = nullptr;
     QLineEdit *m_search = nullptr;
     QLineEdit *m_wordBox = nullptr;

@@ -1,0 +1,88 @@
+#include "editors/ui/TransferLayout.h"
+
+namespace lexicard::transferui {
+
+using controls::Control;
+using controls::Kind;
+
+const QList<Control> &newListControls()
+{
+    static const QList<Control> table = {
+        {Kind::Option, QStringLiteral("CreateOption0"), QStringLiteral("Create by entering words"),
+         480, 420, 3975, 285},
+        {Kind::Option, QStringLiteral("CreateOption1"),
+         QStringLiteral("Create by transferring words from another word list"), 480, 720, 4140,
+         285},
+        {Kind::Button, QStringLiteral("OKCommand"), QStringLiteral("OK"), 4740, 120, 1200, 375},
+        {Kind::Button, QStringLiteral("CancelCommand"), QStringLiteral("Cancel"), 4740, 600, 1200,
+         375},
+    };
+    return table;
+}
+
+const QList<Control> &transferControls()
+{
+    static const QList<Control> table = {
+        {Kind::Line, QStringLiteral("Line1"), {}, 0, 0, TransferWidth, 30},
+        {Kind::Frame, QStringLiteral("Frame1"), {}, 120, 90, 5520, 900},
+        {Kind::Caption,
+         QStringLiteral("SourceCaption"),
+         QStringLiteral("Source Word List:"),
+         120,
+         180,
+         1860,
+         255,
+         {},
+         {},
+         QStringLiteral("Frame1")},
+        {Kind::PathLabel,
+         QStringLiteral("SourceName"),
+         {},
+         2040,
+         180,
+         3360,
+         255,
+         QStringLiteral("Source word list file"),
+         {},
+         QStringLiteral("Frame1")},
+        {Kind::Caption,
+         QStringLiteral("DestinationCaption"),
+         QStringLiteral("Destination Word List:"),
+         120,
+         540,
+         1860,
+         255,
+         {},
+         {},
+         QStringLiteral("Frame1")},
+        {Kind::PathLabel,
+         QStringLiteral("DestinationName"),
+         {},
+         2040,
+         540,
+         3360,
+         255,
+         QStringLiteral("Destination word list file"),
+         {},
+         QStringLiteral("Frame1")},
+        {Kind::Button, QStringLiteral("OKCommand"), QStringLiteral("Save and Exit"), 5700, 120,
+         TransferCommandWidth, TransferButtonHeight},
+        {Kind::Button, QStringLiteral("CancelCommand"), QStringLiteral("Cancel"), 5700, 600,
+         TransferCommandWidth, TransferButtonHeight},
+        {Kind::Caption, QStringLiteral("SourceLabel"), QStringLiteral("Source"), 120, 1200, 3390,
+         255},
+        {Kind::List, QStringLiteral("DatabaseListBox"), QStringLiteral("Source"), 120,
+         TransferListTop, 3390, 3000},
+        {Kind::Button, QStringLiteral("AddButton"), QStringLiteral("Add"), 120, 4575, 1095,
+         TransferButtonHeight},
+        {Kind::Caption, QStringLiteral("DestinationLabel"), QStringLiteral("Destination"), 3750,
+         1200, 3390, 255},
+        {Kind::List, QStringLiteral("CustomWordListBox"), QStringLiteral("Destination"), 3750,
+         TransferListTop, 3390, 3000},
+        {Kind::Button, QStringLiteral("DeleteButton"), QStringLiteral("Delete"), 3750, 4575, 1095,
+         TransferButtonHeight},
+    };
+    return table;
+}
+
+} // namespace lexicard::transferui

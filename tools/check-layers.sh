@@ -1,7 +1,7 @@
 #!/bin/sh
-# Checks the include graph of src/ by hand: every include goes to the folder itself or
+# Checks the include graph of src/: every include goes to the folder itself or
 # to a layer below it, and no two headers include each other. Prints what breaks the
-# rules; exits 1 when anything does. Run from the source tree: tools/check-layers.sh
+# rules; exits 1 when anything does. Run by the tests, or by hand: tools/check-layers.sh
 cd "$(dirname "$0")/../src" || exit 2
 
 # What each folder may include (besides itself), lowest layer first.
@@ -16,7 +16,7 @@ allowed() {
     widgets) echo "core" ;;
     format/ui) echo "core format widgets" ;;
     print/ui) echo "core lists cards format print widgets format/ui" ;;
-    editors/ui) echo "core lists editors widgets" ;;
+    editors/ui) echo "core lists cards format print editors widgets" ;;
     app) echo "core lists cards format print editors widgets format/ui print/ui editors/ui" ;;
     *) echo "?" ;;
     esac

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cards/CardSet.h"
-#include "cards/RandomSource.h"
+#include "core/RandomSource.h"
 #include "lists/OpenList.h"
 
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #include "editors/MathFacts.h"
 
-#include "cards/RandomSource.h"
+#include "core/RandomSource.h"
 #include "lists/ListFileFormat.h"
 
 #include <QLocale>

@@ -1,6 +1,6 @@
 #include "support/ScriptedUi.h"
 
-#include "cards/RandomSource.h"
+#include "core/RandomSource.h"
 #include "core/SettingsStore.h"
 #include "editors/EditorSettings.h"
 #include "editors/MathFacts.h"

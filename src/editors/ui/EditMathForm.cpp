@@ -1,6 +1,6 @@
 #include "editors/ui/EditMathForm.h"
 
-#include "cards/RandomSource.h"
+#include "core/RandomSource.h"
 #include "core/ErrorTrap.h"
 #include "core/UserInterface.h"
 #include "editors/EditorSettings.h"

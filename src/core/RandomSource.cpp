@@ -1,4 +1,4 @@
-#include "cards/RandomSource.h"
+#include "core/RandomSource.h"
 
 #include <chrono>
 

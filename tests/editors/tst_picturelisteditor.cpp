@@ -169,6 +169,20 @@ private slots:
         m_dir.reset();
     }
 
+    void enlargedTheSearchBoxStaysLeftOfTheCaptions()
+    {
+        openFruit();
+        editor().show();
+        editor().resize(editor().size() + QSize(600, 200));
+        const QRect search = child<QLineEdit>("DatabaseBoxText")->geometry();
+        for (const char *caption : {"Label3", "Label4"}) {
+            const QRect label = child<QLabel>(caption)->geometry();
+            QVERIFY2(search.right() < label.left(), caption);
+        }
+        QVERIFY(child<QLabel>("Label4")->geometry().right() <
+                child<QPushButton>("OKCommand")->geometry().left());
+    }
+
     void loadShowsSortedCaptionsWithTheirIndices()
     {
         openFruit();

@@ -27,10 +27,12 @@ QWidget *framedPicture(QWidget *parent)
 const QList<Control> &pictureListEditor()
 {
     static const QList<Control> table = {
+        // The caption and the path move with the search box's growth, which would
+        // otherwise run under them.
         {Kind::Caption, QStringLiteral("Label3"), QStringLiteral("Picture List"), 2340, 60, 975,
-         255},
+         255, {}, {30, 0, 0, 0}},
         {Kind::PlainLabel, QStringLiteral("Label4"), {}, 3360, 60, 2895, 795,
-         QStringLiteral("Path of the open list"), {0, 0, 100, 0}},
+         QStringLiteral("Path of the open list"), {30, 0, 70, 0}},
         {Kind::Line, QStringLiteral("Line1"), {}, 0, 0, 8010, 30, {}, {0, 0, 100, 0}},
         {Kind::LineEdit, QStringLiteral("DatabaseBoxText"), {}, 180, 180, 1815, 315,
          QStringLiteral("Find a caption"), {0, 0, 30, 0}},

@@ -2,32 +2,10 @@
 
 // Files and fixtures shared by the editor window tests.
 
-#include "lists/OpenList.h"
-
-#include <QDir>
-#include <QFile>
+#include "support/OpenListReset.h"
+#include "support/TestFiles.h"
 
 namespace lexicard::test {
-
-inline QString fixture(const QString &name)
-{
-    return QDir(QStringLiteral(LEXICARD_TEST_FIXTURES)).filePath(name);
-}
-
-inline QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-inline QString writeFile(const QString &dir, const QString &name, const QByteArray &bytes)
-{
-    const QString path = QDir(dir).filePath(name);
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(bytes);
-    return path;
-}
 
 // A copy of a fixture in `dir`, so a test may change it.
 inline QString copyFixture(const QString &dir, const QString &name)
@@ -41,17 +19,6 @@ inline QByteArray oldRecord(const QByteArray &word, const QByteArray &definition
 {
     return word.leftJustified(11, ' ', true) + definition.leftJustified(120, ' ', true) +
            QByteArray(2, '\0');
-}
-
-// The open list as a fresh program has it.
-inline void resetOpenList()
-{
-    OpenList &list = openList();
-    list.ListEntries = {ListEntry{}};
-    list.EntryCount = 0;
-    list.ListKind = WordListKind;
-    list.CurrentListPath.clear();
-    list.ListChanged = 0;
 }
 
 inline const QByteArray fruitWords = "6\r\n22\r\n3\r\n\"apple\"\r\n\"a red or green fruit\"\r\n"

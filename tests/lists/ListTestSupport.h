@@ -3,6 +3,7 @@
 // Helpers shared by the list tests: a ListViews double that records what it is told,
 // file helpers and a reader for the failures that reached the person.
 
+#include "support/OpenListReset.h"
 #include "support/TestFiles.h"
 #include "lists/OpenList.h"
 
@@ -62,28 +63,6 @@ public:
 
     bool told(const QString &call) const { return calls.contains(call); }
 };
-
-// A fresh open list: nothing loaded, no list file chosen.
-inline void resetOpenList()
-{
-    OpenList &list = openList();
-    list.ListEntries = {ListEntry{}};
-    list.EntryCount = 0;
-    list.ListKind = WordListKind;
-    list.CurrentListPath.clear();
-    list.MaxWordLength = 0;
-    list.MaxDefinitionLength = 0;
-    list.ListChanged = 0;
-}
-
-inline QString writeFile(const QString &dir, const QString &name, const QByteArray &bytes)
-{
-    const QString path = QDir(dir).filePath(name);
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(bytes);
-    return path;
-}
 
 // "Lexicard.OpenWordList 9" for each error report shown.
 inline QStringList reportedFailures(const QStringList &reports)

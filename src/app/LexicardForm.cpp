@@ -16,6 +16,7 @@
 #include "editors/NewPictureList.h"
 #include "editors/ui/PictureListEditor.h"
 #include "print/ui/PrinterSetup.h"
+#include "widgets/FocusFrameStyle.h"
 #include "widgets/NotAvailable.h"
 #include "widgets/Twips.h"
 #include "editors/ui/DatabaseEditor.h"
@@ -103,6 +104,7 @@ LexicardForm::LexicardForm(QWidget *parent) : QMainWindow(parent), m_generator(m
     buildControls();
     buildMenus();
     applyDesignValues();
+    FocusFrameStyle::applyTo(m_central);
     setAcceptDrops(true);
     m_exchange.openListFile = [this](const QString &path) { openListFile(path); };
     resize(twips::toPixelsX(mainform::FormWidth), twips::toPixelsY(mainform::FlashFormHeight));

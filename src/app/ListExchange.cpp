@@ -21,7 +21,7 @@ namespace {
 bool mayReplace(const QString &path)
 {
     return !QFileInfo::exists(path)
-           || ui().question(QStringLiteral("The file \"%1\" already exists. Do you want to "
+           || ui().questionDefaultNo(QStringLiteral("The file \"%1\" already exists. Do you want to "
                                            "replace it?")
                                 .arg(QDir::toNativeSeparators(path)))
                   == Answer::Yes;

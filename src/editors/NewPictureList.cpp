@@ -54,7 +54,7 @@ NewPictureListOutcome CreatePictureList()
     trap.step([&] { closeOpenList(); });
 
     QString chosen;
-    if (!trap.step([&] { chosen = chooseListFile(); }) && cancelled)
+    if (!trap.step([&] { chosen = chooseNewListFile(); }) && cancelled)
         return NewPictureListOutcome::NoList;
     list.CurrentListPath = chosen;
     if (chosen.isEmpty())
@@ -75,7 +75,7 @@ NewPictureListOutcome StartPictureListFromWelcome()
 {
     try {
         closeOpenList();
-        const QString chosen = chooseListFile();
+        const QString chosen = chooseNewListFile();
         openList().CurrentListPath = chosen;
         if (chosen.isEmpty())
             return NewPictureListOutcome::NoList;

@@ -486,6 +486,9 @@ private slots:
         open("fruit_sorted.dat");
         QVERIFY(button("AddButton")->isEnabled() && button("EditButton")->isEnabled());
         QCOMPARE(child<QLabel>("Label4")->text(), openList().CurrentListPath);
+        // Named for what it is, the whole path for screen readers.
+        QCOMPARE(child<QLabel>("Label4")->accessibleName(), QStringLiteral("List file"));
+        QCOMPARE(child<QLabel>("Label4")->accessibleDescription(), openList().CurrentListPath);
     }
 
     void enlargingGrowsTheListAndBoxes()

@@ -103,7 +103,7 @@ void CreateNewList::createByEntering()
         }))
         return;
     QString chosen;
-    if (!trap.step([&] { chosen = chooseListFile(newListDialogTitle()); }))
+    if (!trap.step([&] { chosen = chooseNewListFile(newListDialogTitle()); }))
         return;
     list.CurrentListPath = chosen;
     if (chosen.isEmpty()) {
@@ -145,7 +145,7 @@ void CreateNewList::createByTransfer()
     if (!trap.step([&] { list.ResetWordListEditor(); }))
         return;
     QString chosen;
-    if (!trap.step([&] { chosen = chooseListFile(newListDialogTitle()); }))
+    if (!trap.step([&] { chosen = chooseNewListFile(newListDialogTitle()); }))
         return;
     if (chosen.isEmpty()) {
         ui().message(noNameMessage);

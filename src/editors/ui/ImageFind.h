@@ -56,6 +56,7 @@ private:
     void patternChanged();
     QString pickedPath(const QString &fileName) const;
     QString selectedFileName() const;
+    void previewQuietly(const QString &path);
 
     PictureListEditor &m_editor;
     controls::ControlSet m_controls;

@@ -22,6 +22,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace lexicard {
 
@@ -66,6 +67,7 @@ PictureListEditor::PictureListEditor(QWidget *parent) : QMainWindow(parent)
     m_definitionLabel = c.get<QLabel>(QStringLiteral("DefinitionLabel"));
     m_pathLabel = c.get<QLabel>(QStringLiteral("Label4"));
     m_preview = c.get<PictureBox>(QStringLiteral("Image1"));
+    m_preview->setDesignSize(m_preview->size());
     m_add = c.get<QPushButton>(QStringLiteral("AddButton"));
     m_edit = c.get<QPushButton>(QStringLiteral("EditButton"));
     m_delete = c.get<QPushButton>(QStringLiteral("DeleteButton"));
@@ -115,6 +117,13 @@ PictureListEditor::PictureListEditor(QWidget *parent) : QMainWindow(parent)
     // Only what the person types counts as a change; texts the editor puts in do not.
     connect(m_wordBox, &QLineEdit::textEdited, this, &PictureListEditor::textEdited);
     connect(m_definitionBox, &QLineEdit::textEdited, this, &PictureListEditor::textEdited);
+    // Enter in either box stores the entry, as OK does.
+    connect(m_wordBox, &QLineEdit::returnPressed, this, &PictureListEditor::OKButton_Click);
+    connect(m_definitionBox, &QLineEdit::returnPressed, this, &PictureListEditor::OKButton_Click);
+    // Escape is the Cancel of the layout shown: the add/edit Cancel, or the window's.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this,
+            [this] { inEditLayout() ? CancelButton_Click() : CancelCommand_Click(); });
     connect(m_wordBox, &QLineEdit::textChanged, m_wordLabel, &QLabel::setText);
     connect(m_definitionBox, &QLineEdit::textChanged, m_definitionLabel, &QLabel::setText);
 
@@ -560,6 +569,7 @@ void PictureListEditor::hidePictureListEditor()
 void PictureListEditor::setPathLabels(const QString &path)
 {
     m_pathLabel->setText(path);
+    m_pathLabel->setAccessibleDescription(path);
 }
 
 // --- window events ---
@@ -591,6 +601,16 @@ bool PictureListEditor::eventFilter(QObject *watched, QEvent *event)
 {
     // The window sees typed characters first: in the browse layout only the entry
     // list and its edit field take them. Space and Enter still press buttons.
+    // Enter on a focused button presses it, as in a dialog.
+    if (event->type() == QEvent::KeyPress && isVisible()) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        auto *button = qobject_cast<QPushButton *>(watched);
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && button &&
+            button->window() == this && button->isEnabled() && button->isVisible()) {
+            button->click();
+            return true;
+        }
+    }
     if (event->type() == QEvent::KeyPress && isVisible() && !inEditLayout()) {
         auto *widget = qobject_cast<QWidget *>(watched);
         auto *key = static_cast<QKeyEvent *>(event);

@@ -66,6 +66,7 @@ private:
     void setZoom(int percent);
     void placeSurface();
     void noteFocusWindow();
+    void rebuildAfterFonts();
     void runModal(const std::function<void()> &dialog);
 
     struct Impl;

@@ -15,6 +15,7 @@
 #include "format/ui/FormatDialog.h"
 #include "lists/OpenList.h"
 #include "print/ui/PrintOptions.h"
+#include "print/ui/PrinterSetup.h"
 #include "widgets/FocusFrameStyle.h"
 
 #include <QCheckBox>
@@ -158,9 +159,11 @@ private slots:
         FontForm fonts;
         Welcome welcome;
         AboutForm about;
+        PaperSetup paper;
         const QList<QWidget *> windows{&main,   &pictures, pictures.finder(), &words,
                                        &transfer, &create,  &math,   &format,
-                                       &fonts,  &welcome,  &about,  &PrintOptions::instance()};
+                                       &fonts,  &welcome,  &about,  &PrintOptions::instance(),
+                                       &paper};
         for (QWidget *window : windows)
             QVERIFY2(windowClashes(window).isEmpty(),
                      qPrintable(window->objectName() + QStringLiteral(": ") +

@@ -512,7 +512,7 @@ void PictureListEditor::showNoList()
     DisableButtons();
     m_wordBox->clear();
     m_definitionBox->clear();
-    m_pathLabel->setText(openList().CurrentListPath);
+    setPathLabels(openList().CurrentListPath);
 }
 
 void PictureListEditor::openOn(NewPictureListOutcome outcome)
@@ -587,7 +587,7 @@ void PictureListEditor::activated()
         m_definitionBox->clear();
     }
     m_search->clear();
-    m_pathLabel->setText(list.CurrentListPath);
+    setPathLabels(list.CurrentListPath);
 }
 
 bool PictureListEditor::event(QEvent *event)

@@ -16,6 +16,7 @@
 #include "editors/ui/NewPictureList.h"
 #include "editors/ui/PictureListEditor.h"
 #include "print/ui/PrinterSetup.h"
+#include "widgets/FocusFrameStyle.h"
 #include "widgets/NotAvailable.h"
 #include "widgets/Twips.h"
 #include "editors/ui/DatabaseEditor.h"
@@ -104,6 +105,7 @@ LexicardForm::LexicardForm(ListDocument &list, QWidget *parent)
     buildControls();
     buildMenus();
     applyDesignValues();
+    FocusFrameStyle::applyTo(m_central);
     setAcceptDrops(true);
     m_exchange.openListFile = [this](const QString &path) { openListFile(path); };
     m_generator.tell = [](const QString &message) { ui().message(message); };

@@ -21,9 +21,9 @@ namespace {
 bool mayReplace(const QString &path)
 {
     return !QFileInfo::exists(path)
-           || ui().question(QStringLiteral("The file \"%1\" already exists. Do you want to "
-                                           "replace it?")
-                                .arg(QDir::toNativeSeparators(path)))
+           || ui().questionDefaultNo(QStringLiteral("The file \"%1\" already exists. Do you "
+                                                    "want to replace it?")
+                                         .arg(QDir::toNativeSeparators(path)))
                   == Answer::Yes;
 }
 

@@ -5,7 +5,9 @@
 #include <QDesktopServices>
 #include <QUrl>
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -17,11 +19,12 @@ namespace {
 
 const QString boxTitle = QStringLiteral("Lexicard");
 
-Answer ask(QMessageBox::Icon icon, const QString &text)
+Answer ask(QMessageBox::Icon icon, const QString &text,
+           QMessageBox::StandardButton defaultButton = QMessageBox::Yes)
 {
     QMessageBox box(icon, boxTitle, text, QMessageBox::Yes | QMessageBox::No,
                     QApplication::activeWindow());
-    box.setDefaultButton(QMessageBox::Yes);
+    box.setDefaultButton(defaultButton);
     return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
 
@@ -48,6 +51,11 @@ Answer WidgetUserInterface::question(const QString &text)
     return ask(QMessageBox::Question, text);
 }
 
+Answer WidgetUserInterface::questionDefaultNo(const QString &text)
+{
+    return ask(QMessageBox::Question, text, QMessageBox::No);
+}
+
 Answer WidgetUserInterface::errorReport(const QString &text)
 {
     return ask(QMessageBox::Warning, text);
@@ -70,6 +78,18 @@ void WidgetUserInterface::configureFileDialog(QFileDialog &dialog, const QString
     // List files are named LIST.DAT as often as list.dat.
     dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
     dialog.setNameFilters(filters);
+    // "All Files (*.*)" keeps its familiar caption but matches every file, names without
+    // a dot too. Queued, so it comes after the dialog has applied the filter itself.
+    if (auto *types = dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"))) {
+        QObject::connect(
+            types, &QComboBox::currentIndexChanged, &dialog,
+            [&dialog] {
+                auto *model = dialog.findChild<QFileSystemModel *>();
+                if (model && dialog.selectedNameFilter().endsWith(QStringLiteral("(*.*)")))
+                    model->setNameFilters({QStringLiteral("*")});
+            },
+            Qt::QueuedConnection);
+    }
     if (!filters.isEmpty())
         dialog.selectNameFilter(filters.front());
     if (!title.isEmpty())

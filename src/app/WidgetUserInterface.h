@@ -21,6 +21,7 @@ public:
 
     void message(const QString &text) override;
     Answer question(const QString &text) override;
+    Answer questionDefaultNo(const QString &text) override;
     Answer errorReport(const QString &text) override;
     QString activeWindowName() override;
     std::optional<QString> chooseFile(const QString &title, const QStringList &filters) override;

@@ -3,6 +3,8 @@
 #include "core/Failure.h"
 #include "core/UserInterface.h"
 
+#include <QFileInfo>
+
 namespace lexicard {
 
 QStringList listFileFilters()
@@ -21,6 +23,19 @@ QString chooseListFile(const QString &title)
     if (!chosen)
         fail(failure::CancelError, QStringLiteral("Cancel was selected."));
     return *chosen;
+}
+
+QString withListExtension(const QString &path)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.suffix().isEmpty() || info.exists())
+        return path;
+    return path + QStringLiteral(".DAT");
+}
+
+QString chooseNewListFile(const QString &title)
+{
+    return withListExtension(chooseListFile(title));
 }
 
 } // namespace lexicard

@@ -16,4 +16,12 @@ QString newListDialogTitle();
 // so it reaches the caller's trap like any other failure of the step.
 QString chooseListFile(const QString &title = QString());
 
+// As chooseListFile, for a dialog that names a new list: a name typed without an
+// extension that names no existing file gets ".DAT", so the list shows under the
+// "Data Files" filter afterwards.
+QString chooseNewListFile(const QString &title = QString());
+
+// `path` with ".DAT" added when its file name has no extension and no such file exists.
+QString withListExtension(const QString &path);
+
 } // namespace lexicard

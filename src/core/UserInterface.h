@@ -29,6 +29,9 @@ public:
     virtual void message(const QString &text) = 0;
     // Question with Yes and No buttons.
     virtual Answer question(const QString &text) = 0;
+    // Question with Yes and No buttons and No as the default, for what cannot be undone
+    // (replacing a file): a stray Enter keeps what is there.
+    virtual Answer questionDefaultNo(const QString &text) { return question(text); }
     // The error report: Yes and No, warning icon.
     virtual Answer errorReport(const QString &text) = 0;
     // Name of the program window that is active, empty when none is.

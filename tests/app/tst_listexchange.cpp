@@ -138,6 +138,7 @@ private slots:
         exchange().importFile(write(path("a.csv"), animalsCsv));
         QCOMPARE(m_ui->questions.size(), 1);
         QVERIFY(m_ui->questions.front().contains(QStringLiteral("already exists")));
+        QCOMPARE(m_ui->questionsDefaultNo, m_ui->questions); // Enter keeps the file
         QCOMPARE(read(target), before);
 
         m_ui->saveFileAnswers << target;
@@ -212,6 +213,8 @@ private slots:
         m_ui->saveFileAnswers << m_dir->filePath(target);
         exchange().exportCommand();
         QCOMPARE(read(m_dir->filePath(target)), expected);
+        // Proposed: the list's own name, with the export's suffix, in the list's folder.
+        QCOMPARE(m_ui->saveDialogSuggestions, QStringList{path("list.csv")});
     }
 
     void exportWithNoListSaysSo()

@@ -11,6 +11,7 @@
 #include <QFileSystemModel>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -46,7 +47,7 @@ private slots:
     void fileDialogMatchesDataFilesInAnyCase()
     {
         QTemporaryDir dir;
-        for (const char *name : {"upper.DAT", "lower.dat", "notes.txt"}) {
+        for (const char *name : {"upper.DAT", "lower.dat", "notes.txt", "animals"}) {
             QFile f(QDir(dir.path()).filePath(QString::fromLatin1(name)));
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
@@ -68,6 +69,10 @@ private slots:
         };
         QTRY_COMPARE(listed(),
                      (QStringList{QStringLiteral("lower.dat"), QStringLiteral("upper.DAT")}));
+        // "All Files" lists a name without an extension too, under its usual caption.
+        dialog.selectNameFilter(listFileFilters().back());
+        QCOMPARE(dialog.selectedNameFilter(), QStringLiteral("All Files (*.*)"));
+        QTRY_COMPARE(listed(), (QStringList{"animals", "lower.dat", "notes.txt", "upper.DAT"}));
 
         QFileDialog named;
         WidgetUserInterface::configureFileDialog(named, newListDialogTitle(), listFileFilters());
@@ -88,16 +93,47 @@ private slots:
         QCOMPARE(ui.fileDialogTitles, (QStringList{QString(), newListDialogTitle()}));
     }
 
+    void newListNameGetsDataExtension_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("no extension") << "animals" << "animals.DAT";
+        QTest::newRow("own extension") << "animals.txt" << "animals.txt";
+        QTest::newRow("existing file without extension") << "old" << "old";
+        QTest::newRow("folder with a dot") << "v1.2/animals" << "v1.2/animals.DAT";
+    }
+
+    void newListNameGetsDataExtension()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, named);
+        QTemporaryDir dir;
+        QDir(dir.path()).mkdir(QStringLiteral("v1.2"));
+        QFile old(QDir(dir.path()).filePath(QStringLiteral("old")));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        test::ScriptedUi ui;
+        ui.fileAnswers << QDir(dir.path()).filePath(typed);
+        QCOMPARE(chooseNewListFile(newListDialogTitle()), QDir(dir.path()).filePath(named));
+    }
+
     void messageBoxes_data()
     {
-        QTest::addColumn<int>("kind"); // 0 message, 1 question, 2 error report
+        // 0 message, 1 question, 2 error report, 3 question with No as default
+        QTest::addColumn<int>("kind");
         QTest::addColumn<int>("icon");
         QTest::addColumn<int>("buttons");
-        QTest::newRow("message") << 0 << int(QMessageBox::NoIcon) << int(QMessageBox::Ok);
+        QTest::addColumn<int>("defaultButton");
+        QTest::newRow("message") << 0 << int(QMessageBox::NoIcon) << int(QMessageBox::Ok)
+                                 << int(QMessageBox::NoButton);
         QTest::newRow("question") << 1 << int(QMessageBox::Question)
-                                  << int(QMessageBox::Yes | QMessageBox::No);
+                                  << int(QMessageBox::Yes | QMessageBox::No)
+                                  << int(QMessageBox::Yes);
         QTest::newRow("error report")
-            << 2 << int(QMessageBox::Warning) << int(QMessageBox::Yes | QMessageBox::No);
+            << 2 << int(QMessageBox::Warning) << int(QMessageBox::Yes | QMessageBox::No)
+            << int(QMessageBox::Yes);
+        QTest::newRow("replace question")
+            << 3 << int(QMessageBox::Question) << int(QMessageBox::Yes | QMessageBox::No)
+            << int(QMessageBox::No);
     }
 
     void messageBoxes()
@@ -105,16 +141,20 @@ private slots:
         QFETCH(int, kind);
         QFETCH(int, icon);
         QFETCH(int, buttons);
+        QFETCH(int, defaultButton);
         WidgetUserInterface ui;
         QString title;
         QString text;
         int shownIcon = -1;
         int shownButtons = -1;
+        int shownDefault = -1;
         whenModal<QMessageBox>([&](QMessageBox *box) {
             title = box->windowTitle();
             text = box->text();
             shownIcon = box->icon();
             shownButtons = int(box->standardButtons());
+            shownDefault = box->defaultButton() ? int(box->standardButton(box->defaultButton()))
+                                                : int(QMessageBox::NoButton);
             box->button(kind == 0 ? QMessageBox::Ok : QMessageBox::No)->click();
         });
         const QString said = QStringLiteral("Something to say");
@@ -122,12 +162,15 @@ private slots:
             ui.message(said);
         else if (kind == 1)
             QCOMPARE(ui.question(said), Answer::No);
+        else if (kind == 3)
+            QCOMPARE(ui.questionDefaultNo(said), Answer::No);
         else
             QCOMPARE(ui.errorReport(said), Answer::No);
         QCOMPARE(title, QStringLiteral("Lexicard"));
         QCOMPARE(text, said);
         QCOMPARE(shownIcon, icon);
         QCOMPARE(shownButtons, buttons);
+        QCOMPARE(shownDefault, defaultButton);
     }
 
     void activeWindowName()

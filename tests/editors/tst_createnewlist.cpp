@@ -159,6 +159,33 @@ private slots:
         }
     }
 
+    void newNameWithoutExtension_data()
+    {
+        QTest::addColumn<int>("option");
+        QTest::newRow("entering") << 0;
+        QTest::newRow("transfer") << 1;
+    }
+
+    void newNameWithoutExtension()
+    {
+        // A name typed bare gets ".DAT", so the list shows under "Data Files" later.
+        QFETCH(int, option);
+        ScriptedUi ui;
+        TempStore store;
+        QTemporaryDir dir;
+        testList().setPath(writeFile(dir.path(), QStringLiteral("a.dat"), fruitWords));
+        testList().load();
+        CreateNewList dialog(testList());
+        Requests made(dialog);
+        dialog.showDialog();
+        dialog.CreateOption(option)->setChecked(true);
+        ui.fileAnswers << dir.filePath(QStringLiteral("animals"));
+        dialog.findChild<QPushButton *>(QStringLiteral("OKCommand"))->click();
+        QVERIFY(ui.messages.isEmpty());
+        QCOMPARE(option == 0 ? testList().path() : DestinationListPath(),
+                 dir.filePath(QStringLiteral("animals.DAT")));
+    }
+
     void cancel_data()
     {
         QTest::addColumn<bool>("listOpen");

@@ -467,6 +467,85 @@ private slots:
         QCOMPARE(pickedFilePath(folder, QStringLiteral("cat.bmp")), path);
     }
 
+    void finderArrowKeysShowEachPicture()
+    {
+        openFruit();
+        click("AddButton");
+        click("Command1");
+        auto *shown = finder().findChild<PictureBox *>(QStringLiteral("Image1"));
+        pickInFinder(QStringLiteral("GREEN.BMP"));
+        QCOMPARE(shown->path(), path("GREEN.BMP"));
+        // Listed in name order: GREEN.BMP, blue.bmp, red.bmp (then the rest).
+        QListView *files = finder().fileList();
+        files->setFocus();
+        const auto next = [&] {
+            QTest::keyClick(files, Qt::Key_Down);
+            return files->currentIndex().data().toString();
+        };
+        for (int step = 0; step < 5; ++step) {
+            const QString name = next();
+            QCOMPARE(shown->path(), name.endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive)
+                                        ? path(name)
+                                        : QString()); // no picture: an empty box, no message
+        }
+        QVERIFY(m_ui->reports.isEmpty());
+    }
+
+    void finderPlacesAreThePersonsOwn_data()
+    {
+        QTest::addColumn<QString>("root");
+        QTest::addColumn<QByteArray>("kind");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("memory stick") << "/media/ann/STICK" << QByteArray("vfat") << true;
+        QTest::newRow("desktop mount") << "/run/media/ann/Photos" << QByteArray("ext4") << true;
+        QTest::newRow("mounted by hand") << "/mnt/school" << QByteArray("cifs") << true;
+        QTest::newRow("system root") << "/" << QByteArray("ext4") << false;
+        QTest::newRow("boot") << "/boot" << QByteArray("ext4") << false;
+        QTest::newRow("boot firmware") << "/boot/efi" << QByteArray("vfat") << false;
+        QTest::newRow("kernel") << "/proc" << QByteArray("proc") << false;
+        QTest::newRow("devices") << "/dev" << QByteArray("devtmpfs") << false;
+        QTest::newRow("runtime") << "/run/user/1000" << QByteArray("tmpfs") << false;
+        QTest::newRow("snap package") << "/snap/core/123" << QByteArray("squashfs") << false;
+        QTest::newRow("package under media") << "/media/pkg" << QByteArray("squashfs") << false;
+        QTest::newRow("bare /media") << "/media" << QByteArray("ext4") << false;
+    }
+
+    void finderPlacesAreThePersonsOwn()
+    {
+        QFETCH(QString, root);
+        QFETCH(QByteArray, kind);
+        QFETCH(bool, listed);
+        QCOMPARE(isPersonalDrive(root, kind), listed);
+    }
+
+    void pictureGrownKeepsItsProportions_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("design size") << QSize(100, 50);
+        QTest::newRow("taller") << QSize(100, 150);
+        QTest::newRow("wider") << QSize(400, 50);
+        QTest::newRow("wider and taller") << QSize(300, 100);
+    }
+
+    void pictureGrownKeepsItsProportions()
+    {
+        QFETCH(QSize, size);
+        PictureBox box(true);
+        box.resize(100, 50);
+        box.setDesignSize(box.size());
+        const QRectF design = box.pictureArea();
+        QCOMPARE(design, QRectF(box.contentsRect())); // stretched over the box, as designed
+        box.resize(size);
+        const QRectF shown = box.pictureArea();
+        const QRectF room(box.contentsRect());
+        QVERIFY(room.adjusted(-0.01, -0.01, 0.01, 0.01).contains(shown));
+        QVERIFY(qAbs(shown.width() / shown.height() - design.width() / design.height()) < 0.01);
+        QVERIFY(qAbs(shown.width() - room.width()) < 0.01 ||
+                qAbs(shown.height() - room.height()) < 0.01);
+        QVERIFY(qAbs(shown.center().x() - room.center().x()) < 0.01 &&
+                qAbs(shown.center().y() - room.center().y()) < 0.01);
+    }
+
     void createPictureList_data()
     {
         QTest::addColumn<QString>("existing"); // "", "pictures" or "words"

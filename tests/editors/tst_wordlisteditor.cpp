@@ -491,6 +491,9 @@ private slots:
         open("fruit_sorted.dat");
         QVERIFY(button("AddButton")->isEnabled() && button("EditButton")->isEnabled());
         QCOMPARE(child<QLabel>("Label4")->text(), testList().path());
+        // Named for what it is, the whole path for screen readers.
+        QCOMPARE(child<QLabel>("Label4")->accessibleName(), QStringLiteral("List file"));
+        QCOMPARE(child<QLabel>("Label4")->accessibleDescription(), testList().path());
     }
 
     void enlargingGrowsTheListAndBoxes()

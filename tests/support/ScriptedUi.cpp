@@ -21,23 +21,34 @@ ScriptedUi::~ScriptedUi()
 void ScriptedUi::message(const QString &text)
 {
     messages << text;
+    askedDuringProgress += m_progressShown;
 }
 
 Answer ScriptedUi::question(const QString &text)
 {
     questions << text;
+    askedDuringProgress += m_progressShown;
     return questionAnswers.isEmpty() ? defaultAnswer : questionAnswers.takeFirst();
 }
 
 Answer ScriptedUi::errorReport(const QString &text)
 {
     reports << text;
+    askedDuringProgress += m_progressShown;
     return reportAnswers.isEmpty() ? defaultAnswer : reportAnswers.takeFirst();
 }
 
-bool ScriptedUi::progress(const QString &text, int, int)
+Answer ScriptedUi::questionDefaultNo(const QString &text)
+{
+    questionsDefaultNo << text;
+    return question(text);
+}
+
+bool ScriptedUi::progress(const QString &text, int done, int total)
 {
     progressTexts << text;
+    progressSteps << std::pair{done, total};
+    m_progressShown = true;
     return cancelProgressAt == 0 || progressTexts.size() < cancelProgressAt;
 }
 

@@ -40,6 +40,8 @@ public:
 
     void message(const QString &text) override;
     Answer question(const QString &text) override;
+    // Recorded in questionsDefaultNo as well as in questions, answered as a question.
+    Answer questionDefaultNo(const QString &text) override;
     Answer errorReport(const QString &text) override;
     QString activeWindowName() override { return activeWindow; }
     std::optional<QString> chooseFile(const QString &title, const QStringList &filters) override;
@@ -56,10 +58,21 @@ public:
     // Records each text; answers Cancel from the call numbered cancelProgressAt on
     // (1-based; 0 never).
     bool progress(const QString &text, int done, int total) override;
-    void endProgress() override { ++progressEnds; }
+    void endProgress() override
+    {
+        ++progressEnds;
+        m_progressShown = false;
+    }
     QStringList progressTexts;
+    QList<std::pair<int, int>> progressSteps; // done, total of each progress call
+    QStringList questionsDefaultNo;
+    // Messages, questions and reports that came while a progress was showing.
+    int askedDuringProgress = 0;
     int cancelProgressAt = 0;
     int progressEnds = 0;
+
+private:
+    bool m_progressShown = false;
 };
 
 // Points the settings store and the log at a fresh temporary folder for one test.

@@ -103,7 +103,7 @@ void CreateNewList::createByEntering()
         }))
         return;
     QString chosen;
-    if (!trap.step([&] { chosen = chooseListFile(newListDialogTitle()); }))
+    if (!trap.step([&] { chosen = chooseNewListFile(newListDialogTitle()); }))
         return;
     m_document.setPath(chosen);
     if (chosen.isEmpty()) {
@@ -140,7 +140,7 @@ void CreateNewList::createByTransfer()
     if (!trap.step([&] { m_document.releaseEditors(); }))
         return;
     QString chosen;
-    if (!trap.step([&] { chosen = chooseListFile(newListDialogTitle()); }))
+    if (!trap.step([&] { chosen = chooseNewListFile(newListDialogTitle()); }))
         return;
     if (chosen.isEmpty()) {
         ui().message(noNameMessage);

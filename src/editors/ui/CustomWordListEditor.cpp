@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace lexicard {
 
@@ -100,6 +101,8 @@ CustomWordListEditor::CustomWordListEditor(ListDocument &list, QWidget *parent)
     connect(m_delete, &QPushButton::clicked, this, &CustomWordListEditor::DeleteButton_Click);
     connect(save, &QPushButton::clicked, this, &CustomWordListEditor::OKCommand_Click);
     connect(cancel, &QPushButton::clicked, this, &CustomWordListEditor::CancelCommand_Click);
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &CustomWordListEditor::CancelCommand_Click);
     m_source->installEventFilter(this);
     m_destination->installEventFilter(this);
 
@@ -393,7 +396,7 @@ void CustomWordListEditor::OpenDestinationMenu_Click()
     if (saveFailed)
         return;
     QString chosen;
-    if (!trap.step([&] { chosen = chooseListFile(); }))
+    if (!trap.step([&] { chosen = chooseNewListFile(); }))
         return;
     if (chosen.isEmpty())
         return;

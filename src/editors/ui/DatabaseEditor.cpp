@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -88,6 +89,10 @@ DatabaseEditor::DatabaseEditor(ListDocument &list, QWidget *parent)
 
     buildMenus();
     connectControls();
+    // Escape is the Cancel of the layout shown: the add/edit Cancel, or the window's.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this,
+            [this] { m_inEditLayout ? CancelButton_Click() : CancelCommand_Click(); });
     ShowBrowseControls();
     resize(sizeHint());
     followList();
@@ -755,6 +760,9 @@ void DatabaseEditor::showLoadedPath(const QString &path)
 {
     m_model->publish();
     m_path->setText(path);
+    // The label's name says what it is; screen readers read the path from here.
+    m_path->setAccessibleDescription(path);
+    m_path->setToolTip(path);
 }
 
 // --- window events ---

@@ -32,7 +32,7 @@ const QList<Control> &databaseEditorControls()
          QStringLiteral("Word"), word},
         {Kind::LineEdit, QStringLiteral("WordBox"), QString(), 2400, 1200, 1455, 375,
          QStringLiteral("Word"), word},
-        {Kind::Label, QStringLiteral("Label2"), QStringLiteral("De&finition"), 2400, 1800, 1575,
+        {Kind::Label, QStringLiteral("Label2"), QStringLiteral("Defi&nition"), 2400, 1800, 1575,
          255, QString(), right},
         {Kind::Label, QStringLiteral("DefinitionLabel"), QString(), 2400, 2040, 3855, 855,
          QStringLiteral("Definition"), definition},

@@ -33,6 +33,7 @@ ImageFind::ImageFind(const ListDocument &list, QWidget *editor)
     setMinimumSize(twips::toPixels(layout::imageFindSize()));
     const controls::ControlSet &c = m_controls;
     m_preview = c.get<PictureBox>(QStringLiteral("Image1"));
+    m_preview->setDesignSize(m_preview->size());
     m_places = c.get<QComboBox>(QStringLiteral("Drive1"));
     m_tree = c.get<QTreeView>(QStringLiteral("Dir1"));
     m_fileList = c.get<QListView>(QStringLiteral("File1"));
@@ -73,6 +74,13 @@ ImageFind::ImageFind(const ListDocument &list, QWidget *editor)
     connect(m_supported, &QRadioButton::toggled, this, &ImageFind::patternChanged);
     connect(m_fileList, &QListView::clicked, this,
             [this](const QModelIndex &index) { File1_Click(index.data().toString()); });
+    // Moving through the files with the arrow keys shows each; a file that is no picture
+    // just leaves the box empty, as reading through a folder is no mistake.
+    connect(m_fileList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection &selected) {
+                if (!selected.indexes().isEmpty())
+                    previewQuietly(pickedPath(selected.indexes().front().data().toString()));
+            });
     connect(m_fileList, &QListView::doubleClicked, this,
             [this](const QModelIndex &index) { File1_DblClick(index.data().toString()); });
     // From the keyboard: arrows choose a file, Enter reaches OK, the default button.
@@ -102,7 +110,8 @@ void ImageFind::refreshPlaces()
     if (!list.isEmpty())
         add(QStringLiteral("Folder of the open list"), QFileInfo(list).absolutePath());
     for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
-        if (!volume.isValid() || !volume.isReady())
+        if (!volume.isValid() || !volume.isReady() ||
+            !isPersonalDrive(volume.rootPath(), volume.fileSystemType()))
             continue;
         const QString name = volume.displayName();
         const QString root = QDir::toNativeSeparators(volume.rootPath());
@@ -203,6 +212,15 @@ QString ImageFind::selectedFileName() const
 {
     const QModelIndex index = m_fileList->currentIndex();
     return index.isValid() ? index.data().toString() : QString();
+}
+
+void ImageFind::previewQuietly(const QString &path)
+{
+    try {
+        m_preview->setPicture(loadPicture(path), path);
+    } catch (const Failure &) {
+        m_preview->clear();
+    }
 }
 
 void ImageFind::File1_Click(const QString &fileName)

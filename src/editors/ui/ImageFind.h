@@ -63,6 +63,7 @@ private:
     void patternChanged();
     QString pickedPath(const QString &fileName) const;
     QString selectedFileName() const;
+    void previewQuietly(const QString &path);
 
     const ListDocument &m_document;
     controls::ControlSet m_controls;

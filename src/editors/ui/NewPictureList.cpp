@@ -54,7 +54,7 @@ NewPictureListOutcome createPictureList(ListDocument &list)
     trap.step([&] { closeOpenList(list); });
 
     QString chosen;
-    if (!trap.step([&] { chosen = chooseListFile(); }) && cancelled)
+    if (!trap.step([&] { chosen = chooseNewListFile(); }) && cancelled)
         return NewPictureListOutcome::NoList;
     list.setPath(chosen);
     if (chosen.isEmpty())
@@ -75,7 +75,7 @@ NewPictureListOutcome startPictureListFromWelcome(ListDocument &list)
 {
     try {
         closeOpenList(list);
-        const QString chosen = chooseListFile();
+        const QString chosen = chooseNewListFile();
         list.setPath(chosen);
         if (chosen.isEmpty())
             return NewPictureListOutcome::NoList;

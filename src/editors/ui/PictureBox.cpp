@@ -33,7 +33,18 @@ void PictureBox::paintEvent(QPaintEvent *event)
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    m_picture->draw(painter, QRectF(contentsRect()));
+    m_picture->draw(painter, pictureArea());
+}
+
+QRectF PictureBox::pictureArea() const
+{
+    const QRectF box(contentsRect());
+    if (!m_designSize.isValid() ||
+        (width() <= m_designSize.width() && height() <= m_designSize.height()))
+        return box;
+    const QSizeF design = QSizeF(m_designSize) - QSizeF(width(), height()) + box.size();
+    const QSizeF shown = design.scaled(box.size(), Qt::KeepAspectRatio);
+    return QRectF(box.center() - QPointF(shown.width(), shown.height()) / 2, shown);
 }
 
 } // namespace lexicard

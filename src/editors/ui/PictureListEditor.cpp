@@ -22,6 +22,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace lexicard {
 
@@ -67,6 +68,7 @@ PictureListEditor::PictureListEditor(ListDocument &list, QWidget *parent)
     m_definitionLabel = c.get<QLabel>(QStringLiteral("DefinitionLabel"));
     m_pathLabel = c.get<QLabel>(QStringLiteral("Label4"));
     m_preview = c.get<PictureBox>(QStringLiteral("Image1"));
+    m_preview->setDesignSize(m_preview->size());
     m_add = c.get<QPushButton>(QStringLiteral("AddButton"));
     m_edit = c.get<QPushButton>(QStringLiteral("EditButton"));
     m_delete = c.get<QPushButton>(QStringLiteral("DeleteButton"));
@@ -116,6 +118,13 @@ PictureListEditor::PictureListEditor(ListDocument &list, QWidget *parent)
     // Only what the person types counts as a change; texts the editor puts in do not.
     connect(m_wordBox, &QLineEdit::textEdited, this, &PictureListEditor::textEdited);
     connect(m_definitionBox, &QLineEdit::textEdited, this, &PictureListEditor::textEdited);
+    // Enter in either box stores the entry, as OK does.
+    connect(m_wordBox, &QLineEdit::returnPressed, this, &PictureListEditor::OKButton_Click);
+    connect(m_definitionBox, &QLineEdit::returnPressed, this, &PictureListEditor::OKButton_Click);
+    // Escape is the Cancel of the layout shown: the add/edit Cancel, or the window's.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this,
+            [this] { inEditLayout() ? CancelButton_Click() : CancelCommand_Click(); });
     connect(m_wordBox, &QLineEdit::textChanged, m_wordLabel, &QLabel::setText);
     connect(m_definitionBox, &QLineEdit::textChanged, m_definitionLabel, &QLabel::setText);
 
@@ -148,13 +157,12 @@ void PictureListEditor::followList()
         if (kind == PictureListKind && m_list->count() > 0)
             m_list->setCurrentRow(0);
     });
-    connect(&m_document, &ListDocument::pathLoaded, m_pathLabel, &QLabel::setText);
+    connect(&m_document, &ListDocument::pathLoaded, this, &PictureListEditor::setPathLabels);
 }
 
 ImageFind *PictureListEditor::finder()
 {
-    if (!m_finder)
-    {
+    if (!m_finder) {
         m_finder = new ImageFind(m_document, this);
         connect(m_finder, &ImageFind::locationPicked, this, &PictureListEditor::takeLocation);
         connect(m_finder, &ImageFind::picturePicked, this, &PictureListEditor::takePicture);
@@ -527,7 +535,7 @@ void PictureListEditor::showNoList()
     DisableButtons();
     m_wordBox->clear();
     m_definitionBox->clear();
-    m_pathLabel->setText(m_document.path());
+    setPathLabels(m_document.path());
 }
 
 void PictureListEditor::openOn(NewPictureListOutcome outcome)
@@ -549,6 +557,12 @@ void PictureListEditor::openOn(NewPictureListOutcome outcome)
     }
 }
 
+void PictureListEditor::setPathLabels(const QString &path)
+{
+    m_pathLabel->setText(path);
+    m_pathLabel->setAccessibleDescription(path);
+}
+
 // --- window events ---
 
 void PictureListEditor::activated()
@@ -563,7 +577,7 @@ void PictureListEditor::activated()
         m_definitionBox->clear();
     }
     m_search->clear();
-    m_pathLabel->setText(m_document.path());
+    setPathLabels(m_document.path());
 }
 
 bool PictureListEditor::event(QEvent *event)
@@ -577,6 +591,16 @@ bool PictureListEditor::eventFilter(QObject *watched, QEvent *event)
 {
     // The window sees typed characters first: in the browse layout only the entry
     // list and its edit field take them. Space and Enter still press buttons.
+    // Enter on a focused button presses it, as in a dialog.
+    if (event->type() == QEvent::KeyPress && isVisible()) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        auto *button = qobject_cast<QPushButton *>(watched);
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && button &&
+            button->window() == this && button->isEnabled() && button->isVisible()) {
+            button->click();
+            return true;
+        }
+    }
     if (event->type() == QEvent::KeyPress && isVisible() && !inEditLayout()) {
         auto *widget = qobject_cast<QWidget *>(watched);
         auto *key = static_cast<QKeyEvent *>(event);

@@ -67,6 +67,8 @@ protected:
 
 private:
     void followList();
+    // Shows the list's path, whole for screen readers too.
+    void setPathLabels(const QString &path);
     void ClearBoxes();
     int AddToList(const QString &text, int index);
     void MakeRecord(int index);

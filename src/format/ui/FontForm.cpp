@@ -84,7 +84,8 @@ FontForm::FontForm(QWidget *parent) : QDialog(parent)
 
     m_ok = new QPushButton(QStringLiteral("OK"));
     m_ok->setObjectName(QStringLiteral("OKCommand"));
-    connect(m_ok, &QPushButton::clicked, this, &QDialog::hide);
+    // Accepting hides the form and tells the window that opened it (finished()).
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     grid->addWidget(m_ok, 0, 1, Qt::AlignTop);
 
     // Room for one line of a large title font; larger fonts are cut off at the bottom.

@@ -33,12 +33,13 @@ void showFormatDialog(QWidget *parent)
     instanceFor(g_formatDialog, parent)->exec();
 }
 
-void showFontDialog(QWidget *parent)
+QDialog *showFontDialog(QWidget *parent)
 {
     FontForm *form = instanceFor(g_fontForm, parent);
     form->show();
     form->raise();
     form->activateWindow();
+    return form;
 }
 
 } // namespace lexicard

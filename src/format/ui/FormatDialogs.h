@@ -1,5 +1,6 @@
 #pragma once
 
+class QDialog;
 class QWidget;
 
 namespace lexicard {
@@ -8,7 +9,8 @@ namespace lexicard {
 // Returns when it is closed; the store holds whatever was accepted.
 void showFormatDialog(QWidget *parent);
 
-// The modeless "Fonts" dialog. Created once, afterwards shown and hidden.
-void showFontDialog(QWidget *parent);
+// The modeless "Fonts" dialog. Created once, afterwards shown and hidden; it says
+// finished() when it is closed, by OK or otherwise, with the choices stored.
+QDialog *showFontDialog(QWidget *parent);
 
 } // namespace lexicard

@@ -21,7 +21,7 @@ QString documentsFolder()
 bool mayReplace(const QString &path)
 {
     return !QFileInfo::exists(path) ||
-           ui().question(
+           ui().questionDefaultNo(
                QStringLiteral("The file \"%1\" already exists. Do you want to replace it?")
                    .arg(QDir::toNativeSeparators(path))) == Answer::Yes;
 }

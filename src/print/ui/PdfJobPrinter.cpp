@@ -18,7 +18,7 @@ QString PdfJobPrinter::startFolder()
     return !lastFolder.isEmpty() && QFileInfo(lastFolder).isDir() ? lastFolder : documentsFolder();
 }
 
-bool PdfJobPrinter::prepare(const QList<PrintJob> &)
+bool PdfJobPrinter::prepare(const QList<PrintJob> &jobs)
 {
     const std::optional<QString> folder =
         ui().chooseFolder(QStringLiteral("Choose a folder for the PDF files"), startFolder());
@@ -27,14 +27,25 @@ bool PdfJobPrinter::prepare(const QList<PrintJob> &)
     m_folder = *folder;
     lastFolder = m_folder;
     m_written.clear();
+    // Every question comes before the first page, never over the progress.
+    m_kept.clear();
+    for (const PrintJob &job : jobs) {
+        if (!mayReplace(pathOf(job)))
+            m_kept << job.name;
+    }
     return true;
+}
+
+QString PdfJobPrinter::pathOf(const PrintJob &job) const
+{
+    return QDir(m_folder).filePath(job.name + QStringLiteral(".pdf"));
 }
 
 bool PdfJobPrinter::print(const PrintSurface &surface, const PrintJob &job,
                           const PageGate &beforePage)
 {
-    const QString path = QDir(m_folder).filePath(job.name + QStringLiteral(".pdf"));
-    if (!mayReplace(path))
+    const QString path = pathOf(job);
+    if (m_kept.contains(job.name))
         return true;
     if (!writePdf(surface, path, job.name, printOrder(job), beforePage))
         return false;

@@ -25,7 +25,10 @@ public:
     static QString startFolder();
 
 private:
+    QString pathOf(const PrintJob &job) const;
+
     QString m_folder;
+    QStringList m_kept; // jobs whose existing file the person keeps
     QStringList m_written; // file names, in the order written
 };
 

@@ -13,6 +13,7 @@
 #include "print/ui/PrintOptions.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
@@ -493,7 +494,16 @@ void Preview::ZoomOutCommand_Click()
 
 void Preview::FontCommand_Click()
 {
-    showFontDialog(this);
+    // The Fonts form is modeless, and the window manager need not give this window
+    // back its activation when it closes: the pages follow its closing instead.
+    QDialog *fonts = showFontDialog(this);
+    connect(fonts, &QDialog::finished, this, &Preview::rebuildAfterFonts, Qt::UniqueConnection);
+}
+
+void Preview::rebuildAfterFonts()
+{
+    d->visitedOtherForm = true;
+    Form_Activate();
 }
 
 void Preview::FormatCommand_Click()

@@ -68,6 +68,7 @@ private:
     void setZoom(int percent);
     void placeSurface();
     void noteFocusWindow();
+    void rebuildAfterFonts();
     void runModal(const std::function<void()> &dialog);
 
     struct Impl;

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <utility>
+
 namespace lexicard {
 
 PrintOptions &PrintOptions::instance()
@@ -168,21 +170,37 @@ void PrintOptions::OKCommand_Click()
                 QStringLiteral("Printing page %1 of %2").arg(done).arg(total), done - 1, total);
             return !cancelled;
         };
+        // The progress goes before anything is said, so no message lies under it.
         struct EndProgress
         {
-            ~EndProgress() { ui().endProgress(); }
+            bool ended = false;
+            void operator()()
+            {
+                if (!std::exchange(ended, true))
+                    ui().endProgress();
+            }
+            ~EndProgress() { (*this)(); }
         } endProgress;
         for (const PrintJob &job : jobs) {
             if (!trap.step([&] {
-                    checkJobRange(job, m_surface->pageCount());
-                    m_printer->print(*m_surface, job, beforePage);
+                    try {
+                        checkJobRange(job, m_surface->pageCount());
+                        m_printer->print(*m_surface, job, beforePage);
+                    } catch (...) {
+                        endProgress();
+                        throw;
+                    }
                 }))
                 return;
             if (cancelled)
                 break;
         }
-        if (!cancelled)
+        if (!cancelled) {
+            ui().progress(QStringLiteral("Printing page %1 of %2").arg(total).arg(total), total,
+                          total);
+            endProgress();
             m_printer->finish();
+        }
     }
     accept();
 }

@@ -8,6 +8,7 @@
 #include "print/ui/PrintOptions.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
 #include <QSpinBox>
 #include <QLineEdit>
@@ -39,6 +40,8 @@ private slots:
     void rebuildsOnReturnFromAnotherWindow();
     void messageBoxDoesNotRebuild();
     void rebuildsAfterPrintOptions();
+    void redrawsAtOnceAfterFontsAndFormat_data();
+    void redrawsAtOnceAfterFontsAndFormat();
     void helpShowsPreviewTopic();
     void printSendsJobsThroughOptions();
     void savePdfWritesWholeDocument();
@@ -49,6 +52,7 @@ private:
     QPushButton *button(const char *name) const;
     void leaveAndReturn(QWidget *other);
     QImage renderFirstPage() const;
+    QImage renderPage(int index) const;
 
     std::unique_ptr<TempStore> m_store;
     std::unique_ptr<ScriptedUi> m_ui;
@@ -99,11 +103,16 @@ void TestPreview::leaveAndReturn(QWidget *other)
 
 QImage TestPreview::renderFirstPage() const
 {
+    return renderPage(0);
+}
+
+QImage TestPreview::renderPage(int index) const
+{
     const QSize twips = m_preview->surface().pageSizeTwips();
     QImage image(twips / 20, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    m_preview->surface().renderPage(painter, 0, 1.0 / 20);
+    m_preview->surface().renderPage(painter, index, 1.0 / 20);
     return image;
 }
 
@@ -342,6 +351,51 @@ void TestPreview::rebuildsAfterPrintOptions()
     button("PrintCommand")->click();
     QCOMPARE(m_preview->windowTitle(), QStringLiteral("Print Preview: Page 1 of 3"));
     QVERIFY(printer.jobs.isEmpty());
+}
+
+void TestPreview::redrawsAtOnceAfterFontsAndFormat_data()
+{
+    QTest::addColumn<bool>("fonts"); // else Format
+    QTest::newRow("Change Font") << true;
+    QTest::newRow("Format") << false;
+}
+
+void TestPreview::redrawsAtOnceAfterFontsAndFormat()
+{
+    // Right after OK the shown page is rebuilt and redrawn, on the same page number,
+    // before any activation of the window could come by.
+    QFETCH(bool, fonts);
+    openWordList(25);
+    m_options.flash = false;
+    m_options.callCards = false;
+    m_options.callList = false;
+    open(bingoSet(3, 5, 5, 5));
+    button("NextPageCommand")->click();
+    const QImage before = renderPage(1);
+    if (fonts) {
+        button("FontCommand")->click();
+        auto *form = m_preview->findChild<QDialog *>(QStringLiteral("FontForm"));
+        QVERIFY(form && form->isVisible());
+        FontChoice small;
+        small.name = QStringLiteral("Liberation Sans");
+        small.size = 10;
+        m_ui->fontAnswers << small;
+        form->findChild<QPushButton *>(QStringLiteral("FontCommand2"))->click(); // bingo cards
+        form->findChild<QPushButton *>(QStringLiteral("OKCommand"))->click();
+        QVERIFY(!form->isVisible());
+    } else {
+        QTimer::singleShot(0, this, [] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog && dialog->objectName() == QStringLiteral("FormatForm"));
+            dialog->findChild<QLineEdit *>(QStringLiteral("MarginTopText"))->setText("2");
+            dialog->findChild<QPushButton *>(QStringLiteral("OKCommand"))->click();
+        });
+        button("FormatCommand")->click();
+    }
+    QCOMPARE(m_preview->previewedPage(), 2);
+    QCOMPARE(m_preview->findChild<PageView *>()->page(), 1);
+    QVERIFY(renderPage(1) != before);
+    QCOMPARE(m_preview->windowTitle(), QStringLiteral("Print Preview: Page 2 of 3"));
 }
 
 void TestPreview::helpShowsPreviewTopic()

@@ -1,4 +1,5 @@
 #include "support/ScriptedUi.h"
+#include "support/TestFiles.h"
 #include "PrintFixtures.h"
 #include "core/ErrorReporter.h"
 #include "print/DocumentBuilder.h"
@@ -429,13 +430,18 @@ void TestPrintJobs::progressAndCancel_data()
     QTest::addColumn<int>("cancelAt"); // progress call answered with Cancel, 0 none
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<int>("shown");
+    QTest::addColumn<bool>("replaceAsked"); // the back pages' file is there already
     QTest::newRow("to the end")
         << 0 << QStringList{"Lexicard back pages copy 1.pdf", "Lexicard front pages copy 1.pdf"}
-        << 4;
-    QTest::newRow("cancel at the first page") << 1 << QStringList{} << 1;
+        << 4 << false;
+    // Asked before the first page, not over the progress; kept, the old file stays.
+    QTest::newRow("to the end, an existing file kept")
+        << 0 << QStringList{"Lexicard back pages copy 1.pdf", "Lexicard front pages copy 1.pdf"}
+        << 2 << true;
+    QTest::newRow("cancel at the first page") << 1 << QStringList{} << 1 << false;
     // The job at hand leaves no file behind; the finished one stays, later ones never start.
     QTest::newRow("cancel inside the second job")
-        << 4 << QStringList{"Lexicard front pages copy 1.pdf"} << 4;
+        << 4 << QStringList{"Lexicard front pages copy 1.pdf"} << 4 << false;
 }
 
 void TestPrintJobs::progressAndCancel()
@@ -443,9 +449,15 @@ void TestPrintJobs::progressAndCancel()
     QFETCH(int, cancelAt);
     QFETCH(QStringList, files);
     QFETCH(int, shown);
+    QFETCH(bool, replaceAsked);
     openWordList(26);
     m_options.flash = true;
     const QString folder = m_store->dir();
+    const QString existing = QDir(folder).filePath(QStringLiteral("Lexicard back pages copy 1.pdf"));
+    if (replaceAsked) {
+        writeFile(folder, QStringLiteral("Lexicard back pages copy 1.pdf"), "old");
+        m_ui->questionAnswers << Answer::No;
+    }
     m_ui->folderAnswers << folder;
     m_ui->cancelProgressAt = cancelAt;
     PdfJobPrinter printer;
@@ -455,9 +467,19 @@ void TestPrintJobs::progressAndCancel()
     QStringList expected;
     for (int n = 1; n <= shown; ++n)
         expected << QStringLiteral("Printing page %1 of 4").arg(n);
+    if (cancelAt == 0) // a finished Print shows its last step full
+        expected << QStringLiteral("Printing page 4 of 4");
     QCOMPARE(m_ui->progressTexts, expected);
+    if (cancelAt == 0)
+        QCOMPARE(m_ui->progressSteps.back(), (std::pair{4, 4}));
     QCOMPARE(m_ui->progressEnds, 1);
+    QCOMPARE(m_ui->questionsDefaultNo.size(), replaceAsked ? 1 : 0);
+    // The question about the folder and any other comes after the progress is gone.
+    QCOMPARE(m_ui->askedDuringProgress, 0);
+    QCOMPARE(m_ui->questions.size(), (replaceAsked ? 1 : 0) + (cancelAt == 0 ? 1 : 0));
     QCOMPARE(QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name), files);
+    if (replaceAsked)
+        QCOMPARE(fileBytes(existing), QByteArray("old"));
     QVERIFY(m_ui->reports.isEmpty());
     QVERIFY(!PrintOptions::instance().isVisible());
 }

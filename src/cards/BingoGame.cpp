@@ -13,62 +13,88 @@ namespace {
 
 constexpr int NotCalled = std::numeric_limits<int>::max();
 
-// Cards compiled for fast play: each line as word wordSlots, the free space left out.
+// Cards compiled for fast play: for each word the lines it lies on, and for each line
+// its card and how many words it needs (the free space needs no call).
 struct CompiledCards
 {
-    std::vector<int> lineStart; // per line, into wordSlots; one more at the end
-    std::vector<int> cardStart; // per card, into lines; one more at the end
-    std::vector<int> wordSlots;     // word numbers 0..W-1
-    std::vector<int> wordOf;    // entry -> word number, -1 for entries no card shows
+    std::vector<int> linesOfWordStart; // per word, into linesOfWord; one more at the end
+    std::vector<int> linesOfWord;
+    std::vector<int> lineCard;
+    std::vector<int> lineNeeds;
+    std::vector<int> wordOf; // entry -> word number, -1 for entries no card shows
     int words = 0;
+    bool wonFromTheStart = false; // a line of the free space alone
 
     explicit CompiledCards(const std::vector<PlayCard> &cards)
     {
-        auto wordNumber = [&](int entry) {
-            if (entry >= int(wordOf.size()))
-                wordOf.resize(size_t(entry) + 1, -1);
-            if (wordOf[size_t(entry)] < 0)
-                wordOf[size_t(entry)] = words++;
-            return wordOf[size_t(entry)];
-        };
-        for (const PlayCard &card : cards) {
-            cardStart.push_back(int(lineStart.size()));
+        std::vector<std::vector<int>> lines; // per word
+        for (size_t c = 0; c < cards.size(); ++c) {
+            const PlayCard &card = cards[c];
             for (const CardLine &line : cardLines(card.rows, card.cols)) {
-                lineStart.push_back(int(wordSlots.size()));
+                const int id = int(lineCard.size());
+                lineCard.push_back(int(c));
+                int needs = 0;
                 for (int cell : line.cells(card.rows, card.cols)) {
                     const int entry = card.cells[size_t(cell)];
-                    if (entry != PlayCard::FreeCell)
-                        wordSlots.push_back(wordNumber(entry));
+                    if (entry == PlayCard::FreeCell)
+                        continue;
+                    if (entry >= int(wordOf.size()))
+                        wordOf.resize(size_t(entry) + 1, -1);
+                    if (wordOf[size_t(entry)] < 0) {
+                        wordOf[size_t(entry)] = words++;
+                        lines.emplace_back();
+                    }
+                    lines[size_t(wordOf[size_t(entry)])].push_back(id);
+                    ++needs;
                 }
+                lineNeeds.push_back(needs);
+                wonFromTheStart = wonFromTheStart || needs == 0;
             }
         }
-        cardStart.push_back(int(lineStart.size()));
-        lineStart.push_back(int(wordSlots.size()));
+        for (const std::vector<int> &of : lines) {
+            linesOfWordStart.push_back(int(linesOfWord.size()));
+            linesOfWord.insert(linesOfWord.end(), of.begin(), of.end());
+        }
+        linesOfWordStart.push_back(int(linesOfWord.size()));
     }
 
-    // The call of the first bingo and how many cards win on it, given the call at
-    // which each word comes (NotCalled for none).
-    std::pair<int, int> play(const std::vector<int> &callOf) const
+    int wordNumber(int entry) const
     {
-        int first = NotCalled;
-        int winners = 0;
-        const size_t cards = cardStart.size() - 1;
-        for (size_t c = 0; c < cards; ++c) {
-            int win = NotCalled;
-            for (int l = cardStart[c]; l < cardStart[c + 1]; ++l) {
-                int done = 0; // a line of the free space alone is done from the start
-                for (int s = lineStart[size_t(l)]; s < lineStart[size_t(l) + 1] && done < win; ++s)
-                    done = std::max(done, callOf[size_t(wordSlots[size_t(s)])]);
-                win = std::min(win, done);
+        return entry >= 0 && entry < int(wordOf.size()) ? wordOf[size_t(entry)] : -1;
+    }
+
+    // One game, calling words as `next` gives them (word numbers, -1 for a word no card
+    // shows; next returns false when the words run out). The call of the first bingo
+    // and how many cards win on it; {0, 0} when no order can win.
+    template <typename Next> std::pair<int, int> play(Next next, std::vector<int> &needs,
+                                                       std::vector<int> &wonAt) const
+    {
+        if (wonFromTheStart)
+            return {0, 1};
+        needs = lineNeeds;
+        for (int call = 1;; ++call) {
+            int word = -1;
+            if (!next(word))
+                return {0, 0};
+            if (word < 0)
+                continue;
+            int winners = 0;
+            for (int k = linesOfWordStart[size_t(word)]; k < linesOfWordStart[size_t(word) + 1]; ++k) {
+                const int line = linesOfWord[size_t(k)];
+                if (--needs[size_t(line)] == 0) {
+                    const int card = lineCard[size_t(line)];
+                    if (wonAt[size_t(card)] != call) { // a card with two lines wins once
+                        wonAt[size_t(card)] = call;
+                        ++winners;
+                    }
+                }
             }
-            if (win < first) {
-                first = win;
-                winners = 1;
-            } else if (win == first && win != NotCalled) {
-                ++winners;
+            if (winners > 0) {
+                for (int &at : wonAt)
+                    at = 0;
+                return {call, winners};
             }
         }
-        return {first, winners};
     }
 };
 
@@ -241,24 +267,26 @@ GameForecast simulateGames(const std::vector<PlayCard> &cards, const std::vector
     const CompiledCards compiled(cards);
     // Words no card shows still take their call.
     std::vector<int> order;
-    for (int entry : words) {
-        const bool shown = entry < int(compiled.wordOf.size()) && compiled.wordOf[size_t(entry)] >= 0;
-        order.push_back(shown ? compiled.wordOf[size_t(entry)] : -1);
-    }
-    std::vector<int> callOf(size_t(compiled.words), NotCalled);
+    for (int entry : words)
+        order.push_back(compiled.wordNumber(entry));
+    std::vector<int> needs;
+    std::vector<int> wonAt(cards.size(), 0);
     Tally tally;
     tally.firsts.reserve(size_t(std::max(games, 0)));
     for (int g = 0; g < games; ++g) {
-        // Fisher-Yates: position i gets a word drawn from those not yet placed.
-        for (size_t i = 0; i < order.size(); ++i) {
+        // Fisher-Yates, drawn only as far as the game goes.
+        size_t i = 0;
+        const auto next = [&](int &word) {
+            if (i >= order.size())
+                return false;
             const size_t j = i + size_t(random.below(int(order.size() - i)));
             std::swap(order[i], order[j]);
-            if (order[i] >= 0)
-                callOf[size_t(order[i])] = int(i) + 1;
-        }
-        const auto [first, winners] = compiled.play(callOf);
-        if (first == NotCalled)
-            continue; // a set no call order can win (too few words are called)
+            word = order[i++];
+            return true;
+        };
+        const auto [first, winners] = compiled.play(next, needs, wonAt);
+        if (winners == 0)
+            continue; // too few words are called for any card to win
         tally.firsts.push_back(first);
         tally.ties += winners >= 2 ? 1 : 0;
     }
@@ -271,17 +299,19 @@ GameForecast forecastFromOrders(const std::vector<PlayCard> &cards,
                                 const std::vector<std::vector<int>> &orders)
 {
     const CompiledCards compiled(cards);
+    std::vector<int> needs;
+    std::vector<int> wonAt(cards.size(), 0);
     Tally tally;
     for (const std::vector<int> &order : orders) {
-        std::vector<int> callOf(size_t(compiled.words), NotCalled);
-        for (size_t i = 0; i < order.size(); ++i) {
-            const int entry = order[i];
-            if (entry >= 0 && entry < int(compiled.wordOf.size()) &&
-                compiled.wordOf[size_t(entry)] >= 0)
-                callOf[size_t(compiled.wordOf[size_t(entry)])] = int(i) + 1;
-        }
-        const auto [first, winners] = compiled.play(callOf);
-        if (first == NotCalled)
+        size_t i = 0;
+        const auto next = [&](int &word) {
+            if (i >= order.size())
+                return false;
+            word = compiled.wordNumber(order[i++]);
+            return true;
+        };
+        const auto [first, winners] = compiled.play(next, needs, wonAt);
+        if (winners == 0)
             continue;
         tally.firsts.push_back(first);
         tally.ties += winners >= 2 ? 1 : 0;

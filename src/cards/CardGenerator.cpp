@@ -294,7 +294,7 @@ void CardGenerator::beginCards(const DistinctWords &words, int rows, int cols)
 {
     m_words = words;
     m_entryCount = words.entryCount();
-    m_candidatesFirst = m_candidatesLast = -2;
+    m_candidates.clear();
     m_usedWords.clear();
     m_usedWords.reserve(size_t(rows + 1) * size_t(cols + 1) + 1);
     m_isUsed.assign(size_t(m_entryCount), 0);
@@ -304,12 +304,12 @@ void CardGenerator::beginCards(const DistinctWords &words, int rows, int cols)
 
 const std::vector<int> &CardGenerator::candidates(int first, int last)
 {
-    if (first != m_candidatesFirst || last != m_candidatesLast) {
-        m_candidates = m_words.firstsIn(first, last);
-        m_candidatesFirst = first;
-        m_candidatesLast = last;
-    }
-    return m_candidates;
+    // A card switches bands column by column: keep each band's words.
+    const qint64 key = (qint64(first) << 32) | quint32(last);
+    auto it = m_candidates.find(key);
+    if (it == m_candidates.end())
+        it = m_candidates.emplace(key, m_words.firstsIn(first, last)).first;
+    return it->second;
 }
 
 int CardGenerator::GetNextWord(int high, int low)

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace lexicard {
@@ -67,9 +68,7 @@ private:
     RandomSource *m_draws = nullptr;
     std::unique_ptr<RandomSource> m_setRandom;
     DistinctWords m_words;
-    int m_candidatesFirst = -2;
-    int m_candidatesLast = -2;
-    std::vector<int> m_candidates;
+    std::unordered_map<qint64, std::vector<int>> m_candidates; // by first and last entry
     int m_entryCount = 0;
     std::vector<int> m_usedWords; // UsedWords; its size is UsedCount
     std::vector<char> m_isUsed;   // the same, by list index, for a quick check

@@ -334,8 +334,8 @@ QString forecastText(const GameForecast &f)
 {
     if (f.games <= 0 || f.medianCalls <= 0)
         return QString();
-    return QStringLiteral("Game forecast: first bingo after about %1 calls (%2 to %3 in 8 games "
-                          "of 10); two or more winners at once in %4% of games.")
+    return QStringLiteral("Game forecast: first bingo at about call %1 (%2 to %3 in 8 games of "
+                          "10); two or more winners at once in %4% of games.")
         .arg(f.medianCalls)
         .arg(f.p10)
         .arg(f.p90)

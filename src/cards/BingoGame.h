@@ -77,7 +77,7 @@ GameForecast simulateGames(const std::vector<PlayCard> &cards, const std::vector
 GameForecast forecastFromOrders(const std::vector<PlayCard> &cards,
                                 const std::vector<std::vector<int>> &orders);
 QJsonObject forecastToJson(const GameForecast &forecast);
-// One line for the teacher: "Game forecast: first bingo after about 12 calls (9 to 16); ..."
+// One line for the teacher: "Game forecast: first bingo at about call 12 (9 to 16 ...".
 QString forecastText(const GameForecast &forecast);
 
 // Draws the words of a set one by one, at random and without repeats; the calls can be

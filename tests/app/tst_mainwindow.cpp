@@ -842,6 +842,17 @@ private slots:
         QCOMPARE(checker->lastCheck().called[12], true); // the free space
         caller->close();
         checker->close();
+
+        // The preview of the set calls words too, and shows the forecast.
+        child<QPushButton>("PreviewCommand")->click();
+        QPointer<Preview> preview = form().preview();
+        QVERIFY(preview->statusText().contains(child<QLabel>("ForecastLabel")->text()));
+        auto *call = preview->findChild<QPushButton *>(QStringLiteral("CallWordsCommand"));
+        QVERIFY(call->isVisibleTo(preview));
+        call->click();
+        QVERIFY(caller->isVisible());
+        preview->close();
+        QTRY_VERIFY(!preview);
     }
 
     void createSetDropsHeaderLettersThatDoNotFit()

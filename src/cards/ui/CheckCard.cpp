@@ -254,7 +254,9 @@ void CheckCard::check()
     m_check = checkCard(cards[size_t(number - 1)], number, m_calls);
     const QString card = cardNumberText(m_game->set.number, number);
     if (m_check.bingo)
-        m_answer->setText(QStringLiteral("Bingo! %1: %2, complete at call %3.")
+        m_answer->setText((m_check.lines.size() == 1
+                               ? QStringLiteral("Bingo! %1: %2, complete at call %3.")
+                               : QStringLiteral("Bingo! %1: %2; the first was complete at call %3."))
                               .arg(card, joinLines(m_check.lines))
                               .arg(m_check.completedAtCall));
     else

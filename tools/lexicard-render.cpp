@@ -497,6 +497,10 @@ int main(int argc, char **argv)
     if (wantsJson)
         report.insert(QStringLiteral("list"), listToJson(list));
 
+    if (options.flash && (run.checkCard > 0 || run.simulate > 0)) {
+        ui().message(QStringLiteral("Only a bingo set can be checked or forecast."));
+        return finish(ExitNoSet);
+    }
     CardGenerator generator(run.seed ? makeSeededRandom(*run.seed) : makeClockRandom());
     CardSet set;
     const bool made = generator.CreateSet(list, options, set);
@@ -505,10 +509,6 @@ int main(int argc, char **argv)
     if (wantsJson)
         report.insert(QStringLiteral("set"), setToJson(set));
     if (run.checkCard > 0 || run.simulate > 0) {
-        if (set.flash) {
-            ui().message(QStringLiteral("Only a bingo set can be checked or forecast."));
-            return finish(ExitNoSet);
-        }
         const BingoGame game(set, options, list);
         const std::vector<PlayCard> cards = playCards(set, options);
         if (run.checkCard > 0) {

@@ -108,6 +108,14 @@ void TestRender::exitCodesAndMessages_data()
     QTest::newRow("columns not a number") << QStringList{"--cols", "x", fruit} << 1 << "--cols";
     QTest::newRow("bad seed") << QStringList{"--seed", "-3", fruit} << 1 << "--seed";
     QTest::newRow("unknown option") << QStringList{"--colour", fruit} << 1 << "Usage:";
+    QTest::newRow("set number 0") << QStringList{"--bingo", "--set-number", "0", fruit} << 1
+                                  << "--set-number";
+    QTest::newRow("called without check") << QStringList{"--called", "a,b", fruit} << 1
+                                          << "--called goes with --check";
+    QTest::newRow("no games") << QStringList{"--simulate", "0", fruit} << 1 << "--simulate";
+    QTest::newRow("checking a flash set")
+        << QStringList{"--check", "1", "--called", "apple", fruit} << 2
+        << "Only a bingo set can be checked or forecast.";
 }
 
 void TestRender::exitCodesAndMessages()

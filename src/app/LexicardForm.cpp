@@ -440,9 +440,9 @@ CardOptions LexicardForm::currentOptions() const
     return o;
 }
 
-void LexicardForm::startGame(const CardOptions &options)
+void LexicardForm::startGame(const CardOptions &options, const OpenList &list)
 {
-    auto game = std::make_unique<BingoGame>(m_set, options, openList());
+    auto game = std::make_unique<BingoGame>(m_set, options, list);
     // The calls of each game are new; the cards are what the set number makes.
     game->caller = WordCaller(game->words.firsts(), makeClockRandom()->below(1 << 30));
     // Seeded by the set number, so a set shows the same forecast every time.
@@ -713,12 +713,13 @@ void LexicardForm::CreateCommand_Click()
     CardOptions options = currentOptions();
     bool made = false;
     ErrorTrap trap(QStringLiteral("LexicardForm.CreateCommand_Click"));
-    trap.step([&] { made = m_generator.CreateSet(openList(), options, m_set); });
+    const OpenList &list = openList();
+    trap.step([&] { made = m_generator.CreateSet(list, options, m_set); });
     auto *header = findChild<QCheckBox *>(QStringLiteral("HeaderCheck"));
     if (!options.headerCheck && header->checkState() == Qt::Checked)
         header->setChecked(false);
     if (made && !m_set.flash)
-        startGame(options);
+        startGame(options, list);
     ui().setBusy(false);
     if (!made)
         return;

@@ -119,7 +119,7 @@ private:
     void stretchLine();
     void tellOptionsNotSaved();
     // Keeps the bingo set just made for playing, and forecasts its games.
-    void startGame(const CardOptions &options);
+    void startGame(const CardOptions &options, const OpenList &list);
     // The game with the options the preview prints it with now.
     BingoGame *currentGame();
     void endProgram();

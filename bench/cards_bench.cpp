@@ -2,6 +2,7 @@
 // Run from a Release build: lexicard-cards-bench [repeats]
 
 #include "core/UserInterface.h"
+#include "cards/BingoGame.h"
 #include "cards/CardGenerator.h"
 
 #include <QCoreApplication>
@@ -86,6 +87,28 @@ int main(int argc, char **argv)
     bingo(75, true);
     bingo(75, false);
     bingo(25, false);
+
+    // The game forecast: 10,000 games of 30 cards 5 x 5, BINGO bands, free space.
+    {
+        const ListContent list = makeList(75);
+        CardOptions options;
+        options.flash = false;
+        options.sheets = 30;
+        options.headerCheck = true;
+        options.freeSpace = true;
+        CardSet cards;
+        generator.CreateSet(list, options, cards);
+        const std::vector<PlayCard> play = playCards(cards, options);
+        const DistinctWords words(list.ListEntries, list.EntryCount, list.ListKind);
+        GameForecast f;
+        const double ms = best(repeats, [&] {
+            const auto random = makeSeededRandom(quint64(cards.number));
+            f = simulateGames(play, words.firsts(), 10000, *random);
+        });
+        std::printf("forecast, 10000 games of 30 cards 5 x 5 from 75 words: %.1f ms "
+                    "(median %d, p10 %d, p90 %d, ties %.3f)\n",
+                    ms, f.medianCalls, f.p10, f.p90, f.tieChance);
+    }
 
     // What one pump costs here, to show why the generator pumps by time, not per draw.
     const int calls = 25000;

@@ -31,8 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QFile backup(legacyBackupPath());
     if (backup.open(QIODevice::ReadOnly) && backup.readAll() != bytes)
         fuzz::broken("the backup differs from the original");
-    OpenList &list = openList();
-    list.CurrentListPath = path;
-    list.LoadDatabase();
+    ListDocument list;
+    list.setPath(path);
+    list.load();
     return 0;
 }

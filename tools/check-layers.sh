@@ -19,7 +19,8 @@ allowed() {
     format/ui) echo "core format widgets" ;;
     print/ui) echo "core lists cards format print widgets format/ui" ;;
     editors/ui) echo "core lists cards format print editors widgets" ;;
-    app) echo "core lists cards format print editors widgets format/ui print/ui editors/ui" ;;
+    cards/ui) echo "core lists cards widgets" ;;
+    app) echo "core lists cards format print editors widgets format/ui print/ui editors/ui cards/ui" ;;
     *) echo "?" ;;
     esac
 }

@@ -1,6 +1,7 @@
 // lexicard-render: makes a card set from a list without any window, with the same
 // checks, messages and generation as the main window's Create Set.
 
+#include "cards/BingoGame.h"
 #include "cards/CardGenerator.h"
 #include "cards/MainWindowOptions.h"
 #include "cards/SetJson.h"
@@ -56,6 +57,12 @@ const char *const UsageText =
     "  --header TEXT                 print column letters TEXT (header check on)\n"
     "  --title TEXT\n"
     "  --no-call-cards  --call-list\n"
+    "  --card-numbers                print \"Set N · Card M\" at the bottom of each bingo card\n"
+    "  --set-number N                the set number (1 to 999999): the same list, options\n"
+    "                                and set number make the same bingo cards\n"
+    "  --check N --called W1,W2,...  check bingo card N against the words called, in\n"
+    "                                order (JSON \"check\")\n"
+    "  --simulate N                  forecast N games of random calls (JSON \"simulation\")\n"
     "  --first-line header|entry     for imported lists: whether the first line is a\n"
     "                                header (default: recognised from its words)\n"
     "  --settings FILE               the \"Lexicard\" settings store to read (INI file);\n"
@@ -142,6 +149,7 @@ const FlagOption flagOptions[] = {
     {"free", &CardOptions::freeSpace, true},
     {"no-call-cards", &CardOptions::callCards, false},
     {"call-list", &CardOptions::callList, true},
+    {"card-numbers", &CardOptions::numberCards, true},
 };
 
 void addCardOptions(QCommandLineParser &parser)
@@ -154,6 +162,7 @@ void addCardOptions(QCommandLineParser &parser)
         parser.addOption({QString::fromLatin1(flag.name), QString()});
     parser.addOption({QStringLiteral("header"), QString(), QStringLiteral("TEXT")});
     parser.addOption({QStringLiteral("title"), QString(), QStringLiteral("TEXT")});
+    parser.addOption({QStringLiteral("set-number"), QString(), QStringLiteral("N")});
 }
 
 // What the command line sets on top of the stored options.
@@ -163,6 +172,7 @@ struct CardChoices
     QList<std::pair<const CountOption *, QString>> counts;
     std::optional<QString> header;
     std::optional<QString> title;
+    int setNumber = 0;
     QList<const FlagOption *> flags;
 
     void applyTo(CardOptions &options) const
@@ -181,6 +191,8 @@ struct CardChoices
         }
         if (title)
             options.title = *title;
+        if (setNumber > 0)
+            options.setNumber = setNumber;
     }
 };
 
@@ -212,6 +224,14 @@ std::optional<QString> readCardChoices(const QCommandLineParser &parser, CardCho
         choices.header = parser.value(QStringLiteral("header"));
     if (parser.isSet(QStringLiteral("title")))
         choices.title = parser.value(QStringLiteral("title"));
+    if (parser.isSet(QStringLiteral("set-number"))) {
+        const QString text = parser.value(QStringLiteral("set-number"));
+        bool ok = false;
+        choices.setNumber = text.toInt(&ok);
+        if (!ok || choices.setNumber < 1 || choices.setNumber > 999999)
+            return QStringLiteral("--set-number needs a whole number from 1 to 999999, not \"%1\"")
+                .arg(text);
+    }
     return std::nullopt;
 }
 
@@ -228,6 +248,9 @@ struct RunChoices
     QString pngDir;
     int dpi = 96;
     std::optional<QSize> paper;
+    int checkCard = 0; // 0: no check
+    QStringList called;
+    int simulate = 0; // games; 0: none
 
     bool wantsDocument() const
     {
@@ -245,6 +268,9 @@ void addRunOptions(QCommandLineParser &parser)
     parser.addOption({QStringLiteral("png"), QString(), QStringLiteral("DIR")});
     parser.addOption({QStringLiteral("dpi"), QString(), QStringLiteral("N")});
     parser.addOption({QStringLiteral("paper"), QString(), QStringLiteral("NAME")});
+    parser.addOption({QStringLiteral("check"), QString(), QStringLiteral("N")});
+    parser.addOption({QStringLiteral("called"), QString(), QStringLiteral("WORDS")});
+    parser.addOption({QStringLiteral("simulate"), QString(), QStringLiteral("N")});
     parser.addOption({{QStringLiteral("h"), QStringLiteral("help")}, QString()});
     parser.addPositionalArgument(QStringLiteral("LIST"), QString());
 }
@@ -288,6 +314,24 @@ std::optional<QString> readRunChoices(const QCommandLineParser &parser, RunChoic
         run.paper = paperSizeTwips(name);
         if (!run.paper)
             return QStringLiteral("--paper is letter or a4, not \"%1\"").arg(name);
+    }
+    if (parser.isSet(QStringLiteral("check"))) {
+        bool ok = false;
+        const QString text = parser.value(QStringLiteral("check"));
+        run.checkCard = text.toInt(&ok);
+        if (!ok || run.checkCard < 1)
+            return QStringLiteral("--check needs a card number from 1, not \"%1\"").arg(text);
+        run.called = parser.value(QStringLiteral("called")).split(QLatin1Char(','));
+    } else if (parser.isSet(QStringLiteral("called"))) {
+        return QStringLiteral("--called goes with --check");
+    }
+    if (parser.isSet(QStringLiteral("simulate"))) {
+        bool ok = false;
+        const QString text = parser.value(QStringLiteral("simulate"));
+        run.simulate = text.toInt(&ok);
+        if (!ok || run.simulate < 1 || run.simulate > 10000000)
+            return QStringLiteral("--simulate needs a number of games from 1 to 10000000, not \"%1\"")
+                .arg(text);
     }
     return std::nullopt;
 }
@@ -454,6 +498,10 @@ int main(int argc, char **argv)
     if (wantsJson)
         report.insert(QStringLiteral("list"), listToJson(list.content()));
 
+    if (options.flash && (run.checkCard > 0 || run.simulate > 0)) {
+        ui().message(QStringLiteral("Only a bingo set can be checked or forecast."));
+        return finish(ExitNoSet);
+    }
     CardGenerator generator(run.seed ? makeSeededRandom(*run.seed) : makeClockRandom());
     generator.tell = [](const QString &message) { ui().message(message); };
     CardSet set;
@@ -462,6 +510,35 @@ int main(int argc, char **argv)
         return finish(ExitNoSet);
     if (wantsJson)
         report.insert(QStringLiteral("set"), setToJson(set));
+    if (run.checkCard > 0 || run.simulate > 0) {
+        const BingoGame game(set, options, list.content());
+        const std::vector<PlayCard> cards = playCards(set, options);
+        if (run.checkCard > 0) {
+            if (run.checkCard > int(cards.size())) {
+                ui().message(QStringLiteral("The set has no card %1: its cards are numbered 1 to %2.")
+                                 .arg(run.checkCard)
+                                 .arg(cards.size()));
+                return finish(ExitNoSet);
+            }
+            QStringList unknown;
+            const std::vector<int> calls = game.findCalls(run.called, &unknown);
+            if (!unknown.isEmpty())
+                ui().message(QStringLiteral("Not in the list, so not counted: ") +
+                             unknown.join(QStringLiteral(", ")));
+            const CardCheck check = checkCard(cards[size_t(run.checkCard - 1)], run.checkCard, calls);
+            if (wantsJson)
+                report.insert(QStringLiteral("check"), checkToJson(check));
+        }
+        if (run.simulate > 0) {
+            // Seeded by the set number: the same set gives the same forecast.
+            const auto random = makeSeededRandom(quint64(set.number));
+            const GameForecast forecast =
+                simulateGames(cards, game.words.firsts(), run.simulate, *random);
+            printErr(forecastText(forecast));
+            if (wantsJson)
+                report.insert(QStringLiteral("simulation"), forecastToJson(forecast));
+        }
+    }
     if (run.wantsDocument()) {
         try {
             if (auto document = writeDocument(list.content(), set, options, run))

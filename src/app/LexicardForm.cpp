@@ -4,6 +4,9 @@
 #include "app/LexicardFormControls.h"
 #include "app/Welcome.h"
 #include "cards/MainWindowOptions.h"
+#include "cards/ui/CallWords.h"
+#include "cards/ui/CheckCard.h"
+#include "core/RandomSource.h"
 #include "core/ErrorReporter.h"
 #include "core/ErrorTrap.h"
 #include "core/HelpTopics.h"
@@ -150,6 +153,25 @@ void LexicardForm::buildControls()
     m_flashOptions = control<QGroupBox>("FlashOptionsFrame");
     m_bingoFormat = control<QGroupBox>("BingoFormatFrame");
     m_bingoOptions = control<QGroupBox>("BingoOptionsFrame");
+    m_callWordsCommand = control<QPushButton>("CallWordsCommand");
+    m_checkCardCommand = control<QPushButton>("CheckCardCommand");
+    m_forecastLabel = control<QLabel>("ForecastLabel");
+    m_callWordsCommand->setEnabled(false);
+    m_checkCardCommand->setEnabled(false);
+    connect(m_callWordsCommand, &QPushButton::clicked, this, [this] {
+        if (CallWords *w = callWords()) {
+            w->show();
+            w->raise();
+            w->activateWindow();
+        }
+    });
+    connect(m_checkCardCommand, &QPushButton::clicked, this, [this] {
+        if (CheckCard *w = checkCard()) {
+            w->show();
+            w->raise();
+            w->activateWindow();
+        }
+    });
     auto *printWords = control<QRadioButton>("PrintWordsOption");
     auto *printDefs = control<QRadioButton>("PrintDefsOption");
     auto *printWordsCall = control<QRadioButton>("PrintWordsCallOption");
@@ -304,6 +326,7 @@ void LexicardForm::PositionControls(bool bingo)
 {
     m_bingoFormat->setVisible(bingo);
     m_bingoOptions->setVisible(bingo);
+    control<QGroupBox>("BingoPlayFrame")->setVisible(bingo);
     m_flashFormat->setVisible(!bingo);
     m_flashOptions->setVisible(!bingo);
 
@@ -429,6 +452,58 @@ CardOptions LexicardForm::currentOptions() const
     o.title = control<QLineEdit>("TitleText")->text();
     o.callList = control<QCheckBox>("CallListCheck")->checkState() == Qt::Checked;
     return o;
+}
+
+void LexicardForm::startGame(const CardOptions &options, const ListContent &list)
+{
+    auto game = std::make_unique<BingoGame>(m_set, options, list);
+    // The calls of each game are new; the cards are what the set number makes.
+    game->caller = WordCaller(game->words.firsts(), makeClockRandom()->below(1 << 30));
+    // Seeded by the set number, so a set shows the same forecast every time.
+    const auto random = makeSeededRandom(quint64(m_set.number));
+    game->forecast = simulateGames(playCards(m_set, options), game->words.firsts(), 10000, *random);
+    m_forecastLabel->setText(forecastText(*game->forecast));
+    if (m_callWords)
+        m_callWords->setGame(game.get());
+    if (m_checkCard)
+        m_checkCard->setGame(game.get());
+    m_game = std::move(game);
+    m_callWordsCommand->setEnabled(true);
+    m_checkCardCommand->setEnabled(true);
+}
+
+BingoGame *LexicardForm::currentGame()
+{
+    if (!m_game)
+        return nullptr;
+    // The free space is the preview's to print: follow what it prints now.
+    m_game->options.freeSpace = currentOptions().freeSpace;
+    return m_game.get();
+}
+
+CallWords *LexicardForm::callWords()
+{
+    BingoGame *game = currentGame();
+    if (!game)
+        return nullptr;
+    if (!m_callWords) {
+        m_callWords = new CallWords(game, this);
+        connect(m_callWords, &CallWords::callsChanged, this, [this] {
+            if (m_checkCard && m_checkCard->isVisible())
+                m_checkCard->takeCallsFromCaller();
+        });
+    }
+    return m_callWords;
+}
+
+CheckCard *LexicardForm::checkCard()
+{
+    BingoGame *game = currentGame();
+    if (!game)
+        return nullptr;
+    if (!m_checkCard)
+        m_checkCard = new CheckCard(game, this); // kept, ticks and all, until the next set
+    return m_checkCard;
 }
 
 Welcome *LexicardForm::welcome()
@@ -650,10 +725,13 @@ void LexicardForm::CreateCommand_Click()
     CardOptions options = currentOptions();
     bool made = false;
     ErrorTrap trap(QStringLiteral("LexicardForm.CreateCommand_Click"));
-    trap.step([&] { made = m_generator.CreateSet(m_list.content(), options, m_set); });
+    const ListContent &list = m_list.content();
+    trap.step([&] { made = m_generator.CreateSet(list, options, m_set); });
     auto *header = findChild<QCheckBox *>(QStringLiteral("HeaderCheck"));
     if (!options.headerCheck && header->checkState() == Qt::Checked)
         header->setChecked(false);
+    if (made && !m_set.flash)
+        startGame(options, list);
     ui().setBusy(false);
     if (!made)
         return;
@@ -675,6 +753,10 @@ void LexicardForm::PreviewCommand_Click()
     }
     m_preview = new Preview(
         m_list, m_set, [this] { return currentOptions(); }, nullptr);
+    if (!m_set.flash && m_game) {
+        m_preview->setPlay([this] { m_callWordsCommand->click(); },
+                           m_game->forecast ? forecastText(*m_game->forecast) : QString());
+    }
     m_preview->setAttribute(Qt::WA_DeleteOnClose);
     m_preview->showMaximized();
 }

@@ -2,6 +2,7 @@
 
 #include "app/ListExchange.h"
 #include "cards/CardSet.h"
+#include "cards/BingoGame.h"
 #include "cards/CardGenerator.h"
 #include "lists/ListDocument.h"
 
@@ -21,6 +22,8 @@ class QRadioButton;
 namespace lexicard {
 
 class AboutForm;
+class CallWords;
+class CheckCard;
 class DatabaseEditor;
 class CreateNewList;
 class CustomWordListEditor;
@@ -84,6 +87,10 @@ public:
     void ExitMenu_Click();
     void CreateCommand_Click();
     void PreviewCommand_Click();
+    // "Call Words" and "Check a Card" for the bingo set made last; nullptr before one.
+    CallWords *callWords();
+    CheckCard *checkCard();
+    const BingoGame *bingoGame() const { return m_game.get(); }
 
 signals:
     // The program ends now: every window goes without further questions.
@@ -112,6 +119,10 @@ private:
     void applyDesignValues();
     void stretchLine();
     void tellOptionsNotSaved();
+    // Keeps the bingo set just made for playing, and forecasts its games.
+    void startGame(const CardOptions &options, const ListContent &list);
+    // The game with the options the preview prints it with now.
+    BingoGame *currentGame();
     void endProgram();
     // Unsaved edits of any list window are never dropped without asking.
     bool mayEndProgram();
@@ -136,6 +147,12 @@ private:
 
     CardGenerator m_generator;
     CardSet m_set;
+    std::unique_ptr<BingoGame> m_game;
+    QPointer<CallWords> m_callWords;
+    QPointer<CheckCard> m_checkCard;
+    QPushButton *m_callWordsCommand = nullptr;
+    QPushButton *m_checkCardCommand = nullptr;
+    QLabel *m_forecastLabel = nullptr;
     QPointer<Preview> m_preview;
     Welcome *m_welcome = nullptr;
     AboutForm *m_about = nullptr;

@@ -117,6 +117,18 @@ const QList<controls::Control> &controls()
          {}, {}, bingoOptions},
         {K::LineEdit, QStringLiteral("TitleText"), {}, 240, 1560, 5985, 420,
          QStringLiteral("Print text at top of bingo cards:"), {}, bingoOptions},
+        {K::Check, QStringLiteral("NumberCardsCheck"), QStringLiteral("Number the cards"), 240,
+         2100, 6000, 285, {}, {}, bingoOptions},
+
+        // Playing the set just made.
+        {K::Frame, QStringLiteral("BingoPlayFrame"), QStringLiteral("Play"), FrameLeft,
+         BingoPlayTop, FrameWidth, BingoPlayHeight},
+        {K::Button, QStringLiteral("CallWordsCommand"), QStringLiteral("Call Words"), 240, 300,
+         1440, 375, {}, {}, QStringLiteral("BingoPlayFrame")},
+        {K::Button, QStringLiteral("CheckCardCommand"), QStringLiteral("Check a Card"), 1800, 300,
+         1440, 375, {}, {}, QStringLiteral("BingoPlayFrame")},
+        {K::Label, QStringLiteral("ForecastLabel"), {}, 240, 765, 6000, 480,
+         QStringLiteral("Game forecast"), {}, QStringLiteral("BingoPlayFrame")},
     };
     return table;
 }

@@ -12,10 +12,12 @@ inline constexpr int FormWidth = 6735;
 inline constexpr int FlashOptionsTop = 2940;
 inline constexpr int FlashOptionsHeight = 1395;
 inline constexpr int BingoOptionsTop = 3960;
-inline constexpr int BingoOptionsHeight = 2055;
+inline constexpr int BingoOptionsHeight = 2475;
+inline constexpr int BingoPlayTop = BingoOptionsTop + BingoOptionsHeight + 60;
+inline constexpr int BingoPlayHeight = 1365;
 // The window is as tall as the lower frame of its mode plus the room below it.
 inline constexpr int BelowFrames = 1000;
 inline constexpr int FlashFormHeight = FlashOptionsTop + FlashOptionsHeight + BelowFrames;
-inline constexpr int BingoFormHeight = BingoOptionsTop + BingoOptionsHeight + BelowFrames;
+inline constexpr int BingoFormHeight = BingoPlayTop + BingoPlayHeight + BelowFrames;
 
 } // namespace lexicard::mainform

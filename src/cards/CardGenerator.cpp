@@ -56,7 +56,7 @@ QString bingoCellText(const ListContent &list, const ListEntry &entry, const Car
 } // namespace
 
 CardGenerator::CardGenerator(std::unique_ptr<RandomSource> random)
-    : m_random(random ? std::move(random) : makeClockRandom())
+    : m_random(random ? std::move(random) : makeClockRandom()), m_draws(m_random.get())
 {
 }
 
@@ -74,7 +74,10 @@ bool CardGenerator::CreateSet(const ListContent &list, CardOptions &options, Car
         if (!trap.step([&] {
                 const double needed = boxValue(options.bingoRowsText, options.bingoRows) *
                                       boxValue(options.bingoColsText, options.bingoCols);
-                if (needed > list.EntryCount) {
+                // A card never shows a word twice, so only distinct words count.
+                const int words =
+                    DistinctWords(list.ListEntries, list.EntryCount, list.ListKind).count();
+                if (needed > words) {
                     enough = false;
                     tell(
                         QStringLiteral(
@@ -84,7 +87,7 @@ bool CardGenerator::CreateSet(const ListContent &list, CardOptions &options, Car
                         QString::number(needed, 'g', 15) +
                         QStringLiteral(" to create a card with that many rows and columns and you "
                                        "only have ") +
-                        QString::number(list.EntryCount) + QStringLiteral(" in your data file."));
+                        QString::number(words) + QStringLiteral(" in your data file."));
                 }
             }))
             return false;
@@ -171,16 +174,31 @@ bool CardGenerator::CreateBingoCards(const ListContent &list, const CardOptions 
         return false;
     if (trap.anyFailed() || qint64(rows) * cols > entries)
         return false;
+    const DistinctWords words(list.ListEntries, entries, list.ListKind);
     if (!trap.step([&] {
             set.BingoCards = QList<TextGrid>(sheets, TextGrid(rows, cols));
-            beginCards(entries, rows, cols);
+            set.BingoEntries = QList<QList<int>>(sheets, QList<int>(qsizetype(rows) * cols, -1));
+            beginCards(words, rows, cols);
         }))
         return false;
     if (trap.anyFailed())
         return false;
 
+    // The set number seeds every draw of the set, so the number printed on its cards
+    // is enough to make them again.
+    set.number = options.setNumber > 0 ? options.setNumber : 1 + m_random->below(MaxSetNumber);
+    m_setRandom = makeSeededRandom(quint64(set.number));
+    m_draws = m_setRandom.get();
+    m_drawCount = 0;
+    struct Restore
+    {
+        CardGenerator *g;
+        ~Restore() { g->m_draws = g->m_random.get(); }
+    } restore{this};
+
     for (int s = 0; s < sheets; ++s) {
         TextGrid &card = set.BingoCards[s];
+        QList<int> &shown = set.BingoEntries[s];
         int hi = -1;
         for (int k = 0; k < cols; ++k) {
             int lo = -1;
@@ -198,6 +216,7 @@ bool CardGenerator::CreateBingoCards(const ListContent &list, const CardOptions 
                 if (!trap.step([&] {
                         const int index = GetNextWord(hi, lo);
                         card.at(r, k) = bingoCellText(list, list.entryAt(index), options);
+                        shown[qsizetype(r) * cols + k] = index;
                     }))
                     return true;
             }
@@ -227,9 +246,11 @@ void CardGenerator::CreateCallingCards(const ListContent &list, const CardOption
         tell(QStringLiteral("Please select a word list."));
         return;
     }
+    // Each word is called once, from the first of its entries.
+    const DistinctWords words(list.ListEntries, entries, list.ListKind);
     if (!trap.step([&] {
             checkCount(cols);
-            const int rows = gridRows(std::max(entries, 0), cols);
+            const int rows = gridRows(words.count(), cols);
             set.FrontGrid = TextGrid(rows, cols);
             set.BackGrid = TextGrid(rows, cols);
         }))
@@ -238,20 +259,24 @@ void CardGenerator::CreateCallingCards(const ListContent &list, const CardOption
         return;
 
     int letter = 0;
+    int card = 0;
     for (int i = 0; i < entries; ++i) {
+        // The letter of the column where this entry can appear.
+        if (lettered && i % band == 0)
+            ++letter;
+        if (i < words.entryCount() && !words.isFirst(i))
+            continue;
         if (!trap.step([&] {
                 const ListEntry &entry = list.entryAt(i);
                 QString text = options.printWordsCall ? entry.Word : entry.Definition;
                 if (lettered) {
-                    // The letter of the column where this entry can appear.
-                    if (i % band == 0)
-                        ++letter;
                     const QString mark = letter <= options.headerText.size()
                                              ? options.headerText.mid(letter - 1, 1)
                                              : QString();
                     text = QLatin1Char('(') + mark + QStringLiteral(") ") + text;
                 }
-                set.FrontGrid.at(i / cols, i % cols) = text;
+                set.FrontGrid.at(card / cols, card % cols) = text;
+                ++card;
             }))
             break;
     }
@@ -259,7 +284,17 @@ void CardGenerator::CreateCallingCards(const ListContent &list, const CardOption
 
 void CardGenerator::beginCards(int entryCount, int rows, int cols)
 {
-    m_entryCount = std::max(entryCount, 0);
+    QList<ListEntry> each;
+    for (int i = 0; i < entryCount; ++i)
+        each.append({QString::number(i), QString(), 0});
+    beginCards(DistinctWords(each, entryCount, WordListKind), rows, cols);
+}
+
+void CardGenerator::beginCards(const DistinctWords &words, int rows, int cols)
+{
+    m_words = words;
+    m_entryCount = words.entryCount();
+    m_candidates.clear();
     m_usedWords.clear();
     m_usedWords.reserve(size_t(rows + 1) * size_t(cols + 1) + 1);
     m_isUsed.assign(size_t(m_entryCount), 0);
@@ -267,12 +302,22 @@ void CardGenerator::beginCards(int entryCount, int rows, int cols)
     m_isOnCard.assign(size_t(m_entryCount), 0);
 }
 
+const std::vector<int> &CardGenerator::candidates(int first, int last)
+{
+    // A card switches bands column by column: keep each band's words.
+    const qint64 key = (qint64(first) << 32) | quint32(last);
+    auto it = m_candidates.find(key);
+    if (it == m_candidates.end())
+        it = m_candidates.emplace(key, m_words.firstsIn(first, last)).first;
+    return it->second;
+}
+
 int CardGenerator::GetNextWord(int high, int low)
 {
     ErrorTrap trap(QStringLiteral("LexicardForm.GetNextWord"), TrapStyle::Ask);
     int index = 0;
     trap.step([&] {
-        if (m_entryCount <= 0)
+        if (m_entryCount <= 0 || m_words.count() <= 0)
             fail(failure::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
         // Never draw outside the list: a range cut at the last entry keeps its part
         // inside, a range wholly past it (a band beyond the end) uses the whole list.
@@ -281,22 +326,29 @@ int CardGenerator::GetNextWord(int high, int low)
         if (high >= 0 && (low < 0 || low > high))
             high = low = -1;
         const int first = high < 0 ? 0 : low;
-        const int span = high < 0 ? m_entryCount : high - low + 1;
+        const int last = high < 0 ? m_entryCount - 1 : high;
+        // Each word once, however many entries carry it: a band whose entries all
+        // repeat earlier words draws from the whole list.
+        const std::vector<int> &range = candidates(first, last);
+        const std::vector<int> &among = range.empty() ? m_words.firsts() : range;
+        const size_t span = among.size();
 
         for (int tries = 0; tries < 100; ++tries) {
             // Double arithmetic: a single-precision product could round up to `span`.
-            const double x = m_random->next();
-            index = first + int(double(span) * x);
+            const double x = m_draws->next();
+            index = among[std::min(span - 1, size_t(double(span) * x))];
             const bool used = IsWordUsed(index);
             pumpEvents();
             if (!used)
                 break;
         }
-        // The draw can still end on an entry already on the card: after 100 hits, or
-        // when the used list has just been cleared. While the range has entries left,
-        // the card takes one of those instead.
+        // The draw can still end on a word already on the card: after 100 hits, or
+        // when the used list has just been cleared. The card takes a word of the range
+        // it has not yet shown instead, or else any such word of the list.
         if (m_isOnCard[size_t(index)]) {
-            const int other = pickUnused(first, first + span - 1);
+            int other = pickUnused(among);
+            if (other < 0)
+                other = pickUnused(m_words.firsts());
             if (other >= 0)
                 index = other;
         }
@@ -318,6 +370,7 @@ bool CardGenerator::IsWordUsed(int index)
     }
     if (index < 0 || size_t(index) >= m_isUsed.size())
         fail(failure::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
+    index = m_words.firstOf(index); // another entry of a word on the card is that word
     if (m_isUsed[size_t(index)])
         return true;
     m_isUsed[size_t(index)] = 1;
@@ -335,15 +388,15 @@ void CardGenerator::ResetWords()
     m_onCard.clear();
 }
 
-int CardGenerator::pickUnused(int first, int last)
+int CardGenerator::pickUnused(const std::vector<int> &among)
 {
     int free = 0;
-    for (int i = first; i <= last; ++i)
+    for (int i : among)
         free += m_isOnCard[size_t(i)] ? 0 : 1;
     if (free == 0)
         return -1;
-    int pick = m_random->below(free);
-    for (int i = first; i <= last; ++i) {
+    int pick = m_draws->below(free);
+    for (int i : among) {
         if (!m_isOnCard[size_t(i)] && pick-- == 0)
             return i;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cards/CardSet.h"
+#include "cards/DistinctWords.h"
 #include "core/RandomSource.h"
 #include "lists/ListEntry.h"
 
@@ -9,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace lexicard {
@@ -55,14 +57,25 @@ public:
     RandomSource &random() { return *m_random; }
 
     // Prepares the draw state for cards of rows × cols from a list of entryCount
-    // entries (CreateBingoCards does this itself).
+    // entries, each its own word (CreateBingoCards does this itself).
     void beginCards(int entryCount, int rows, int cols);
 
+    // The highest set number a new set is given.
+    static constexpr int MaxSetNumber = 9999;
+
 private:
-    int pickUnused(int first, int last);
+    void beginCards(const DistinctWords &words, int rows, int cols);
+    // The words a draw from first..last may take: those whose first entry lies there.
+    const std::vector<int> &candidates(int first, int last);
+    int pickUnused(const std::vector<int> &among);
     void pumpEvents();
 
     std::unique_ptr<RandomSource> m_random;
+    // Where the bingo draws come from: the set's own seeded source while a set is made.
+    RandomSource *m_draws = nullptr;
+    std::unique_ptr<RandomSource> m_setRandom;
+    DistinctWords m_words;
+    std::unordered_map<qint64, std::vector<int>> m_candidates; // by first and last entry
     int m_entryCount = 0;
     std::vector<int> m_usedWords; // UsedWords; its size is UsedCount
     std::vector<char> m_isUsed;   // the same, by list index, for a quick check

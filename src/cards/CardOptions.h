@@ -33,6 +33,8 @@ struct CardOptions
     QString headerText = QStringLiteral("BINGO");
     QString title = {};
     bool callList = false;
+    bool numberCards = false; // "Set 4821 · Card 17" at the bottom of each bingo sheet
+    int setNumber = 0;        // the seed of the next bingo set; 0: a new one each time
 };
 
 } // namespace lexicard

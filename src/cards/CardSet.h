@@ -32,7 +32,19 @@ struct CardSet
     TextGrid FrontGrid;
     TextGrid BackGrid;
     QList<TextGrid> BingoCards;
+    // The entry each bingo cell shows, by card, row-major (the entry standing for its
+    // word: see DistinctWords); -1 where no entry reached.
+    QList<QList<int>> BingoEntries;
+    // The seed of the set's random draws: the same list, options and number make the
+    // same cards. Card s is numbered s + 1.
+    int number = 0;
     short listKind = 0; // kind of the list the set was made from
 };
+
+// What a numbered bingo sheet prints at its bottom: "Set 4821 · Card 17".
+inline QString cardNumberText(int setNumber, int cardNumber)
+{
+    return QStringLiteral("Set %1 \u00b7 Card %2").arg(setNumber).arg(cardNumber);
+}
 
 } // namespace lexicard

@@ -81,6 +81,7 @@ const StoredOption table[] = {
     font("Italic", Form::FontItalic, "False"),
     {"Header", "Text", "HeaderText", Form::Text, nullptr, &O::headerText},
     checkBox("Header", "Check", "HeaderCheck", &O::headerCheck),
+    checkBox("Bingo Options", "NumberCards", "NumberCardsCheck", &O::numberCards),
 };
 
 const QString logSection = QStringLiteral("LogOptions");

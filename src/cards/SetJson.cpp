@@ -36,16 +36,26 @@ QJsonObject setToJson(const CardSet &set)
 {
     // A flash set has no bingo cards, whatever an earlier set left behind.
     QJsonArray cards;
+    QJsonArray numbered;
     if (!set.flash) {
-        for (const TextGrid &card : set.BingoCards)
-            cards.append(gridToJson(card));
+        for (qsizetype s = 0; s < set.BingoCards.size(); ++s) {
+            const QJsonArray grid = gridToJson(set.BingoCards[s]);
+            cards.append(grid);
+            numbered.append(QJsonObject{{QStringLiteral("number"), int(s + 1)},
+                                        {QStringLiteral("grid"), grid}});
+        }
     }
-    return QJsonObject{
+    QJsonObject json{
         {QStringLiteral("type"), set.flash ? QStringLiteral("flash") : QStringLiteral("bingo")},
         {QStringLiteral("frontGrid"), gridToJson(set.FrontGrid)},
         {QStringLiteral("backGrid"), gridToJson(set.BackGrid)},
         {QStringLiteral("bingoCards"), cards},
     };
+    if (!set.flash) {
+        json.insert(QStringLiteral("number"), set.number);
+        json.insert(QStringLiteral("cards"), numbered);
+    }
+    return json;
 }
 
 } // namespace lexicard

@@ -12,7 +12,8 @@ namespace lexicard {
 // {"path", "kind", "entryCount", "entries": [{"word", "definition", "deleted"}]}
 QJsonObject listToJson(const ListContent &list);
 // {"type": "flash"|"bingo", "frontGrid", "backGrid": rows of columns,
-//  "bingoCards": sheets of rows of columns}
+//  "bingoCards": sheets of rows of columns,
+//  bingo only: "number": the set number, "cards": [{"number", "grid"}]}
 QJsonObject setToJson(const CardSet &set);
 QJsonArray gridToJson(const TextGrid &grid);
 

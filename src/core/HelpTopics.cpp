@@ -15,6 +15,8 @@ const QList<Topic> &topics()
         {QStringLiteral("flash-cards.html"), QStringLiteral("Making flash cards"), 0},
         {QStringLiteral("bingo-cards.html"), QStringLiteral("Making bingo cards"), 0},
         {QStringLiteral("call-cards.html"), QStringLiteral("Call cards and the call list"), 0},
+        {QStringLiteral("playing-bingo.html"),
+         QStringLiteral("Playing bingo: calling, checking and the forecast"), 0},
         {QStringLiteral("preview.html"), QStringLiteral("The print preview"), PrintPreview},
         {QStringLiteral("double-sided.html"), QStringLiteral("Printing double-sided"), 0},
         {QStringLiteral("format-fonts.html"), QStringLiteral("Page format and fonts"), 0},

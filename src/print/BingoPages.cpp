@@ -8,13 +8,35 @@
 
 #include "core/ErrorTrap.h"
 
+#include <algorithm>
+
 namespace lexicard {
 
 namespace {
 // The preview window's own interface font, in which the title space is measured.
 const QString WindowFontName = QStringLiteral("MS Sans Serif");
 constexpr double WindowFontPoints = 8.25;
+// The card number: small, so it does not compete with the card.
+const QString NumberFontName = QStringLiteral("Arial");
+constexpr double NumberFontPoints = 8;
 } // namespace
+
+void PageBuilder::printCardNumber(int cardNumber)
+{
+    const int previous = m_surface.fontIndex();
+    m_surface.setFont(NumberFontName, NumberFontPoints);
+    const QString text = cardNumberText(m_set.number, cardNumber);
+    const int height = m_surface.textHeight(text);
+    // Inside the bottom margin, under the grid; on the paper even without a margin.
+    const int y = std::min(m_surface.pageHeight() - m_surface.marginBottom() + 120,
+                           m_surface.pageHeight() - height - 120);
+    const int left = m_surface.marginLeft();
+    const int width = m_surface.pageWidth() - left - m_surface.marginRight();
+    m_surface.setCurrentX(left + (width - m_surface.textWidth(text)) / 2);
+    m_surface.setCurrentY(y);
+    m_surface.text(text);
+    m_surface.selectFont(previous);
+}
 
 int PageBuilder::windowFontTextHeight(const QString &text)
 {
@@ -123,6 +145,8 @@ void PageBuilder::PrintBingo()
                     return;
             }
         }
+        if (m_options.numberCards)
+            printCardNumber(s + 1);
         if (s < sheets - 1)
             m_surface.newPage();
     }

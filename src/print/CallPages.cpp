@@ -1,4 +1,5 @@
 // Call cards to cut apart, and the alphabetical call list.
+#include "cards/DistinctWords.h"
 #include "format/FormatSettings.h"
 #include "print/GridAccess.h"
 #include "print/PageBuilder.h"
@@ -42,7 +43,11 @@ void PageBuilder::PrintCallCards()
                                 cols);
         }))
         return;
-    if (!trap.step([&] { pages = pagesFor(m_entryCount, rows, cols); }))
+    // One call card per word.
+    if (!trap.step([&] {
+            pages = pagesFor(DistinctWords(m_input.entries, m_entryCount, m_listKind).count(),
+                             rows, cols);
+        }))
         return;
     checkCellRoom(rowHeight, colWidth, pictures);
     CallCardPageCount = pages;
@@ -71,19 +76,24 @@ QStringList PageBuilder::callListItems() const
         fail(failure::DivisionByZero, QStringLiteral("Division by zero"));
     const int band = roundEven(double(e) / columns);
     const QString &letters = m_options.headerText;
+    // Each word once, under the letter of its first entry.
+    const DistinctWords words(m_input.entries, e, m_listKind);
     int p = 0;
     for (int i = 0; i < e; ++i) {
         if (i >= m_input.entries.size())
             fail(failure::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
         const QString &word = m_input.entries.at(i).Word;
         if (!m_options.headerCheck) {
-            items.append(word);
+            if (words.isFirst(i))
+                items.append(word);
             continue;
         }
         if (band == 0)
             fail(failure::DivisionByZero, QStringLiteral("Division by zero"));
         if (i % band == 0)
             ++p;
+        if (!words.isFirst(i))
+            continue;
         const QString letter = p <= letters.size() ? QString(letters.at(p - 1)) : QString();
         items.append(QLatin1Char('(') + letter + QStringLiteral(") ") + word);
     }

@@ -115,6 +115,8 @@ private:
     void drawPlaceholder(const QString &path, int row, int col, int rowHeight, int colWidth);
     // The height the preview window's own interface font gives a text.
     int windowFontTextHeight(const QString &text);
+    // "Set 4821 · Card 17", small, at the bottom of the current bingo sheet.
+    void printCardNumber(int cardNumber);
 
     PrintSurface &m_surface;
     const CardSet &m_set;

@@ -5,6 +5,8 @@
 #include "app/AboutForm.h"
 #include "app/LexicardForm.h"
 #include "cards/MainWindowOptions.h"
+#include "cards/ui/CallWords.h"
+#include "cards/ui/CheckCard.h"
 #include "editors/ui/DatabaseEditor.h"
 #include "widgets/Twips.h"
 #include "core/ErrorReporter.h"
@@ -25,6 +27,8 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <set>
 #include <memory>
 
 using namespace lexicard;
@@ -100,7 +104,7 @@ private slots:
         QVERIFY(check("BackGridCheck")->isChecked());
         QVERIFY(check("CallingCardsCheck")->isChecked());
         for (const char *box : {"FrontGridCheck", "ReplaceCheck", "FreeCheck", "BingoReplaceCheck",
-                                "HeaderCheck", "CallListCheck"})
+                                "HeaderCheck", "CallListCheck", "NumberCardsCheck"})
             QVERIFY2(!check(box)->isChecked(), box);
         QVERIFY(option("FlashOption")->isChecked());
         QVERIFY(option("PrintWordsOption")->isChecked());
@@ -437,7 +441,7 @@ private slots:
     {
         loadWith(missingList());
         const QRect screen = form().screen()->geometry();
-        const int bingoHeight = twips::toPixelsY(7015);
+        const int bingoHeight = twips::toPixelsY(8860);
         const int expectedTop = (screen.height() - bingoHeight) / 2;
 
         QCOMPARE(form().height(), twips::toPixelsY(5335));
@@ -471,7 +475,8 @@ private slots:
               "NumColBingoText", "NumSheetsText", "NumRowCallText", "NumColCallText"})
             QTest::newRow(name) << QString::fromLatin1(name) << true;
         for (const char *name : {"FrontGridCheck", "BackGridCheck", "FreeCheck",
-                                 "CallingCardsCheck", "CallListCheck", "TitleText"})
+                                 "CallingCardsCheck", "CallListCheck", "TitleText",
+                                 "NumberCardsCheck"})
             QTest::newRow(name) << QString::fromLatin1(name) << false;
     }
 
@@ -643,6 +648,7 @@ private slots:
         text("HeaderText")->setText(QStringLiteral("ABCDE"));
         check("HeaderCheck")->setChecked(true);
         check("CallListCheck")->setChecked(true);
+        check("NumberCardsCheck")->setChecked(true);
         text("TitleText")->setText(QStringLiteral("Unit 4"));
         if (viaExit)
             item("ExitMenu")->trigger();
@@ -660,6 +666,7 @@ private slots:
         QCOMPARE(stored("Bingo Format", "PrintWordsCall"), QStringLiteral("False"));
         QCOMPARE(stored("Bingo Format", "PrintDefsCall"), QStringLiteral("True"));
         QCOMPARE(stored("Bingo Options", "FreeSpace"), QStringLiteral("0"));
+        QCOMPARE(stored("Bingo Options", "NumberCards"), QStringLiteral("1"));
         QCOMPARE(stored("Header", "Text"), QStringLiteral("ABCDE"));
         QCOMPARE(stored("Header", "Check"), QStringLiteral("1"));
         // The title font belongs to the font dialog; the call list box and the title
@@ -767,6 +774,85 @@ private slots:
         QCOMPARE(form().preview(), shown.data());
         shown->close();
         QTRY_VERIFY(!shown);
+    }
+
+    void playingABingoSet()
+    {
+        loadWith(QDir(programDirectory()).filePath(QStringLiteral("words.dat")));
+        option("BingoOption")->setChecked(true);
+        text("NumSheetsText")->setText(QStringLiteral("3"));
+        check("FreeCheck")->setChecked(true);
+        QVERIFY(!child<QPushButton>("CallWordsCommand")->isEnabled());
+        ui().questionAnswers << Answer::No;
+        child<QPushButton>("CreateCommand")->click();
+        QVERIFY(child<QLabel>("ForecastLabel")->text().startsWith(QStringLiteral("Game forecast: ")));
+
+        // The caller: Space and Enter call, Backspace and Take Back undo, nothing repeats.
+        child<QPushButton>("CallWordsCommand")->click();
+        QPointer<CallWords> caller = form().callWords();
+        QVERIFY(caller && caller->isVisible());
+        for (Qt::Key key : {Qt::Key_Space, Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space})
+            QTest::keyClick(caller, key);
+        const BingoGame *game = form().bingoGame();
+        std::vector<int> calls = game->caller.calls();
+        QCOMPARE(calls.size(), size_t(5));
+        QCOMPARE(std::set<int>(calls.begin(), calls.end()).size(), size_t(5));
+        QCOMPARE(caller->shownText(), game->callText(calls.back()));
+        QTest::keyClick(caller, Qt::Key_Backspace);
+        caller->findChild<QPushButton *>(QStringLiteral("TakeBackCommand"))->click();
+        QCOMPARE(game->caller.calls(), std::vector<int>(calls.begin(), calls.begin() + 3));
+        QCOMPARE(caller->shownText(), game->callText(calls[2]));
+
+        // Closed and opened again, it goes on where it was.
+        caller->close();
+        child<QPushButton>("CallWordsCommand")->click();
+        QCOMPARE(form().callWords(), caller.data());
+        QVERIFY(caller->isVisible());
+        QCOMPARE(caller->findChild<QListWidget *>(QStringLiteral("CalledList"))->count(), 3);
+
+        // The checker: the first row of card 2 ticked by hand, with a word before it.
+        child<QPushButton>("CheckCardCommand")->click();
+        CheckCard *checker = form().checkCard();
+        QVERIFY(checker->isVisible());
+        checker->findChild<QPushButton *>(QStringLiteral("ClearCommand"))->click();
+        checker->setCardNumber(2);
+        const TextGrid &card = form().cardSet().BingoCards[1];
+        QString elsewhere;
+        for (int e : game->words.firsts()) {
+            const QString word = game->word(e);
+            bool onCard = false;
+            for (int r = 0; r < 5; ++r)
+                for (int c = 0; c < 5; ++c)
+                    onCard = onCard || card.at(r, c) == word;
+            if (!onCard) {
+                elsewhere = word;
+                break;
+            }
+        }
+        checker->setWordTicked(elsewhere, true);
+        for (int c = 0; c < 4; ++c)
+            checker->setWordTicked(card.at(0, c), true);
+        QVERIFY(checker->answerText().startsWith(QStringLiteral("No bingo yet")));
+        checker->setWordTicked(card.at(0, 4), true);
+        QCOMPARE(checker->answerText(),
+                 QStringLiteral("Bingo! Set %1 \u00b7 Card 2: row 1, complete at call 6.")
+                     .arg(form().cardSet().number));
+        // Taken from the caller instead, the ticks follow its calls.
+        checker->takeCallsFromCaller();
+        QCOMPARE(checker->lastCheck().called[12], true); // the free space
+        caller->close();
+        checker->close();
+
+        // The preview of the set calls words too, and shows the forecast.
+        child<QPushButton>("PreviewCommand")->click();
+        QPointer<Preview> preview = form().preview();
+        QVERIFY(preview->statusText().contains(child<QLabel>("ForecastLabel")->text()));
+        auto *call = preview->findChild<QPushButton *>(QStringLiteral("CallWordsCommand"));
+        QVERIFY(call->isVisibleTo(preview));
+        call->click();
+        QVERIFY(caller->isVisible());
+        preview->close();
+        QTRY_VERIFY(!preview);
     }
 
     void createSetDropsHeaderLettersThatDoNotFit()

@@ -2,6 +2,7 @@
 #include "core/ErrorReporter.h"
 #include "cards/CardGenerator.h"
 #include "cards/ReplaceString.h"
+#include "cards/DistinctWords.h"
 
 #include <QSet>
 #include <QtTest>
@@ -82,6 +83,10 @@ private slots:
     void callCards();
     void callCardsReplaceAnEarlierSet();
     void sameSeedSameSet();
+    void distinctWords_data();
+    void distinctWords();
+    void countCheckCountsDistinctWords();
+    void setNumberMakesTheSameCards();
     void listShorterThanItsCountIsReported();
 
 private:
@@ -313,18 +318,20 @@ void TestCardGenerator::bands()
     QCOMPARE(set.BingoCards.size(), 40);
     const int band = bandStarts.at(1);
     for (const TextGrid &card : set.BingoCards) {
+        QSet<int> onCard;
         for (int k = 0; k < 5; ++k) {
             const int first = bandStarts.at(k);
             const int last = std::min(first + band - 1, entries - 1);
-            QSet<int> seen;
+            int inBand = 0;
             for (int r = 0; r < 5; ++r) {
                 const int i = indexOfWord(card.at(r, k));
-                QVERIFY2(i >= first && i <= last, qPrintable(card.at(r, k)));
-                seen.insert(i);
+                inBand += i >= first && i <= last ? 1 : 0;
+                onCard.insert(i);
             }
-            // Repeats only where the band is smaller than the column.
-            QCOMPARE(seen.size(), std::min(5, last - first + 1));
+            // A band smaller than the column lends its last cells to other words.
+            QCOMPARE(inBand, std::min(5, last - first + 1));
         }
+        QCOMPARE(onCard.size(), 25);
     }
 }
 
@@ -548,6 +555,130 @@ void TestCardGenerator::sameSeedSameSet()
     };
     QCOMPARE(make(42), make(42));
     QVERIFY(make(42) != make(43));
+}
+
+void TestCardGenerator::distinctWords_data()
+{
+    QTest::addColumn<short>("kind");
+    QTest::addColumn<QStringList>("entries"); // word|definition
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("cols");
+    QTest::addColumn<QString>("header"); // empty: no letters
+    QTest::addColumn<bool>("wordsOnCalls");
+    QTest::addColumn<QStringList>("calls"); // the call cards, in order
+    QTest::newRow("math facts with repeated answers")
+        << short(WordListKind)
+        << QStringList{"2|1 + 1", "3|1 + 2", "4|2 + 2", "4|1 + 3", "5|1 + 4", "5|2 + 3",
+                       "6|3 + 3", "6|2 + 4", "6|1 + 5", "7|3 + 4", "8|4 + 4", "9|4 + 5",
+                       "10|5 + 5", "3|2 + 1"}
+        << 3 << 3 << QString() << false
+        << QStringList{"1 + 1", "1 + 2", "2 + 2", "1 + 4", "3 + 3", "3 + 4", "4 + 4", "4 + 5",
+                       "5 + 5"};
+    QTest::newRow("repeated words, case and blanks ignored")
+        << short(WordListKind)
+        << QStringList{"Cat|a pet", "dog|barks", " cat |feline", "CAT|x", "owl|hoots", "Dog|y"}
+        << 1 << 3 << QString() << false << QStringList{"a pet", "barks", "hoots"};
+    QTest::newRow("repeated pictures")
+        << short(PictureListKind)
+        << QStringList{"cat|pics/cat.bmp", "kitty|PICS\\Cat.bmp", "dog|pics/dog.bmp",
+                       "owl|pics/./owl.bmp", "hoot|pics/owl.bmp"}
+        << 1 << 3 << QString() << true << QStringList{"cat", "dog", "owl"};
+    // a = 3: a, b, A under A; c, d, c under B. Each band holds two words.
+    QTest::newRow("header bands")
+        << short(WordListKind) << QStringList{"a|1", "b|2", "A|3", "c|4", "d|5", "c|6"} << 2 << 2
+        << QStringLiteral("AB") << true << QStringList{"(A) a", "(A) b", "(B) c", "(B) d"};
+}
+
+void TestCardGenerator::distinctWords()
+{
+    QFETCH(short, kind);
+    QFETCH(QStringList, entries);
+    QFETCH(int, rows);
+    QFETCH(int, cols);
+    QFETCH(QString, header);
+    QFETCH(bool, wordsOnCalls);
+    QFETCH(QStringList, calls);
+    ScriptedUi ui;
+    ListContent list = wordList(0);
+    list.ListKind = kind;
+    for (const QString &e : entries)
+        list.ListEntries.append({e.section(QLatin1Char('|'), 0, 0), e.section(QLatin1Char('|'), 1), 0});
+    list.EntryCount = short(entries.size());
+    CardOptions options = bingoOptions(rows, cols, 60, !header.isEmpty());
+    options.headerText = header;
+    options.printWordsCall = wordsOnCalls;
+    options.callCols = 100;
+    CardSet set;
+    CardGenerator generator = seeded(9);
+    QVERIFY(generator.CreateSet(list, options, set));
+    QVERIFY(ui.messages.isEmpty());
+
+    const DistinctWords words(list.ListEntries, list.EntryCount, kind);
+    QCOMPARE(words.count(), calls.size());
+    for (int s = 0; s < set.BingoCards.size(); ++s) {
+        QSet<int> shown;
+        for (int cell = 0; cell < rows * cols; ++cell) {
+            const int i = set.BingoEntries[s][cell];
+            QVERIFY2(words.isFirst(i), "a word is shown by its first entry");
+            QCOMPARE(set.BingoCards[s].at(cell / cols, cell % cols), list.ListEntries[i].Word);
+            shown.insert(i);
+            if (!header.isEmpty()) // a word stays in the column of its first entry's band
+                QCOMPARE(i / 3, cell % cols);
+        }
+        QCOMPARE(shown.size(), rows * cols);
+    }
+    QStringList got;
+    for (int c = 0; c < set.FrontGrid.cols() && !set.FrontGrid.at(0, c).isEmpty(); ++c)
+        got << set.FrontGrid.at(0, c);
+    QCOMPARE(got, calls);
+}
+
+void TestCardGenerator::countCheckCountsDistinctWords()
+{
+    // Nine entries but five words: a 2 x 3 card cannot be made; the message keeps its
+    // text and names the words there are.
+    ScriptedUi ui;
+    ListContent list = wordList(0);
+    for (const char *w : {"a", "b", "A", "c", "d", "e", "b", "C ", "e"})
+        list.ListEntries.append({QString::fromLatin1(w), QString(), 0});
+    list.EntryCount = 9;
+    CardOptions options = bingoOptions(2, 3, 1, false);
+    CardSet set;
+    CardGenerator generator = seeded();
+    QVERIFY(!generator.CreateSet(list, options, set));
+    QCOMPARE(ui.messages,
+             QStringList{QStringLiteral(
+                 "There are not enough entries in your data file to create a 2 by 3 bingo card. "
+                 "You need 6 to create a card with that many rows and columns and you only have 5 "
+                 "in your data file.")});
+}
+
+void TestCardGenerator::setNumberMakesTheSameCards()
+{
+    ScriptedUi ui;
+    const ListContent list = wordList(75);
+    CardOptions options = bingoOptions(5, 5, 10, true);
+    auto make = [&](quint64 seed, int number) {
+        options.setNumber = number;
+        CardSet set;
+        CardGenerator generator = seeded(seed);
+        generator.CreateSet(list, options, set);
+        return std::pair(set.number, set.BingoEntries);
+    };
+    // Another generator, however far its own draws have gone, makes set 4821 again.
+    CardGenerator busy = seeded(1);
+    CardSet earlier;
+    options.setNumber = 0;
+    busy.CreateSet(list, options, earlier);
+    QVERIFY(earlier.number >= 1 && earlier.number <= CardGenerator::MaxSetNumber);
+    options.setNumber = 4821;
+    CardSet again;
+    busy.CreateSet(list, options, again);
+    QCOMPARE(again.number, 4821);
+    QCOMPARE(make(2, 4821), std::pair(4821, again.BingoEntries));
+    QVERIFY(make(2, 4822).second != again.BingoEntries);
+    // Without a number each set gets a new one from the window's own draws.
+    QVERIFY(make(2, 0).first != make(3, 0).first);
 }
 
 void TestCardGenerator::listShorterThanItsCountIsReported()

@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -35,6 +36,8 @@ private slots:
     void bingoSetFromStoredOptions();
     void pictureCallCards();
     void sameSeedSameSet();
+    void numberedCards();
+    void checkAndForecast();
     void jsonFileWrittenWhole();
     void importedLists_data();
     void importedLists();
@@ -105,6 +108,14 @@ void TestRender::exitCodesAndMessages_data()
     QTest::newRow("columns not a number") << QStringList{"--cols", "x", fruit} << 1 << "--cols";
     QTest::newRow("bad seed") << QStringList{"--seed", "-3", fruit} << 1 << "--seed";
     QTest::newRow("unknown option") << QStringList{"--colour", fruit} << 1 << "Usage:";
+    QTest::newRow("set number 0") << QStringList{"--bingo", "--set-number", "0", fruit} << 1
+                                  << "--set-number";
+    QTest::newRow("called without check") << QStringList{"--called", "a,b", fruit} << 1
+                                          << "--called goes with --check";
+    QTest::newRow("no games") << QStringList{"--simulate", "0", fruit} << 1 << "--simulate";
+    QTest::newRow("checking a flash set")
+        << QStringList{"--check", "1", "--called", "apple", fruit} << 2
+        << "Only a bingo set can be checked or forecast.";
 }
 
 void TestRender::exitCodesAndMessages()
@@ -230,6 +241,121 @@ void TestRender::sameSeedSameSet()
     QCOMPARE(first.size(), 10);
     QCOMPARE(cards(QStringLiteral("123")), first);
     QVERIFY(cards(QStringLiteral("124")) != first);
+}
+
+void TestRender::numberedCards()
+{
+    // Nine answers from thirteen sums: every 3 x 3 card shows each answer once.
+    auto run = [&](const QString &seed) {
+        return render({QStringLiteral("--bingo"), QStringLiteral("--bingo-rows"),
+                       QStringLiteral("3"), QStringLiteral("--bingo-cols"), QStringLiteral("3"),
+                       QStringLiteral("--sheets"), QStringLiteral("3"),
+                       QStringLiteral("--card-numbers"), QStringLiteral("--set-number"),
+                       QStringLiteral("4821"), QStringLiteral("--seed"), seed,
+                       QStringLiteral("--call-definitions"), QStringLiteral("--json"),
+                       QStringLiteral("-"), fixtures + "/sums.csv"});
+    };
+    const Run first = run(QStringLiteral("1"));
+    QCOMPARE(first.exitCode, 0);
+    const QJsonObject set = first.json.value(QStringLiteral("set")).toObject();
+    QCOMPARE(set.value(QStringLiteral("number")).toInt(), 4821);
+    const QJsonArray cards = set.value(QStringLiteral("cards")).toArray();
+    QCOMPARE(cards.size(), 3);
+    for (int c = 0; c < 3; ++c) {
+        const QJsonObject card = cards.at(c).toObject();
+        QCOMPARE(card.value(QStringLiteral("number")).toInt(), c + 1);
+        QSet<QString> shown;
+        for (const QJsonValue &row : card.value(QStringLiteral("grid")).toArray())
+            for (const QJsonValue &cell : row.toArray())
+                shown.insert(cell.toString());
+        QCOMPARE(shown.size(), 9);
+    }
+    // Each answer is called once, by the first of its sums.
+    QCOMPARE(set.value(QStringLiteral("frontGrid")).toArray().at(0).toArray(),
+             (QJsonArray{"1 + 1", "1 + 2", "1 + 3", "1 + 4", "1 + 5"}));
+    // The number printed at the bottom of each sheet.
+    const QJsonArray pages =
+        first.json.value(QStringLiteral("document")).toObject().value(QStringLiteral("pages")).toArray();
+    for (int c = 0; c < 3; ++c) {
+        const QJsonArray items = pages.at(c).toObject().value(QStringLiteral("items")).toArray();
+        const QJsonObject last = items.last().toObject();
+        QCOMPARE(last.value(QStringLiteral("text")).toString(),
+                 QStringLiteral("Set 4821 \u00b7 Card %1").arg(c + 1));
+        QVERIFY(last.value(QStringLiteral("y")).toInt() > 12960); // below the grid
+    }
+    // The set number alone makes the set again, whatever else the draws started from.
+    QCOMPARE(run(QStringLiteral("99")).json.value(QStringLiteral("set")).toObject().value(QStringLiteral("cards")),
+             set.value(QStringLiteral("cards")));
+}
+
+void TestRender::checkAndForecast()
+{
+    auto run = [&](const QStringList &more) {
+        return render(QStringList{QStringLiteral("--bingo"), QStringLiteral("--bingo-rows"),
+                                  QStringLiteral("3"), QStringLiteral("--bingo-cols"),
+                                  QStringLiteral("3"), QStringLiteral("--free"),
+                                  QStringLiteral("--sheets"), QStringLiteral("2"),
+                                  QStringLiteral("--set-number"), QStringLiteral("17"),
+                                  QStringLiteral("--json"), QStringLiteral("-"),
+                                  fixtures + "/sums.csv"} +
+                      more);
+    };
+    const Run made = run({});
+    const QJsonArray grid = made.json.value(QStringLiteral("set"))
+                                .toObject()
+                                .value(QStringLiteral("cards"))
+                                .toArray()
+                                .at(1)
+                                .toObject()
+                                .value(QStringLiteral("grid"))
+                                .toArray();
+    auto cell = [&](int r, int c) { return grid.at(r).toArray().at(c).toString(); };
+    // The middle row is the free space and two words, called first and third; a word
+    // the list does not hold is left out of the count, so the row is complete at call 2.
+    const QString called = cell(1, 2) + QStringLiteral(", nothing,") + cell(1, 0) +
+                           QStringLiteral(",") + cell(0, 0);
+    Run checked = run({QStringLiteral("--check"), QStringLiteral("2"), QStringLiteral("--called"),
+                       called});
+    QCOMPARE(checked.exitCode, 0);
+    QCOMPARE(checked.json.value(QStringLiteral("check")).toObject(),
+             (QJsonObject{{"card", 2},
+                          {"bingo", true},
+                          {"lines", QJsonArray{"row 2"}},
+                          {"completedAtCall", 2}}));
+    QCOMPARE(checked.json.value(QStringLiteral("messages")).toArray(),
+             QJsonArray{QStringLiteral("Not in the list, so not counted: nothing")});
+
+    checked = run({QStringLiteral("--check"), QStringLiteral("2"), QStringLiteral("--called"),
+                   cell(0, 0) + QStringLiteral(",") + cell(2, 2)});
+    QCOMPARE(checked.json.value(QStringLiteral("check")).toObject(),
+             (QJsonObject{{"card", 2},
+                          {"bingo", true},
+                          {"lines", QJsonArray{"diagonal from top left"}},
+                          {"completedAtCall", 2}}));
+    checked = run({QStringLiteral("--check"), QStringLiteral("2"), QStringLiteral("--called"),
+                   cell(0, 0)});
+    QCOMPARE(checked.json.value(QStringLiteral("check")).toObject().value(QStringLiteral("bingo")),
+             QJsonValue(false));
+    checked = run({QStringLiteral("--check"), QStringLiteral("3"), QStringLiteral("--called"),
+                   cell(0, 0)});
+    QCOMPARE(checked.exitCode, 2);
+
+    const Run forecast = run({QStringLiteral("--simulate"), QStringLiteral("2000")});
+    const QJsonObject simulation = forecast.json.value(QStringLiteral("simulation")).toObject();
+    QCOMPARE(simulation.value(QStringLiteral("games")).toInt(), 2000);
+    // Nine words and a free space: a line needs 2 calls at least, and after 7 calls a
+    // card misses 2 cells at most, which never block all eight lines.
+    const int p10 = simulation.value(QStringLiteral("p10")).toInt();
+    const int median = simulation.value(QStringLiteral("medianCalls")).toInt();
+    const int p90 = simulation.value(QStringLiteral("p90")).toInt();
+    QVERIFY(2 <= p10 && p10 <= median && median <= p90 && p90 <= 7);
+    const double tie = simulation.value(QStringLiteral("tieChance")).toDouble();
+    QVERIFY(tie >= 0 && tie <= 1);
+    // Seeded by the set number: the same set, the same forecast.
+    QCOMPARE(run({QStringLiteral("--simulate"), QStringLiteral("2000")})
+                 .json.value(QStringLiteral("simulation"))
+                 .toObject(),
+             simulation);
 }
 
 void TestRender::jsonFileWrittenWhole()

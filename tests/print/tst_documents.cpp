@@ -68,7 +68,7 @@ private slots:
     void callCardPages();
     void callCardsWithoutAGridEndQuietly();
     void callListSortedByLetterInThreeColumns();
-    void callListKeepsCaseVariantsTogether();
+    void callListHoldsEachWordOnce();
     void missingPicturesAskedOncePerBuild_data();
     void missingPicturesAskedOncePerBuild();
     void missingPicturesNotAskedAgainWhileUnchanged();
@@ -474,14 +474,14 @@ void DocumentsTest::callListSortedByLetterInThreeColumns()
     QCOMPARE(columns.size(), 2);
 }
 
-void DocumentsTest::callListKeepsCaseVariantsTogether()
+void DocumentsTest::callListHoldsEachWordOnce()
 {
     TempStore store;
     ScriptedUi ui;
     const QList<ListEntry> list{{"cherry", "", 0},
                                 {"Apple", "", 0},
                                 {"banana", "", 0},
-                                {"apple", "", 0},
+                                {"apple ", "", 0},
                                 {"Cherry", "", 0}};
     CardOptions options = bingoOptions();
     options.bingoRows = 1;
@@ -492,8 +492,8 @@ void DocumentsTest::callListKeepsCaseVariantsTogether()
     QStringList printed = pageTexts(surface, 1);
     for (QString &line : printed)
         line = line.trimmed();
-    QCOMPARE(printed, (QStringList{"Apple_____", "apple_____", "banana_____", "cherry_____",
-                                   "Cherry_____"}));
+    // Words that differ only in case or blanks are one word, under its first spelling.
+    QCOMPARE(printed, (QStringList{"Apple_____", "banana_____", "cherry_____"}));
 }
 
 namespace {

@@ -106,6 +106,9 @@ struct Preview::Impl
     QPushButton *SavePdfCommand = nullptr;
     QPushButton *HelpCommand = nullptr;
     QPushButton *Command2 = nullptr;
+    QPushButton *CallWordsCommand = nullptr;
+    std::function<void()> callWords;
+    QString forecast;
     QScrollArea *scroll = nullptr;
     PageView *view = nullptr;
     QLabel *pageLabel = nullptr;
@@ -147,6 +150,7 @@ Preview::Preview(const ListDocument &list, const CardSet &set,
         {&Impl::SavePdfCommand, "SavePdfCommand", "Save PDF", &Preview::SavePdfCommand_Click},
         {&Impl::HelpCommand, "HelpCommand", "Help", &Preview::HelpCommand_Click},
         {&Impl::Command2, "Command2", "Close", &Preview::Command2_Click},
+        {&Impl::CallWordsCommand, "CallWordsCommand", "Call Words", &Preview::CallWordsCommand_Click},
     };
     for (const ButtonSpec &spec : buttons) {
         auto *button = new QPushButton(QString::fromLatin1(spec.caption), this);
@@ -306,10 +310,13 @@ void Preview::placeSurface()
 {
     const double perTwip = logicalDpiX() / 1440.0;
     auto px = [perTwip](int twips) { return int(std::lround(twips * perTwip)); };
-    const QList<QPushButton *> column = {
+    QList<QPushButton *> column = {
         d->ZoomInCommand, d->ZoomOutCommand, d->PreviousPageCommand, d->NextPageCommand,
         d->FontCommand,   d->FormatCommand,  d->PrintCommand,        d->SavePdfCommand,
         d->HelpCommand,   d->Command2};
+    d->CallWordsCommand->setVisible(bool(d->callWords));
+    if (d->callWords)
+        column.insert(column.size() - 2, d->CallWordsCommand);
     // The column widens when the interface font needs more room for a caption.
     int buttonWidth = px(ButtonWidth);
     for (const QPushButton *button : column)
@@ -391,12 +398,34 @@ void Preview::RefreshPuzzle()
     d->building = false;
     if (!d->activatedOnce)
         setWindowTitle(QStringLiteral("Print Preview"));
-    d->statusLabel->setText(overflowNote(d->counts));
-    d->statusLabel->setToolTip(d->statusLabel->text());
+    showStatus();
     const int count = d->surface.pageCount();
     d->page = std::clamp(d->page, 1, std::max(1, count));
     d->view->setSurface(&d->surface);
     d->view->setPage(d->page - 1);
+}
+
+void Preview::showStatus()
+{
+    QString text = overflowNote(d->counts);
+    if (!d->forecast.isEmpty())
+        text = text.isEmpty() ? d->forecast : text + QStringLiteral("   ") + d->forecast;
+    d->statusLabel->setText(text);
+    d->statusLabel->setToolTip(text);
+}
+
+void Preview::setPlay(std::function<void()> callWords, const QString &forecast)
+{
+    d->callWords = std::move(callWords);
+    d->forecast = forecast;
+    placeSurface();
+    showStatus();
+}
+
+void Preview::CallWordsCommand_Click()
+{
+    if (d->callWords)
+        d->callWords();
 }
 
 void Preview::updatePaging()

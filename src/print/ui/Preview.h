@@ -41,6 +41,10 @@ public:
     using JobPrinterFactory = std::function<std::unique_ptr<JobPrinter>()>;
     void setJobPrinterFactory(JobPrinterFactory factory);
 
+    // A bingo set that can be played: a "Call Words" button runs `callWords`, and the
+    // game forecast follows the build's note in the status row.
+    void setPlay(std::function<void()> callWords, const QString &forecast);
+
 protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -59,6 +63,8 @@ private:
     void SavePdfCommand_Click();
     void HelpCommand_Click();
     void Command2_Click();
+    void CallWordsCommand_Click();
+    void showStatus();
 
     void firstPage();
     void lastPage();

@@ -1,0 +1,187 @@
+#include "cards/ui/CallWords.h"
+
+#include "cards/BingoGame.h"
+#include "widgets/Twips.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace lexicard {
+
+namespace {
+
+using controls::Control;
+using controls::Kind;
+
+constexpr int DesignWidth = 9000;
+constexpr int DesignHeight = 6300;
+
+const QList<Control> &callWordsControls()
+{
+    static const QList<Control> table{
+        {Kind::Label, QStringLiteral("WordLabel"), {}, 240, 240, 8520, 3480,
+         QStringLiteral("Called word"), {0, 0, 100, 100}},
+        {Kind::Button, QStringLiteral("CallNextCommand"), QStringLiteral("Call &Next"), 240, 3900,
+         1800, 435, {}, {0, 100, 0, 0}},
+        {Kind::Button, QStringLiteral("TakeBackCommand"), QStringLiteral("&Take Back"), 2160, 3900,
+         1800, 435, {}, {0, 100, 0, 0}},
+        {Kind::Button, QStringLiteral("FullScreenCommand"), QStringLiteral("&Full Screen"), 4080,
+         3900, 1800, 435, {}, {0, 100, 0, 0}},
+        {Kind::Label, QStringLiteral("CountLabel"), {}, 6000, 3960, 2760, 315,
+         QStringLiteral("Words called"), {0, 100, 100, 0}},
+        {Kind::List, QStringLiteral("CalledList"), {}, 240, 4500, 8520, 1560,
+         QStringLiteral("Called words"), {0, 100, 100, 0}},
+    };
+    return table;
+}
+
+} // namespace
+
+CallWords::CallWords(BingoGame *game, QWidget *parent) : QWidget(parent, Qt::Window), m_game(game)
+{
+    setObjectName(QStringLiteral("CallWords"));
+    setWindowTitle(QStringLiteral("Call Words"));
+    setFocusPolicy(Qt::StrongFocus);
+    m_controls.build(this, callWordsControls());
+    m_word = m_controls.get<QLabel>(QStringLiteral("WordLabel"));
+    m_word->setAlignment(Qt::AlignCenter);
+    m_word->setWordWrap(true);
+    m_word->setTextFormat(Qt::PlainText);
+    m_count = m_controls.get<QLabel>(QStringLiteral("CountLabel"));
+    m_called = m_controls.get<QListWidget>(QStringLiteral("CalledList"));
+    m_next = m_controls.get<QPushButton>(QStringLiteral("CallNextCommand"));
+    m_back = m_controls.get<QPushButton>(QStringLiteral("TakeBackCommand"));
+    m_fullScreen = m_controls.get<QPushButton>(QStringLiteral("FullScreenCommand"));
+    // Space and Enter always call the next word, whichever button was clicked last.
+    for (QWidget *w : {static_cast<QWidget *>(m_next), static_cast<QWidget *>(m_back),
+                       static_cast<QWidget *>(m_fullScreen), static_cast<QWidget *>(m_called)})
+        w->setFocusPolicy(Qt::NoFocus);
+    connect(m_next, &QPushButton::clicked, this, &CallWords::callNext);
+    connect(m_back, &QPushButton::clicked, this, &CallWords::takeBack);
+    connect(m_fullScreen, &QPushButton::clicked, this, &CallWords::toggleFullScreen);
+    resize(twips::toPixels(QSize(DesignWidth, DesignHeight)));
+    refresh();
+}
+
+void CallWords::setGame(BingoGame *game)
+{
+    m_game = game;
+    refresh();
+}
+
+void CallWords::callNext()
+{
+    if (!m_game || m_game->caller.callNext() < 0)
+        return;
+    refresh();
+    emit callsChanged();
+}
+
+void CallWords::takeBack()
+{
+    if (!m_game || !m_game->caller.takeBack())
+        return;
+    refresh();
+    emit callsChanged();
+}
+
+void CallWords::toggleFullScreen()
+{
+    if (isFullScreen())
+        showNormal();
+    else
+        showFullScreen();
+    m_fullScreen->setText(isFullScreen() ? QStringLiteral("Leave &Full Screen")
+                                         : QStringLiteral("&Full Screen"));
+    m_fullScreen->setAccessibleName(controls::plainCaption(m_fullScreen->text()));
+}
+
+QString CallWords::shownText() const
+{
+    return m_word->text();
+}
+
+void CallWords::refresh()
+{
+    m_called->clear();
+    if (!m_game) {
+        m_word->clear();
+        return;
+    }
+    const std::vector<int> &calls = m_game->caller.calls();
+    for (size_t i = 0; i < calls.size(); ++i) {
+        // A fact or definition called is listed with its answer, for the teacher.
+        const QString called = m_game->callText(calls[i]);
+        const QString word = m_game->word(calls[i]);
+        m_called->addItem(called == word ? QStringLiteral("%1. %2").arg(i + 1).arg(called)
+                                         : QStringLiteral("%1. %2 (%3)").arg(i + 1).arg(called, word));
+    }
+    m_called->scrollToBottom();
+    const int total = m_game->caller.wordCount();
+    m_word->setText(calls.empty() ? QStringLiteral("Press Space or Enter to call the first word.")
+                                  : m_game->callText(calls.back()));
+    QString count = QStringLiteral("%1 of %2 words called").arg(calls.size()).arg(total);
+    if (total > 0 && m_game->caller.remaining() == 0)
+        count += QStringLiteral(": every word has been called.");
+    m_count->setText(count);
+    m_back->setEnabled(!calls.empty());
+    m_next->setEnabled(m_game->caller.remaining() > 0);
+    fitWord();
+}
+
+void CallWords::fitWord()
+{
+    // As large as the space allows: a word should be readable from the back of a room.
+    const QRect room = m_word->contentsRect().adjusted(8, 8, -8, -8);
+    if (room.width() <= 0 || room.height() <= 0)
+        return;
+    QFont font = m_word->font();
+    font.setBold(true);
+    int size = std::max(8, room.height() * 2 / 3);
+    for (; size > 8; size = size * 9 / 10) {
+        font.setPixelSize(size);
+        const QRect need = QFontMetrics(font).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap,
+                                                           m_word->text());
+        if (need.width() <= room.width() && need.height() <= room.height())
+            break;
+    }
+    font.setPixelSize(size);
+    m_word->setFont(font);
+}
+
+void CallWords::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        callNext();
+        return;
+    case Qt::Key_Backspace:
+        takeBack();
+        return;
+    case Qt::Key_F11:
+        toggleFullScreen();
+        return;
+    case Qt::Key_Escape:
+        if (isFullScreen()) {
+            toggleFullScreen();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void CallWords::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_controls.follow(size() - twips::toPixels(QSize(DesignWidth, DesignHeight)));
+    fitWord();
+}
+
+} // namespace lexicard

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "widgets/ControlSet.h"
+
+#include <QWidget>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace lexicard {
+
+struct BingoGame;
+
+// The "Call Words" window: calls the words of a bingo set one at a time, at random and
+// never twice, large enough to read across a classroom. The calls belong to the game,
+// so the window can be closed and opened again without losing them.
+// Keys: Space or Enter calls the next word, Backspace takes the last call back, F11
+// switches full screen on and off, Esc leaves it.
+class CallWords : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CallWords(BingoGame *game, QWidget *parent = nullptr);
+
+    // Shows another game's calls (a new set was made).
+    void setGame(BingoGame *game);
+    void callNext();
+    void takeBack();
+    void toggleFullScreen();
+    // The text the large display shows.
+    QString shownText() const;
+
+signals:
+    void callsChanged();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void refresh();
+    void fitWord();
+
+    BingoGame *m_game = nullptr;
+    controls::ControlSet m_controls;
+    QLabel *m_word = nullptr;
+    QLabel *m_count = nullptr;
+    QListWidget *m_called = nullptr;
+    QPushButton *m_next = nullptr;
+    QPushButton *m_back = nullptr;
+    QPushButton *m_fullScreen = nullptr;
+};
+
+} // namespace lexicard

@@ -20,9 +20,15 @@ echo "== file list"
 (cd "$root" && find . ! -type d | sed 's|^\.||' | sort) >"$work/files.txt"
 diff -u "$here/package-files.txt" "$work/files.txt" ||
   fail "the package's files differ from tests/package/package-files.txt (- missing, + unexpected)"
-# Nothing of the machine that built it: no path of the source tree in any file.
-if grep -rlF "$repo" "$root"; then fail "files name the source tree $repo"; fi
-grep -qaF /usr/share/lexicard "$root/usr/bin/lexicard" || fail "lexicard does not look in /usr/share/lexicard"
+# Nothing of the machine that built it: no path of the source tree in any file (the
+# programs keep their paths as UTF-16 text, hence strings -el).
+for f in $(find "$root" -type f); do
+  { cat "$f"; strings -a -el "$f"; } | grep -qF "$repo" && fail "$f names the source tree $repo"
+done
+for program in lexicard lexicard-render; do
+  strings -a -el "$root/usr/bin/$program" | grep -qx /usr/share/lexicard ||
+    fail "$program does not look in /usr/share/lexicard"
+done
 
 echo "== desktop entry, software centre data"
 desktop=$root/usr/share/applications/org.lexicard.Lexicard.desktop

@@ -1,9 +1,8 @@
 #include "app/Artwork.h"
 #include "app/LexicardTitlePage.h"
 #include "app/WidgetUserInterface.h"
-#include "print/Output.h"
-
 #include "core/ProgramDir.h"
+#include "print/Output.h"
 
 #include <QApplication>
 

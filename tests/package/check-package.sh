@@ -22,9 +22,9 @@ diff -u "$here/package-files.txt" "$work/files.txt" ||
   fail "the package's files differ from tests/package/package-files.txt (- missing, + unexpected)"
 # Nothing of the machine that built it: no path of the source tree in any file (the
 # programs keep their paths as UTF-16 text, hence strings -el).
-for f in $(find "$root" -type f); do
+while IFS= read -r -d '' f; do
   { cat "$f"; strings -a -el "$f"; } | grep -qF "$repo" && fail "$f names the source tree $repo"
-done
+done < <(find "$root" -type f -print0)
 for program in lexicard lexicard-render; do
   strings -a -el "$root/usr/bin/$program" | grep -qx /usr/share/lexicard ||
     fail "$program does not look in /usr/share/lexicard"

@@ -6,11 +6,14 @@ LEXICARD_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins qt6-tools-dev
   libgl-dev libwmf-dev zlib1g-dev fonts-liberation2 fonts-dejavu-core fonts-noto-cjk
   xvfb xauth xdotool x11-utils poppler-utils imagemagick
-  libcups2-dev cups cups-client printer-driver-cups-pdf
+  libcups2-dev cups cups-client printer-driver-cups-pdf shared-mime-info
 )
 
 # Only the sanitizer and fuzzing build of CI (.ci/run) needs these.
 LEXICARD_SANITIZER_PACKAGES=(clang libclang-rt-dev)
+
+# Making the Debian package (package.sh) and checking it (tests/package/check-package.sh).
+LEXICARD_PACKAGE_PACKAGES=(dpkg-dev fakeroot file help2man desktop-file-utils appstream lintian)
 
 lexicard_missing_packages() {
   local missing=() p wanted=("$@")

@@ -8,6 +8,7 @@
 #include "cards/StoredCardOptions.h"
 #include "core/Failure.h"
 #include "core/FileAccess.h"
+#include "core/ProgramDir.h"
 #include "core/SettingsStore.h"
 #include "core/UserInterface.h"
 #include "lists/ListFileFormat.h"
@@ -73,6 +74,8 @@ const char *const UsageText =
     "  --png DIR                     one PNG per page (page-001.png, ...)\n"
     "  --dpi N                       resolution of the PNGs (default 96)\n"
     "  --paper letter|a4             paper size (default: the stored printer set-up)\n"
+    "  -h, --help                    show this help and end\n"
+    "  --version                     show the version and end\n"
     "\n"
     "Options not given take the values the main window would start with.\n"
     "Exit status: 0 a set was made, 2 no set was made, 1 usage error.\n";
@@ -272,6 +275,7 @@ void addRunOptions(QCommandLineParser &parser)
     parser.addOption({QStringLiteral("called"), QString(), QStringLiteral("WORDS")});
     parser.addOption({QStringLiteral("simulate"), QString(), QStringLiteral("N")});
     parser.addOption({{QStringLiteral("h"), QStringLiteral("help")}, QString()});
+    parser.addOption({QStringLiteral("version"), QString()});
     parser.addPositionalArgument(QStringLiteral("LIST"), QString());
 }
 
@@ -442,6 +446,10 @@ int main(int argc, char **argv)
         return usageError(parser.errorText());
     if (parser.isSet(QStringLiteral("help"))) {
         std::fputs(UsageText, stdout);
+        return ExitMade;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        std::printf("lexicard-render %s\n", qPrintable(programVersion()));
         return ExitMade;
     }
     CardChoices cardChoices;

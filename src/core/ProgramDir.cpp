@@ -36,9 +36,11 @@ QString programDirectory()
         if (holdsProgramData(shareDir))
             return QDir::cleanPath(shareDir);
     }
+#ifdef LEXICARD_SOURCE_DATA_DIR
     const QString source = QStringLiteral(LEXICARD_SOURCE_DATA_DIR);
     if (holdsProgramData(source))
         return source;
+#endif
     return QStringLiteral(LEXICARD_INSTALL_DATA_DIR);
 }
 

@@ -1,10 +1,10 @@
 #include "print/PdfDocumentWriter.h"
 
+#include "print/FontSubset.h"
 #include "print/PrintSurface.h"
 
 #include <QGlyphRun>
 #include <QHash>
-#include <QPainterPath>
 #include <QIODevice>
 #include <QImage>
 #include <QPageSize>
@@ -45,29 +45,6 @@ quint32 u32(const QByteArray &t, qsizetype at)
 {
     return (quint32(u16(t, at)) << 16) | u16(t, at + 2);
 }
-void put16(QByteArray &t, qsizetype at, quint16 v)
-{
-    t[at] = char(v >> 8);
-    t[at + 1] = char(v);
-}
-void put32(QByteArray &t, qsizetype at, quint32 v)
-{
-    put16(t, at, quint16(v >> 16));
-    put16(t, at + 2, quint16(v));
-}
-void append32(QByteArray &t, quint32 v)
-{
-    t.append(char(v >> 24)).append(char(v >> 16)).append(char(v >> 8)).append(char(v));
-}
-
-quint32 tableChecksum(const QByteArray &padded)
-{
-    quint32 sum = 0;
-    for (qsizetype i = 0; i + 4 <= padded.size(); i += 4)
-        sum += u32(padded, i);
-    return sum;
-}
-
 // --- PDF text ---
 
 // A number with at most `decimals` places and no trailing zeros.
@@ -186,24 +163,23 @@ public:
 
     std::string baseFont() const;
     std::string descriptor() const; // without the font file reference
-    std::string widths() const;
+    // The glyphs used, in the face's own numbering: the codes of the page content.
+    std::vector<std::uint32_t> usedGlyphs() const;
+    // Widths by CID, for the subset's CIDs.
+    std::string widths(const FontSubset &subset) const;
     std::string toUnicode() const;
-    QByteArray subset() const;
+    // The encoding from the codes (glyph ids of the whole face) to the subset's CIDs.
+    std::string encoding(const FontSubset &subset) const;
+    const QRawFont &raw() const { return m_raw; }
 
 private:
-    QByteArray glyphData(quint32 g) const;
-    QByteArray convertedGlyph(quint32 g) const;
     void readReverseMap();
 
     QRawFont m_raw;
-    // Faces with PostScript (CFF) outlines are embedded as TrueType: their outlines
-    // taken at one pixel per font unit and turned into quadratic curves.
-    QRawFont m_outlines;
     int m_number;
-    QByteArray m_head, m_hhea, m_hmtx, m_maxp, m_loca, m_glyf;
+    QByteArray m_head, m_hhea, m_hmtx, m_maxp;
     int m_unitsPerEm = 1000;
     quint32 m_glyphCount = 0;
-    bool m_longLoca = false;
     std::string m_name;
     std::vector<std::int32_t> m_charGlyph = std::vector<std::int32_t>(65536, -1);
     std::vector<double> m_widths;
@@ -242,24 +218,14 @@ std::string postScriptName(const QRawFont &raw)
 
 Face::Face(const QRawFont &raw, int number)
     : m_raw(raw), m_number(number), m_head(raw.fontTable("head")), m_hhea(raw.fontTable("hhea")),
-      m_hmtx(raw.fontTable("hmtx")), m_maxp(raw.fontTable("maxp")), m_loca(raw.fontTable("loca")),
-      m_glyf(raw.fontTable("glyf"))
+      m_hmtx(raw.fontTable("hmtx")), m_maxp(raw.fontTable("maxp"))
 {
     if (m_head.size() < 54 || m_hhea.size() < 36 || m_maxp.size() < 6 || m_hmtx.isEmpty())
         throw NeedsPdfEngine{}; // not an OpenType face
     m_unitsPerEm = std::max<int>(16, u16(m_head, 18));
-    m_longLoca = s16(m_head, 50) == 1;
     m_glyphCount = u16(m_maxp, 4);
-    if (m_glyf.isEmpty() || m_loca.isEmpty()) {
-        if (raw.fontTable("CFF ").isEmpty())
-            throw NeedsPdfEngine{};
-        m_outlines = raw;
-        m_outlines.setPixelSize(m_unitsPerEm);
-    } else {
-        const qsizetype locaEntries = m_loca.size() / (m_longLoca ? 4 : 2);
-        m_glyphCount = quint32(
-            std::min<qsizetype>(m_glyphCount, std::max<qsizetype>(0, locaEntries - 1)));
-    }
+    if (raw.fontTable("glyf").isEmpty() && raw.fontTable("CFF ").isEmpty())
+        throw NeedsPdfEngine{}; // outlines HarfBuzz cannot subset
     m_name = postScriptName(raw);
 
     const quint16 metrics = std::max<quint16>(1, u16(m_hhea, 34));
@@ -351,23 +317,49 @@ std::string Face::descriptor() const
     return d;
 }
 
-std::string Face::widths() const
+std::vector<std::uint32_t> Face::usedGlyphs() const
+{
+    std::vector<std::uint32_t> glyphs;
+    for (quint32 g = 0; g < m_glyphCount; ++g)
+        if (m_used[g])
+            glyphs.push_back(g);
+    return glyphs;
+}
+
+std::string Face::widths(const FontSubset &subset) const
 {
     std::string w = "[";
-    for (quint32 g = 0; g < m_glyphCount;) {
-        if (!m_used[g]) {
-            ++g;
-            continue;
-        }
-        appendInt(w, g);
+    for (const auto &[glyph, cid] : subset.cids) {
+        appendInt(w, cid);
         w += '[';
-        for (; g < m_glyphCount && m_used[g]; ++g) {
-            appendNumber(w, m_widths[g]);
-            w += ' ';
-        }
-        w.back() = ']';
+        appendNumber(w, width(glyph));
+        w += ']';
     }
     return w + "]";
+}
+
+std::string Face::encoding(const FontSubset &subset) const
+{
+    std::string map = "/CIDInit/ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+                      "/CIDSystemInfo<</Registry(Adobe)/Ordering(Identity)/Supplement 0>>def\n"
+                      "/CMapName/" + baseFont().substr(0, 6) + "-Glyphs def\n/CMapType 1 def\n"
+                      "1 begincodespacerange\n<0000><FFFF>\nendcodespacerange\n";
+    const auto &cids = subset.cids;
+    // At most 100 entries in one block.
+    for (std::size_t first = 0; first < cids.size(); first += 100) {
+        const std::size_t last = std::min(cids.size(), first + 100);
+        appendInt(map, static_cast<long long>(last - first));
+        map += " begincidchar\n";
+        for (std::size_t k = first; k < last; ++k) {
+            map += '<';
+            appendHex4(map, cids[k].first);
+            map += "> ";
+            appendInt(map, cids[k].second);
+            map += '\n';
+        }
+        map += "endcidchar\n";
+    }
+    return map + "endcmap\nCMapName currentdict/CMap defineresource pop\nend\nend\n";
 }
 
 std::string Face::toUnicode() const
@@ -395,202 +387,6 @@ std::string Face::toUnicode() const
         map += "endbfchar\n";
     }
     return map + "endcmap\nCMapName currentdict/CMap defineresource pop\nend\nend\n";
-}
-
-QByteArray Face::glyphData(quint32 g) const
-{
-    if (m_outlines.isValid())
-        return convertedGlyph(g);
-    const auto offset = [&](quint32 i) -> qsizetype {
-        return m_longLoca ? qsizetype(u32(m_loca, qsizetype(i) * 4))
-                          : qsizetype(u16(m_loca, qsizetype(i) * 2)) * 2;
-    };
-    const qsizetype start = offset(g), end = offset(g + 1);
-    if (start >= end || end > m_glyf.size())
-        return {};
-    return m_glyf.mid(start, end - start);
-}
-
-// A glyph as TrueType data: one contour per closed figure, cubic curves as two
-// quadratic ones each (close enough at font units: CFF faces have 1,000 to the em).
-QByteArray Face::convertedGlyph(quint32 g) const
-{
-    const QPainterPath path = m_outlines.pathForGlyph(g);
-    struct Point
-    {
-        qint16 x, y;
-        bool on;
-    };
-    std::vector<Point> points;
-    std::vector<quint16> ends;
-    const auto add = [&](QPointF p, bool on) {
-        points.push_back(Point{qint16(std::lround(p.x())), qint16(-std::lround(p.y())), on});
-    };
-    const auto closeContour = [&](std::size_t first) {
-        // The figure's last point repeats its first: TrueType closes contours itself.
-        if (points.size() > first + 1 && points.back().on && points.back().x == points[first].x &&
-            points.back().y == points[first].y)
-            points.pop_back();
-        if (points.size() > first)
-            ends.push_back(quint16(points.size() - 1));
-    };
-    std::size_t first = 0;
-    QPointF current;
-    for (int i = 0; i < path.elementCount(); ++i) {
-        const QPainterPath::Element e = path.elementAt(i);
-        if (e.isMoveTo()) {
-            closeContour(first);
-            first = points.size();
-            add(e, true);
-            current = e;
-        } else if (e.isLineTo()) {
-            add(e, true);
-            current = e;
-        } else if (e.isCurveTo() && i + 2 < path.elementCount()) {
-            const QPointF c1 = e, c2 = path.elementAt(i + 1), end = path.elementAt(i + 2);
-            // Split at the middle; each half as the quadratic through its ends.
-            const QPointF a = (current + c1) / 2, b = (c1 + c2) / 2, c = (c2 + end) / 2;
-            const QPointF ab = (a + b) / 2, bc = (b + c) / 2, mid = (ab + bc) / 2;
-            add((3 * (a + ab) - current - mid) / 4, false);
-            add(mid, true);
-            add((3 * (bc + c) - mid - end) / 4, false);
-            add(end, true);
-            current = end;
-            i += 2;
-        }
-    }
-    closeContour(first);
-    if (points.empty() || points.size() > 0xFFFF)
-        return {};
-    qint16 xMin = points[0].x, xMax = xMin, yMin = points[0].y, yMax = yMin;
-    for (const Point &p : points) {
-        xMin = std::min(xMin, p.x);
-        xMax = std::max(xMax, p.x);
-        yMin = std::min(yMin, p.y);
-        yMax = std::max(yMax, p.y);
-    }
-    QByteArray data;
-    const auto add16 = [&](qint32 v) { data.append(char(v >> 8)).append(char(v)); };
-    for (const qint32 v : {qint32(ends.size()), qint32(xMin), qint32(yMin), qint32(xMax), qint32(yMax)})
-        add16(v);
-    for (const quint16 end : ends)
-        add16(end);
-    add16(0); // no instructions
-    for (const Point &p : points)
-        data.append(char(p.on ? 1 : 0)); // full 16-bit coordinates
-    for (int axis = 0; axis < 2; ++axis) {
-        qint32 previous = 0;
-        for (const Point &p : points) {
-            const qint32 v = axis == 0 ? p.x : p.y;
-            add16(v - previous);
-            previous = v;
-        }
-    }
-    return data;
-}
-
-// The font file with every glyph slot kept but only the used glyphs (and the parts
-// composite glyphs are made of) filled: glyph ids stay as they were.
-QByteArray Face::subset() const
-{
-    std::vector<char> keep(m_used);
-    if (!keep.empty())
-        keep[0] = 1; // the missing-glyph shape
-    std::vector<quint32> pending;
-    for (quint32 g = 0; g < m_glyphCount; ++g)
-        if (keep[g])
-            pending.push_back(g);
-    while (!pending.empty()) {
-        const QByteArray data = glyphData(pending.back());
-        pending.pop_back();
-        if (data.size() < 10 || s16(data, 0) >= 0)
-            continue;
-        // Composite: flags, glyph id, arguments and transform per component.
-        for (qsizetype at = 10; at + 4 <= data.size();) {
-            const quint16 flags = u16(data, at);
-            const quint16 component = u16(data, at + 2);
-            if (component < m_glyphCount && !keep[component]) {
-                keep[component] = 1;
-                pending.push_back(component);
-            }
-            at += 4 + ((flags & 0x1) ? 4 : 2);
-            at += (flags & 0x8) ? 2 : (flags & 0x40) ? 4 : (flags & 0x80) ? 8 : 0;
-            if (!(flags & 0x20))
-                break;
-        }
-    }
-
-    QByteArray glyf, loca;
-    quint16 points = 0, contours = 0; // the largest simple glyph
-    for (quint32 g = 0; g < m_glyphCount; ++g) {
-        append32(loca, quint32(glyf.size()));
-        if (!keep[g])
-            continue;
-        const QByteArray data = glyphData(g);
-        const qint16 count = s16(data, 0);
-        if (count > 0 && data.size() >= 12 + 2 * count) {
-            contours = std::max(contours, quint16(count));
-            points = std::max<quint16>(points, quint16(u16(data, 10 + 2 * (count - 1)) + 1));
-        }
-        glyf += data;
-        while (glyf.size() % 4)
-            glyf += '\0';
-    }
-    append32(loca, quint32(glyf.size()));
-    QByteArray head = m_head;
-    put32(head, 8, 0); // checksum adjustment, set below
-    put16(head, 50, 1); // long offsets
-    QByteArray maxp = m_maxp;
-    if (m_outlines.isValid()) {
-        // TrueType's longer profile: the largest glyph, and nothing else needed.
-        maxp = QByteArray(32, '\0');
-        put32(maxp, 0, 0x00010000);
-        put16(maxp, 4, quint16(m_glyphCount));
-        put16(maxp, 6, points);
-        put16(maxp, 8, contours);
-        put16(maxp, 14, 2); // zones
-    }
-
-    struct Table
-    {
-        const char *tag;
-        QByteArray data;
-    };
-    // In tag order, as the table directory wants them.
-    std::vector<Table> tables{{"cvt ", m_raw.fontTable("cvt ")}, {"fpgm", m_raw.fontTable("fpgm")},
-                              {"glyf", glyf},  {"head", head}, {"hhea", m_hhea},
-                              {"hmtx", m_hmtx}, {"loca", loca}, {"maxp", maxp},
-                              {"prep", m_raw.fontTable("prep")}};
-    std::erase_if(tables, [](const Table &t) { return t.data.isEmpty(); });
-    const quint16 count = quint16(tables.size());
-    quint16 power = 1, log = 0;
-    while (power * 2 <= count) {
-        power *= 2;
-        ++log;
-    }
-    QByteArray file;
-    append32(file, 0x00010000);
-    file.append(char(count >> 8)).append(char(count));
-    for (quint16 v : {quint16(power * 16), log, quint16(count * 16 - power * 16)})
-        file.append(char(v >> 8)).append(char(v));
-    qsizetype offset = 12 + 16 * qsizetype(count);
-    QByteArray body;
-    qsizetype headAt = 0;
-    for (Table &t : tables) {
-        const qsizetype length = t.data.size();
-        while (t.data.size() % 4)
-            t.data += '\0';
-        file.append(t.tag, 4);
-        append32(file, tableChecksum(t.data));
-        append32(file, quint32(offset + body.size()));
-        append32(file, quint32(length));
-        if (qstrcmp(t.tag, "head") == 0)
-            headAt = offset + body.size();
-        body += t.data;
-    }
-    file += body;
-    put32(file, headAt + 8, 0xB1B0AFBAu - tableChecksum(file));
-    return file;
 }
 
 class Writer
@@ -925,7 +721,7 @@ RecordedPdf Writer::write(const QString &title, const QList<int> &pages,
                           const std::function<bool()> &beforePage)
 {
     const int catalog = reserve(), pageTree = reserve(), resources = reserve(), info = reserve();
-    put("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
+    put("%PDF-1.6\n%\xE2\xE3\xCF\xD3\n");
     // The paper size a printer knows by name when there is one (A4 is 595 x 842 points,
     // not the 595.3 x 841.9 of its twips), as Qt's engine has always written it.
     const QSize twips = m_surface.pageSizeTwips();
@@ -959,21 +755,41 @@ RecordedPdf Writer::write(const QString &title, const QList<int> &pages,
     for (const auto &face : m_faces) {
         if (face->object == 0)
             continue; // looked at, never drawn
+        const FontSubset subset = subsetFont(face->raw(), face->usedGlyphs());
+        if (subset.file.isEmpty())
+            return RecordedPdf::NeedsPdfEngine;
         const int descendant = reserve(), descriptor = reserve(), file = reserve(),
-                  toUnicode = reserve();
-        const QByteArray subset = face->subset();
-        std::string length1 = "/Length1 ";
-        appendInt(length1, subset.size());
-        stream(file, std::string_view(subset.constData(), std::size_t(subset.size())), length1);
-        object(descriptor, face->descriptor() + "/FontFile2 " + reference(file) + ">>");
+                  toUnicode = reserve(), encoding = reserve();
+        const std::string_view bytes(subset.file.constData(), std::size_t(subset.file.size()));
+        if (!subset.cidKeyedCff.isEmpty()) {
+            stream(file,
+                   std::string_view(subset.cidKeyedCff.constData(),
+                                    std::size_t(subset.cidKeyedCff.size())),
+                   "/Subtype/CIDFontType0C");
+        } else if (subset.cff) {
+            stream(file, bytes, "/Subtype/OpenType");
+        } else {
+            std::string length1 = "/Length1 ";
+            appendInt(length1, subset.file.size());
+            stream(file, bytes, length1);
+        }
+        object(descriptor, face->descriptor() + (subset.cff ? "/FontFile3 " : "/FontFile2 ") +
+                               reference(file) + ">>");
         stream(toUnicode, face->toUnicode());
-        object(descendant, "<</Type/Font/Subtype/CIDFontType2/BaseFont/" + face->baseFont() +
+        const std::string cmapName = face->baseFont().substr(0, 6) + "-Glyphs";
+        stream(encoding, face->encoding(subset),
+               "/Type/CMap/CMapName/" + cmapName +
+                   "/CIDSystemInfo<</Registry(Adobe)/Ordering(Identity)/Supplement 0>>");
+        object(descendant, std::string("<</Type/Font/Subtype/") +
+                               (subset.cff ? "CIDFontType0" : "CIDFontType2") + "/BaseFont/" +
+                               face->baseFont() +
                                "/CIDSystemInfo<</Registry(Adobe)/Ordering(Identity)/Supplement 0>>"
                                "/FontDescriptor " +
-                               reference(descriptor) + "/CIDToGIDMap/Identity/W " +
-                               face->widths() + ">>");
+                               reference(descriptor) +
+                               (subset.cff ? "" : "/CIDToGIDMap/Identity") + "/W " +
+                               face->widths(subset) + ">>");
         object(face->object, "<</Type/Font/Subtype/Type0/BaseFont/" + face->baseFont() +
-                                 "/Encoding/Identity-H/DescendantFonts[" +
+                                 "/Encoding " + reference(encoding) + "/DescendantFonts[" +
                                  reference(descendant) + "]/ToUnicode " + reference(toUnicode) +
                                  ">>");
         fonts += "/F";

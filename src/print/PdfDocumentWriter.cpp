@@ -3,13 +3,11 @@
 #include "print/FontSubset.h"
 #include "print/PrintSurface.h"
 
-#include <QGlyphRun>
 #include <QHash>
 #include <QIODevice>
 #include <QImage>
 #include <QPageSize>
 #include <QRawFont>
-#include <QTextLayout>
 
 #include <zlib.h>
 
@@ -40,10 +38,6 @@ quint16 u16(const QByteArray &t, qsizetype at)
 qint16 s16(const QByteArray &t, qsizetype at)
 {
     return qint16(u16(t, at));
-}
-quint32 u32(const QByteArray &t, qsizetype at)
-{
-    return (quint32(u16(t, at)) << 16) | u16(t, at + 2);
 }
 // --- PDF text ---
 
@@ -105,17 +99,6 @@ std::string pdfName(const QString &text)
     return name.empty() ? std::string("Font") : name;
 }
 
-const QPaintDevice *twipDevice()
-{
-    static const QImage device = [] {
-        QImage image(1, 1, QImage::Format_RGB32);
-        image.setDotsPerMeterX(56693); // 1440 dpi: text laid out in twips
-        image.setDotsPerMeterY(56693);
-        return image;
-    }();
-    return &device;
-}
-
 struct NeedsPdfEngine
 {
 };
@@ -129,36 +112,33 @@ public:
     int number() const { return m_number; } // resource name /F<number>
     int object = 0; // the Type0 font's object number, given when first drawn
 
-    // The glyph of a character in this face itself (0 = the face lacks it).
-    quint32 glyph(char16_t c)
-    {
-        std::int32_t &slot = m_charGlyph[c];
-        if (slot < 0) {
-            const QChar ch(c);
-            quint32 index = 0;
-            int count = 1;
-            slot = m_raw.glyphIndexesForChars(&ch, 1, &index, &count) && count == 1
-                       ? std::int32_t(index)
-                       : 0;
-        }
-        return quint32(slot);
-    }
     // Width in thousandths of the em, as the PDF's widths say.
     double width(quint32 g) const { return g < m_widths.size() ? m_widths[g] : 0; }
-    void use(quint32 g, char32_t c)
+    void use(quint32 g)
     {
-        if (g >= m_used.size())
-            return;
-        m_used[g] = 1;
-        if (m_unicode[g] == 0)
-            m_unicode[g] = c;
+        if (g < m_used.size())
+            m_used[g] = 1;
     }
-    // A glyph the shaper chose: its characters come from the face's own map.
-    void useShaped(quint32 g)
+    // Whether the glyph reads back as `chars` through the text map: it does when it
+    // has no characters yet (then it gets these) or has these already.
+    bool reads(quint32 g, QStringView chars)
     {
-        if (m_reverseMap.empty())
-            readReverseMap();
-        use(g, g < m_reverseMap.size() ? m_reverseMap[g] : 0);
+        if (g >= m_single.size() || chars.isEmpty())
+            return chars.isEmpty();
+        char32_t &single = m_single[g];
+        const bool one = chars.size() == 1 || (chars.size() == 2 && chars[0].isHighSurrogate());
+        if (single == 0) {
+            if (one) {
+                single = codePoint(chars);
+            } else {
+                single = Several;
+                m_several.insert(g, chars.toString());
+            }
+            return true;
+        }
+        if (single != Several)
+            return one && single == codePoint(chars);
+        return m_several.value(g) == chars;
     }
 
     std::string baseFont() const;
@@ -173,7 +153,11 @@ public:
     const QRawFont &raw() const { return m_raw; }
 
 private:
-    void readReverseMap();
+    static constexpr char32_t Several = 0xFFFFFFFF; // characters kept in m_several
+    static char32_t codePoint(QStringView chars)
+    {
+        return chars.size() == 2 ? QChar::surrogateToUcs4(chars[0], chars[1]) : chars[0].unicode();
+    }
 
     QRawFont m_raw;
     int m_number;
@@ -181,11 +165,10 @@ private:
     int m_unitsPerEm = 1000;
     quint32 m_glyphCount = 0;
     std::string m_name;
-    std::vector<std::int32_t> m_charGlyph = std::vector<std::int32_t>(65536, -1);
     std::vector<double> m_widths;
     std::vector<char> m_used;
-    std::vector<char32_t> m_unicode;
-    std::vector<char32_t> m_reverseMap;
+    std::vector<char32_t> m_single; // what each glyph reads back as (0: nothing yet)
+    QHash<quint32, QString> m_several;
 };
 
 // The PostScript name from the 'name' table, or one made of family and style.
@@ -235,54 +218,7 @@ Face::Face(const QRawFont &raw, int number)
         m_widths[g] = std::round(advance * 100000.0 / m_unitsPerEm) / 100;
     }
     m_used.assign(m_glyphCount, 0);
-    m_unicode.assign(m_glyphCount, 0);
-}
-
-void Face::readReverseMap()
-{
-    m_reverseMap.assign(m_glyphCount, 0);
-    const QByteArray cmap = m_raw.fontTable("cmap");
-    const auto assign = [&](char32_t c, quint32 g) {
-        if (g != 0 && g < m_glyphCount && (m_reverseMap[g] == 0 || c < m_reverseMap[g]))
-            m_reverseMap[g] = c;
-    };
-    // The Unicode subtables: format 4 (the basic plane) and 12 (all planes).
-    for (quint16 i = 0, n = u16(cmap, 2); i < n; ++i) {
-        const quint16 platform = u16(cmap, 4 + i * 8);
-        const quint16 encoding = u16(cmap, 6 + i * 8);
-        if (!(platform == 0 || (platform == 3 && (encoding == 1 || encoding == 10))))
-            continue;
-        const qsizetype at = u32(cmap, 8 + i * 8);
-        const quint16 format = u16(cmap, at);
-        if (format == 4) {
-            const qsizetype segments = u16(cmap, at + 6) / 2;
-            const qsizetype ends = at + 14, starts = ends + segments * 2 + 2;
-            const qsizetype deltas = starts + segments * 2, ranges = deltas + segments * 2;
-            for (qsizetype s = 0; s < segments; ++s) {
-                const quint32 start = u16(cmap, starts + s * 2), end = u16(cmap, ends + s * 2);
-                const quint16 delta = u16(cmap, deltas + s * 2);
-                const quint16 range = u16(cmap, ranges + s * 2);
-                for (quint32 c = start; c <= end && c < 0xFFFF; ++c) {
-                    quint32 g = c;
-                    if (range != 0) {
-                        g = u16(cmap, ranges + s * 2 + range + qsizetype(c - start) * 2);
-                        if (g == 0)
-                            continue;
-                    }
-                    assign(c, (g + delta) & 0xFFFF);
-                }
-            }
-        } else if (format == 12) {
-            const quint32 groups = u32(cmap, at + 12);
-            for (quint32 k = 0; k < groups && at + 16 + qsizetype(k) * 12 + 12 <= cmap.size(); ++k) {
-                const qsizetype group = at + 16 + qsizetype(k) * 12;
-                const quint32 start = u32(cmap, group), end = std::min(u32(cmap, group + 4), 0x10FFFFu);
-                const quint32 first = u32(cmap, group + 8);
-                for (quint32 c = start; c <= end && first + (c - start) < m_glyphCount; ++c)
-                    assign(c, first + (c - start));
-            }
-        }
-    }
+    m_single.assign(m_glyphCount, 0);
 }
 
 std::string Face::baseFont() const
@@ -370,7 +306,7 @@ std::string Face::toUnicode() const
                       "1 begincodespacerange\n<0000><FFFF>\nendcodespacerange\n";
     std::vector<quint32> mapped;
     for (quint32 g = 0; g < m_glyphCount; ++g)
-        if (m_used[g] && m_unicode[g] != 0)
+        if (m_used[g] && m_single[g] != 0)
             mapped.push_back(g);
     // At most 100 entries in one block.
     for (std::size_t first = 0; first < mapped.size(); first += 100) {
@@ -381,7 +317,12 @@ std::string Face::toUnicode() const
             map += '<';
             appendHex4(map, mapped[k]);
             map += "><";
-            appendUtf16Hex(map, m_unicode[mapped[k]]);
+            if (m_single[mapped[k]] == Several) {
+                for (const char32_t c : m_several.value(mapped[k]).toUcs4())
+                    appendUtf16Hex(map, c);
+            } else {
+                appendUtf16Hex(map, m_single[mapped[k]]);
+            }
             map += ">\n";
         }
         map += "endbfchar\n";
@@ -447,9 +388,8 @@ private:
     // --- page drawing ---
     void page(int index);
     void text(int font, double x, double baseline, QStringView text);
-    void shapedText(int font, double x, double baseline, QStringView text);
     // Glyphs of one face at x positions (twips) on one base line.
-    void glyphs(int face, double size, double baseline);
+    void glyphs(int face, const SurfaceFont &font, double baseline);
     void underline(const SurfaceFont &font, double x, double width, double baseline);
     void beginText()
     {
@@ -489,6 +429,7 @@ private:
     bool m_inText = false;
     int m_textFace = -1;
     double m_textSize = 0;
+    double m_textStroke = 0; // line width of made-up bold text, 0 for plain filling
     int m_pen = -1;
     std::vector<quint32> m_glyphs;
     std::vector<double> m_x;
@@ -533,29 +474,32 @@ int Writer::faceOfFont(int font)
     if (std::size_t(font) >= m_surfaceFace.size())
         m_surfaceFace.resize(std::size_t(font) + 1, -1);
     int &slot = m_surfaceFace[std::size_t(font)];
-    if (slot < 0) {
-        const SurfaceFont &f = m_surface.font(font);
-        const QRawFont raw = QRawFont::fromFont(f.font);
-        // A family without the style is slanted or emboldened by Qt's engine as it
-        // draws; the face's own tables say what it is.
-        const QByteArray head = raw.fontTable("head"), os2 = raw.fontTable("OS/2");
-        const bool italicFace = (u16(head, 44) & 0x2) || (u16(os2, 62) & 0x201);
-        const bool boldFace = (u16(head, 44) & 0x1) || u16(os2, 4) >= 600;
-        if ((f.italic && !italicFace) || (f.bold && !boldFace))
-            throw NeedsPdfEngine{};
-        slot = faceOf(raw);
-    }
+    if (slot < 0)
+        slot = faceOf(m_surface.font(font).face);
     return slot;
 }
 
-void Writer::glyphs(int face, double size, double baseline)
+void Writer::glyphs(int face, const SurfaceFont &font, double baseline)
 {
     if (m_glyphs.empty())
         return;
+    const double size = font.size;
     Face &f = *m_faces[std::size_t(face)];
     if (f.object == 0)
         f.object = reserve();
     beginText();
+    // A made-up bold: the outlines filled and stroked, as thick as on the other outputs.
+    const double stroke = font.madeUpBold ? size * MadeUpBoldStroke : 0;
+    if (stroke != m_textStroke) {
+        if (stroke > 0) {
+            appendNumber(m_content, stroke, 3);
+            m_content += " w 2 Tr\n";
+            m_pen = -1; // lines set their own width again
+        } else {
+            m_content += "0 Tr\n";
+        }
+        m_textStroke = stroke;
+    }
     if (face != m_textFace || size != m_textSize) {
         m_textFace = face;
         m_textSize = size;
@@ -565,7 +509,7 @@ void Writer::glyphs(int face, double size, double baseline)
         appendNumber(m_content, size, 3);
         m_content += " Tf\n";
     }
-    m_content += "1 0 0 1 ";
+    m_content += font.madeUpItalic ? "1 0 0.2126 1 " : "1 0 0 1 ";
     point(m_x[0], baseline);
     m_content += " Tm[(";
     const double em = size * TwipsPerPoint; // twips
@@ -607,80 +551,52 @@ void Writer::underline(const SurfaceFont &font, double x, double width, double b
     m_content += " re f\n";
 }
 
+// The glyphs the surface's shaper gives, at its places. Each cluster reads back as the
+// characters that made it: through the face's text map where its one glyph maps to
+// them, otherwise in a span that says what it stands for.
 void Writer::text(int font, double x, double baseline, QStringView text)
 {
     const SurfaceFont &f = m_surface.font(font);
-    if (TextMeasure::pairwise(text)) {
-        const int face = faceOfFont(font);
-        Face &ff = *m_faces[std::size_t(face)];
+    const int face = faceOfFont(font);
+    Face &ff = *m_faces[std::size_t(face)];
+    const ShapedText shaped = f.measure->shape(text);
+    m_glyphs.clear();
+    m_x.clear();
+    double y = 0;
+    const auto flush = [&] {
+        glyphs(face, f, baseline + y);
         m_glyphs.clear();
         m_x.clear();
-        double pen = x;
-        bool complete = true;
-        for (qsizetype i = 0; i < text.size() && complete; ++i) {
-            const char16_t c = text[i].unicode();
-            const quint32 g = ff.glyph(c);
-            complete = g != 0; // Qt draws it from a fallback face: shaped below
-            if (i > 0)
-                pen += f.measure->kerning(text[i - 1].unicode(), c);
-            m_glyphs.push_back(g);
-            m_x.push_back(pen);
-            pen += f.measure->advance(c);
+    };
+    for (const ShapedCluster &cluster : shaped.clusters) {
+        const QStringView chars = text.mid(cluster.textStart, cluster.textLength);
+        const ShapedGlyph *first = shaped.glyphs.data() + cluster.firstGlyph;
+        const bool plain = cluster.glyphCount == 1 && ff.reads(first->glyph, chars);
+        if (!plain) {
+            flush();
+            beginText();
+            m_content += "/Span<</ActualText<FEFF";
+            for (const QChar c : chars)
+                appendHex4(m_content, c.unicode());
+            m_content += ">>>BDC\n";
         }
-        if (complete) {
-            for (qsizetype i = 0; i < text.size(); ++i)
-                ff.use(m_glyphs[std::size_t(i)], text[i].unicode());
-            glyphs(face, f.size, baseline);
-            underline(f, x, pen - x, baseline);
-            return;
+        for (std::uint32_t k = 0; k < cluster.glyphCount; ++k) {
+            const ShapedGlyph &g = first[k];
+            // Marks placed above or below the base line go in a run of their own.
+            if (!m_glyphs.empty() && g.y != y)
+                flush();
+            y = g.y;
+            ff.use(g.glyph);
+            m_glyphs.push_back(g.glyph);
+            m_x.push_back(x + g.x);
+        }
+        if (!plain) {
+            flush();
+            m_content += "EMC\n";
         }
     }
-    shapedText(font, x, baseline, text);
-}
-
-// Text the shaper lays out (joining scripts, marks, characters from fallback faces):
-// its glyphs, in the faces Qt chose, at the places it gives them.
-void Writer::shapedText(int font, double x, double baseline, QStringView text)
-{
-    const SurfaceFont &f = m_surface.font(font);
-    QTextLayout layout(text.toString(), f.font, const_cast<QPaintDevice *>(twipDevice()));
-    QTextOption option; // direction from the text itself, as a painter draws it
-    option.setWrapMode(QTextOption::NoWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    if (!line.isValid()) {
-        layout.endLayout();
-        return;
-    }
-    line.setPosition(QPointF(0, 0));
-    layout.endLayout();
-    const double lineBaseline = line.ascent();
-    for (const QGlyphRun &run : layout.glyphRuns()) {
-        const QRawFont raw = run.rawFont();
-        const int face = faceOf(raw);
-        Face &ff = *m_faces[std::size_t(face)];
-        const double size = raw.pixelSize() / TwipsPerPoint;
-        const QList<quint32> indexes = run.glyphIndexes();
-        const QList<QPointF> positions = run.positions();
-        m_glyphs.clear();
-        m_x.clear();
-        double y = 0;
-        for (qsizetype k = 0; k < indexes.size() && k < positions.size(); ++k) {
-            // Marks placed above or below the base line start a run of their own.
-            if (!m_glyphs.empty() && positions[k].y() != y) {
-                glyphs(face, size, baseline + y - lineBaseline);
-                m_glyphs.clear();
-                m_x.clear();
-            }
-            y = positions[k].y();
-            ff.useShaped(indexes[k]);
-            m_glyphs.push_back(indexes[k]);
-            m_x.push_back(x + positions[k].x());
-        }
-        glyphs(face, size, baseline + y - lineBaseline);
-    }
-    underline(f, x, line.naturalTextWidth(), baseline);
+    flush();
+    underline(f, x, shaped.width, baseline);
 }
 
 void Writer::page(int index)
@@ -688,13 +604,18 @@ void Writer::page(int index)
     m_content.clear();
     m_inText = false;
     m_textFace = -1;
+    m_textStroke = 0;
     m_pen = -1;
     m_content += "2 J\n"; // square caps, mitred joins: as the preview draws lines
     if (index >= 0) {
         const QString header = m_surface.pageHeader(index);
         if (!header.isEmpty()) {
-            const QPointF origin = m_surface.pageHeaderOrigin(index);
-            text(m_surface.headerFont(), origin.x(), origin.y(), header);
+            QPointF origin = m_surface.pageHeaderOrigin(index);
+            for (const auto &run : m_surface.fontRuns(m_surface.headerFont(), header)) {
+                const QStringView piece = QStringView(header).mid(run.start, run.length);
+                text(run.font, origin.x(), origin.y(), piece);
+                origin.rx() += m_surface.font(run.font).width(piece);
+            }
         }
         for (const SurfaceItem &item : m_surface.pageItems(index)) {
             if (item.kind == SurfaceItem::Text) {

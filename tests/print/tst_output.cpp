@@ -5,6 +5,7 @@
 
 #include "core/Failure.h"
 #include "print/Output.h"
+#include "print/Pictures.h"
 #include "print/PrintSurface.h"
 
 #include <QJsonArray>
@@ -249,8 +250,8 @@ void OutputTest::pdfPageLooksLikeThePreview_data()
     QTest::addColumn<bool>("italic");
     QTest::addColumn<QString>("producer");
     QTest::newRow("upright") << false << "Lexicard";
-    // Noto Sans Mono has no italic face: Qt's engine slants it.
-    QTest::newRow("a family without italics") << true << "Qt";
+    // Noto Sans Mono has no italic face: slanted alike in the PDF and the picture.
+    QTest::newRow("a family without italics") << true << "Lexicard";
 }
 
 // Our writer places glyphs where the preview draws them: kerning, accents made of
@@ -295,6 +296,7 @@ void OutputTest::pdfPageLooksLikeThePreview()
                 .startsWith(producer));
 
     const QImage drawn = pdfPage(pdf, 1, 72);
+    if (qEnvironmentVariableIsSet("DUMPLOOK") && !italic) { drawn.save("/tmp/shaping-drawn.png"); renderPageImage(surface, 0, 72).save("/tmp/shaping-preview.png"); QFile::copy(pdf, "/tmp/shaping-look.pdf"); }
     const QImage preview = renderPageImage(surface, 0, 72);
     QCOMPARE(drawn.size(), preview.size());
     int ink = 0;
@@ -306,23 +308,32 @@ void OutputTest::pdfPageLooksLikeThePreview()
              qPrintable(QStringLiteral("%1 of %2").arg(inkDifference(drawn, preview)).arg(ink)));
 }
 
-// A face our writer does not draw itself hands the document to Qt's PDF engine from
-// the first page: pages already let through are not asked again, blank pages stay blank.
+// A page our writer does not draw itself (a metafile) hands the document to Qt's PDF
+// engine from the first page: pages already let through are not asked again, blank
+// pages stay blank.
 void OutputTest::blankPagesAndProgressWhenQtsEngineTakesOver()
 {
-    for (const bool italic : {false, true}) { // Noto Sans Mono has no italic face
+    QFile wmf(m_dir.filePath(QStringLiteral("takeover.wmf")));
+    QVERIFY(wmf.open(QIODevice::WriteOnly));
+    wmf.write(placeableWmf(1440, 720, 1440));
+    wmf.close();
+    for (const bool metafile : {false, true}) {
         PrintSurface surface;
-        surface.setFont(QStringLiteral("Noto Sans Mono"), 14, false, italic);
+        surface.setFont(QStringLiteral("Noto Sans Mono"), 14);
         surface.text(QStringLiteral("word"));
         surface.newPage();
         surface.text(QStringLiteral("definition"));
+        if (metafile) {
+            surface.setPictureRect(1440, 2880, 2880, 3600);
+            surface.picture(loadPicture(wmf.fileName()), wmf.fileName());
+        }
         const QString pdf = m_dir.filePath(QStringLiteral("blank.pdf"));
         int asked = 0;
         QVERIFY(writePdf(surface, pdf, QString(), {1, 0, 2, 0}, [&] { return ++asked > 0; }));
         QCOMPARE(asked, 4);
         const QString info = run(QStringLiteral("pdfinfo"), {pdf});
         QCOMPARE(pdfField(info, QStringLiteral("Pages")), QStringLiteral("4"));
-        QCOMPARE(pdfField(info, QStringLiteral("Producer")).startsWith(QStringLiteral("Qt")), italic);
+        QCOMPARE(pdfField(info, QStringLiteral("Producer")).startsWith(QStringLiteral("Qt")), metafile);
         const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
         QVERIFY2(text.contains(QStringLiteral("word")) && text.contains(QStringLiteral("definition")),
                  qPrintable(text));
@@ -342,18 +353,21 @@ void OutputTest::fontWithoutTheScriptFallsBack_data()
     QTest::addColumn<QString>("family");
     QTest::addColumn<bool>("italic");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("drawnIn"); // a font pdffonts lists
+    QTest::addColumn<QString>("drawnIn"); // a pattern of a font pdffonts lists
     const QString arabic = QStringLiteral("كتاب جميل");
     const QString chinese = QStringLiteral("汉字书法");
     const QString greek = QStringLiteral("λέξη ελληνική");
-    QTest::newRow("Arabic, serif italic") << "DejaVu Serif" << true << arabic << "DejaVuSans";
-    QTest::newRow("Chinese, serif italic") << "DejaVu Serif" << true << chinese << "NotoSansCJK";
+    // Any installed face with Arabic letters; DejaVu Sans is the one always there.
+    const QString arabicFace = QStringLiteral("DejaVuSans|Noto\\w*Arabic");
+    QTest::newRow("Arabic, serif italic") << "DejaVu Serif" << true << arabic << arabicFace;
+    const QString chineseFace = QStringLiteral("NotoSansCJK|DroidSansFallback");
+    QTest::newRow("Chinese, serif italic") << "DejaVu Serif" << true << chinese << chineseFace;
     QTest::newRow("Greek, serif italic") << "DejaVu Serif" << true << greek << "DejaVuSerif-Italic";
-    QTest::newRow("Arabic, Liberation Sans") << "Liberation Sans" << false << arabic << "DejaVuSans";
-    QTest::newRow("Chinese, Liberation Sans") << "Liberation Sans" << false << chinese << "NotoSansCJK";
+    QTest::newRow("Arabic, Liberation Sans") << "Liberation Sans" << false << arabic << arabicFace;
+    QTest::newRow("Chinese, Liberation Sans") << "Liberation Sans" << false << chinese << chineseFace;
     QTest::newRow("Greek, Liberation Sans") << "Liberation Sans" << false << greek << "LiberationSans";
     QTest::newRow("Latin and Arabic in one line")
-        << "DejaVu Serif" << true << QStringLiteral("book كتاب") << "DejaVuSans";
+        << "DejaVu Serif" << true << QStringLiteral("book كتاب") << arabicFace;
 }
 
 void OutputTest::fontWithoutTheScriptFallsBack()
@@ -383,7 +397,7 @@ void OutputTest::fontWithoutTheScriptFallsBack()
     const QString pdf = m_dir.filePath(QStringLiteral("fallback.pdf"));
     writePdf(surface, pdf, QString());
     const QString fonts = run(QStringLiteral("pdffonts"), {pdf});
-    QVERIFY2(fonts.contains(drawnIn), qPrintable(fonts));
+    QVERIFY2(fonts.contains(QRegularExpression(drawnIn)), qPrintable(fonts));
     const QString extracted = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     // Arabic comes back in presentation forms; a box would come back as nothing.
     const QString words = extracted.normalized(QString::NormalizationForm_KC);

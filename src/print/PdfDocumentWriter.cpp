@@ -568,8 +568,18 @@ void Writer::text(int font, double x, double baseline, QStringView text)
         m_glyphs.clear();
         m_x.clear();
     };
+    QString reversed;
     for (const ShapedCluster &cluster : shaped.clusters) {
-        const QStringView chars = text.mid(cluster.textStart, cluster.textLength);
+        QStringView chars = text.mid(cluster.textStart, cluster.textLength);
+        if (cluster.rightToLeft && chars.size() > 1) {
+            // Readers turn right-to-left text around character by character, those of
+            // one glyph too: given in drawing order, they come back as typed.
+            QList<uint> codePoints = chars.toUcs4();
+            std::reverse(codePoints.begin(), codePoints.end());
+            reversed = QString::fromUcs4(reinterpret_cast<const char32_t *>(codePoints.constData()),
+                                         codePoints.size());
+            chars = reversed;
+        }
         const ShapedGlyph *first = shaped.glyphs.data() + cluster.firstGlyph;
         const bool plain = cluster.glyphCount == 1 && ff.reads(first->glyph, chars);
         if (!plain) {

@@ -360,7 +360,7 @@ void TextMeasure::shapeWhole(QStringView text, ShapedText &out) const
                 ++out.clusters.back().glyphCount;
                 continue;
             }
-            out.clusters.push_back(ShapedCluster{glyphIndex, 1, info[k].cluster, 0});
+            out.clusters.push_back(ShapedCluster{glyphIndex, 1, info[k].cluster, 0, rtl});
         }
         // A cluster's characters reach to the next cluster in the text's own order.
         for (std::size_t c = firstCluster; c < out.clusters.size(); ++c) {

@@ -30,6 +30,7 @@ struct ShapedCluster
     std::uint32_t glyphCount = 0;
     std::uint32_t textStart = 0; // UTF-16 units
     std::uint32_t textLength = 0;
+    bool rightToLeft = false;
 };
 
 // A text shaped in one face: glyphs and clusters left to right as drawn.

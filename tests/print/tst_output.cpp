@@ -95,6 +95,10 @@ private slots:
     void unwritableFileFailsAndLeavesNothing();
     void textOfAnyScriptPrints_data();
     void textOfAnyScriptPrints();
+    void wordsReadBackInEveryScript_data();
+    void wordsReadBackInEveryScript();
+    void madeUpBoldIsBoldEverywhere();
+    void smallCjkDocumentStaysSmall();
     void pdfPageLooksLikeThePreview_data();
     void pdfPageLooksLikeThePreview();
     void blankPagesAndProgressWhenQtsEngineTakesOver();
@@ -245,6 +249,106 @@ void OutputTest::textOfAnyScriptPrints()
             QVERIFY2(text.contains(word), qPrintable(text));
 }
 
+void OutputTest::wordsReadBackInEveryScript_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<QString>("text");
+    const QString ecole = QStringLiteral("e\u0301cole cafe\u0301"); // accents as marks
+    QTest::newRow("Latin marks, C059 (no accent of its own)") << "C059" << false << ecole;
+    QTest::newRow("Latin marks, DejaVu Serif") << "DejaVu Serif" << false << ecole;
+    QTest::newRow("ligatures, Noto Serif")
+        << "Noto Serif" << false << QStringLiteral("office flight affluent");
+    QTest::newRow("ligatures, Liberation Serif")
+        << "Liberation Serif" << false << QStringLiteral("office flight");
+    QTest::newRow("Arabic with lam-alef, Noto Sans Arabic")
+        << "Noto Sans Arabic" << false << QStringLiteral("لا سلام الكتاب");
+    QTest::newRow("Arabic with lam-alef, DejaVu Sans")
+        << "DejaVu Sans" << false << QStringLiteral("لا سلام الكتاب");
+    QTest::newRow("Hebrew, Noto Sans Hebrew")
+        << "Noto Sans Hebrew" << false << QStringLiteral("שלום עולם");
+    QTest::newRow("Hebrew with points, DejaVu Sans")
+        << "DejaVu Sans" << false << QStringLiteral("שָׁלוֹם");
+    QTest::newRow("Devanagari conjuncts") << "Noto Sans Devanagari" << false
+                                          << QStringLiteral("क्षत्रिय विद्यालय");
+    QTest::newRow("Devanagari, made-up italic") << "Noto Sans Devanagari" << true
+                                                << QStringLiteral("क्षत्रिय हिन्दी");
+    QTest::newRow("Thai tone marks") << "Noto Sans Thai" << false << QStringLiteral("ที่นี่ น้ำ");
+    // One glyph for two characters: each comes back as typed.
+    QTest::newRow("CJK, shared glyphs")
+        << "Noto Sans CJK JP" << false << QStringLiteral("脁朓 한十二 ⼗ 漢字");
+    QTest::newRow("CJK in a Latin face") << "Liberation Sans" << false << QStringLiteral("汉字 かな");
+}
+
+// The PDF's text gives back the words as typed (compared in NFC), in any script.
+void OutputTest::wordsReadBackInEveryScript()
+{
+    QFETCH(QString, family);
+    QFETCH(bool, italic);
+    QFETCH(QString, text);
+    PrintSurface surface;
+    surface.setFont(family, 16, false, italic);
+    surface.setCurrentY(1440);
+    surface.paragraph(text);
+    const QString pdf = m_dir.filePath(QStringLiteral("words.pdf"));
+    writePdf(surface, pdf, QString());
+    QCOMPARE(pdfField(run(QStringLiteral("pdfinfo"), {pdf}), QStringLiteral("Producer")),
+             QStringLiteral("Lexicard"));
+    const QString extracted = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})
+                                  .normalized(QString::NormalizationForm_C);
+    for (const QString &word : text.normalized(QString::NormalizationForm_C).split(QLatin1Char(' ')))
+        QVERIFY2(extracted.contains(word), qPrintable(word + QStringLiteral(" not in: ") + extracted));
+}
+
+namespace {
+int inkOf(const QImage &image)
+{
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ink += qGray(image.pixel(x, y)) < 128;
+    return ink;
+}
+} // namespace
+
+// Bold asked of a family with no bold face: thicker in the PDF and the picture alike.
+void OutputTest::madeUpBoldIsBoldEverywhere()
+{
+    int ink[2][2] = {}; // [bold][pdf]
+    for (const bool bold : {false, true}) {
+        PrintSurface surface;
+        surface.setFont(QStringLiteral("Noto Mono"), 28, bold); // no bold face
+        QVERIFY(surface.currentFont().madeUpBold == bold);
+        surface.setCurrentY(1440);
+        surface.paragraph(QStringLiteral("made-up bold"));
+        const QString pdf = m_dir.filePath(QStringLiteral("bold.pdf"));
+        writePdf(surface, pdf, QString());
+        ink[bold][0] = inkOf(renderPageImage(surface, 0, 100));
+        ink[bold][1] = inkOf(pdfPage(pdf, 1, 100));
+    }
+    for (int output = 0; output < 2; ++output)
+        QVERIFY2(ink[1][output] > ink[0][output] * 6 / 5,
+                 qPrintable(QStringLiteral("%1 against %2").arg(ink[1][output]).arg(ink[0][output])));
+    // And the two outputs agree on how bold.
+    QVERIFY(std::abs(ink[1][0] - ink[1][1]) < ink[1][0] / 10);
+}
+
+// Only the glyphs used go into the file: a few CJK words make a small PDF.
+void OutputTest::smallCjkDocumentStaysSmall()
+{
+    TempStore store;
+    ScriptedUi ui;
+    const QList<ListEntry> list{{"漢字", "かんじ", 0}, {"日本", "にほん", 0}, {"学校", "がっこう", 0}};
+    PrintSurface surface;
+    flashDocument(surface, list);
+    const QString pdf = m_dir.filePath(QStringLiteral("cjk.pdf"));
+    writePdf(surface, pdf, QString());
+    QVERIFY2(QFileInfo(pdf).size() < 30000, qPrintable(QString::number(QFileInfo(pdf).size())));
+    const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    for (const ListEntry &e : list)
+        QVERIFY2(text.contains(e.Word) && text.contains(e.Definition), qPrintable(text));
+}
+
 void OutputTest::pdfPageLooksLikeThePreview_data()
 {
     QTest::addColumn<bool>("italic");
@@ -268,8 +372,12 @@ void OutputTest::pdfPageLooksLikeThePreview()
         double size;
         bool underline;
         QString text;
+        bool bold = false;
     } texts[] = {
         {"Arial", 28, false, QStringLiteral("AVATAR Wave To Ta")},
+        {"Noto Serif", 28, false, QStringLiteral("office flight affluent")}, // ligatures
+        {"Noto Sans Devanagari", 20, false, QStringLiteral("क्षत्रिय हिन्दी")},
+        {"Noto Mono", 20, false, QStringLiteral("made-up bold"), true},
         {"Liberation Serif", 28, true, QStringLiteral("Ärger straße Ñandú")},
         {"DejaVu Sans", 28, false, QStringLiteral("كتاب جميل Ελληνικά")},
         {"Noto Sans CJK JP", 28, false, QStringLiteral("漢字かなカナ")}, // PostScript outlines
@@ -280,8 +388,8 @@ void OutputTest::pdfPageLooksLikeThePreview()
     int y = 1440;
     for (const auto &t : texts) {
         const QString family = QString::fromLatin1(t.family);
-        surface.setFont(family, t.size, false, italic && family == QStringLiteral("Noto Sans Mono"),
-                        t.underline);
+        surface.setFont(family, t.size, t.bold,
+                        italic && family == QStringLiteral("Noto Sans Mono"), t.underline);
         surface.setCurrentY(y);
         surface.setCurrentX(1440);
         surface.paragraph(t.text);

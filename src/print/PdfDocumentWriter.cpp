@@ -1,6 +1,7 @@
 #include "print/PdfDocumentWriter.h"
 
 #include "print/FontSubset.h"
+#include "print/Pictures.h"
 #include "print/PrintSurface.h"
 
 #include <QHash>
@@ -391,6 +392,9 @@ private:
     // Glyphs of one face at x positions (twips) on one base line.
     void glyphs(int face, const SurfaceFont &font, double baseline);
     void underline(const SurfaceFont &font, double x, double width, double baseline);
+    // A bitmap stretched into the item's rectangle: an image object, written once.
+    void picture(const SurfaceItem &item);
+    int image(const QImage &image);
     void beginText()
     {
         if (!m_inText)
@@ -433,6 +437,7 @@ private:
     int m_pen = -1;
     std::vector<quint32> m_glyphs;
     std::vector<double> m_x;
+    QHash<const Picture *, int> m_images; // object numbers, named /Im<number>
 };
 
 void Writer::stream(int number, std::string_view data, std::string_view dictionary)
@@ -609,6 +614,63 @@ void Writer::text(int font, double x, double baseline, QStringView text)
     underline(f, x, shaped.width, baseline);
 }
 
+int Writer::image(const QImage &source)
+{
+    const QImage rgb = source.convertToFormat(QImage::Format_RGB888);
+    std::string pixels;
+    pixels.reserve(std::size_t(rgb.width()) * 3 * std::size_t(rgb.height()));
+    for (int y = 0; y < rgb.height(); ++y)
+        pixels.append(reinterpret_cast<const char *>(rgb.constScanLine(y)), std::size_t(rgb.width()) * 3);
+    std::string size = "/Width ";
+    appendInt(size, rgb.width());
+    size += "/Height ";
+    appendInt(size, rgb.height());
+    size += "/BitsPerComponent 8/Interpolate true";
+    std::string mask;
+    if (source.hasAlphaChannel()) {
+        // Transparency as a soft mask beside the colours.
+        const QImage alpha = source.convertToFormat(QImage::Format_ARGB32);
+        std::string levels;
+        bool opaque = true;
+        for (int y = 0; y < alpha.height(); ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(alpha.constScanLine(y));
+            for (int x = 0; x < alpha.width(); ++x) {
+                levels += char(qAlpha(line[x]));
+                opaque = opaque && qAlpha(line[x]) == 255;
+            }
+        }
+        if (!opaque) {
+            const int maskObject = reserve();
+            stream(maskObject, levels, "/Type/XObject/Subtype/Image/ColorSpace/DeviceGray" + size);
+            mask = "/SMask " + reference(maskObject);
+        }
+    }
+    const int number = reserve();
+    stream(number, pixels, "/Type/XObject/Subtype/Image/ColorSpace/DeviceRGB" + size + mask);
+    return number;
+}
+
+void Writer::picture(const SurfaceItem &item)
+{
+    // A cell too small for its picture leaves no room to draw it in.
+    if (item.c <= item.a || item.d <= item.b)
+        return;
+    endText();
+    const Picture &p = m_surface.itemPicture(item);
+    auto it = m_images.constFind(&p);
+    if (it == m_images.constEnd())
+        it = m_images.insert(&p, image(p.toImage()));
+    m_content += "q ";
+    appendNumber(m_content, (item.c - item.a) / TwipsPerPoint, 3);
+    m_content += " 0 0 ";
+    appendNumber(m_content, (item.d - item.b) / TwipsPerPoint, 3);
+    m_content += ' ';
+    point(item.a, item.d);
+    m_content += " cm/Im";
+    appendInt(m_content, *it);
+    m_content += " Do Q\n";
+}
+
 void Writer::page(int index)
 {
     m_content.clear();
@@ -631,6 +693,8 @@ void Writer::page(int index)
             if (item.kind == SurfaceItem::Text) {
                 text(item.font, item.a, item.b + m_surface.font(item.font).ascent,
                      m_surface.itemText(item));
+            } else if (item.kind == SurfaceItem::Picture) {
+                picture(item);
             } else if (item.kind == SurfaceItem::Line) {
                 endText();
                 if (item.ref != m_pen) {
@@ -727,7 +791,17 @@ RecordedPdf Writer::write(const QString &title, const QList<int> &pages,
         appendInt(fonts, face->number());
         fonts += ' ' + reference(face->object);
     }
-    object(resources, fonts + ">>>>");
+    fonts += ">>";
+    if (!m_images.isEmpty()) {
+        fonts += "/XObject<<";
+        for (auto it = m_images.cbegin(); it != m_images.cend(); ++it) {
+            fonts += "/Im";
+            appendInt(fonts, it.value());
+            fonts += ' ' + reference(it.value());
+        }
+        fonts += ">>";
+    }
+    object(resources, fonts + ">>");
     if (!kids.empty())
         kids.pop_back();
     std::string tree = "<</Type/Pages/Kids[" + kids + "]/Count ";
@@ -766,7 +840,7 @@ bool recordedPdfDraws(const PrintSurface &surface, const QList<int> &pages)
         if (number <= 0)
             continue;
         for (const SurfaceItem &item : surface.pageItems(number - 1))
-            if (item.kind == SurfaceItem::Picture)
+            if (item.kind == SurfaceItem::Picture && !surface.itemPicture(item).isBitmap())
                 return false;
     }
     return true;

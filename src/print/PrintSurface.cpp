@@ -151,6 +151,11 @@ QString PrintSurface::itemPictureFile(const SurfaceItem &item) const
     return m_pictures[std::size_t(item.ref)].file;
 }
 
+const Picture &PrintSurface::itemPicture(const SurfaceItem &item) const
+{
+    return *m_pictures[std::size_t(item.ref)].picture;
+}
+
 // --- fonts ---
 
 bool SurfaceFont::draws(char32_t c) const
@@ -294,7 +299,11 @@ int PrintSurface::fallbackFont(int font, char32_t c) const
     const auto tryFont = [&](const QString &name, bool bold, bool italic) {
         // Asked before the font joins the table: most candidates do not have it.
         const QFont candidate = makeFont(name, base.size, bold, italic, base.underline);
-        if (!QRawFont::fromFont(candidate).supportsCharacter(c))
+        const QRawFont face = QRawFont::fromFont(candidate);
+        // Faces of coloured bitmaps (emoji) have no outlines to print: a face with a
+        // plain glyph is taken instead.
+        if (!face.supportsCharacter(c) ||
+            (face.fontTable("glyf").isEmpty() && face.fontTable("CFF ").isEmpty()))
             return false;
         chosen = internFont(name, base.size, bold, italic, base.underline);
         return true;

@@ -104,8 +104,9 @@ public:
     std::span<const SurfaceItem> pageItems(int index) const;
     const SurfaceFont &font(int index) const { return *m_fonts[std::size_t(index)]; }
     const QString &itemText(const SurfaceItem &item) const { return m_strings[item.ref]; }
-    // The file a picture item was loaded from.
+    // The file a picture item was loaded from, and the picture.
     QString itemPictureFile(const SurfaceItem &item) const;
+    const lexicard::Picture &itemPicture(const SurfaceItem &item) const;
 
     // A stretch of a text drawn in one font.
     struct FontRun

@@ -105,6 +105,7 @@ private slots:
     void fontWithoutTheScriptFallsBack_data();
     void fontWithoutTheScriptFallsBack();
     void metafilesStayVectorsBitmapsStayImages();
+    void bitmapsAreImagesOfOurWriter();
     void pngPerPage();
     void outputsMatchTheReference();
     void jsonDocument();
@@ -278,6 +279,8 @@ void OutputTest::wordsReadBackInEveryScript_data()
     QTest::newRow("CJK, shared glyphs")
         << "Noto Sans CJK JP" << false << QStringLiteral("脁朓 한十二 ⼗ 漢字");
     QTest::newRow("CJK in a Latin face") << "Liberation Sans" << false << QStringLiteral("汉字 かな");
+    // From a face with plain outlines, never a coloured one the PDF cannot show.
+    QTest::newRow("emoji in a Latin face") << "Liberation Sans" << false << QStringLiteral("smile 😀");
 }
 
 // The PDF's text gives back the words as typed (compared in NFC), in any script.
@@ -537,6 +540,66 @@ void OutputTest::metafilesStayVectorsBitmapsStayImages()
     const QStringList rows = images.trimmed().split(QLatin1Char('\n'));
     QCOMPARE(rows.size(), 3);
     QVERIFY2(rows[2].contains(QStringLiteral("   40    30 ")), qPrintable(rows[2]));
+}
+
+// A document with bitmaps only (the free space picture among them) stays with our
+// writer: each bitmap one image object, transparency as a soft mask, drawn where the
+// preview draws it.
+void OutputTest::bitmapsAreImagesOfOurWriter()
+{
+    TempStore store;
+    ScriptedUi ui;
+    QImage bitmap(40, 30, QImage::Format_RGB32);
+    bitmap.fill(Qt::darkGreen);
+    QVERIFY(bitmap.save(m_dir.filePath(QStringLiteral("green.bmp"))));
+    QImage clear(24, 24, QImage::Format_ARGB32);
+    clear.fill(Qt::transparent);
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 12; ++x)
+            clear.setPixel(x, y, qRgba(0, 0, 128, 255)); // left half dark, right half clear
+    QVERIFY(clear.save(m_dir.filePath(QStringLiteral("half.png"))));
+    const QList<ListEntry> list{{"green", m_dir.filePath(QStringLiteral("green.bmp")), 0},
+                                {"half", m_dir.filePath(QStringLiteral("half.png")), 0},
+                                {"again", m_dir.filePath(QStringLiteral("green.bmp")), 0}};
+    PrintSurface surface;
+    buildDocument(surface, flashSet(list, 5), CardOptions{}, inputFor(list, PictureListKind));
+    QVERIFY(ui.reports.isEmpty());
+    const QString pdf = m_dir.filePath(QStringLiteral("bitmaps.pdf"));
+    writePdf(surface, pdf, QString());
+    QCOMPARE(pdfField(run(QStringLiteral("pdfinfo"), {pdf}), QStringLiteral("Producer")),
+             QStringLiteral("Lexicard"));
+    const QStringList rows =
+        run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).trimmed().split(QLatin1Char('\n'));
+    // Header, rule, then per drawing: the bitmap twice (one object), the PNG and its mask.
+    QCOMPARE(rows.size(), 6);
+    QStringList objects; // object number of each drawing
+    int masks = 0;
+    for (const QString &row : rows.mid(2)) {
+        const QStringList fields = row.simplified().split(QLatin1Char(' '));
+        if (fields.value(2) == QStringLiteral("smask"))
+            ++masks;
+        else if (fields.value(3) == QStringLiteral("40"))
+            objects << fields.value(10);
+    }
+    QCOMPARE(masks, 1);
+    QCOMPARE(objects.size(), 2);
+    QCOMPARE(objects[0], objects[1]);
+    // The pictures alone (coloured pixels as ink): grid lines are drawn finer in the preview.
+    const auto pictures = [](QImage image) {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                const int spread = std::max({c.red(), c.green(), c.blue()}) -
+                                   std::min({c.red(), c.green(), c.blue()});
+                image.setPixel(x, y, spread > 60 ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+            }
+        return image;
+    };
+    const QImage drawn = pictures(pdfPage(pdf, 2, 72));
+    const QImage preview = pictures(renderPageImage(surface, 1, 72));
+    QVERIFY(inkOf(preview) > 500);
+    QVERIFY2(inkDifference(drawn, preview) < inkOf(preview) / 50,
+             qPrintable(QString::number(inkDifference(drawn, preview))));
 }
 
 void OutputTest::pngPerPage()

@@ -221,7 +221,7 @@ void OutputTest::textOfAnyScriptPrints_data()
     QTest::newRow("Latin, Greek, Cyrillic")
         << QList<ListEntry>{{"Ärger straße", "Ελληνικά", 0}, {"слово", "Русский", 0}};
     QTest::newRow("Arabic, shaped") << QList<ListEntry>{{"كتاب جميل", "book", 0}};
-    // Noto Sans CJK has PostScript outlines: embedded as TrueType ones.
+    // Noto Sans CJK has PostScript outlines: embedded as they are (CFF).
     QTest::newRow("Chinese and Japanese")
         << QList<ListEntry>{{"λέξη", "Ελληνικά", 0}, {"漢字", "かなカナ", 0}};
 }
@@ -242,7 +242,6 @@ void OutputTest::textOfAnyScriptPrints()
     for (const QString &line : fonts.split(QLatin1Char('\n')).mid(2))
         if (!line.isEmpty())
             QVERIFY2(line.contains(QStringLiteral(" yes ")), qPrintable(fonts)); // embedded
-    // Arabic comes back in presentation forms.
     const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})
                              .normalized(QString::NormalizationForm_KC);
     for (const ListEntry &e : list)
@@ -346,7 +345,7 @@ void OutputTest::smallCjkDocumentStaysSmall()
     flashDocument(surface, list);
     const QString pdf = m_dir.filePath(QStringLiteral("cjk.pdf"));
     writePdf(surface, pdf, QString());
-    QVERIFY2(QFileInfo(pdf).size() < 30000, qPrintable(QString::number(QFileInfo(pdf).size())));
+    QVERIFY2(QFileInfo(pdf).size() < 12000, qPrintable(QString::number(QFileInfo(pdf).size())));
     const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     for (const ListEntry &e : list)
         QVERIFY2(text.contains(e.Word) && text.contains(e.Definition), qPrintable(text));
@@ -510,7 +509,7 @@ void OutputTest::fontWithoutTheScriptFallsBack()
     const QString fonts = run(QStringLiteral("pdffonts"), {pdf});
     QVERIFY2(fonts.contains(QRegularExpression(drawnIn)), qPrintable(fonts));
     const QString extracted = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    // Arabic comes back in presentation forms; a box would come back as nothing.
+    // A box would come back as nothing.
     const QString words = extracted.normalized(QString::NormalizationForm_KC);
     for (const QString &word : text.split(QLatin1Char(' ')))
         QVERIFY2(words.contains(word), qPrintable(extracted));

@@ -6,6 +6,8 @@
 
 #include "core/ErrorTrap.h"
 
+#include <QTextBoundaryFinder>
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -15,6 +17,60 @@ namespace lexicard {
 namespace {
 // Text is never shrunk below this size.
 constexpr double SmallestPoints = 6;
+
+// Scripts written without spaces between words: a line may end inside their runs.
+bool writtenWithoutSpaces(char32_t c)
+{
+    if (c < 0x0E00)
+        return false;
+    if ((c >= 0x3000 && c <= 0x303F) || (c >= 0xFF00 && c <= 0xFFEF))
+        return true; // CJK signs and full-width forms
+    switch (QChar::script(c)) {
+    case QChar::Script_Han:
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+    case QChar::Script_Bopomofo:
+    case QChar::Script_Yi:
+    case QChar::Script_Thai:
+    case QChar::Script_Lao:
+    case QChar::Script_Khmer:
+    case QChar::Script_Myanmar:
+    case QChar::Script_Tibetan:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A word cut where the Unicode line breaking rules let a line end inside it, but only
+// next to characters of a script written without spaces: other words stay whole.
+QStringList breakablePieces(const QString &word)
+{
+    bool any = false;
+    for (const QChar c : word)
+        any = any || c.unicode() >= 0x0E00;
+    if (!any)
+        return {word};
+    QStringList pieces;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, word);
+    qsizetype start = 0;
+    for (qsizetype at = finder.toNextBoundary(); at > 0 && at < word.size();
+         at = finder.toNextBoundary()) {
+        const char32_t before = word[at - 1].isLowSurrogate() && at >= 2
+                                    ? QChar::surrogateToUcs4(word[at - 2], word[at - 1])
+                                    : word[at - 1].unicode();
+        const char32_t after = word[at].isHighSurrogate() && at + 1 < word.size()
+                                   ? QChar::surrogateToUcs4(word[at], word[at + 1])
+                                   : word[at].unicode();
+        if (!writtenWithoutSpaces(before) && !writtenWithoutSpaces(after))
+            continue;
+        pieces.append(word.mid(start, at - start));
+        start = at;
+    }
+    pieces.append(word.mid(start));
+    return pieces;
+}
+
 } // namespace
 
 QStringList PageBuilder::wrapWords(const QString &textString, int available) const
@@ -24,11 +80,16 @@ QStringList PageBuilder::wrapWords(const QString &textString, int available) con
     // Words end at each space; the one after the final space is no word.
     const QStringList words = t.split(QLatin1Char(' '));
     for (qsizetype w = 0; w + 1 < words.size(); ++w) {
-        const QString candidate = lines.last() + QLatin1Char(' ') + words[w];
-        if (m_surface.textWidth(candidate) <= available)
-            lines.last() = candidate;
-        else
-            lines.append(words[w]);
+        const QStringList pieces = breakablePieces(words[w]);
+        for (qsizetype p = 0; p < pieces.size(); ++p) {
+            // The first piece follows a space; the others go on where the last one ended.
+            const QString candidate =
+                p == 0 ? lines.last() + QLatin1Char(' ') + pieces[p] : lines.last() + pieces[p];
+            if (m_surface.textWidth(candidate) <= available)
+                lines.last() = candidate;
+            else
+                lines.append(pieces[p]);
+        }
     }
     return lines;
 }

@@ -74,8 +74,8 @@ bool writePdf(const PrintSurface &surface, const QString &path, const QString &t
 
 namespace {
 
-// Qt's PDF engine draws what our own writer does not: pictures (metafiles as vectors)
-// and faces without TrueType outlines.
+// Qt's PDF engine draws what our own writer does not: metafiles and SVG (as vectors)
+// and faces without OpenType outlines.
 bool writeWithPdfEngine(const PrintSurface &surface, const QString &path, const QString &title,
                         const QList<int> &pages, const PageGate &beforePage)
 {

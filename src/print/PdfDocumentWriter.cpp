@@ -1,15 +1,14 @@
 #include "print/PdfDocumentWriter.h"
 
+#include "print/FontSubset.h"
+#include "print/Pictures.h"
 #include "print/PrintSurface.h"
 
-#include <QGlyphRun>
 #include <QHash>
-#include <QPainterPath>
 #include <QIODevice>
 #include <QImage>
 #include <QPageSize>
 #include <QRawFont>
-#include <QTextLayout>
 
 #include <zlib.h>
 
@@ -41,33 +40,6 @@ qint16 s16(const QByteArray &t, qsizetype at)
 {
     return qint16(u16(t, at));
 }
-quint32 u32(const QByteArray &t, qsizetype at)
-{
-    return (quint32(u16(t, at)) << 16) | u16(t, at + 2);
-}
-void put16(QByteArray &t, qsizetype at, quint16 v)
-{
-    t[at] = char(v >> 8);
-    t[at + 1] = char(v);
-}
-void put32(QByteArray &t, qsizetype at, quint32 v)
-{
-    put16(t, at, quint16(v >> 16));
-    put16(t, at + 2, quint16(v));
-}
-void append32(QByteArray &t, quint32 v)
-{
-    t.append(char(v >> 24)).append(char(v >> 16)).append(char(v >> 8)).append(char(v));
-}
-
-quint32 tableChecksum(const QByteArray &padded)
-{
-    quint32 sum = 0;
-    for (qsizetype i = 0; i + 4 <= padded.size(); i += 4)
-        sum += u32(padded, i);
-    return sum;
-}
-
 // --- PDF text ---
 
 // A number with at most `decimals` places and no trailing zeros.
@@ -128,17 +100,6 @@ std::string pdfName(const QString &text)
     return name.empty() ? std::string("Font") : name;
 }
 
-const QPaintDevice *twipDevice()
-{
-    static const QImage device = [] {
-        QImage image(1, 1, QImage::Format_RGB32);
-        image.setDotsPerMeterX(56693); // 1440 dpi: text laid out in twips
-        image.setDotsPerMeterY(56693);
-        return image;
-    }();
-    return &device;
-}
-
 struct NeedsPdfEngine
 {
 };
@@ -152,64 +113,63 @@ public:
     int number() const { return m_number; } // resource name /F<number>
     int object = 0; // the Type0 font's object number, given when first drawn
 
-    // The glyph of a character in this face itself (0 = the face lacks it).
-    quint32 glyph(char16_t c)
-    {
-        std::int32_t &slot = m_charGlyph[c];
-        if (slot < 0) {
-            const QChar ch(c);
-            quint32 index = 0;
-            int count = 1;
-            slot = m_raw.glyphIndexesForChars(&ch, 1, &index, &count) && count == 1
-                       ? std::int32_t(index)
-                       : 0;
-        }
-        return quint32(slot);
-    }
     // Width in thousandths of the em, as the PDF's widths say.
     double width(quint32 g) const { return g < m_widths.size() ? m_widths[g] : 0; }
-    void use(quint32 g, char32_t c)
+    void use(quint32 g)
     {
-        if (g >= m_used.size())
-            return;
-        m_used[g] = 1;
-        if (m_unicode[g] == 0)
-            m_unicode[g] = c;
+        if (g < m_used.size())
+            m_used[g] = 1;
     }
-    // A glyph the shaper chose: its characters come from the face's own map.
-    void useShaped(quint32 g)
+    // Whether the glyph reads back as `chars` through the text map: it does when it
+    // has no characters yet (then it gets these) or has these already.
+    bool reads(quint32 g, QStringView chars)
     {
-        if (m_reverseMap.empty())
-            readReverseMap();
-        use(g, g < m_reverseMap.size() ? m_reverseMap[g] : 0);
+        if (g >= m_single.size() || chars.isEmpty())
+            return chars.isEmpty();
+        char32_t &single = m_single[g];
+        const bool one = chars.size() == 1 || (chars.size() == 2 && chars[0].isHighSurrogate());
+        if (single == 0) {
+            if (one) {
+                single = codePoint(chars);
+            } else {
+                single = Several;
+                m_several.insert(g, chars.toString());
+            }
+            return true;
+        }
+        if (single != Several)
+            return one && single == codePoint(chars);
+        return m_several.value(g) == chars;
     }
 
     std::string baseFont() const;
     std::string descriptor() const; // without the font file reference
-    std::string widths() const;
+    // The glyphs used, in the face's own numbering: the codes of the page content.
+    std::vector<std::uint32_t> usedGlyphs() const;
+    // Widths by CID, for the subset's CIDs.
+    std::string widths(const FontSubset &subset) const;
     std::string toUnicode() const;
-    QByteArray subset() const;
+    // The encoding from the codes (glyph ids of the whole face) to the subset's CIDs.
+    std::string encoding(const FontSubset &subset) const;
+    const QRawFont &raw() const { return m_raw; }
 
 private:
-    QByteArray glyphData(quint32 g) const;
-    QByteArray convertedGlyph(quint32 g) const;
-    void readReverseMap();
+    static constexpr char32_t Several = 0xFFFFFFFF; // characters kept in m_several
+    static char32_t codePoint(QStringView chars)
+    {
+        return chars.size() == 2 ? QChar::surrogateToUcs4(chars[0], chars[1]) : chars[0].unicode();
+    }
 
     QRawFont m_raw;
-    // Faces with PostScript (CFF) outlines are embedded as TrueType: their outlines
-    // taken at one pixel per font unit and turned into quadratic curves.
-    QRawFont m_outlines;
     int m_number;
-    QByteArray m_head, m_hhea, m_hmtx, m_maxp, m_loca, m_glyf;
+    QByteArray m_head, m_hhea, m_hmtx, m_maxp;
     int m_unitsPerEm = 1000;
     quint32 m_glyphCount = 0;
-    bool m_longLoca = false;
     std::string m_name;
-    std::vector<std::int32_t> m_charGlyph = std::vector<std::int32_t>(65536, -1);
     std::vector<double> m_widths;
     std::vector<char> m_used;
-    std::vector<char32_t> m_unicode;
-    std::vector<char32_t> m_reverseMap;
+    std::vector<char32_t> m_single; // what each glyph reads back as (0: nothing yet)
+    QHash<quint32, QString> m_several;
 };
 
 // The PostScript name from the 'name' table, or one made of family and style.
@@ -242,24 +202,14 @@ std::string postScriptName(const QRawFont &raw)
 
 Face::Face(const QRawFont &raw, int number)
     : m_raw(raw), m_number(number), m_head(raw.fontTable("head")), m_hhea(raw.fontTable("hhea")),
-      m_hmtx(raw.fontTable("hmtx")), m_maxp(raw.fontTable("maxp")), m_loca(raw.fontTable("loca")),
-      m_glyf(raw.fontTable("glyf"))
+      m_hmtx(raw.fontTable("hmtx")), m_maxp(raw.fontTable("maxp"))
 {
     if (m_head.size() < 54 || m_hhea.size() < 36 || m_maxp.size() < 6 || m_hmtx.isEmpty())
         throw NeedsPdfEngine{}; // not an OpenType face
     m_unitsPerEm = std::max<int>(16, u16(m_head, 18));
-    m_longLoca = s16(m_head, 50) == 1;
     m_glyphCount = u16(m_maxp, 4);
-    if (m_glyf.isEmpty() || m_loca.isEmpty()) {
-        if (raw.fontTable("CFF ").isEmpty())
-            throw NeedsPdfEngine{};
-        m_outlines = raw;
-        m_outlines.setPixelSize(m_unitsPerEm);
-    } else {
-        const qsizetype locaEntries = m_loca.size() / (m_longLoca ? 4 : 2);
-        m_glyphCount = quint32(
-            std::min<qsizetype>(m_glyphCount, std::max<qsizetype>(0, locaEntries - 1)));
-    }
+    if (raw.fontTable("glyf").isEmpty() && raw.fontTable("CFF ").isEmpty())
+        throw NeedsPdfEngine{}; // outlines HarfBuzz cannot subset
     m_name = postScriptName(raw);
 
     const quint16 metrics = std::max<quint16>(1, u16(m_hhea, 34));
@@ -269,54 +219,7 @@ Face::Face(const QRawFont &raw, int number)
         m_widths[g] = std::round(advance * 100000.0 / m_unitsPerEm) / 100;
     }
     m_used.assign(m_glyphCount, 0);
-    m_unicode.assign(m_glyphCount, 0);
-}
-
-void Face::readReverseMap()
-{
-    m_reverseMap.assign(m_glyphCount, 0);
-    const QByteArray cmap = m_raw.fontTable("cmap");
-    const auto assign = [&](char32_t c, quint32 g) {
-        if (g != 0 && g < m_glyphCount && (m_reverseMap[g] == 0 || c < m_reverseMap[g]))
-            m_reverseMap[g] = c;
-    };
-    // The Unicode subtables: format 4 (the basic plane) and 12 (all planes).
-    for (quint16 i = 0, n = u16(cmap, 2); i < n; ++i) {
-        const quint16 platform = u16(cmap, 4 + i * 8);
-        const quint16 encoding = u16(cmap, 6 + i * 8);
-        if (!(platform == 0 || (platform == 3 && (encoding == 1 || encoding == 10))))
-            continue;
-        const qsizetype at = u32(cmap, 8 + i * 8);
-        const quint16 format = u16(cmap, at);
-        if (format == 4) {
-            const qsizetype segments = u16(cmap, at + 6) / 2;
-            const qsizetype ends = at + 14, starts = ends + segments * 2 + 2;
-            const qsizetype deltas = starts + segments * 2, ranges = deltas + segments * 2;
-            for (qsizetype s = 0; s < segments; ++s) {
-                const quint32 start = u16(cmap, starts + s * 2), end = u16(cmap, ends + s * 2);
-                const quint16 delta = u16(cmap, deltas + s * 2);
-                const quint16 range = u16(cmap, ranges + s * 2);
-                for (quint32 c = start; c <= end && c < 0xFFFF; ++c) {
-                    quint32 g = c;
-                    if (range != 0) {
-                        g = u16(cmap, ranges + s * 2 + range + qsizetype(c - start) * 2);
-                        if (g == 0)
-                            continue;
-                    }
-                    assign(c, (g + delta) & 0xFFFF);
-                }
-            }
-        } else if (format == 12) {
-            const quint32 groups = u32(cmap, at + 12);
-            for (quint32 k = 0; k < groups && at + 16 + qsizetype(k) * 12 + 12 <= cmap.size(); ++k) {
-                const qsizetype group = at + 16 + qsizetype(k) * 12;
-                const quint32 start = u32(cmap, group), end = std::min(u32(cmap, group + 4), 0x10FFFFu);
-                const quint32 first = u32(cmap, group + 8);
-                for (quint32 c = start; c <= end && first + (c - start) < m_glyphCount; ++c)
-                    assign(c, first + (c - start));
-            }
-        }
-    }
+    m_single.assign(m_glyphCount, 0);
 }
 
 std::string Face::baseFont() const
@@ -351,23 +254,49 @@ std::string Face::descriptor() const
     return d;
 }
 
-std::string Face::widths() const
+std::vector<std::uint32_t> Face::usedGlyphs() const
+{
+    std::vector<std::uint32_t> glyphs;
+    for (quint32 g = 0; g < m_glyphCount; ++g)
+        if (m_used[g])
+            glyphs.push_back(g);
+    return glyphs;
+}
+
+std::string Face::widths(const FontSubset &subset) const
 {
     std::string w = "[";
-    for (quint32 g = 0; g < m_glyphCount;) {
-        if (!m_used[g]) {
-            ++g;
-            continue;
-        }
-        appendInt(w, g);
+    for (const auto &[glyph, cid] : subset.cids) {
+        appendInt(w, cid);
         w += '[';
-        for (; g < m_glyphCount && m_used[g]; ++g) {
-            appendNumber(w, m_widths[g]);
-            w += ' ';
-        }
-        w.back() = ']';
+        appendNumber(w, width(glyph));
+        w += ']';
     }
     return w + "]";
+}
+
+std::string Face::encoding(const FontSubset &subset) const
+{
+    std::string map = "/CIDInit/ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+                      "/CIDSystemInfo<</Registry(Adobe)/Ordering(Identity)/Supplement 0>>def\n"
+                      "/CMapName/" + baseFont().substr(0, 6) + "-Glyphs def\n/CMapType 1 def\n"
+                      "1 begincodespacerange\n<0000><FFFF>\nendcodespacerange\n";
+    const auto &cids = subset.cids;
+    // At most 100 entries in one block.
+    for (std::size_t first = 0; first < cids.size(); first += 100) {
+        const std::size_t last = std::min(cids.size(), first + 100);
+        appendInt(map, static_cast<long long>(last - first));
+        map += " begincidchar\n";
+        for (std::size_t k = first; k < last; ++k) {
+            map += '<';
+            appendHex4(map, cids[k].first);
+            map += "> ";
+            appendInt(map, cids[k].second);
+            map += '\n';
+        }
+        map += "endcidchar\n";
+    }
+    return map + "endcmap\nCMapName currentdict/CMap defineresource pop\nend\nend\n";
 }
 
 std::string Face::toUnicode() const
@@ -378,7 +307,7 @@ std::string Face::toUnicode() const
                       "1 begincodespacerange\n<0000><FFFF>\nendcodespacerange\n";
     std::vector<quint32> mapped;
     for (quint32 g = 0; g < m_glyphCount; ++g)
-        if (m_used[g] && m_unicode[g] != 0)
+        if (m_used[g] && m_single[g] != 0)
             mapped.push_back(g);
     // At most 100 entries in one block.
     for (std::size_t first = 0; first < mapped.size(); first += 100) {
@@ -389,208 +318,17 @@ std::string Face::toUnicode() const
             map += '<';
             appendHex4(map, mapped[k]);
             map += "><";
-            appendUtf16Hex(map, m_unicode[mapped[k]]);
+            if (m_single[mapped[k]] == Several) {
+                for (const char32_t c : m_several.value(mapped[k]).toUcs4())
+                    appendUtf16Hex(map, c);
+            } else {
+                appendUtf16Hex(map, m_single[mapped[k]]);
+            }
             map += ">\n";
         }
         map += "endbfchar\n";
     }
     return map + "endcmap\nCMapName currentdict/CMap defineresource pop\nend\nend\n";
-}
-
-QByteArray Face::glyphData(quint32 g) const
-{
-    if (m_outlines.isValid())
-        return convertedGlyph(g);
-    const auto offset = [&](quint32 i) -> qsizetype {
-        return m_longLoca ? qsizetype(u32(m_loca, qsizetype(i) * 4))
-                          : qsizetype(u16(m_loca, qsizetype(i) * 2)) * 2;
-    };
-    const qsizetype start = offset(g), end = offset(g + 1);
-    if (start >= end || end > m_glyf.size())
-        return {};
-    return m_glyf.mid(start, end - start);
-}
-
-// A glyph as TrueType data: one contour per closed figure, cubic curves as two
-// quadratic ones each (close enough at font units: CFF faces have 1,000 to the em).
-QByteArray Face::convertedGlyph(quint32 g) const
-{
-    const QPainterPath path = m_outlines.pathForGlyph(g);
-    struct Point
-    {
-        qint16 x, y;
-        bool on;
-    };
-    std::vector<Point> points;
-    std::vector<quint16> ends;
-    const auto add = [&](QPointF p, bool on) {
-        points.push_back(Point{qint16(std::lround(p.x())), qint16(-std::lround(p.y())), on});
-    };
-    const auto closeContour = [&](std::size_t first) {
-        // The figure's last point repeats its first: TrueType closes contours itself.
-        if (points.size() > first + 1 && points.back().on && points.back().x == points[first].x &&
-            points.back().y == points[first].y)
-            points.pop_back();
-        if (points.size() > first)
-            ends.push_back(quint16(points.size() - 1));
-    };
-    std::size_t first = 0;
-    QPointF current;
-    for (int i = 0; i < path.elementCount(); ++i) {
-        const QPainterPath::Element e = path.elementAt(i);
-        if (e.isMoveTo()) {
-            closeContour(first);
-            first = points.size();
-            add(e, true);
-            current = e;
-        } else if (e.isLineTo()) {
-            add(e, true);
-            current = e;
-        } else if (e.isCurveTo() && i + 2 < path.elementCount()) {
-            const QPointF c1 = e, c2 = path.elementAt(i + 1), end = path.elementAt(i + 2);
-            // Split at the middle; each half as the quadratic through its ends.
-            const QPointF a = (current + c1) / 2, b = (c1 + c2) / 2, c = (c2 + end) / 2;
-            const QPointF ab = (a + b) / 2, bc = (b + c) / 2, mid = (ab + bc) / 2;
-            add((3 * (a + ab) - current - mid) / 4, false);
-            add(mid, true);
-            add((3 * (bc + c) - mid - end) / 4, false);
-            add(end, true);
-            current = end;
-            i += 2;
-        }
-    }
-    closeContour(first);
-    if (points.empty() || points.size() > 0xFFFF)
-        return {};
-    qint16 xMin = points[0].x, xMax = xMin, yMin = points[0].y, yMax = yMin;
-    for (const Point &p : points) {
-        xMin = std::min(xMin, p.x);
-        xMax = std::max(xMax, p.x);
-        yMin = std::min(yMin, p.y);
-        yMax = std::max(yMax, p.y);
-    }
-    QByteArray data;
-    const auto add16 = [&](qint32 v) { data.append(char(v >> 8)).append(char(v)); };
-    for (const qint32 v : {qint32(ends.size()), qint32(xMin), qint32(yMin), qint32(xMax), qint32(yMax)})
-        add16(v);
-    for (const quint16 end : ends)
-        add16(end);
-    add16(0); // no instructions
-    for (const Point &p : points)
-        data.append(char(p.on ? 1 : 0)); // full 16-bit coordinates
-    for (int axis = 0; axis < 2; ++axis) {
-        qint32 previous = 0;
-        for (const Point &p : points) {
-            const qint32 v = axis == 0 ? p.x : p.y;
-            add16(v - previous);
-            previous = v;
-        }
-    }
-    return data;
-}
-
-// The font file with every glyph slot kept but only the used glyphs (and the parts
-// composite glyphs are made of) filled: glyph ids stay as they were.
-QByteArray Face::subset() const
-{
-    std::vector<char> keep(m_used);
-    if (!keep.empty())
-        keep[0] = 1; // the missing-glyph shape
-    std::vector<quint32> pending;
-    for (quint32 g = 0; g < m_glyphCount; ++g)
-        if (keep[g])
-            pending.push_back(g);
-    while (!pending.empty()) {
-        const QByteArray data = glyphData(pending.back());
-        pending.pop_back();
-        if (data.size() < 10 || s16(data, 0) >= 0)
-            continue;
-        // Composite: flags, glyph id, arguments and transform per component.
-        for (qsizetype at = 10; at + 4 <= data.size();) {
-            const quint16 flags = u16(data, at);
-            const quint16 component = u16(data, at + 2);
-            if (component < m_glyphCount && !keep[component]) {
-                keep[component] = 1;
-                pending.push_back(component);
-            }
-            at += 4 + ((flags & 0x1) ? 4 : 2);
-            at += (flags & 0x8) ? 2 : (flags & 0x40) ? 4 : (flags & 0x80) ? 8 : 0;
-            if (!(flags & 0x20))
-                break;
-        }
-    }
-
-    QByteArray glyf, loca;
-    quint16 points = 0, contours = 0; // the largest simple glyph
-    for (quint32 g = 0; g < m_glyphCount; ++g) {
-        append32(loca, quint32(glyf.size()));
-        if (!keep[g])
-            continue;
-        const QByteArray data = glyphData(g);
-        const qint16 count = s16(data, 0);
-        if (count > 0 && data.size() >= 12 + 2 * count) {
-            contours = std::max(contours, quint16(count));
-            points = std::max<quint16>(points, quint16(u16(data, 10 + 2 * (count - 1)) + 1));
-        }
-        glyf += data;
-        while (glyf.size() % 4)
-            glyf += '\0';
-    }
-    append32(loca, quint32(glyf.size()));
-    QByteArray head = m_head;
-    put32(head, 8, 0); // checksum adjustment, set below
-    put16(head, 50, 1); // long offsets
-    QByteArray maxp = m_maxp;
-    if (m_outlines.isValid()) {
-        // TrueType's longer profile: the largest glyph, and nothing else needed.
-        maxp = QByteArray(32, '\0');
-        put32(maxp, 0, 0x00010000);
-        put16(maxp, 4, quint16(m_glyphCount));
-        put16(maxp, 6, points);
-        put16(maxp, 8, contours);
-        put16(maxp, 14, 2); // zones
-    }
-
-    struct Table
-    {
-        const char *tag;
-        QByteArray data;
-    };
-    // In tag order, as the table directory wants them.
-    std::vector<Table> tables{{"cvt ", m_raw.fontTable("cvt ")}, {"fpgm", m_raw.fontTable("fpgm")},
-                              {"glyf", glyf},  {"head", head}, {"hhea", m_hhea},
-                              {"hmtx", m_hmtx}, {"loca", loca}, {"maxp", maxp},
-                              {"prep", m_raw.fontTable("prep")}};
-    std::erase_if(tables, [](const Table &t) { return t.data.isEmpty(); });
-    const quint16 count = quint16(tables.size());
-    quint16 power = 1, log = 0;
-    while (power * 2 <= count) {
-        power *= 2;
-        ++log;
-    }
-    QByteArray file;
-    append32(file, 0x00010000);
-    file.append(char(count >> 8)).append(char(count));
-    for (quint16 v : {quint16(power * 16), log, quint16(count * 16 - power * 16)})
-        file.append(char(v >> 8)).append(char(v));
-    qsizetype offset = 12 + 16 * qsizetype(count);
-    QByteArray body;
-    qsizetype headAt = 0;
-    for (Table &t : tables) {
-        const qsizetype length = t.data.size();
-        while (t.data.size() % 4)
-            t.data += '\0';
-        file.append(t.tag, 4);
-        append32(file, tableChecksum(t.data));
-        append32(file, quint32(offset + body.size()));
-        append32(file, quint32(length));
-        if (qstrcmp(t.tag, "head") == 0)
-            headAt = offset + body.size();
-        body += t.data;
-    }
-    file += body;
-    put32(file, headAt + 8, 0xB1B0AFBAu - tableChecksum(file));
-    return file;
 }
 
 class Writer
@@ -651,10 +389,12 @@ private:
     // --- page drawing ---
     void page(int index);
     void text(int font, double x, double baseline, QStringView text);
-    void shapedText(int font, double x, double baseline, QStringView text);
     // Glyphs of one face at x positions (twips) on one base line.
-    void glyphs(int face, double size, double baseline);
+    void glyphs(int face, const SurfaceFont &font, double baseline);
     void underline(const SurfaceFont &font, double x, double width, double baseline);
+    // A bitmap stretched into the item's rectangle: an image object, written once.
+    void picture(const SurfaceItem &item);
+    int image(const QImage &image);
     void beginText()
     {
         if (!m_inText)
@@ -693,9 +433,11 @@ private:
     bool m_inText = false;
     int m_textFace = -1;
     double m_textSize = 0;
+    double m_textStroke = 0; // line width of made-up bold text, 0 for plain filling
     int m_pen = -1;
     std::vector<quint32> m_glyphs;
     std::vector<double> m_x;
+    QHash<const Picture *, int> m_images; // object numbers, named /Im<number>
 };
 
 void Writer::stream(int number, std::string_view data, std::string_view dictionary)
@@ -737,29 +479,32 @@ int Writer::faceOfFont(int font)
     if (std::size_t(font) >= m_surfaceFace.size())
         m_surfaceFace.resize(std::size_t(font) + 1, -1);
     int &slot = m_surfaceFace[std::size_t(font)];
-    if (slot < 0) {
-        const SurfaceFont &f = m_surface.font(font);
-        const QRawFont raw = QRawFont::fromFont(f.font);
-        // A family without the style is slanted or emboldened by Qt's engine as it
-        // draws; the face's own tables say what it is.
-        const QByteArray head = raw.fontTable("head"), os2 = raw.fontTable("OS/2");
-        const bool italicFace = (u16(head, 44) & 0x2) || (u16(os2, 62) & 0x201);
-        const bool boldFace = (u16(head, 44) & 0x1) || u16(os2, 4) >= 600;
-        if ((f.italic && !italicFace) || (f.bold && !boldFace))
-            throw NeedsPdfEngine{};
-        slot = faceOf(raw);
-    }
+    if (slot < 0)
+        slot = faceOf(m_surface.font(font).face);
     return slot;
 }
 
-void Writer::glyphs(int face, double size, double baseline)
+void Writer::glyphs(int face, const SurfaceFont &font, double baseline)
 {
     if (m_glyphs.empty())
         return;
+    const double size = font.size;
     Face &f = *m_faces[std::size_t(face)];
     if (f.object == 0)
         f.object = reserve();
     beginText();
+    // A made-up bold: the outlines filled and stroked, as thick as on the other outputs.
+    const double stroke = font.madeUpBold ? size * MadeUpBoldStroke : 0;
+    if (stroke != m_textStroke) {
+        if (stroke > 0) {
+            appendNumber(m_content, stroke, 3);
+            m_content += " w 2 Tr\n";
+            m_pen = -1; // lines set their own width again
+        } else {
+            m_content += "0 Tr\n";
+        }
+        m_textStroke = stroke;
+    }
     if (face != m_textFace || size != m_textSize) {
         m_textFace = face;
         m_textSize = size;
@@ -769,7 +514,7 @@ void Writer::glyphs(int face, double size, double baseline)
         appendNumber(m_content, size, 3);
         m_content += " Tf\n";
     }
-    m_content += "1 0 0 1 ";
+    m_content += font.madeUpItalic ? "1 0 0.2126 1 " : "1 0 0 1 ";
     point(m_x[0], baseline);
     m_content += " Tm[(";
     const double em = size * TwipsPerPoint; // twips
@@ -811,80 +556,119 @@ void Writer::underline(const SurfaceFont &font, double x, double width, double b
     m_content += " re f\n";
 }
 
+// The glyphs the surface's shaper gives, at its places. Each cluster reads back as the
+// characters that made it: through the face's text map where its one glyph maps to
+// them, otherwise in a span that says what it stands for.
 void Writer::text(int font, double x, double baseline, QStringView text)
 {
     const SurfaceFont &f = m_surface.font(font);
-    if (TextMeasure::pairwise(text)) {
-        const int face = faceOfFont(font);
-        Face &ff = *m_faces[std::size_t(face)];
+    const int face = faceOfFont(font);
+    Face &ff = *m_faces[std::size_t(face)];
+    const ShapedText shaped = f.measure->shape(text);
+    m_glyphs.clear();
+    m_x.clear();
+    double y = 0;
+    const auto flush = [&] {
+        glyphs(face, f, baseline + y);
         m_glyphs.clear();
         m_x.clear();
-        double pen = x;
-        bool complete = true;
-        for (qsizetype i = 0; i < text.size() && complete; ++i) {
-            const char16_t c = text[i].unicode();
-            const quint32 g = ff.glyph(c);
-            complete = g != 0; // Qt draws it from a fallback face: shaped below
-            if (i > 0)
-                pen += f.measure->kerning(text[i - 1].unicode(), c);
-            m_glyphs.push_back(g);
-            m_x.push_back(pen);
-            pen += f.measure->advance(c);
+    };
+    QString reversed;
+    for (const ShapedCluster &cluster : shaped.clusters) {
+        QStringView chars = text.mid(cluster.textStart, cluster.textLength);
+        if (cluster.rightToLeft && chars.size() > 1) {
+            // Readers turn right-to-left text around character by character, those of
+            // one glyph too: given in drawing order, they come back as typed.
+            QList<uint> codePoints = chars.toUcs4();
+            std::reverse(codePoints.begin(), codePoints.end());
+            reversed = QString::fromUcs4(reinterpret_cast<const char32_t *>(codePoints.constData()),
+                                         codePoints.size());
+            chars = reversed;
         }
-        if (complete) {
-            for (qsizetype i = 0; i < text.size(); ++i)
-                ff.use(m_glyphs[std::size_t(i)], text[i].unicode());
-            glyphs(face, f.size, baseline);
-            underline(f, x, pen - x, baseline);
-            return;
+        const ShapedGlyph *first = shaped.glyphs.data() + cluster.firstGlyph;
+        const bool plain = cluster.glyphCount == 1 && ff.reads(first->glyph, chars);
+        if (!plain) {
+            flush();
+            beginText();
+            m_content += "/Span<</ActualText<FEFF";
+            for (const QChar c : chars)
+                appendHex4(m_content, c.unicode());
+            m_content += ">>>BDC\n";
+        }
+        for (std::uint32_t k = 0; k < cluster.glyphCount; ++k) {
+            const ShapedGlyph &g = first[k];
+            // Marks placed above or below the base line go in a run of their own.
+            if (!m_glyphs.empty() && g.y != y)
+                flush();
+            y = g.y;
+            ff.use(g.glyph);
+            m_glyphs.push_back(g.glyph);
+            m_x.push_back(x + g.x);
+        }
+        if (!plain) {
+            flush();
+            m_content += "EMC\n";
         }
     }
-    shapedText(font, x, baseline, text);
+    flush();
+    underline(f, x, shaped.width, baseline);
 }
 
-// Text the shaper lays out (joining scripts, marks, characters from fallback faces):
-// its glyphs, in the faces Qt chose, at the places it gives them.
-void Writer::shapedText(int font, double x, double baseline, QStringView text)
+int Writer::image(const QImage &source)
 {
-    const SurfaceFont &f = m_surface.font(font);
-    QTextLayout layout(text.toString(), f.font, const_cast<QPaintDevice *>(twipDevice()));
-    QTextOption option; // direction from the text itself, as a painter draws it
-    option.setWrapMode(QTextOption::NoWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    if (!line.isValid()) {
-        layout.endLayout();
-        return;
-    }
-    line.setPosition(QPointF(0, 0));
-    layout.endLayout();
-    const double lineBaseline = line.ascent();
-    for (const QGlyphRun &run : layout.glyphRuns()) {
-        const QRawFont raw = run.rawFont();
-        const int face = faceOf(raw);
-        Face &ff = *m_faces[std::size_t(face)];
-        const double size = raw.pixelSize() / TwipsPerPoint;
-        const QList<quint32> indexes = run.glyphIndexes();
-        const QList<QPointF> positions = run.positions();
-        m_glyphs.clear();
-        m_x.clear();
-        double y = 0;
-        for (qsizetype k = 0; k < indexes.size() && k < positions.size(); ++k) {
-            // Marks placed above or below the base line start a run of their own.
-            if (!m_glyphs.empty() && positions[k].y() != y) {
-                glyphs(face, size, baseline + y - lineBaseline);
-                m_glyphs.clear();
-                m_x.clear();
+    const QImage rgb = source.convertToFormat(QImage::Format_RGB888);
+    std::string pixels;
+    pixels.reserve(std::size_t(rgb.width()) * 3 * std::size_t(rgb.height()));
+    for (int y = 0; y < rgb.height(); ++y)
+        pixels.append(reinterpret_cast<const char *>(rgb.constScanLine(y)), std::size_t(rgb.width()) * 3);
+    std::string size = "/Width ";
+    appendInt(size, rgb.width());
+    size += "/Height ";
+    appendInt(size, rgb.height());
+    size += "/BitsPerComponent 8/Interpolate true";
+    std::string mask;
+    if (source.hasAlphaChannel()) {
+        // Transparency as a soft mask beside the colours.
+        const QImage alpha = source.convertToFormat(QImage::Format_ARGB32);
+        std::string levels;
+        bool opaque = true;
+        for (int y = 0; y < alpha.height(); ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(alpha.constScanLine(y));
+            for (int x = 0; x < alpha.width(); ++x) {
+                levels += char(qAlpha(line[x]));
+                opaque = opaque && qAlpha(line[x]) == 255;
             }
-            y = positions[k].y();
-            ff.useShaped(indexes[k]);
-            m_glyphs.push_back(indexes[k]);
-            m_x.push_back(x + positions[k].x());
         }
-        glyphs(face, size, baseline + y - lineBaseline);
+        if (!opaque) {
+            const int maskObject = reserve();
+            stream(maskObject, levels, "/Type/XObject/Subtype/Image/ColorSpace/DeviceGray" + size);
+            mask = "/SMask " + reference(maskObject);
+        }
     }
-    underline(f, x, line.naturalTextWidth(), baseline);
+    const int number = reserve();
+    stream(number, pixels, "/Type/XObject/Subtype/Image/ColorSpace/DeviceRGB" + size + mask);
+    return number;
+}
+
+void Writer::picture(const SurfaceItem &item)
+{
+    // A cell too small for its picture leaves no room to draw it in.
+    if (item.c <= item.a || item.d <= item.b)
+        return;
+    endText();
+    const Picture &p = m_surface.itemPicture(item);
+    auto it = m_images.constFind(&p);
+    if (it == m_images.constEnd())
+        it = m_images.insert(&p, image(p.toImage()));
+    m_content += "q ";
+    appendNumber(m_content, (item.c - item.a) / TwipsPerPoint, 3);
+    m_content += " 0 0 ";
+    appendNumber(m_content, (item.d - item.b) / TwipsPerPoint, 3);
+    m_content += ' ';
+    point(item.a, item.d);
+    m_content += " cm/Im";
+    appendInt(m_content, *it);
+    m_content += " Do Q\n";
 }
 
 void Writer::page(int index)
@@ -892,18 +676,25 @@ void Writer::page(int index)
     m_content.clear();
     m_inText = false;
     m_textFace = -1;
+    m_textStroke = 0;
     m_pen = -1;
     m_content += "2 J\n"; // square caps, mitred joins: as the preview draws lines
     if (index >= 0) {
         const QString header = m_surface.pageHeader(index);
         if (!header.isEmpty()) {
-            const QPointF origin = m_surface.pageHeaderOrigin(index);
-            text(m_surface.headerFont(), origin.x(), origin.y(), header);
+            QPointF origin = m_surface.pageHeaderOrigin(index);
+            for (const auto &run : m_surface.fontRuns(m_surface.headerFont(), header)) {
+                const QStringView piece = QStringView(header).mid(run.start, run.length);
+                text(run.font, origin.x(), origin.y(), piece);
+                origin.rx() += m_surface.font(run.font).width(piece);
+            }
         }
         for (const SurfaceItem &item : m_surface.pageItems(index)) {
             if (item.kind == SurfaceItem::Text) {
                 text(item.font, item.a, item.b + m_surface.font(item.font).ascent,
                      m_surface.itemText(item));
+            } else if (item.kind == SurfaceItem::Picture) {
+                picture(item);
             } else if (item.kind == SurfaceItem::Line) {
                 endText();
                 if (item.ref != m_pen) {
@@ -925,7 +716,7 @@ RecordedPdf Writer::write(const QString &title, const QList<int> &pages,
                           const std::function<bool()> &beforePage)
 {
     const int catalog = reserve(), pageTree = reserve(), resources = reserve(), info = reserve();
-    put("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
+    put("%PDF-1.6\n%\xE2\xE3\xCF\xD3\n");
     // The paper size a printer knows by name when there is one (A4 is 595 x 842 points,
     // not the 595.3 x 841.9 of its twips), as Qt's engine has always written it.
     const QSize twips = m_surface.pageSizeTwips();
@@ -959,28 +750,58 @@ RecordedPdf Writer::write(const QString &title, const QList<int> &pages,
     for (const auto &face : m_faces) {
         if (face->object == 0)
             continue; // looked at, never drawn
+        const FontSubset subset = subsetFont(face->raw(), face->usedGlyphs());
+        if (subset.file.isEmpty())
+            return RecordedPdf::NeedsPdfEngine;
         const int descendant = reserve(), descriptor = reserve(), file = reserve(),
-                  toUnicode = reserve();
-        const QByteArray subset = face->subset();
-        std::string length1 = "/Length1 ";
-        appendInt(length1, subset.size());
-        stream(file, std::string_view(subset.constData(), std::size_t(subset.size())), length1);
-        object(descriptor, face->descriptor() + "/FontFile2 " + reference(file) + ">>");
+                  toUnicode = reserve(), encoding = reserve();
+        const std::string_view bytes(subset.file.constData(), std::size_t(subset.file.size()));
+        if (!subset.cidKeyedCff.isEmpty()) {
+            stream(file,
+                   std::string_view(subset.cidKeyedCff.constData(),
+                                    std::size_t(subset.cidKeyedCff.size())),
+                   "/Subtype/CIDFontType0C");
+        } else if (subset.cff) {
+            stream(file, bytes, "/Subtype/OpenType");
+        } else {
+            std::string length1 = "/Length1 ";
+            appendInt(length1, subset.file.size());
+            stream(file, bytes, length1);
+        }
+        object(descriptor, face->descriptor() + (subset.cff ? "/FontFile3 " : "/FontFile2 ") +
+                               reference(file) + ">>");
         stream(toUnicode, face->toUnicode());
-        object(descendant, "<</Type/Font/Subtype/CIDFontType2/BaseFont/" + face->baseFont() +
+        const std::string cmapName = face->baseFont().substr(0, 6) + "-Glyphs";
+        stream(encoding, face->encoding(subset),
+               "/Type/CMap/CMapName/" + cmapName +
+                   "/CIDSystemInfo<</Registry(Adobe)/Ordering(Identity)/Supplement 0>>");
+        object(descendant, std::string("<</Type/Font/Subtype/") +
+                               (subset.cff ? "CIDFontType0" : "CIDFontType2") + "/BaseFont/" +
+                               face->baseFont() +
                                "/CIDSystemInfo<</Registry(Adobe)/Ordering(Identity)/Supplement 0>>"
                                "/FontDescriptor " +
-                               reference(descriptor) + "/CIDToGIDMap/Identity/W " +
-                               face->widths() + ">>");
+                               reference(descriptor) +
+                               (subset.cff ? "" : "/CIDToGIDMap/Identity") + "/W " +
+                               face->widths(subset) + ">>");
         object(face->object, "<</Type/Font/Subtype/Type0/BaseFont/" + face->baseFont() +
-                                 "/Encoding/Identity-H/DescendantFonts[" +
+                                 "/Encoding " + reference(encoding) + "/DescendantFonts[" +
                                  reference(descendant) + "]/ToUnicode " + reference(toUnicode) +
                                  ">>");
         fonts += "/F";
         appendInt(fonts, face->number());
         fonts += ' ' + reference(face->object);
     }
-    object(resources, fonts + ">>>>");
+    fonts += ">>";
+    if (!m_images.isEmpty()) {
+        fonts += "/XObject<<";
+        for (auto it = m_images.cbegin(); it != m_images.cend(); ++it) {
+            fonts += "/Im";
+            appendInt(fonts, it.value());
+            fonts += ' ' + reference(it.value());
+        }
+        fonts += ">>";
+    }
+    object(resources, fonts + ">>");
     if (!kids.empty())
         kids.pop_back();
     std::string tree = "<</Type/Pages/Kids[" + kids + "]/Count ";
@@ -1019,7 +840,7 @@ bool recordedPdfDraws(const PrintSurface &surface, const QList<int> &pages)
         if (number <= 0)
             continue;
         for (const SurfaceItem &item : surface.pageItems(number - 1))
-            if (item.kind == SurfaceItem::Picture)
+            if (item.kind == SurfaceItem::Picture && !surface.itemPicture(item).isBitmap())
                 return false;
     }
     return true;

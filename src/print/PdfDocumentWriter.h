@@ -11,21 +11,21 @@ namespace lexicard {
 
 class PrintSurface;
 
-// Writes recorded pages as PDF without a painter: texts as glyphs of embedded
-// TrueType subsets (PostScript outlines converted; a map back to the characters, so
-// the text can be searched and copied), lines as paths, each page's drawing compressed. Qt's PDF engine shapes
-// every text again and compresses each page through fresh buffers; this is several
-// times faster on a document of thousands of pages.
+// Writes recorded pages as PDF without a painter: texts as the glyphs the surface
+// shapes, from face subsets HarfBuzz makes (TrueType or CFF outlines as they are),
+// each cluster reading back as the characters that made it, so the text can be
+// searched and copied; lines as paths, bitmaps as images, each page's drawing
+// compressed. Qt's PDF engine shapes every text again and compresses each page
+// through fresh buffers; this is several times faster on a document of thousands of pages.
 enum class RecordedPdf {
     Written,
     Stopped,        // `beforePage` answered false
-    // A face that is not OpenType (Type 1), or a style Qt makes up for a family
-    // without it (slanted, emboldened): Qt's PDF engine draws the document.
+    // A face that is not OpenType (Type 1): Qt's PDF engine draws the document.
     NeedsPdfEngine,
 };
 
-// Whether the pages hold only what this writer draws: pictures (metafiles among them)
-// go through Qt's PDF engine.
+// Whether the pages hold only what this writer draws: metafiles and SVG pictures go
+// through Qt's PDF engine, which keeps them as vectors.
 bool recordedPdfDraws(const PrintSurface &surface, const QList<int> &pages);
 
 // `pages` (1-based; 0 is a blank page) into `out`, `title` in the document info.

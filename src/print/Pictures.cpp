@@ -35,6 +35,7 @@ public:
         painter.drawImage(target, m_image);
     }
     QImage toImage() const override { return m_image; }
+    bool isBitmap() const override { return true; }
 
 private:
     QImage m_image;

@@ -26,6 +26,8 @@ public:
     virtual void draw(QPainter &painter, const QRectF &target) const = 0;
     // The picture as an image of its natural size at 96 dpi (for picture boxes).
     virtual QImage toImage() const = 0;
+    // Whether the picture is made of pixels (toImage() is the picture itself).
+    virtual bool isBitmap() const { return false; }
 
 protected:
     explicit Picture(QSize natural) : m_natural(natural) {}

@@ -6,6 +6,8 @@
 #include "print/Rounding.h"
 
 #include <QFontDatabase>
+#include <QGlyphRun>
+#include <QPainterPath>
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
@@ -149,6 +151,11 @@ QString PrintSurface::itemPictureFile(const SurfaceItem &item) const
     return m_pictures[std::size_t(item.ref)].file;
 }
 
+const Picture &PrintSurface::itemPicture(const SurfaceItem &item) const
+{
+    return *m_pictures[std::size_t(item.ref)].picture;
+}
+
 // --- fonts ---
 
 bool SurfaceFont::draws(char32_t c) const
@@ -158,12 +165,12 @@ bool SurfaceFont::draws(char32_t c) const
             latinDrawn.assign(256, -1);
         std::int8_t &slot = latinDrawn[c];
         if (slot < 0)
-            slot = metrics.inFontUcs4(c) ? 1 : 0;
+            slot = measure->draws(c) ? 1 : 0;
         return slot != 0;
     }
     auto it = drawn.constFind(c);
     if (it == drawn.constEnd())
-        it = drawn.insert(c, metrics.inFontUcs4(c));
+        it = drawn.insert(c, measure->draws(c));
     return *it;
 }
 
@@ -178,9 +185,21 @@ int PrintSurface::internFont(const QString &name, double size, bool bold, bool i
     }
     const QFont qfont = makeFont(name, size, bold, italic, underline);
     QFontMetricsF metrics(qfont, twipDevice());
+    QRawFont face = QRawFont::fromFont(qfont);
+    const double em = size * 20;
+    face.setPixelSize(em);
+    // The face's own tables say what it is; Qt hands the regular face of a family
+    // without the style asked for.
+    const QByteArray head = face.fontTable("head"), os2 = face.fontTable("OS/2");
+    const auto u16 = [](const QByteArray &t, int at) {
+        return at + 2 <= t.size() ? (uchar(t[at]) << 8) | uchar(t[at + 1]) : 0;
+    };
+    const bool italicFace = (u16(head, 44) & 0x2) || (u16(os2, 62) & 0x201);
+    const bool boldFace = (u16(head, 44) & 0x1) || u16(os2, 4) >= 600;
     auto entry = std::make_unique<SurfaceFont>(
         SurfaceFont{name, size, bold, italic, underline, qfont, metrics, metrics.height(),
-                    metrics.ascent(), std::make_shared<TextMeasure>(metrics), {}, {}});
+                    metrics.ascent(), face, bold && !boldFace, italic && !italicFace,
+                    std::make_shared<TextMeasure>(face, em), {}, {}});
     m_fonts.push_back(std::move(entry));
     return int(m_fonts.size() - 1);
 }
@@ -236,6 +255,7 @@ QVarLengthArray<PrintSurface::FontRun, 2> PrintSurface::fontRuns(int font, QStri
     QVarLengthArray<FontRun, 2> runs;
     int current = font;
     qsizetype start = 0;
+    qsizetype letter = -1; // where the last character that is no mark starts
     for (qsizetype i = 0; i < text.size();) {
         const char32_t c = codePointAt(text, i);
         const qsizetype units = c > 0xFFFF ? 2 : 1;
@@ -243,10 +263,25 @@ QVarLengthArray<PrintSurface::FontRun, 2> PrintSurface::fontRuns(int font, QStri
         if (!invisible(c) &&
             (!m_fonts[std::size_t(current)]->draws(c) || (current != font && !neutral(c))))
             wanted = m_fonts[std::size_t(font)]->draws(c) ? font : fallbackFont(font, c);
-        if (wanted != current && i > start) {
-            runs.append(FontRun{current, start, i - start});
-            start = i;
+        qsizetype cut = i;
+        // A mark another face has goes there with its letter, when that face has the
+        // letter too: drawn together, read back together.
+        const bool mark = c >= 0x300 && QChar::isMark(c);
+        if (wanted != current && mark && letter >= 0 && letter < i &&
+            m_fonts[std::size_t(wanted)]->draws(codePointAt(text, letter)))
+            cut = letter;
+        if (wanted != current && cut > start) {
+            runs.append(FontRun{current, start, cut - start});
+            start = cut;
+        } else if (wanted != current && cut < start) {
+            // The letter began the run before: it moves to the new one.
+            runs.back().length -= start - cut;
+            start = cut;
+            if (runs.back().length == 0)
+                runs.pop_back();
         }
+        if (!mark)
+            letter = i;
         current = wanted;
         i += units;
     }
@@ -264,7 +299,11 @@ int PrintSurface::fallbackFont(int font, char32_t c) const
     const auto tryFont = [&](const QString &name, bool bold, bool italic) {
         // Asked before the font joins the table: most candidates do not have it.
         const QFont candidate = makeFont(name, base.size, bold, italic, base.underline);
-        if (!QFontMetricsF(candidate, twipDevice()).inFontUcs4(c))
+        const QRawFont face = QRawFont::fromFont(candidate);
+        // Faces of coloured bitmaps (emoji) have no outlines to print: a face with a
+        // plain glyph is taken instead.
+        if (!face.supportsCharacter(c) ||
+            (face.fontTable("glyf").isEmpty() && face.fontTable("CFF ").isEmpty()))
             return false;
         chosen = internFont(name, base.size, bold, italic, base.underline);
         return true;
@@ -464,6 +503,52 @@ void PrintSurface::picture(const std::shared_ptr<const Picture> &picture, const 
 
 // --- rendering ---
 
+namespace {
+
+// A text in one font, its base line starting at `origin` (twips): the glyphs the
+// font's shaper gives, which every output draws.
+void drawShaped(QPainter &painter, const SurfaceFont &f, QPointF origin, QStringView text)
+{
+    const ShapedText shaped = f.measure->shape(text);
+    if (!f.madeUpBold && !f.madeUpItalic) {
+        QList<quint32> indexes;
+        QList<QPointF> positions;
+        indexes.reserve(qsizetype(shaped.glyphs.size()));
+        positions.reserve(qsizetype(shaped.glyphs.size()));
+        for (const ShapedGlyph &g : shaped.glyphs) {
+            indexes.append(g.glyph);
+            positions.append(QPointF(origin.x() + g.x, origin.y() + g.y));
+        }
+        QGlyphRun run;
+        run.setRawFont(f.face);
+        run.setGlyphIndexes(indexes);
+        run.setPositions(positions);
+        painter.drawGlyphRun(QPointF(0, 0), run);
+    } else {
+        QPainterPath outlines;
+        for (const ShapedGlyph &g : shaped.glyphs)
+            outlines.addPath(f.face.pathForGlyph(g.glyph).translated(g.x, g.y));
+        outlines.setFillRule(Qt::WindingFill);
+        painter.save();
+        painter.translate(origin);
+        if (f.madeUpItalic)
+            painter.shear(-MadeUpSlant, 0);
+        painter.fillPath(outlines, painter.pen().color());
+        if (f.madeUpBold)
+            painter.strokePath(outlines, QPen(painter.pen().color(), f.measure->em() * MadeUpBoldStroke,
+                                              Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.restore();
+    }
+    if (f.underline) {
+        const double thickness = std::max(1.0, f.metrics.lineWidth());
+        painter.fillRect(QRectF(origin.x(), origin.y() + f.metrics.underlinePos() - thickness / 2,
+                                shaped.width, thickness),
+                         painter.pen().color());
+    }
+}
+
+} // namespace
+
 void PrintSurface::renderPage(QPainter &painter, int index, double scale) const
 {
     if (index < 0 || index >= pageCount() || scale <= 0)
@@ -475,42 +560,26 @@ void PrintSurface::renderPage(QPainter &painter, int index, double scale) const
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter.fillRect(QRect(QPoint(0, 0), m_pageSize), Qt::white);
 
-    // A font of `size` points must be size × 20 units tall in twip coordinates,
-    // whatever the device's own resolution.
-    const int deviceDpi = painter.device() ? painter.device()->logicalDpiY() : 96;
-    std::vector<std::optional<QFont>> drawFonts(m_fonts.size());
-    const auto drawFont = [&](int fontIndex) -> const QFont & {
-        auto &slot = drawFonts[std::size_t(fontIndex)];
-        if (!slot) {
-            const SurfaceFont &f = *m_fonts[std::size_t(fontIndex)];
-            QFont q = f.font;
-            q.setPointSizeF(f.size * 20.0 * 72.0 / deviceDpi);
-            slot = q;
-        }
-        return *slot;
-    };
-
     const Page &page = m_pages[std::size_t(index)];
     painter.setPen(Qt::black);
     if (!page.header.isEmpty()) {
-        painter.setFont(drawFont(m_headerFont));
-        painter.drawText(pageHeaderOrigin(index), page.header);
+        QPointF origin = pageHeaderOrigin(index);
+        for (const FontRun &run : fontRuns(m_headerFont, page.header)) {
+            const QStringView piece = QStringView(page.header).mid(run.start, run.length);
+            drawShaped(painter, font(run.font), origin, piece);
+            origin.rx() += widthIn(run.font, piece);
+        }
     }
 
     QPen pen(Qt::black);
     pen.setCapStyle(Qt::SquareCap);
     pen.setJoinStyle(Qt::MiterJoin);
-    int currentFont = -1;
     int currentPen = -1;
     for (const SurfaceItem &item : pageItems(index)) {
         switch (item.kind) {
         case SurfaceItem::Text: {
-            if (item.font != currentFont) {
-                currentFont = item.font;
-                painter.setFont(drawFont(currentFont));
-            }
             const SurfaceFont &f = *m_fonts[item.font];
-            painter.drawText(QPointF(item.a, item.b + f.ascent), m_strings[item.ref]);
+            drawShaped(painter, f, QPointF(item.a, item.b + f.ascent), m_strings[item.ref]);
             break;
         }
         case SurfaceItem::Line:

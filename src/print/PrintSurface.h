@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 #include <QPointF>
+#include <QRawFont>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -42,6 +43,12 @@ struct SurfaceItem
     std::int32_t ref = 0;   // Text: string index; Line: pen width; Picture: picture index
 };
 
+// How a style a face lacks is made up, alike on every output: the slant of the
+// upright outlines (about 12 degrees), and the width of the stroke that thickens
+// them, as a part of the em.
+inline constexpr double MadeUpSlant = 0.2126;
+inline constexpr double MadeUpBoldStroke = 1.0 / 24;
+
 // A font as the page builders set it (texts converted), with what the surface
 // needs to measure and draw it. Fonts are interned: every item refers to one entry.
 struct SurfaceFont
@@ -55,11 +62,15 @@ struct SurfaceFont
     QFontMetricsF metrics; // at 1440 dpi: every length is in twips
     double height = 0;     // height of one line of text
     double ascent = 0;
-    std::shared_ptr<const TextMeasure> measure; // widths in twips
+    QRawFont face;         // the one face drawn, its pixels are twips
+    // A style the face lacks, made up as it is drawn (outlines thickened, slanted).
+    bool madeUpBold = false;
+    bool madeUpItalic = false;
+    std::shared_ptr<const TextMeasure> measure; // shapes; widths in twips
     // Width of a text drawn in this font alone (see PrintSurface::textWidthF for a
     // text that may need other fonts).
     double width(QStringView text) const { return measure->width(text); }
-    // Whether this font, with the fallbacks Qt finds for it, has a glyph for `c`.
+    // Whether this font's face has a glyph for `c`.
     bool draws(char32_t c) const;
     // Answers of draws(), kept: Latin-1 in a flat table (-1 = not asked yet).
     mutable std::vector<std::int8_t> latinDrawn;
@@ -93,8 +104,21 @@ public:
     std::span<const SurfaceItem> pageItems(int index) const;
     const SurfaceFont &font(int index) const { return *m_fonts[std::size_t(index)]; }
     const QString &itemText(const SurfaceItem &item) const { return m_strings[item.ref]; }
-    // The file a picture item was loaded from.
+    // The file a picture item was loaded from, and the picture.
     QString itemPictureFile(const SurfaceItem &item) const;
+    const lexicard::Picture &itemPicture(const SurfaceItem &item) const;
+
+    // A stretch of a text drawn in one font.
+    struct FontRun
+    {
+        int font;
+        qsizetype start;
+        qsizetype length;
+    };
+    // The text cut where a character needs another font than the one before: each
+    // face draws only what it has itself, and an italic or serif face may have nothing
+    // for a script (boxes instead of Arabic letters). A mark goes with its letter.
+    QVarLengthArray<FontRun, 2> fontRuns(int font, QStringView text) const;
 
     // --- document ---
     void setPageSizeTwips(QSize size);
@@ -178,19 +202,11 @@ private:
         QString file;
     };
 
-    // A stretch of a text drawn in one font.
-    struct FontRun
-    {
-        int font;
-        qsizetype start;
-        qsizetype length;
-    };
     int internFont(const QString &name, double size, bool bold, bool italic,
                    bool underline) const;
     // The text cut where a character needs another font than the one before: Qt
     // falls back per character only within a face's own fallbacks, and an italic or
     // serif face may have none for a script (boxes instead of Arabic letters).
-    QVarLengthArray<FontRun, 2> fontRuns(int font, QStringView text) const;
     int fallbackFont(int font, char32_t c) const;
     double widthIn(int font, QStringView text) const;
     void addTextItem(int font, int x, int y, const QString &text);

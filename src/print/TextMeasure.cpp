@@ -3,6 +3,9 @@
 #include <QChar>
 #include <QString>
 
+#include <hb.h>
+
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -10,10 +13,161 @@ namespace lexicard {
 
 namespace {
 constexpr double Unmeasured = std::numeric_limits<double>::quiet_NaN();
+constexpr double Ligature = std::numeric_limits<double>::infinity();
 constexpr int LatinCount = 256;
+
+// The face's tables straight from Qt, as HarfBuzz asks for them: the outlines, which
+// shaping does not need, are never copied.
+hb_blob_t *referenceTable(hb_face_t *, hb_tag_t tag, void *userData)
+{
+    const auto *face = static_cast<const QRawFont *>(userData);
+    const char name[4] = {char(tag >> 24), char(tag >> 16), char(tag >> 8), char(tag)};
+    auto *table = new QByteArray(face->fontTable(name));
+    if (table->isEmpty()) {
+        delete table;
+        return nullptr;
+    }
+    return hb_blob_create(table->constData(), unsigned(table->size()), HB_MEMORY_MODE_READONLY,
+                          table, [](void *p) { delete static_cast<QByteArray *>(p); });
+}
+
+char32_t codePointAt(QStringView text, qsizetype i)
+{
+    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+        return QChar::surrogateToUcs4(text[i], text[i + 1]);
+    return text[i].unicode();
+}
+
+// A stretch of one direction and one script, in the order it is drawn.
+struct Run
+{
+    qsizetype start, end;
+    int level; // odd: right to left
+    hb_script_t script;
+};
+
+// The text cut into runs of one direction and script, put in visual order. A plain
+// form of the bidirectional algorithm: enough for a word, a line or a definition
+// mixing left-to-right and right-to-left words and numbers (no explicit embeddings).
+std::vector<Run> visualRuns(QStringView text)
+{
+    const qsizetype n = text.size();
+    std::vector<int> level(std::size_t(n), -1);
+    std::vector<hb_script_t> script(std::size_t(n), HB_SCRIPT_COMMON);
+    hb_unicode_funcs_t *unicode = hb_unicode_funcs_get_default();
+    int base = -1;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char32_t c = codePointAt(text, i);
+        const QChar::Direction d = QChar::direction(c);
+        if (base < 0 && (d == QChar::DirL || d == QChar::DirR || d == QChar::DirAL))
+            base = d == QChar::DirL ? 0 : 1;
+        script[std::size_t(i)] = hb_unicode_script(unicode, c);
+        if (c > 0xFFFF)
+            script[std::size_t(++i)] = HB_SCRIPT_INHERITED; // the low surrogate
+    }
+    base = std::max(base, 0);
+    for (qsizetype i = 0; i < n; ++i) {
+        const char32_t c = codePointAt(text, i);
+        const QChar::Direction d = QChar::direction(c);
+        int l = -1;
+        if (d == QChar::DirR || d == QChar::DirAL)
+            l = 1;
+        else if (d == QChar::DirL || d == QChar::DirEN || d == QChar::DirAN)
+            l = base == 1 ? 2 : 0;
+        else if (d == QChar::DirNSM && i > 0)
+            l = level[std::size_t(i - 1)];
+        level[std::size_t(i)] = l;
+        if (c > 0xFFFF)
+            level[std::size_t(++i)] = l;
+    }
+    // Neutrals between two stretches of one direction take it; others the line's own.
+    for (qsizetype i = 0; i < n;) {
+        if (level[std::size_t(i)] >= 0) {
+            ++i;
+            continue;
+        }
+        qsizetype j = i;
+        while (j < n && level[std::size_t(j)] < 0)
+            ++j;
+        const int before = i > 0 ? level[std::size_t(i - 1)] : base;
+        const int after = j < n ? level[std::size_t(j)] : base;
+        const int l = (before % 2) == (after % 2) && before == after ? before : base;
+        for (qsizetype k = i; k < j; ++k)
+            level[std::size_t(k)] = l;
+        i = j;
+    }
+    // Common and inherited characters take the script of the letters before them.
+    hb_script_t current = HB_SCRIPT_COMMON;
+    for (qsizetype i = 0; i < n; ++i) {
+        hb_script_t &s = script[std::size_t(i)];
+        if (s == HB_SCRIPT_COMMON || s == HB_SCRIPT_INHERITED || s == HB_SCRIPT_UNKNOWN)
+            s = current;
+        else
+            current = s;
+    }
+    current = HB_SCRIPT_COMMON;
+    for (qsizetype i = n - 1; i >= 0; --i) { // leading ones take the script after them
+        hb_script_t &s = script[std::size_t(i)];
+        if (s == HB_SCRIPT_COMMON)
+            s = current;
+        else
+            current = s;
+    }
+
+    std::vector<Run> runs;
+    for (qsizetype i = 0; i < n;) {
+        qsizetype j = i + 1;
+        while (j < n && level[std::size_t(j)] == level[std::size_t(i)] &&
+               script[std::size_t(j)] == script[std::size_t(i)])
+            ++j;
+        runs.push_back(Run{i, j, level[std::size_t(i)], script[std::size_t(i)]});
+        i = j;
+    }
+    int highest = 0;
+    for (const Run &r : runs)
+        highest = std::max(highest, r.level);
+    for (int l = highest; l >= 1; --l) {
+        for (std::size_t i = 0; i < runs.size();) {
+            if (runs[i].level < l) {
+                ++i;
+                continue;
+            }
+            std::size_t j = i;
+            while (j < runs.size() && runs[j].level >= l)
+                ++j;
+            std::reverse(runs.begin() + std::ptrdiff_t(i), runs.begin() + std::ptrdiff_t(j));
+            i = j;
+        }
+    }
+    return runs;
+}
+
 } // namespace
 
-TextMeasure::TextMeasure(const QFontMetricsF &metrics) : m_metrics(metrics) {}
+struct TextMeasure::Hb
+{
+    hb_face_t *face = nullptr;
+    hb_font_t *font = nullptr;
+    hb_buffer_t *buffer = nullptr;
+    ~Hb()
+    {
+        hb_buffer_destroy(buffer);
+        hb_font_destroy(font);
+        hb_face_destroy(face);
+    }
+};
+
+TextMeasure::TextMeasure(const QRawFont &face, double em)
+    : m_face(face), m_em(em), m_hb(std::make_unique<Hb>())
+{
+    m_hb->face = hb_face_create_for_tables(referenceTable, &m_face, nullptr);
+    const unsigned upem = std::max(16u, hb_face_get_upem(m_hb->face));
+    hb_face_set_upem(m_hb->face, upem);
+    m_hb->font = hb_font_create(m_hb->face);
+    hb_font_set_scale(m_hb->font, int(upem), int(upem));
+    m_hb->buffer = hb_buffer_create();
+    m_scale = em / upem;
+}
 
 TextMeasure::~TextMeasure() = default;
 
@@ -53,32 +207,61 @@ bool TextMeasure::pairwise(QStringView text)
     return true;
 }
 
-double TextMeasure::shapedWidth(QStringView text) const
+bool TextMeasure::draws(char32_t c) const
 {
-    return m_metrics.horizontalAdvance(text.toString());
+    hb_codepoint_t g = 0;
+    return hb_font_get_nominal_glyph(m_hb->font, c, &g);
+}
+
+std::uint32_t TextMeasure::glyph(char16_t c) const
+{
+    const auto lookUp = [&] {
+        hb_codepoint_t g = 0;
+        hb_font_get_nominal_glyph(m_hb->font, c, &g);
+        return std::uint32_t(g);
+    };
+    if (c < LatinCount) {
+        if (m_latinGlyph.empty())
+            m_latinGlyph.assign(LatinCount, -1);
+        std::int32_t &slot = m_latinGlyph[c];
+        if (slot < 0)
+            slot = std::int32_t(lookUp());
+        return std::uint32_t(slot);
+    }
+    auto it = m_glyph.constFind(c);
+    if (it == m_glyph.constEnd())
+        it = m_glyph.insert(c, lookUp());
+    return *it;
 }
 
 double TextMeasure::advance(char16_t c) const
 {
+    const auto measure = [&] {
+        return hb_font_get_glyph_h_advance(m_hb->font, glyph(c)) * m_scale;
+    };
     if (c < LatinCount) {
         if (m_latinAdvance.empty())
             m_latinAdvance.assign(LatinCount, Unmeasured);
         double &slot = m_latinAdvance[c];
         if (std::isnan(slot))
-            slot = m_metrics.horizontalAdvance(QString(QChar(c)));
+            slot = measure();
         return slot;
     }
     auto it = m_advance.constFind(c);
     if (it == m_advance.constEnd())
-        it = m_advance.insert(c, m_metrics.horizontalAdvance(QString(QChar(c))));
+        it = m_advance.insert(c, measure());
     return *it;
 }
 
 double TextMeasure::kerning(char16_t a, char16_t b) const
 {
     const auto measure = [&] {
-        const QChar pair[2] = {QChar(a), QChar(b)};
-        return m_metrics.horizontalAdvance(QString(pair, 2)) - advance(a) - advance(b);
+        const char16_t pair[2] = {a, b};
+        ShapedText shaped;
+        shapeWhole(QStringView(pair, 2), shaped);
+        if (shaped.glyphs.size() != 2)
+            return Ligature;
+        return shaped.width - advance(a) - advance(b);
     };
     if (a < LatinCount && b < LatinCount) {
         if (m_latinKerning.empty())
@@ -100,15 +283,97 @@ double TextMeasure::width(QStringView text) const
     if (!pairwise(text))
         return shapedWidth(text);
     double total = 0;
-    char16_t previous = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
         total += advance(c);
-        if (i > 0)
-            total += kerning(previous, c);
-        previous = c;
+        if (i > 0) {
+            const double k = kerning(text[i - 1].unicode(), c);
+            if (std::isinf(k))
+                return shapedWidth(text);
+            total += k;
+        }
     }
     return total;
+}
+
+double TextMeasure::shapedWidth(QStringView text) const
+{
+    ShapedText shaped;
+    shapeWhole(text, shaped);
+    return shaped.width;
+}
+
+ShapedText TextMeasure::shape(QStringView text) const
+{
+    ShapedText shaped;
+    if (!pairwise(text)) {
+        shapeWhole(text, shaped);
+        return shaped;
+    }
+    shaped.glyphs.reserve(std::size_t(text.size()));
+    shaped.clusters.reserve(std::size_t(text.size()));
+    double pen = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (i > 0) {
+            const double k = kerning(text[i - 1].unicode(), c);
+            if (std::isinf(k)) { // a ligature: the shaper lays out the whole text
+                shapeWhole(text, shaped);
+                return shaped;
+            }
+            pen += k;
+        }
+        shaped.glyphs.push_back(ShapedGlyph{glyph(c), float(pen), 0});
+        shaped.clusters.push_back(ShapedCluster{std::uint32_t(i), 1, std::uint32_t(i), 1});
+        pen += advance(c);
+    }
+    shaped.width = pen;
+    return shaped;
+}
+
+void TextMeasure::shapeWhole(QStringView text, ShapedText &out) const
+{
+    out.glyphs.clear();
+    out.clusters.clear();
+    double pen = 0;
+    hb_buffer_t *buffer = m_hb->buffer;
+    for (const Run &run : visualRuns(text)) {
+        hb_buffer_clear_contents(buffer);
+        hb_buffer_add_utf16(buffer, reinterpret_cast<const uint16_t *>(text.utf16()),
+                            int(text.size()), unsigned(run.start), int(run.end - run.start));
+        hb_buffer_set_direction(buffer, run.level % 2 ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+        hb_buffer_set_script(buffer, run.script);
+        hb_buffer_guess_segment_properties(buffer); // the language
+        hb_shape(m_hb->font, buffer, nullptr, 0);
+        unsigned count = 0;
+        const hb_glyph_info_t *info = hb_buffer_get_glyph_infos(buffer, &count);
+        const hb_glyph_position_t *position = hb_buffer_get_glyph_positions(buffer, nullptr);
+        const bool rtl = run.level % 2;
+        const std::size_t firstCluster = out.clusters.size();
+        for (unsigned k = 0; k < count; ++k) {
+            const auto glyphIndex = std::uint32_t(out.glyphs.size());
+            out.glyphs.push_back(ShapedGlyph{info[k].codepoint,
+                                             float(pen + position[k].x_offset * m_scale),
+                                             float(-position[k].y_offset * m_scale)});
+            pen += position[k].x_advance * m_scale;
+            if (k > 0 && info[k].cluster == info[k - 1].cluster) {
+                ++out.clusters.back().glyphCount;
+                continue;
+            }
+            out.clusters.push_back(ShapedCluster{glyphIndex, 1, info[k].cluster, 0, rtl});
+        }
+        // A cluster's characters reach to the next cluster in the text's own order.
+        for (std::size_t c = firstCluster; c < out.clusters.size(); ++c) {
+            ShapedCluster &cluster = out.clusters[c];
+            std::uint32_t end = std::uint32_t(run.end);
+            if (!rtl && c + 1 < out.clusters.size())
+                end = out.clusters[c + 1].textStart;
+            else if (rtl && c > firstCluster)
+                end = out.clusters[c - 1].textStart;
+            cluster.textLength = end > cluster.textStart ? end - cluster.textStart : 0;
+        }
+    }
+    out.width = pen;
 }
 
 } // namespace lexicard

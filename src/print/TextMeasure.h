@@ -1,45 +1,91 @@
 #pragma once
 
-#include <QFontMetricsF>
 #include <QHash>
+#include <QRawFont>
 #include <QStringView>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
+struct hb_font_t;
+struct hb_buffer_t;
+
 namespace lexicard {
 
-// Text widths in one font, as fast as a document of thousands of pages needs.
-// Text whose shaping is pair by pair (Latin, Greek, Cyrillic, CJK and the common
-// signs) is measured as the sum of its characters' advances and the kerning of each
-// adjacent pair, both taken once from the font metrics and kept; that sum is what
-// the shaper itself gives. Any other text goes to the font metrics whole.
+// One glyph as shaped: its place in twips from the text's origin on the base line
+// (y grows downwards, as on the page).
+struct ShapedGlyph
+{
+    std::uint32_t glyph = 0;
+    float x = 0;
+    float y = 0;
+};
+
+// The glyphs that show a stretch of the text: the smallest unit that maps back to
+// characters (a ligature, a conjunct, a letter with its marks).
+struct ShapedCluster
+{
+    std::uint32_t firstGlyph = 0;
+    std::uint32_t glyphCount = 0;
+    std::uint32_t textStart = 0; // UTF-16 units
+    std::uint32_t textLength = 0;
+    bool rightToLeft = false;
+};
+
+// A text shaped in one face: glyphs and clusters left to right as drawn.
+struct ShapedText
+{
+    std::vector<ShapedGlyph> glyphs;
+    std::vector<ShapedCluster> clusters;
+    double width = 0;
+};
+
+// Shapes and measures text in one face at one size, with HarfBuzz: the one shaping
+// every output draws (preview, pictures, print and PDF). Standard ligatures are on.
+// Text whose shaping is pair by pair (Latin, Greek, Cyrillic, CJK and the common signs,
+// no ligature in it) is measured as the sum of its characters' advances and the kerning
+// of each adjacent pair, both taken once from the shaper and kept; that sum is what
+// the shaper itself gives, as fast as a document of thousands of pages needs.
 class TextMeasure
 {
 public:
-    explicit TextMeasure(const QFontMetricsF &metrics);
+    // `face` is the face drawn (no fallbacks); `em` its size in twips.
+    TextMeasure(const QRawFont &face, double em);
     ~TextMeasure();
+    TextMeasure(const TextMeasure &) = delete;
+    TextMeasure &operator=(const TextMeasure &) = delete;
 
     double width(QStringView text) const;
-    // The same, always through the font metrics (for comparison).
+    // The same, always through the shaper (for comparison).
     double shapedWidth(QStringView text) const;
+    ShapedText shape(QStringView text) const;
 
-    // The pieces of a pair-wise width, for drawing glyph by glyph at the places
-    // width() measures: whether `c` is laid out pair by pair, its advance, and the
-    // kerning between two adjacent characters (all in the metrics' units).
     static bool pairwise(char16_t c);
     static bool pairwise(QStringView text);
-    double advance(char16_t c) const;
-    double kerning(char16_t a, char16_t b) const;
+    // Whether the face itself has a glyph for `c`.
+    bool draws(char32_t c) const;
+    double em() const { return m_em; }
 
 private:
+    struct Hb;
+    double advance(char16_t c) const;
+    // Kerning between two adjacent characters; infinite where the two make a ligature.
+    double kerning(char16_t a, char16_t b) const;
+    std::uint32_t glyph(char16_t c) const;
+    void shapeWhole(QStringView text, ShapedText &out) const;
 
-    QFontMetricsF m_metrics;
+    QRawFont m_face;
+    double m_em;
+    double m_scale; // twips per font unit
+    std::unique_ptr<Hb> m_hb;
     // Latin-1 characters and their pairs in flat tables; NaN = not measured yet.
     mutable std::vector<double> m_latinAdvance;
     mutable std::vector<double> m_latinKerning;
+    mutable std::vector<std::int32_t> m_latinGlyph;
     mutable QHash<char16_t, double> m_advance;
     mutable QHash<quint32, double> m_kerning;
+    mutable QHash<char16_t, std::uint32_t> m_glyph;
 };
 
 } // namespace lexicard

@@ -638,6 +638,13 @@ void DocumentsTest::textThatDoesNotFitItsCard_data()
     QTest::newRow("200 characters shrunk") << definition << true << false << "smaller";
     QTest::newRow("word too long even at 6 pt") << longerWord << true << false << "6 clipped";
     QTest::newRow("1500 characters clipped") << essay << true << false << "6 clipped";
+    // Written without spaces: lines end between characters, as the Unicode rules allow.
+    QTest::newRow("Chinese wraps inside its card")
+        << QStringLiteral("学校的老师每天都在教室里给学生们讲很多有意思的故事和历史知识") << false
+        << false << "12";
+    QTest::newRow("Thai wraps inside its card")
+        << QStringLiteral("ภาษาไทยเป็นภาษาที่ไม่มีการเว้นวรรคระหว่างคำในประโยค") << false << false
+        << "12";
 }
 
 void DocumentsTest::textThatDoesNotFitItsCard()
@@ -690,11 +697,16 @@ void DocumentsTest::textThatDoesNotFitItsCard()
             drawn |= QRect(item.a, item.b, qRound(font.width(drawnText)), qRound(font.height));
             smallest = std::min(smallest, font.size);
         }
-        const QString joined = texts.join(QLatin1Char(' ')).simplified();
+        // Lines of a text written without spaces join without them.
+        const QString joined =
+            texts.join(text.contains(QLatin1Char(' ')) ? QStringLiteral(" ") : QString()).simplified();
         if (drawnAt == QStringLiteral("12")) {
             QCOMPARE(smallest, 12.0);
             QCOMPARE(joined, text);
             QCOMPARE(side.cell.contains(drawn), !overflows);
+            // A long word stays whole on one line; text without spaces wraps.
+            if (!text.contains(QLatin1Char(' ')) && text.size() >= 20)
+                QCOMPARE(texts.size() == 1, overflows);
         } else if (drawnAt == QStringLiteral("smaller")) {
             QVERIFY2(smallest < 12 && smallest >= 6, qPrintable(QString::number(smallest)));
             QCOMPARE(joined, text); // every word, none cut

@@ -5,6 +5,7 @@
 
 #include "core/Failure.h"
 #include "print/Output.h"
+#include "print/Pictures.h"
 #include "print/PrintSurface.h"
 
 #include <QJsonArray>
@@ -94,12 +95,17 @@ private slots:
     void unwritableFileFailsAndLeavesNothing();
     void textOfAnyScriptPrints_data();
     void textOfAnyScriptPrints();
+    void wordsReadBackInEveryScript_data();
+    void wordsReadBackInEveryScript();
+    void madeUpBoldIsBoldEverywhere();
+    void smallCjkDocumentStaysSmall();
     void pdfPageLooksLikeThePreview_data();
     void pdfPageLooksLikeThePreview();
     void blankPagesAndProgressWhenQtsEngineTakesOver();
     void fontWithoutTheScriptFallsBack_data();
     void fontWithoutTheScriptFallsBack();
     void metafilesStayVectorsBitmapsStayImages();
+    void bitmapsAreImagesOfOurWriter();
     void pngPerPage();
     void outputsMatchTheReference();
     void jsonDocument();
@@ -215,7 +221,7 @@ void OutputTest::textOfAnyScriptPrints_data()
     QTest::newRow("Latin, Greek, Cyrillic")
         << QList<ListEntry>{{"Ärger straße", "Ελληνικά", 0}, {"слово", "Русский", 0}};
     QTest::newRow("Arabic, shaped") << QList<ListEntry>{{"كتاب جميل", "book", 0}};
-    // Noto Sans CJK has PostScript outlines: embedded as TrueType ones.
+    // Noto Sans CJK has PostScript outlines: embedded as they are (CFF).
     QTest::newRow("Chinese and Japanese")
         << QList<ListEntry>{{"λέξη", "Ελληνικά", 0}, {"漢字", "かなカナ", 0}};
 }
@@ -236,7 +242,6 @@ void OutputTest::textOfAnyScriptPrints()
     for (const QString &line : fonts.split(QLatin1Char('\n')).mid(2))
         if (!line.isEmpty())
             QVERIFY2(line.contains(QStringLiteral(" yes ")), qPrintable(fonts)); // embedded
-    // Arabic comes back in presentation forms.
     const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})
                              .normalized(QString::NormalizationForm_KC);
     for (const ListEntry &e : list)
@@ -244,13 +249,115 @@ void OutputTest::textOfAnyScriptPrints()
             QVERIFY2(text.contains(word), qPrintable(text));
 }
 
+void OutputTest::wordsReadBackInEveryScript_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<QString>("text");
+    const QString ecole = QStringLiteral("e\u0301cole cafe\u0301"); // accents as marks
+    QTest::newRow("Latin marks, C059 (no accent of its own)") << "C059" << false << ecole;
+    QTest::newRow("Latin marks, DejaVu Serif") << "DejaVu Serif" << false << ecole;
+    QTest::newRow("ligatures, Noto Serif")
+        << "Noto Serif" << false << QStringLiteral("office flight affluent");
+    QTest::newRow("ligatures, Liberation Serif")
+        << "Liberation Serif" << false << QStringLiteral("office flight");
+    QTest::newRow("Arabic with lam-alef, Noto Sans Arabic")
+        << "Noto Sans Arabic" << false << QStringLiteral("لا سلام الكتاب");
+    QTest::newRow("Arabic with lam-alef, DejaVu Sans")
+        << "DejaVu Sans" << false << QStringLiteral("لا سلام الكتاب");
+    QTest::newRow("Hebrew, Noto Sans Hebrew")
+        << "Noto Sans Hebrew" << false << QStringLiteral("שלום עולם");
+    QTest::newRow("Hebrew with points, DejaVu Sans")
+        << "DejaVu Sans" << false << QStringLiteral("שָׁלוֹם");
+    QTest::newRow("Devanagari conjuncts") << "Noto Sans Devanagari" << false
+                                          << QStringLiteral("क्षत्रिय विद्यालय");
+    QTest::newRow("Devanagari, made-up italic") << "Noto Sans Devanagari" << true
+                                                << QStringLiteral("क्षत्रिय हिन्दी");
+    QTest::newRow("Thai tone marks") << "Noto Sans Thai" << false << QStringLiteral("ที่นี่ น้ำ");
+    // One glyph for two characters: each comes back as typed.
+    QTest::newRow("CJK, shared glyphs")
+        << "Noto Sans CJK JP" << false << QStringLiteral("脁朓 한十二 ⼗ 漢字");
+    QTest::newRow("CJK in a Latin face") << "Liberation Sans" << false << QStringLiteral("汉字 かな");
+    // From a face with plain outlines, never a coloured one the PDF cannot show.
+    QTest::newRow("emoji in a Latin face") << "Liberation Sans" << false << QStringLiteral("smile 😀");
+}
+
+// The PDF's text gives back the words as typed (compared in NFC), in any script.
+void OutputTest::wordsReadBackInEveryScript()
+{
+    QFETCH(QString, family);
+    QFETCH(bool, italic);
+    QFETCH(QString, text);
+    PrintSurface surface;
+    surface.setFont(family, 16, false, italic);
+    surface.setCurrentY(1440);
+    surface.paragraph(text);
+    const QString pdf = m_dir.filePath(QStringLiteral("words.pdf"));
+    writePdf(surface, pdf, QString());
+    QCOMPARE(pdfField(run(QStringLiteral("pdfinfo"), {pdf}), QStringLiteral("Producer")),
+             QStringLiteral("Lexicard"));
+    const QString extracted = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})
+                                  .normalized(QString::NormalizationForm_C);
+    for (const QString &word : text.normalized(QString::NormalizationForm_C).split(QLatin1Char(' ')))
+        QVERIFY2(extracted.contains(word), qPrintable(word + QStringLiteral(" not in: ") + extracted));
+}
+
+namespace {
+int inkOf(const QImage &image)
+{
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ink += qGray(image.pixel(x, y)) < 128;
+    return ink;
+}
+} // namespace
+
+// Bold asked of a family with no bold face: thicker in the PDF and the picture alike.
+void OutputTest::madeUpBoldIsBoldEverywhere()
+{
+    int ink[2][2] = {}; // [bold][pdf]
+    for (const bool bold : {false, true}) {
+        PrintSurface surface;
+        surface.setFont(QStringLiteral("Noto Mono"), 28, bold); // no bold face
+        QVERIFY(surface.currentFont().madeUpBold == bold);
+        surface.setCurrentY(1440);
+        surface.paragraph(QStringLiteral("made-up bold"));
+        const QString pdf = m_dir.filePath(QStringLiteral("bold.pdf"));
+        writePdf(surface, pdf, QString());
+        ink[bold][0] = inkOf(renderPageImage(surface, 0, 100));
+        ink[bold][1] = inkOf(pdfPage(pdf, 1, 100));
+    }
+    for (int output = 0; output < 2; ++output)
+        QVERIFY2(ink[1][output] > ink[0][output] * 6 / 5,
+                 qPrintable(QStringLiteral("%1 against %2").arg(ink[1][output]).arg(ink[0][output])));
+    // And the two outputs agree on how bold.
+    QVERIFY(std::abs(ink[1][0] - ink[1][1]) < ink[1][0] / 10);
+}
+
+// Only the glyphs used go into the file: a few CJK words make a small PDF.
+void OutputTest::smallCjkDocumentStaysSmall()
+{
+    TempStore store;
+    ScriptedUi ui;
+    const QList<ListEntry> list{{"漢字", "かんじ", 0}, {"日本", "にほん", 0}, {"学校", "がっこう", 0}};
+    PrintSurface surface;
+    flashDocument(surface, list);
+    const QString pdf = m_dir.filePath(QStringLiteral("cjk.pdf"));
+    writePdf(surface, pdf, QString());
+    QVERIFY2(QFileInfo(pdf).size() < 12000, qPrintable(QString::number(QFileInfo(pdf).size())));
+    const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    for (const ListEntry &e : list)
+        QVERIFY2(text.contains(e.Word) && text.contains(e.Definition), qPrintable(text));
+}
+
 void OutputTest::pdfPageLooksLikeThePreview_data()
 {
     QTest::addColumn<bool>("italic");
     QTest::addColumn<QString>("producer");
     QTest::newRow("upright") << false << "Lexicard";
-    // Noto Sans Mono has no italic face: Qt's engine slants it.
-    QTest::newRow("a family without italics") << true << "Qt";
+    // Noto Sans Mono has no italic face: slanted alike in the PDF and the picture.
+    QTest::newRow("a family without italics") << true << "Lexicard";
 }
 
 // Our writer places glyphs where the preview draws them: kerning, accents made of
@@ -267,8 +374,12 @@ void OutputTest::pdfPageLooksLikeThePreview()
         double size;
         bool underline;
         QString text;
+        bool bold = false;
     } texts[] = {
         {"Arial", 28, false, QStringLiteral("AVATAR Wave To Ta")},
+        {"Noto Serif", 28, false, QStringLiteral("office flight affluent")}, // ligatures
+        {"Noto Sans Devanagari", 20, false, QStringLiteral("क्षत्रिय हिन्दी")},
+        {"Noto Mono", 20, false, QStringLiteral("made-up bold"), true},
         {"Liberation Serif", 28, true, QStringLiteral("Ärger straße Ñandú")},
         {"DejaVu Sans", 28, false, QStringLiteral("كتاب جميل Ελληνικά")},
         {"Noto Sans CJK JP", 28, false, QStringLiteral("漢字かなカナ")}, // PostScript outlines
@@ -279,8 +390,8 @@ void OutputTest::pdfPageLooksLikeThePreview()
     int y = 1440;
     for (const auto &t : texts) {
         const QString family = QString::fromLatin1(t.family);
-        surface.setFont(family, t.size, false, italic && family == QStringLiteral("Noto Sans Mono"),
-                        t.underline);
+        surface.setFont(family, t.size, t.bold,
+                        italic && family == QStringLiteral("Noto Sans Mono"), t.underline);
         surface.setCurrentY(y);
         surface.setCurrentX(1440);
         surface.paragraph(t.text);
@@ -295,6 +406,7 @@ void OutputTest::pdfPageLooksLikeThePreview()
                 .startsWith(producer));
 
     const QImage drawn = pdfPage(pdf, 1, 72);
+    if (qEnvironmentVariableIsSet("DUMPLOOK") && !italic) { drawn.save("/tmp/shaping-drawn.png"); renderPageImage(surface, 0, 72).save("/tmp/shaping-preview.png"); QFile::copy(pdf, "/tmp/shaping-look.pdf"); }
     const QImage preview = renderPageImage(surface, 0, 72);
     QCOMPARE(drawn.size(), preview.size());
     int ink = 0;
@@ -306,23 +418,32 @@ void OutputTest::pdfPageLooksLikeThePreview()
              qPrintable(QStringLiteral("%1 of %2").arg(inkDifference(drawn, preview)).arg(ink)));
 }
 
-// A face our writer does not draw itself hands the document to Qt's PDF engine from
-// the first page: pages already let through are not asked again, blank pages stay blank.
+// A page our writer does not draw itself (a metafile) hands the document to Qt's PDF
+// engine from the first page: pages already let through are not asked again, blank
+// pages stay blank.
 void OutputTest::blankPagesAndProgressWhenQtsEngineTakesOver()
 {
-    for (const bool italic : {false, true}) { // Noto Sans Mono has no italic face
+    QFile wmf(m_dir.filePath(QStringLiteral("takeover.wmf")));
+    QVERIFY(wmf.open(QIODevice::WriteOnly));
+    wmf.write(placeableWmf(1440, 720, 1440));
+    wmf.close();
+    for (const bool metafile : {false, true}) {
         PrintSurface surface;
-        surface.setFont(QStringLiteral("Noto Sans Mono"), 14, false, italic);
+        surface.setFont(QStringLiteral("Noto Sans Mono"), 14);
         surface.text(QStringLiteral("word"));
         surface.newPage();
         surface.text(QStringLiteral("definition"));
+        if (metafile) {
+            surface.setPictureRect(1440, 2880, 2880, 3600);
+            surface.picture(loadPicture(wmf.fileName()), wmf.fileName());
+        }
         const QString pdf = m_dir.filePath(QStringLiteral("blank.pdf"));
         int asked = 0;
         QVERIFY(writePdf(surface, pdf, QString(), {1, 0, 2, 0}, [&] { return ++asked > 0; }));
         QCOMPARE(asked, 4);
         const QString info = run(QStringLiteral("pdfinfo"), {pdf});
         QCOMPARE(pdfField(info, QStringLiteral("Pages")), QStringLiteral("4"));
-        QCOMPARE(pdfField(info, QStringLiteral("Producer")).startsWith(QStringLiteral("Qt")), italic);
+        QCOMPARE(pdfField(info, QStringLiteral("Producer")).startsWith(QStringLiteral("Qt")), metafile);
         const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
         QVERIFY2(text.contains(QStringLiteral("word")) && text.contains(QStringLiteral("definition")),
                  qPrintable(text));
@@ -342,18 +463,21 @@ void OutputTest::fontWithoutTheScriptFallsBack_data()
     QTest::addColumn<QString>("family");
     QTest::addColumn<bool>("italic");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("drawnIn"); // a font pdffonts lists
+    QTest::addColumn<QString>("drawnIn"); // a pattern of a font pdffonts lists
     const QString arabic = QStringLiteral("كتاب جميل");
     const QString chinese = QStringLiteral("汉字书法");
     const QString greek = QStringLiteral("λέξη ελληνική");
-    QTest::newRow("Arabic, serif italic") << "DejaVu Serif" << true << arabic << "DejaVuSans";
-    QTest::newRow("Chinese, serif italic") << "DejaVu Serif" << true << chinese << "NotoSansCJK";
+    // Any installed face with Arabic letters; DejaVu Sans is the one always there.
+    const QString arabicFace = QStringLiteral("DejaVuSans|Noto\\w*Arabic");
+    QTest::newRow("Arabic, serif italic") << "DejaVu Serif" << true << arabic << arabicFace;
+    const QString chineseFace = QStringLiteral("NotoSansCJK|DroidSansFallback");
+    QTest::newRow("Chinese, serif italic") << "DejaVu Serif" << true << chinese << chineseFace;
     QTest::newRow("Greek, serif italic") << "DejaVu Serif" << true << greek << "DejaVuSerif-Italic";
-    QTest::newRow("Arabic, Liberation Sans") << "Liberation Sans" << false << arabic << "DejaVuSans";
-    QTest::newRow("Chinese, Liberation Sans") << "Liberation Sans" << false << chinese << "NotoSansCJK";
+    QTest::newRow("Arabic, Liberation Sans") << "Liberation Sans" << false << arabic << arabicFace;
+    QTest::newRow("Chinese, Liberation Sans") << "Liberation Sans" << false << chinese << chineseFace;
     QTest::newRow("Greek, Liberation Sans") << "Liberation Sans" << false << greek << "LiberationSans";
     QTest::newRow("Latin and Arabic in one line")
-        << "DejaVu Serif" << true << QStringLiteral("book كتاب") << "DejaVuSans";
+        << "DejaVu Serif" << true << QStringLiteral("book كتاب") << arabicFace;
 }
 
 void OutputTest::fontWithoutTheScriptFallsBack()
@@ -383,9 +507,9 @@ void OutputTest::fontWithoutTheScriptFallsBack()
     const QString pdf = m_dir.filePath(QStringLiteral("fallback.pdf"));
     writePdf(surface, pdf, QString());
     const QString fonts = run(QStringLiteral("pdffonts"), {pdf});
-    QVERIFY2(fonts.contains(drawnIn), qPrintable(fonts));
+    QVERIFY2(fonts.contains(QRegularExpression(drawnIn)), qPrintable(fonts));
     const QString extracted = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    // Arabic comes back in presentation forms; a box would come back as nothing.
+    // A box would come back as nothing.
     const QString words = extracted.normalized(QString::NormalizationForm_KC);
     for (const QString &word : text.split(QLatin1Char(' ')))
         QVERIFY2(words.contains(word), qPrintable(extracted));
@@ -415,6 +539,66 @@ void OutputTest::metafilesStayVectorsBitmapsStayImages()
     const QStringList rows = images.trimmed().split(QLatin1Char('\n'));
     QCOMPARE(rows.size(), 3);
     QVERIFY2(rows[2].contains(QStringLiteral("   40    30 ")), qPrintable(rows[2]));
+}
+
+// A document with bitmaps only (the free space picture among them) stays with our
+// writer: each bitmap one image object, transparency as a soft mask, drawn where the
+// preview draws it.
+void OutputTest::bitmapsAreImagesOfOurWriter()
+{
+    TempStore store;
+    ScriptedUi ui;
+    QImage bitmap(40, 30, QImage::Format_RGB32);
+    bitmap.fill(Qt::darkGreen);
+    QVERIFY(bitmap.save(m_dir.filePath(QStringLiteral("green.bmp"))));
+    QImage clear(24, 24, QImage::Format_ARGB32);
+    clear.fill(Qt::transparent);
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 12; ++x)
+            clear.setPixel(x, y, qRgba(0, 0, 128, 255)); // left half dark, right half clear
+    QVERIFY(clear.save(m_dir.filePath(QStringLiteral("half.png"))));
+    const QList<ListEntry> list{{"green", m_dir.filePath(QStringLiteral("green.bmp")), 0},
+                                {"half", m_dir.filePath(QStringLiteral("half.png")), 0},
+                                {"again", m_dir.filePath(QStringLiteral("green.bmp")), 0}};
+    PrintSurface surface;
+    buildDocument(surface, flashSet(list, 5), CardOptions{}, inputFor(list, PictureListKind));
+    QVERIFY(ui.reports.isEmpty());
+    const QString pdf = m_dir.filePath(QStringLiteral("bitmaps.pdf"));
+    writePdf(surface, pdf, QString());
+    QCOMPARE(pdfField(run(QStringLiteral("pdfinfo"), {pdf}), QStringLiteral("Producer")),
+             QStringLiteral("Lexicard"));
+    const QStringList rows =
+        run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).trimmed().split(QLatin1Char('\n'));
+    // Header, rule, then per drawing: the bitmap twice (one object), the PNG and its mask.
+    QCOMPARE(rows.size(), 6);
+    QStringList objects; // object number of each drawing
+    int masks = 0;
+    for (const QString &row : rows.mid(2)) {
+        const QStringList fields = row.simplified().split(QLatin1Char(' '));
+        if (fields.value(2) == QStringLiteral("smask"))
+            ++masks;
+        else if (fields.value(3) == QStringLiteral("40"))
+            objects << fields.value(10);
+    }
+    QCOMPARE(masks, 1);
+    QCOMPARE(objects.size(), 2);
+    QCOMPARE(objects[0], objects[1]);
+    // The pictures alone (coloured pixels as ink): grid lines are drawn finer in the preview.
+    const auto pictures = [](QImage image) {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                const int spread = std::max({c.red(), c.green(), c.blue()}) -
+                                   std::min({c.red(), c.green(), c.blue()});
+                image.setPixel(x, y, spread > 60 ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+            }
+        return image;
+    };
+    const QImage drawn = pictures(pdfPage(pdf, 2, 72));
+    const QImage preview = pictures(renderPageImage(surface, 1, 72));
+    QVERIFY(inkOf(preview) > 500);
+    QVERIFY2(inkDifference(drawn, preview) < inkOf(preview) / 50,
+             qPrintable(QString::number(inkDifference(drawn, preview))));
 }
 
 void OutputTest::pngPerPage()

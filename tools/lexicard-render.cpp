@@ -15,6 +15,7 @@
 #include "lists/OpenList.h"
 #include "print/DocumentBuilder.h"
 #include "print/Output.h"
+#include "print/CalibrationSheet.h"
 #include "print/PageSetup.h"
 #include "print/PrintSurface.h"
 
@@ -41,6 +42,8 @@ constexpr int ExitNoSet = 2;
 
 const char *const UsageText =
     "Usage: lexicard-render [options] LIST\n"
+    "       lexicard-render --calibration [--back-offset DX,DY] [--flip long|short]\n"
+    "                       [--paper NAME] --pdf FILE | --png DIR\n"
     "Makes a flash card or bingo card set from the list file LIST: a Lexicard list (.DAT)\n"
     "or a list of another tool (CSV, tab-separated text, a flash card program's text\n"
     "export, a KVTML vocabulary document), recognised as \"Import List\" does.\n"
@@ -66,6 +69,12 @@ const char *const UsageText =
     "  --png DIR                     one PNG per page (page-001.png, ...)\n"
     "  --dpi N                       resolution of the PNGs (default 96)\n"
     "  --paper letter|a4             paper size (default: the stored printer set-up)\n"
+    "  --back-offset DX,DY           move every back page DX mm right and DY mm down as\n"
+    "                                the back is read (-10 to 10 each; default: stored\n"
+    "                                for the output chosen in Printer Setup)\n"
+    "  --flip long|short             the edge the sheets turn on; short turns every back\n"
+    "                                page half round (default: stored as above)\n"
+    "  --calibration                 the two-page calibration sheet instead of a set\n"
     "\n"
     "Options not given take the values the main window would start with.\n"
     "Exit status: 0 a set was made, 2 no set was made, 1 usage error.\n";
@@ -228,6 +237,22 @@ struct RunChoices
     QString pngDir;
     int dpi = 96;
     std::optional<QSize> paper;
+    std::optional<QPointF> backOffset;
+    std::optional<bool> shortEdge;
+    bool calibration = false;
+
+    // The stored two-sided set-up with what the command line changes.
+    TwoSidedSetup twoSided() const
+    {
+        TwoSidedSetup setup = storedTwoSided(chosenOutputKey());
+        if (backOffset) {
+            setup.offsetX = backOffset->x();
+            setup.offsetY = backOffset->y();
+        }
+        if (shortEdge)
+            setup.shortEdge = *shortEdge;
+        return setup;
+    }
 
     bool wantsDocument() const
     {
@@ -245,6 +270,9 @@ void addRunOptions(QCommandLineParser &parser)
     parser.addOption({QStringLiteral("png"), QString(), QStringLiteral("DIR")});
     parser.addOption({QStringLiteral("dpi"), QString(), QStringLiteral("N")});
     parser.addOption({QStringLiteral("paper"), QString(), QStringLiteral("NAME")});
+    parser.addOption({QStringLiteral("back-offset"), QString(), QStringLiteral("DX,DY")});
+    parser.addOption({QStringLiteral("flip"), QString(), QStringLiteral("EDGE")});
+    parser.addOption({QStringLiteral("calibration"), QString()});
     parser.addOption({{QStringLiteral("h"), QStringLiteral("help")}, QString()});
     parser.addPositionalArgument(QStringLiteral("LIST"), QString());
 }
@@ -252,11 +280,17 @@ void addRunOptions(QCommandLineParser &parser)
 std::optional<QString> readRunChoices(const QCommandLineParser &parser, RunChoices &run)
 {
     const QStringList lists = parser.positionalArguments();
-    if (lists.isEmpty())
+    run.calibration = parser.isSet(QStringLiteral("calibration"));
+    if (run.calibration) {
+        if (!lists.isEmpty())
+            return QStringLiteral("--calibration takes no LIST");
+    } else if (lists.isEmpty()) {
         return QStringLiteral("no LIST given");
-    if (lists.size() > 1)
+    } else if (lists.size() > 1) {
         return QStringLiteral("one LIST only");
-    run.listPath = lists.first();
+    } else {
+        run.listPath = lists.first();
+    }
     run.settingsFile = parser.value(QStringLiteral("settings"));
     if (parser.isSet(QStringLiteral("first-line"))) {
         const QString kind = parser.value(QStringLiteral("first-line"));
@@ -289,6 +323,22 @@ std::optional<QString> readRunChoices(const QCommandLineParser &parser, RunChoic
         if (!run.paper)
             return QStringLiteral("--paper is letter or a4, not \"%1\"").arg(name);
     }
+    if (parser.isSet(QStringLiteral("back-offset"))) {
+        const QString text = parser.value(QStringLiteral("back-offset"));
+        run.backOffset = parseBackOffset(text);
+        if (!run.backOffset)
+            return QStringLiteral("--back-offset needs two numbers of millimetres from -10 to 10 "
+                                  "as DX,DY, not \"%1\"")
+                .arg(text);
+    }
+    if (parser.isSet(QStringLiteral("flip"))) {
+        const QString edge = parser.value(QStringLiteral("flip"));
+        if (edge != QStringLiteral("long") && edge != QStringLiteral("short"))
+            return QStringLiteral("--flip is long or short, not \"%1\"").arg(edge);
+        run.shortEdge = edge == QStringLiteral("short");
+    }
+    if (run.calibration && run.pdfPath.isEmpty() && run.pngDir.isEmpty())
+        return QStringLiteral("--calibration needs --pdf or --png");
     return std::nullopt;
 }
 
@@ -369,6 +419,7 @@ std::optional<QJsonObject> writeDocument(const CardSet &set, const CardOptions &
 {
     BuildInput input = openListInput();
     input.pageSizeTwips = run.paper;
+    input.twoSided = run.twoSided();
     PrintSurface surface;
     const BuildResult result = buildDocument(surface, set, options, input);
     if (!run.pdfPath.isEmpty())
@@ -433,6 +484,21 @@ int main(int argc, char **argv)
             return finish(ExitNoSet);
         }
         settings::setLexicardFile(QFileInfo(run.settingsFile).absoluteFilePath());
+    }
+    if (run.calibration) {
+        try {
+            PrintSurface surface;
+            buildCalibrationSheet(surface, run.paper ? *run.paper : storedPageSizeTwips(),
+                                  run.twoSided());
+            if (!run.pdfPath.isEmpty())
+                writePdf(surface, run.pdfPath, QStringLiteral("Lexicard calibration sheet"));
+            if (!run.pngDir.isEmpty())
+                writePngs(surface, run.pngDir, run.dpi);
+        } catch (const Failure &failure) {
+            ui().message(failure.description);
+            return finish(ExitNoSet);
+        }
+        return finish(ExitMade);
     }
     CardOptions options = readStoredCardOptions();
     cardChoices.applyTo(options);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lists/OpenList.h"
+#include "print/PageSetup.h"
 
 #include <QList>
 #include <QSize>
@@ -33,6 +34,9 @@ struct BuildInput
     short listKind = WordListKind;
     // Page size in twips; none: the stored printer set-up (Letter by default).
     std::optional<QSize> pageSizeTwips;
+    // Where the backs of flash cards go on the paper; none: as stored for the output
+    // chosen in Printer Setup.
+    std::optional<TwoSidedSetup> twoSided;
     // Told each "Processing ..." caption as the build goes on.
     std::function<void(const QString &)> caption;
     // The answer about missing pictures kept between builds; none: ask every build.

@@ -18,6 +18,8 @@ BuildResult PageBuilder::RefreshPuzzle()
         GetCellPadding();
     });
     m_shrinkText = format::readShrinkText();
+    m_backPlacement = backPagePlacement(m_input.twoSided ? *m_input.twoSided
+                                                         : storedTwoSided(chosenOutputKey()));
     m_surface.startDoc();
     // Margins that leave no room fail the whole build with one message.
     checkPrintableArea();

@@ -39,6 +39,8 @@ void PageBuilder::flashPages(bool front)
     if (front)
         AlignMargins();
     m_surface.setTextColumns(1);
+    // Backs alone are moved and turned to land behind their fronts on this printer.
+    m_surface.setPagePlacement(front ? PagePlacement() : m_backPlacement);
     GridTop = 0;
     if (!trap.step([&] {
             rowHeight = cellSize(

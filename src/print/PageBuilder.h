@@ -125,6 +125,7 @@ private:
     QSize m_holder;
     PictureCache m_pictures;
     bool m_shrinkText = false;
+    PagePlacement m_backPlacement;
     bool m_missingDecided = false;
     bool m_missingGoOn = true;
     BuildResult m_overflow;

@@ -89,9 +89,10 @@ void PrintSurface::startDoc()
     m_strings.clear();
     m_pictures.clear();
     m_header.clear();
+    m_placement = PagePlacement();
     m_columns = 1;
     m_align = 0;
-    m_pages.push_back(Page{0, QString(), m_marginTop});
+    m_pages.push_back(Page{0, QString(), m_marginTop, m_placement});
     m_column = 0;
     m_x = m_marginLeft;
     m_y = m_marginTop;
@@ -99,7 +100,7 @@ void PrintSurface::startDoc()
 
 void PrintSurface::newPage()
 {
-    m_pages.push_back(Page{m_items.size(), m_header, m_marginTop});
+    m_pages.push_back(Page{m_items.size(), m_header, m_marginTop, m_placement});
     m_column = 0;
     m_x = m_marginLeft;
     m_y = m_marginTop;
@@ -110,6 +111,27 @@ void PrintSurface::setHeader(const QString &text)
     m_header = text;
     m_pages.back().header = text;
     m_pages.back().headerTop = m_marginTop;
+}
+
+void PrintSurface::setPagePlacement(const PagePlacement &placement)
+{
+    m_placement = placement;
+    m_pages.back().placement = placement;
+}
+
+PagePlacement PrintSurface::pagePlacement(int index) const
+{
+    return m_pages[std::size_t(index)].placement;
+}
+
+QTransform PrintSurface::pageTransform(int index) const
+{
+    const PagePlacement &p = m_pages[std::size_t(index)].placement;
+    QTransform t;
+    if (p.turned) // about the page's centre: (x, y) goes to (width - x, height - y)
+        t = QTransform(-1, 0, 0, -1, m_pageSize.width(), m_pageSize.height());
+    // The offset is applied as the page is read, before it is turned.
+    return QTransform::fromTranslate(p.offset.x(), p.offset.y()) * t;
 }
 
 void PrintSurface::setTextColumns(int columns)
@@ -474,6 +496,9 @@ void PrintSurface::renderPage(QPainter &painter, int index, double scale) const
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter.fillRect(QRect(QPoint(0, 0), m_pageSize), Qt::white);
+    const Page &page = m_pages[std::size_t(index)];
+    if (!page.placement.isNeutral())
+        painter.setTransform(pageTransform(index), true);
 
     // A font of `size` points must be size × 20 units tall in twip coordinates,
     // whatever the device's own resolution.
@@ -490,7 +515,6 @@ void PrintSurface::renderPage(QPainter &painter, int index, double scale) const
         return *slot;
     };
 
-    const Page &page = m_pages[std::size_t(index)];
     painter.setPen(Qt::black);
     if (!page.header.isEmpty()) {
         painter.setFont(drawFont(m_headerFont));

@@ -75,6 +75,7 @@ const char *const UsageText =
     "  --flip long|short             the edge the sheets turn on; short turns every back\n"
     "                                page half round (default: stored as above)\n"
     "  --calibration                 the two-page calibration sheet instead of a set\n"
+    "  --crop-marks                  crop marks outside the flash card grid\n"
     "\n"
     "Options not given take the values the main window would start with.\n"
     "Exit status: 0 a set was made, 2 no set was made, 1 usage error.\n";
@@ -240,6 +241,7 @@ struct RunChoices
     std::optional<QPointF> backOffset;
     std::optional<bool> shortEdge;
     bool calibration = false;
+    bool cropMarks = false;
 
     // The stored two-sided set-up with what the command line changes.
     TwoSidedSetup twoSided() const
@@ -273,6 +275,7 @@ void addRunOptions(QCommandLineParser &parser)
     parser.addOption({QStringLiteral("back-offset"), QString(), QStringLiteral("DX,DY")});
     parser.addOption({QStringLiteral("flip"), QString(), QStringLiteral("EDGE")});
     parser.addOption({QStringLiteral("calibration"), QString()});
+    parser.addOption({QStringLiteral("crop-marks"), QString()});
     parser.addOption({{QStringLiteral("h"), QStringLiteral("help")}, QString()});
     parser.addPositionalArgument(QStringLiteral("LIST"), QString());
 }
@@ -281,6 +284,7 @@ std::optional<QString> readRunChoices(const QCommandLineParser &parser, RunChoic
 {
     const QStringList lists = parser.positionalArguments();
     run.calibration = parser.isSet(QStringLiteral("calibration"));
+    run.cropMarks = parser.isSet(QStringLiteral("crop-marks"));
     if (run.calibration) {
         if (!lists.isEmpty())
             return QStringLiteral("--calibration takes no LIST");
@@ -420,6 +424,8 @@ std::optional<QJsonObject> writeDocument(const CardSet &set, const CardOptions &
     BuildInput input = openListInput();
     input.pageSizeTwips = run.paper;
     input.twoSided = run.twoSided();
+    if (run.cropMarks)
+        input.cropMarks = true;
     PrintSurface surface;
     const BuildResult result = buildDocument(surface, set, options, input);
     if (!run.pdfPath.isEmpty())

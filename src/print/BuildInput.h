@@ -37,6 +37,8 @@ struct BuildInput
     // Where the backs of flash cards go on the paper; none: as stored for the output
     // chosen in Printer Setup.
     std::optional<TwoSidedSetup> twoSided;
+    // Crop marks on flash card pages; none: as the Format dialog stored it.
+    std::optional<bool> cropMarks;
     // Told each "Processing ..." caption as the build goes on.
     std::function<void(const QString &)> caption;
     // The answer about missing pictures kept between builds; none: ask every build.

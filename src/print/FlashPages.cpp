@@ -72,6 +72,8 @@ void PageBuilder::flashPages(bool front)
                 DrawLines(cols, rows, colWidth, rowHeight, format::readLineWidth(lineKind));
             }))
             return;
+        if (m_cropMarks && !trap.step([&] { drawCropMarks(cols, rows, colWidth, rowHeight); }))
+            return;
         if (!fillGridPage(trap, grid, k, rows, cols, rowHeight, colWidth, pictures))
             return;
     }

@@ -34,6 +34,9 @@ public:
     void GetCellPadding();
     void GetFont(int index);
     void DrawLines(int numCol, int numRow, int colWidth, int rowHeight, int width);
+    // Short marks in the margins at every cell edge of the grid DrawLines would draw,
+    // never inside it; a side whose margin has no room for them gets none.
+    void drawCropMarks(int numCol, int numRow, int colWidth, int rowHeight);
     // A stored length in twips, rounded (halves to even). Fails with 6 when it is
     // larger than any page, before anything is converted.
     static int twipsOf(double value, int unit, const QString &what);
@@ -126,6 +129,7 @@ private:
     PictureCache m_pictures;
     bool m_shrinkText = false;
     PagePlacement m_backPlacement;
+    bool m_cropMarks = false;
     bool m_missingDecided = false;
     bool m_missingGoOn = true;
     BuildResult m_overflow;

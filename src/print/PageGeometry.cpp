@@ -148,6 +148,39 @@ void PageBuilder::DrawLines(int numCol, int numRow, int colWidth, int rowHeight,
         m_surface.line(left + i * colWidth, top, left + i * colWidth, top + numRow * rowHeight);
 }
 
+void PageBuilder::drawCropMarks(int numCol, int numRow, int colWidth, int rowHeight)
+{
+    // 2 mm clear of the grid, 5 mm long: a trimmer's blade finds them, the cards keep
+    // none of them.
+    constexpr int Gap = 113;
+    constexpr int Length = 283;
+    const int left = m_surface.marginLeft();
+    const int top = m_surface.marginTop() + GridTop;
+    const int right = left + numCol * colWidth;
+    const int bottom = top + numRow * rowHeight;
+    const int width = m_surface.pageWidth();
+    const int height = m_surface.pageHeight();
+    const auto span = [](int from, int towards, int limit) {
+        // From `from` outwards by Length, cut at the paper's edge `limit`.
+        return towards < from ? std::max(limit, towards) : std::min(limit, towards);
+    };
+    m_surface.setPenWidth(m_surface.twipsPerPixel());
+    for (int i = 0; i <= numCol; ++i) {
+        const int x = left + i * colWidth;
+        if (top - Gap > 0)
+            m_surface.line(x, top - Gap, x, span(top - Gap, top - Gap - Length, 0));
+        if (bottom + Gap < height)
+            m_surface.line(x, bottom + Gap, x, span(bottom + Gap, bottom + Gap + Length, height));
+    }
+    for (int j = 0; j <= numRow; ++j) {
+        const int y = top + j * rowHeight;
+        if (left - Gap > 0)
+            m_surface.line(left - Gap, y, span(left - Gap, left - Gap - Length, 0), y);
+        if (right + Gap < width)
+            m_surface.line(right + Gap, y, span(right + Gap, right + Gap + Length, width), y);
+    }
+}
+
 int PageBuilder::cellSize(int available, int count)
 {
     if (count == 0)

@@ -371,6 +371,7 @@ void Preview::RefreshPuzzle()
     trap.step([&] {
         BuildInput input = openListInput();
         input.missingPictures = &d->missingPictures;
+        input.twoSided = storedTwoSided(chosenOutput());
         input.caption = [&](const QString &text) {
             setWindowTitle(text);
             if (sinceShown.elapsed() < 100)

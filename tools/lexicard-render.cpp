@@ -15,6 +15,7 @@
 #include "lists/OpenList.h"
 #include "print/DocumentBuilder.h"
 #include "print/Output.h"
+#include "format/CardSize.h"
 #include "print/CalibrationSheet.h"
 #include "print/PageSetup.h"
 #include "print/PrintSurface.h"
@@ -76,6 +77,9 @@ const char *const UsageText =
     "                                page half round (default: stored as above)\n"
     "  --calibration                 the two-page calibration sheet instead of a set\n"
     "  --crop-marks                  crop marks outside the flash card grid\n"
+    "  --card-size WxH|NAME          flash cards of this size (millimetres, or 3x5in, 4x6in,\n"
+    "                                2x3.5in, A7, A6), centred on the paper: rows, columns\n"
+    "                                and margins follow from it\n"
     "\n"
     "Options not given take the values the main window would start with.\n"
     "Exit status: 0 a set was made, 2 no set was made, 1 usage error.\n";
@@ -242,6 +246,8 @@ struct RunChoices
     std::optional<bool> shortEdge;
     bool calibration = false;
     bool cropMarks = false;
+    std::optional<format::CardSize> cardSize;
+    std::optional<format::CardLayout> cardLayout;
 
     // The stored two-sided set-up with what the command line changes.
     TwoSidedSetup twoSided() const
@@ -276,6 +282,7 @@ void addRunOptions(QCommandLineParser &parser)
     parser.addOption({QStringLiteral("flip"), QString(), QStringLiteral("EDGE")});
     parser.addOption({QStringLiteral("calibration"), QString()});
     parser.addOption({QStringLiteral("crop-marks"), QString()});
+    parser.addOption({QStringLiteral("card-size"), QString(), QStringLiteral("SIZE")});
     parser.addOption({{QStringLiteral("h"), QStringLiteral("help")}, QString()});
     parser.addPositionalArgument(QStringLiteral("LIST"), QString());
 }
@@ -340,6 +347,16 @@ std::optional<QString> readRunChoices(const QCommandLineParser &parser, RunChoic
         if (edge != QStringLiteral("long") && edge != QStringLiteral("short"))
             return QStringLiteral("--flip is long or short, not \"%1\"").arg(edge);
         run.shortEdge = edge == QStringLiteral("short");
+    }
+    if (parser.isSet(QStringLiteral("card-size"))) {
+        const QString text = parser.value(QStringLiteral("card-size"));
+        const auto size = format::parseCardSize(text);
+        if (!size)
+            return QStringLiteral("--card-size is WxH in millimetres or one of 3x5in, 4x6in, "
+                                  "2x3.5in, A7, A6, not \"%1\"")
+                .arg(text);
+        // The paper is known only once the settings are read: laid out in main().
+        run.cardSize = *size;
     }
     if (run.calibration && run.pdfPath.isEmpty() && run.pngDir.isEmpty())
         return QStringLiteral("--calibration needs --pdf or --png");
@@ -426,6 +443,9 @@ std::optional<QJsonObject> writeDocument(const CardSet &set, const CardOptions &
     input.twoSided = run.twoSided();
     if (run.cropMarks)
         input.cropMarks = true;
+    if (run.cardLayout)
+        input.marginsTwips = QMargins(run.cardLayout->left, run.cardLayout->top,
+                                      run.cardLayout->right, run.cardLayout->bottom);
     PrintSurface surface;
     const BuildResult result = buildDocument(surface, set, options, input);
     if (!run.pdfPath.isEmpty())
@@ -508,6 +528,22 @@ int main(int argc, char **argv)
     }
     CardOptions options = readStoredCardOptions();
     cardChoices.applyTo(options);
+    if (run.cardSize) {
+        const QSize paper = run.paper ? *run.paper : storedPageSizeTwips();
+        run.cardLayout = format::cardLayout(paper, *run.cardSize);
+        if (!run.cardLayout) {
+            ui().message(QStringLiteral("Cards of %1 × %2 mm do not fit on paper of %3 × %4 mm.")
+                             .arg(run.cardSize->widthMm)
+                             .arg(run.cardSize->heightMm)
+                             .arg(qRound(paper.width() * 25.4 / 1440))
+                             .arg(qRound(paper.height() * 25.4 / 1440)));
+            return finish(ExitNoSet);
+        }
+        mainwindow::fill(options, *mainwindow::optionFilling(&CardOptions::flashRows),
+                         {QString::number(run.cardLayout->rows)});
+        mainwindow::fill(options, *mainwindow::optionFilling(&CardOptions::flashCols),
+                         {QString::number(run.cardLayout->cols)});
+    }
 
     if (auto problem = unreadableFile(run.listPath, QStringLiteral("list file"))) {
         ui().message(*problem);

@@ -4,6 +4,7 @@
 #include "print/PageSetup.h"
 
 #include <QList>
+#include <QMargins>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -37,6 +38,9 @@ struct BuildInput
     // Where the backs of flash cards go on the paper; none: as stored for the output
     // chosen in Printer Setup.
     std::optional<TwoSidedSetup> twoSided;
+    // Page margins in twips (the fronts' left and right; backs mirror them); none: as
+    // the Format dialog stored them.
+    std::optional<QMargins> marginsTwips;
     // Crop marks on flash card pages; none: as the Format dialog stored it.
     std::optional<bool> cropMarks;
     // Told each "Processing ..." caption as the build goes on.

@@ -30,6 +30,8 @@ public:
 
     // Page geometry.
     void SetMargins(bool front);
+    // The margins of the build in twips: given by the input, or as stored.
+    QMargins marginTwips() const;
     void AlignMargins();
     void GetCellPadding();
     void GetFont(int index);

@@ -48,13 +48,25 @@ int PageBuilder::twipsOf(double value, int unit, const QString &what)
     return roundEven(twips);
 }
 
+QMargins PageBuilder::marginTwips() const
+{
+    if (m_input.marginsTwips)
+        return *m_input.marginsTwips;
+    const format::Margins m = format::readMargins();
+    return QMargins(twipsOf(m.left, m.unit, QStringLiteral("left margin")),
+                    twipsOf(m.top, m.unit, QStringLiteral("top margin")),
+                    twipsOf(m.right, m.unit, QStringLiteral("right margin")),
+                    twipsOf(m.bottom, m.unit, QStringLiteral("bottom margin")));
+}
+
 void PageBuilder::checkPrintableArea()
 {
     const format::Margins m = format::readMargins();
-    const int top = twipsOf(m.top, m.unit, QStringLiteral("top margin"));
-    const int bottom = twipsOf(m.bottom, m.unit, QStringLiteral("bottom margin"));
-    const int left = twipsOf(m.left, m.unit, QStringLiteral("left margin"));
-    const int right = twipsOf(m.right, m.unit, QStringLiteral("right margin"));
+    const QMargins margins = marginTwips();
+    const int top = margins.top();
+    const int bottom = margins.bottom();
+    const int left = margins.left();
+    const int right = margins.right();
     const double f = format::unitFactor(m.unit);
     const auto shown = [&](double twips) { return QString::number(twips / f, 'g', 4); };
     const int width = m_surface.pageWidth();
@@ -90,12 +102,12 @@ void PageBuilder::checkCellRoom(int rowHeight, int colWidth, bool pictures)
 
 void PageBuilder::SetMargins(bool front)
 {
-    const format::Margins m = format::readMargins();
-    m_surface.setMarginTop(twipsOf(m.top, m.unit, QStringLiteral("top margin")));
-    m_surface.setMarginBottom(twipsOf(m.bottom, m.unit, QStringLiteral("bottom margin")));
+    const QMargins m = marginTwips();
+    m_surface.setMarginTop(m.top());
+    m_surface.setMarginBottom(m.bottom());
     // Backs are mirrored: printed on the reverse, each back falls behind its front.
-    const int left = twipsOf(m.left, m.unit, QStringLiteral("left margin"));
-    const int right = twipsOf(m.right, m.unit, QStringLiteral("right margin"));
+    const int left = m.left();
+    const int right = m.right();
     m_surface.setMarginLeft(front ? left : right);
     m_surface.setMarginRight(front ? right : left);
 }

@@ -83,7 +83,7 @@ TwoSidedPrinting::TwoSidedPrinting(const QString &output, QWidget *parent)
     edgeLayout->addStretch();
 
     auto *faces = new QButtonGroup(this);
-    m_faceDown = option("FaceDownOption", QStringLiteral("Face &down"), faces);
+    m_faceDown = option("FaceDownOption", QStringLiteral("Face do&wn"), faces);
     m_faceUp = option("FaceUpOption", QStringLiteral("Face &up"), faces);
     (stored.faceUp.value_or(false) ? m_faceUp : m_faceDown)->setChecked(true);
     connect(faces, &QButtonGroup::buttonClicked, this, [this] { m_faceAsked = true; });

@@ -3,9 +3,7 @@
 #include "core/ErrorTrap.h"
 #include "core/FileAccess.h"
 #include "core/ProgramDir.h"
-#include "core/UserInterface.h"
 #include "lists/ListFileFormat.h"
-#include "lists/OpenList.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,19 +48,22 @@ bool isLegacyWordList(const QString &path)
     return isLegacyFirstItem(readFirstItem(path));
 }
 
-void UpdateDatabase(const QString &path)
+QString legacyConversionNotice()
 {
-    const QString backup = legacyBackupPath();
-    const QString shown = QDir::toNativeSeparators(backup);
-    ui().message(
-        QStringLiteral("This file does not appear to be in the current word list format. It "
+    const QString shown = QDir::toNativeSeparators(legacyBackupPath());
+    return QStringLiteral("This file does not appear to be in the current word list format. It "
                        "might be from an older version of Norvale Ropewalk or Gridlore. The "
                        "software will attempt to automatically update it. A backup copy will be "
                        "saved as ") +
         shown +
         QStringLiteral(". If errors occur after this update, exit the program and restore your "
                        "old file from ") +
-        shown);
+        shown;
+}
+
+void convertLegacyWordList(const QString &path)
+{
+    const QString backup = legacyBackupPath();
     QFile::remove(backup); // usually there is none
 
     ErrorTrap trap(QStringLiteral("WordLists.UpdateDatabase"), TrapStyle::QuietLeave);
@@ -102,9 +103,6 @@ void UpdateDatabase(const QString &path)
     const QString text = ansi.decode(records);
     records.clear();
 
-    OpenList &list = openList();
-    list.MaxWordLength = LegacyWordBytes;
-    list.MaxDefinitionLength = LegacyDefinitionBytes;
     ListItemWriter out;
     out.number(LegacyWordBytes);
     out.number(LegacyDefinitionBytes);

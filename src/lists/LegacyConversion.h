@@ -23,9 +23,12 @@ bool isLegacyFirstItem(const QString &firstItem);
 // readFirstItem and isLegacyFirstItem together; fails as readFirstItem does.
 bool isLegacyWordList(const QString &path);
 
-// Tells the user, copies the file at `path` to the backup and rewrites it as a word
-// list of the current format. Failures are logged only and stop the conversion; the
-// file at `path` is replaced only by a complete converted list.
-void UpdateDatabase(const QString &path);
+// What the person is told before a conversion: that it happens and where the backup goes.
+QString legacyConversionNotice();
+
+// Copies the file at `path` to the backup and rewrites it as a word list of the
+// current format. Failures are logged only and stop the conversion; the file at
+// `path` is replaced only by a complete converted list.
+void convertLegacyWordList(const QString &path);
 
 } // namespace lexicard

@@ -2,7 +2,6 @@
 
 #include "core/FileAccess.h"
 #include "core/ProgramDir.h"
-#include "lists/OpenList.h"
 #include "print/PicturePaths.h"
 #include "print/Wmf.h"
 
@@ -224,12 +223,12 @@ PicturePtr pictureFromBytes(const QByteArray &bytes, const QString &suffixIn, co
     return std::make_shared<RasterPicture>(std::move(image));
 }
 
-PicturePtr loadPicture(const QString &stored)
+PicturePtr loadPicture(const QString &stored, const QString &listPath)
 {
     // A list's pictures may have travelled with it from another computer.
     // When nothing is found elsewhere, the stored path itself is read, so a folder or a
     // pipe under that name is reported as what it is.
-    QString path = resolvePicturePath(stored, openList().CurrentListPath);
+    QString path = resolvePicturePath(stored, listPath);
     if (path.isEmpty())
         path = stored;
     // The type is checked before anything is read: a pipe would keep the read waiting.
@@ -272,7 +271,7 @@ PicturePtr PictureCache::load(const QString &path)
     auto it = m_entries.constFind(path);
     if (it == m_entries.constEnd()) {
         try {
-            it = m_entries.insert(path, loadPicture(path));
+            it = m_entries.insert(path, loadPicture(path, m_listPath));
         } catch (const Failure &failure) {
             it = m_entries.insert(path, failure);
         }

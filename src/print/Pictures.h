@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <memory>
+#include <utility>
 #include <variant>
 
 #include "core/Failure.h"
@@ -38,8 +39,8 @@ using PicturePtr = std::shared_ptr<const Picture>;
 // Loads a picture file of any kind the program reads: BMP, DIB (with or without the
 // file header), ICO, CUR, WMF (placeable or not), PNG, JPEG, GIF, SVG. A missing,
 // unreadable or malformed file fails with a description; no bytes make it hang.
-// The stored path is found as resolvePicturePath finds it for the open list.
-PicturePtr loadPicture(const QString &stored);
+// The stored path is found as resolvePicturePath finds it for the list at `listPath`.
+PicturePtr loadPicture(const QString &stored, const QString &listPath = {});
 
 // Picture made from bytes already read (the suffix helps when content does not tell).
 PicturePtr pictureFromBytes(const QByteArray &bytes, const QString &suffix,
@@ -53,9 +54,12 @@ QString freeSpacePicturePath();
 class PictureCache
 {
 public:
+    // Pictures are looked for beside the list at `listPath` too.
+    explicit PictureCache(QString listPath = {}) : m_listPath(std::move(listPath)) {}
     PicturePtr load(const QString &path);
 
 private:
+    QString m_listPath;
     QHash<QString, std::variant<PicturePtr, Failure>> m_entries;
 };
 

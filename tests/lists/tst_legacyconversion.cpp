@@ -5,7 +5,7 @@
 #include "core/ErrorReporter.h"
 #include "core/Failure.h"
 #include "lists/LegacyConversion.h"
-#include "lists/OpenList.h"
+#include "lists/ListDocument.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -107,23 +107,23 @@ void TestLegacyConversion::converts()
     QCOMPARE(legacyBackupPath(), backup);
     QVERIFY(isLegacyWordList(path));
 
-    UpdateDatabase(path);
+    convertLegacyWordList(path);
 
     const QString shown = QDir::toNativeSeparators(backup);
-    QCOMPARE(ui.messages,
-             QStringList{"This file does not appear to be in the current word list format. It "
+    // The window that converts shows the notice first; the conversion says nothing.
+    QVERIFY(ui.messages.isEmpty());
+    QCOMPARE(legacyConversionNotice(),
+             QString("This file does not appear to be in the current word list format. It "
                          "might be from an older version of Norvale Ropewalk or Gridlore. The "
                          "software will attempt to automatically update it. A backup copy will be "
                          "saved as " +
                          shown +
                          ". If errors occur after this update, exit the program and restore your "
                          "old file from " +
-                         shown});
+                         shown));
     QVERIFY(ui.reports.isEmpty());
     QCOMPARE(fileBytes(path), converted);
     QCOMPARE(fileBytes(backup), legacy);
-    QCOMPARE(openList().MaxWordLength, short(11));
-    QCOMPARE(openList().MaxDefinitionLength, short(120));
     QVERIFY(!isLegacyWordList(path)); // converted once only
 }
 
@@ -135,12 +135,11 @@ void TestLegacyConversion::secondConversionReplacesBackup()
     const QString a = writeFile(m_dir.path(), QStringLiteral("A.DAT"), first);
     const QString b = writeFile(m_dir.path(), QStringLiteral("B.DAT"), second);
 
-    UpdateDatabase(a);
-    UpdateDatabase(b);
+    convertLegacyWordList(a);
+    convertLegacyWordList(b);
 
     QCOMPARE(fileBytes(legacyBackupPath()), second);
     QCOMPARE(fileBytes(a), header(1) + "\"first\"\r\n\"list\"\r\n");
-    QCOMPARE(ui.messages.size(), 2);
 }
 
 void TestLegacyConversion::failuresAreLoggedOnly_data()
@@ -170,9 +169,9 @@ void TestLegacyConversion::failuresAreLoggedOnly()
     else if (!name.isEmpty())
         path = writeFile(m_dir.path(), name, content);
 
-    QVERIFY(endsWithoutWaiting(path, [&] { UpdateDatabase(path); }));
+    QVERIFY(endsWithoutWaiting(path, [&] { convertLegacyWordList(path); }));
 
-    QCOMPARE(ui.messages.size(), 1); // the notice comes first
+    QVERIFY(ui.messages.isEmpty()); // the window has given the notice before
     QVERIFY(ui.reports.isEmpty());
     const QString log = QString::fromUtf8(fileBytes(store.logPath()));
     QVERIFY2(

@@ -11,11 +11,13 @@
 #include "core/ProgramDir.h"
 #include "core/SettingsStore.h"
 #include "core/UserInterface.h"
+#include "format/CardSize.h"
 #include "lists/ListFileFormat.h"
 #include "lists/ListImport.h"
 #include "lists/ListWriters.h"
 #include "lists/ListDocument.h"
 #include "print/DocumentBuilder.h"
+#include "print/CalibrationSheet.h"
 #include "print/Output.h"
 #include "print/PageSetup.h"
 #include "print/PrintSurface.h"
@@ -43,6 +45,8 @@ constexpr int ExitNoSet = 2;
 
 const char *const UsageText =
     "Usage: lexicard-render [options] LIST\n"
+    "       lexicard-render --calibration [--back-offset DX,DY] [--flip long|short]\n"
+    "                       [--paper NAME] --pdf FILE | --png DIR\n"
     "Makes a flash card or bingo card set from the list file LIST: a Lexicard list (.DAT)\n"
     "or a list of another tool (CSV, tab-separated text, a flash card program's text\n"
     "export, a KVTML vocabulary document), recognised as \"Import List\" does.\n"
@@ -74,6 +78,16 @@ const char *const UsageText =
     "  --png DIR                     one PNG per page (page-001.png, ...)\n"
     "  --dpi N                       resolution of the PNGs (default 96)\n"
     "  --paper letter|a4             paper size (default: the stored printer set-up)\n"
+    "  --back-offset DX,DY           move every back page DX mm right and DY mm down as\n"
+    "                                the back is read (-10 to 10 each; default: stored\n"
+    "                                for the output chosen in Printer Setup)\n"
+    "  --flip long|short             the edge the sheets turn on; short turns every back\n"
+    "                                page half round (default: stored as above)\n"
+    "  --calibration                 the two-page calibration sheet instead of a set\n"
+    "  --crop-marks                  crop marks outside the flash card grid\n"
+    "  --card-size WxH|NAME          flash cards of this size (millimetres, or 3x5in, 4x6in,\n"
+    "                                2x3.5in, A7, A6), centred on the paper: rows, columns\n"
+    "                                and margins follow from it\n"
     "  -h, --help                    show this help and end\n"
     "  --version                     show the version and end\n"
     "\n"
@@ -254,6 +268,25 @@ struct RunChoices
     int checkCard = 0; // 0: no check
     QStringList called;
     int simulate = 0; // games; 0: none
+    std::optional<QPointF> backOffset;
+    std::optional<bool> shortEdge;
+    bool calibration = false;
+    bool cropMarks = false;
+    std::optional<format::CardSize> cardSize;
+    std::optional<format::CardLayout> cardLayout;
+
+    // The stored two-sided set-up with what the command line changes.
+    TwoSidedSetup twoSided() const
+    {
+        TwoSidedSetup setup = storedTwoSided(chosenOutputKey());
+        if (backOffset) {
+            setup.offsetX = backOffset->x();
+            setup.offsetY = backOffset->y();
+        }
+        if (shortEdge)
+            setup.shortEdge = *shortEdge;
+        return setup;
+    }
 
     bool wantsDocument() const
     {
@@ -274,6 +307,11 @@ void addRunOptions(QCommandLineParser &parser)
     parser.addOption({QStringLiteral("check"), QString(), QStringLiteral("N")});
     parser.addOption({QStringLiteral("called"), QString(), QStringLiteral("WORDS")});
     parser.addOption({QStringLiteral("simulate"), QString(), QStringLiteral("N")});
+    parser.addOption({QStringLiteral("back-offset"), QString(), QStringLiteral("DX,DY")});
+    parser.addOption({QStringLiteral("flip"), QString(), QStringLiteral("EDGE")});
+    parser.addOption({QStringLiteral("calibration"), QString()});
+    parser.addOption({QStringLiteral("crop-marks"), QString()});
+    parser.addOption({QStringLiteral("card-size"), QString(), QStringLiteral("SIZE")});
     parser.addOption({{QStringLiteral("h"), QStringLiteral("help")}, QString()});
     parser.addOption({QStringLiteral("version"), QString()});
     parser.addPositionalArgument(QStringLiteral("LIST"), QString());
@@ -282,11 +320,18 @@ void addRunOptions(QCommandLineParser &parser)
 std::optional<QString> readRunChoices(const QCommandLineParser &parser, RunChoices &run)
 {
     const QStringList lists = parser.positionalArguments();
-    if (lists.isEmpty())
+    run.calibration = parser.isSet(QStringLiteral("calibration"));
+    run.cropMarks = parser.isSet(QStringLiteral("crop-marks"));
+    if (run.calibration) {
+        if (!lists.isEmpty())
+            return QStringLiteral("--calibration takes no LIST");
+    } else if (lists.isEmpty()) {
         return QStringLiteral("no LIST given");
-    if (lists.size() > 1)
+    } else if (lists.size() > 1) {
         return QStringLiteral("one LIST only");
-    run.listPath = lists.first();
+    } else {
+        run.listPath = lists.first();
+    }
     run.settingsFile = parser.value(QStringLiteral("settings"));
     if (parser.isSet(QStringLiteral("first-line"))) {
         const QString kind = parser.value(QStringLiteral("first-line"));
@@ -337,6 +382,32 @@ std::optional<QString> readRunChoices(const QCommandLineParser &parser, RunChoic
             return QStringLiteral("--simulate needs a number of games from 1 to 10000000, not \"%1\"")
                 .arg(text);
     }
+    if (parser.isSet(QStringLiteral("back-offset"))) {
+        const QString text = parser.value(QStringLiteral("back-offset"));
+        run.backOffset = parseBackOffset(text);
+        if (!run.backOffset)
+            return QStringLiteral("--back-offset needs two numbers of millimetres from -10 to 10 "
+                                  "as DX,DY, not \"%1\"")
+                .arg(text);
+    }
+    if (parser.isSet(QStringLiteral("flip"))) {
+        const QString edge = parser.value(QStringLiteral("flip"));
+        if (edge != QStringLiteral("long") && edge != QStringLiteral("short"))
+            return QStringLiteral("--flip is long or short, not \"%1\"").arg(edge);
+        run.shortEdge = edge == QStringLiteral("short");
+    }
+    if (parser.isSet(QStringLiteral("card-size"))) {
+        const QString text = parser.value(QStringLiteral("card-size"));
+        const auto size = format::parseCardSize(text);
+        if (!size)
+            return QStringLiteral("--card-size is WxH in millimetres or one of 3x5in, 4x6in, "
+                                  "2x3.5in, A7, A6, not \"%1\"")
+                .arg(text);
+        // The paper is known only once the settings are read: laid out in main().
+        run.cardSize = *size;
+    }
+    if (run.calibration && run.pdfPath.isEmpty() && run.pngDir.isEmpty())
+        return QStringLiteral("--calibration needs --pdf or --png");
     return std::nullopt;
 }
 
@@ -417,6 +488,12 @@ std::optional<QJsonObject> writeDocument(const ListContent &list, const CardSet 
 {
     BuildInput input = listInput(list);
     input.pageSizeTwips = run.paper;
+    input.twoSided = run.twoSided();
+    if (run.cropMarks)
+        input.cropMarks = true;
+    if (run.cardLayout)
+        input.marginsTwips = QMargins(run.cardLayout->left, run.cardLayout->top,
+                                      run.cardLayout->right, run.cardLayout->bottom);
     PrintSurface surface;
     const BuildResult result = buildDocument(surface, set, options, input);
     if (!run.pdfPath.isEmpty())
@@ -486,9 +563,40 @@ int main(int argc, char **argv)
         }
         settings::setLexicardFile(QFileInfo(run.settingsFile).absoluteFilePath());
     }
+    if (run.calibration) {
+        try {
+            PrintSurface surface;
+            buildCalibrationSheet(surface, run.paper ? *run.paper : storedPageSizeTwips(),
+                                  run.twoSided());
+            if (!run.pdfPath.isEmpty())
+                writePdf(surface, run.pdfPath, QStringLiteral("Lexicard calibration sheet"));
+            if (!run.pngDir.isEmpty())
+                writePngs(surface, run.pngDir, run.dpi);
+        } catch (const Failure &failure) {
+            ui().message(failure.description);
+            return finish(ExitNoSet);
+        }
+        return finish(ExitMade);
+    }
     CardOptions options =
         readStoredCardOptions([](const QString &message) { ui().message(message); });
     cardChoices.applyTo(options);
+    if (run.cardSize) {
+        const QSize paper = run.paper ? *run.paper : storedPageSizeTwips();
+        run.cardLayout = format::cardLayout(paper, *run.cardSize);
+        if (!run.cardLayout) {
+            ui().message(QStringLiteral("Cards of %1 × %2 mm do not fit on paper of %3 × %4 mm.")
+                             .arg(run.cardSize->widthMm)
+                             .arg(run.cardSize->heightMm)
+                             .arg(qRound(paper.width() * 25.4 / 1440))
+                             .arg(qRound(paper.height() * 25.4 / 1440)));
+            return finish(ExitNoSet);
+        }
+        mainwindow::fill(options, *mainwindow::optionFilling(&CardOptions::flashRows),
+                         {QString::number(run.cardLayout->rows)});
+        mainwindow::fill(options, *mainwindow::optionFilling(&CardOptions::flashCols),
+                         {QString::number(run.cardLayout->cols)});
+    }
 
     if (auto problem = unreadableFile(run.listPath, QStringLiteral("list file"))) {
         ui().message(*problem);

@@ -148,6 +148,12 @@ bool readShrinkText()
         .value_or(false);
 }
 
+bool readCropMarks()
+{
+    return settings::parseBoolean(read(TextSection, CropMarksKey, QStringLiteral("False")))
+        .value_or(false);
+}
+
 QString fontSection(int index)
 {
     static const std::array<QString, FontCount> sections = {

@@ -64,6 +64,8 @@ QString fontSection(int index);
 StoredFont readFont(int index);
 // Whether text that does not fit its card is drawn smaller; off when nothing is stored.
 bool readShrinkText();
+// Whether flash card pages get crop marks outside the grid; off when nothing is stored.
+bool readCropMarks();
 
 // --- Shared with the Format and Fonts dialogs ---
 
@@ -85,6 +87,7 @@ inline const QString ShiftKey = QStringLiteral("Shift");
 inline const QString AmountKey = QStringLiteral("Amount");
 inline const QString TextSection = QStringLiteral("Text");
 inline const QString ShrinkKey = QStringLiteral("Shrink");
+inline const QString CropMarksKey = QStringLiteral("Crop Marks"); // in TextSection
 QString lineKey(LineKind kind);     // "Flashcard Front", ...
 QString lineDefault(LineKind kind); // "1", "1", "5", "1"
 

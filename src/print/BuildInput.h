@@ -1,8 +1,10 @@
 #pragma once
 
 #include "lists/ListEntry.h"
+#include "print/PageSetup.h"
 
 #include <QList>
+#include <QMargins>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -35,6 +37,14 @@ struct BuildInput
     QString listPath;
     // Page size in twips; none: the stored printer set-up (Letter by default).
     std::optional<QSize> pageSizeTwips;
+    // Where the backs of flash cards go on the paper; none: as stored for the output
+    // chosen in Printer Setup.
+    std::optional<TwoSidedSetup> twoSided;
+    // Page margins in twips (the fronts' left and right; backs mirror them); none: as
+    // the Format dialog stored them.
+    std::optional<QMargins> marginsTwips;
+    // Crop marks on flash card pages; none: as the Format dialog stored it.
+    std::optional<bool> cropMarks;
     // Told each "Processing ..." caption as the build goes on.
     std::function<void(const QString &)> caption;
     // The answer about missing pictures kept between builds; none: ask every build.

@@ -18,6 +18,9 @@ BuildResult PageBuilder::RefreshPuzzle()
         GetCellPadding();
     });
     m_shrinkText = format::readShrinkText();
+    m_cropMarks = m_input.cropMarks ? *m_input.cropMarks : format::readCropMarks();
+    m_backPlacement = backPagePlacement(m_input.twoSided ? *m_input.twoSided
+                                                         : storedTwoSided(chosenOutputKey()));
     m_surface.startDoc();
     // Margins that leave no room fail the whole build with one message.
     checkPrintableArea();

@@ -39,6 +39,8 @@ void PageBuilder::flashPages(bool front)
     if (front)
         AlignMargins();
     m_surface.setTextColumns(1);
+    // Backs alone are moved and turned to land behind their fronts on this printer.
+    m_surface.setPagePlacement(front ? PagePlacement() : m_backPlacement);
     GridTop = 0;
     if (!trap.step([&] {
             rowHeight = cellSize(
@@ -69,6 +71,8 @@ void PageBuilder::flashPages(bool front)
         if (gridLines && !trap.step([&] {
                 DrawLines(cols, rows, colWidth, rowHeight, format::readLineWidth(lineKind));
             }))
+            return;
+        if (m_cropMarks && !trap.step([&] { drawCropMarks(cols, rows, colWidth, rowHeight); }))
             return;
         if (!fillGridPage(trap, grid, k, rows, cols, rowHeight, colWidth, pictures))
             return;

@@ -237,8 +237,15 @@ QJsonObject documentJson(const PrintSurface &surface, const BuildResult &result)
                 break;
             }
         }
-        pages.append(QJsonObject{{QStringLiteral("header"), surface.pageHeader(page)},
-                                 {QStringLiteral("items"), items}});
+        QJsonObject json{{QStringLiteral("header"), surface.pageHeader(page)},
+                         {QStringLiteral("items"), items}};
+        // Only moved or turned pages say where they go: the items stay as recorded.
+        if (const PagePlacement p = surface.pagePlacement(page); !p.isNeutral())
+            json.insert(QStringLiteral("placement"),
+                        QJsonObject{{QStringLiteral("offsetX"), p.offset.x()},
+                                    {QStringLiteral("offsetY"), p.offset.y()},
+                                    {QStringLiteral("turned"), p.turned}});
+        pages.append(json);
     }
     const QSize size = surface.pageSizeTwips();
     return QJsonObject{{QStringLiteral("pageWidth"), size.width()},

@@ -30,10 +30,15 @@ public:
 
     // Page geometry.
     void SetMargins(bool front);
+    // The margins of the build in twips: given by the input, or as stored.
+    QMargins marginTwips() const;
     void AlignMargins();
     void GetCellPadding();
     void GetFont(int index);
     void DrawLines(int numCol, int numRow, int colWidth, int rowHeight, int width);
+    // Short marks in the margins at every cell edge of the grid DrawLines would draw,
+    // never inside it; a side whose margin has no room for them gets none.
+    void drawCropMarks(int numCol, int numRow, int colWidth, int rowHeight);
     // A stored length in twips, rounded (halves to even). Fails with 6 when it is
     // larger than any page, before anything is converted.
     static int twipsOf(double value, int unit, const QString &what);
@@ -127,6 +132,8 @@ private:
     QSize m_holder;
     PictureCache m_pictures;
     bool m_shrinkText = false;
+    PagePlacement m_backPlacement;
+    bool m_cropMarks = false;
     bool m_missingDecided = false;
     bool m_missingGoOn = true;
     BuildResult m_overflow;

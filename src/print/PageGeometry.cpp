@@ -48,13 +48,25 @@ int PageBuilder::twipsOf(double value, int unit, const QString &what)
     return roundEven(twips);
 }
 
+QMargins PageBuilder::marginTwips() const
+{
+    if (m_input.marginsTwips)
+        return *m_input.marginsTwips;
+    const format::Margins m = format::readMargins();
+    return QMargins(twipsOf(m.left, m.unit, QStringLiteral("left margin")),
+                    twipsOf(m.top, m.unit, QStringLiteral("top margin")),
+                    twipsOf(m.right, m.unit, QStringLiteral("right margin")),
+                    twipsOf(m.bottom, m.unit, QStringLiteral("bottom margin")));
+}
+
 void PageBuilder::checkPrintableArea()
 {
     const format::Margins m = format::readMargins();
-    const int top = twipsOf(m.top, m.unit, QStringLiteral("top margin"));
-    const int bottom = twipsOf(m.bottom, m.unit, QStringLiteral("bottom margin"));
-    const int left = twipsOf(m.left, m.unit, QStringLiteral("left margin"));
-    const int right = twipsOf(m.right, m.unit, QStringLiteral("right margin"));
+    const QMargins margins = marginTwips();
+    const int top = margins.top();
+    const int bottom = margins.bottom();
+    const int left = margins.left();
+    const int right = margins.right();
     const double f = format::unitFactor(m.unit);
     const auto shown = [&](double twips) { return QString::number(twips / f, 'g', 4); };
     const int width = m_surface.pageWidth();
@@ -90,12 +102,12 @@ void PageBuilder::checkCellRoom(int rowHeight, int colWidth, bool pictures)
 
 void PageBuilder::SetMargins(bool front)
 {
-    const format::Margins m = format::readMargins();
-    m_surface.setMarginTop(twipsOf(m.top, m.unit, QStringLiteral("top margin")));
-    m_surface.setMarginBottom(twipsOf(m.bottom, m.unit, QStringLiteral("bottom margin")));
+    const QMargins m = marginTwips();
+    m_surface.setMarginTop(m.top());
+    m_surface.setMarginBottom(m.bottom());
     // Backs are mirrored: printed on the reverse, each back falls behind its front.
-    const int left = twipsOf(m.left, m.unit, QStringLiteral("left margin"));
-    const int right = twipsOf(m.right, m.unit, QStringLiteral("right margin"));
+    const int left = m.left();
+    const int right = m.right();
     m_surface.setMarginLeft(front ? left : right);
     m_surface.setMarginRight(front ? right : left);
 }
@@ -146,6 +158,39 @@ void PageBuilder::DrawLines(int numCol, int numRow, int colWidth, int rowHeight,
         m_surface.line(left, top + i * rowHeight, left + numCol * colWidth, top + i * rowHeight);
     for (int i = 0; i <= numCol; ++i)
         m_surface.line(left + i * colWidth, top, left + i * colWidth, top + numRow * rowHeight);
+}
+
+void PageBuilder::drawCropMarks(int numCol, int numRow, int colWidth, int rowHeight)
+{
+    // 2 mm clear of the grid, 5 mm long: a trimmer's blade finds them, the cards keep
+    // none of them.
+    constexpr int Gap = 113;
+    constexpr int Length = 283;
+    const int left = m_surface.marginLeft();
+    const int top = m_surface.marginTop() + GridTop;
+    const int right = left + numCol * colWidth;
+    const int bottom = top + numRow * rowHeight;
+    const int width = m_surface.pageWidth();
+    const int height = m_surface.pageHeight();
+    const auto span = [](int from, int towards, int limit) {
+        // From `from` outwards by Length, cut at the paper's edge `limit`.
+        return towards < from ? std::max(limit, towards) : std::min(limit, towards);
+    };
+    m_surface.setPenWidth(m_surface.twipsPerPixel());
+    for (int i = 0; i <= numCol; ++i) {
+        const int x = left + i * colWidth;
+        if (top - Gap > 0)
+            m_surface.line(x, top - Gap, x, span(top - Gap, top - Gap - Length, 0));
+        if (bottom + Gap < height)
+            m_surface.line(x, bottom + Gap, x, span(bottom + Gap, bottom + Gap + Length, height));
+    }
+    for (int j = 0; j <= numRow; ++j) {
+        const int y = top + j * rowHeight;
+        if (left - Gap > 0)
+            m_surface.line(left - Gap, y, span(left - Gap, left - Gap - Length, 0), y);
+        if (right + Gap < width)
+            m_surface.line(right + Gap, y, span(right + Gap, right + Gap + Length, width), y);
+    }
 }
 
 int PageBuilder::cellSize(int available, int count)

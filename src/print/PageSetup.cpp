@@ -5,6 +5,7 @@
 
 #include <QPageSize>
 
+#include <algorithm>
 #include <cmath>
 
 namespace lexicard {
@@ -132,6 +133,94 @@ QSize pageSizeTwips(const QPageLayout &layout)
 QSize storedPageSizeTwips()
 {
     return pageSizeTwips(storedPageLayout());
+}
+
+QString chosenOutputKey()
+{
+    return pdfOutputChosen() ? PdfOutputKey : storedPrinterName();
+}
+
+namespace {
+
+const QString OffsetXKey = QStringLiteral("BackOffsetX");
+const QString OffsetYKey = QStringLiteral("BackOffsetY");
+const QString BindingKey = QStringLiteral("Binding");
+const QString OutputKey = QStringLiteral("Output");
+
+QString twoSidedSection(const QString &outputKey)
+{
+    QString name = outputKey;
+    name.replace(QLatin1Char('/'), QLatin1Char('_')); // a group separator in the store
+    return QStringLiteral("Two-Sided ") + name;
+}
+
+double readOffset(const QString &section, const QString &key)
+{
+    const auto v = settings::parseSingle(
+        settings::read(settings::Lexicard, section, key, QStringLiteral("0")));
+    return v && std::isfinite(*v) ? clampedOffset(*v) : 0;
+}
+
+} // namespace
+
+double clampedOffset(double mm)
+{
+    return std::clamp(std::round(mm * 10) / 10, -MaxBackOffsetMm, MaxBackOffsetMm);
+}
+
+TwoSidedSetup storedTwoSided(const QString &outputKey)
+{
+    const QString section = twoSidedSection(outputKey);
+    TwoSidedSetup setup;
+    setup.offsetX = readOffset(section, OffsetXKey);
+    setup.offsetY = readOffset(section, OffsetYKey);
+    setup.shortEdge = settings::read(settings::Lexicard, section, BindingKey,
+                                     QStringLiteral("Long")) == QStringLiteral("Short");
+    const QString output = settings::read(settings::Lexicard, section, OutputKey, QString());
+    if (output == QStringLiteral("FaceUp"))
+        setup.faceUp = true;
+    else if (output == QStringLiteral("FaceDown"))
+        setup.faceUp = false;
+    return setup;
+}
+
+void storeTwoSided(const QString &outputKey, const TwoSidedSetup &setup)
+{
+    const QString section = twoSidedSection(outputKey);
+    const auto put = [&](const QString &key, const QString &value) {
+        settings::write(settings::Lexicard, section, key, value);
+    };
+    put(OffsetXKey, QString::number(clampedOffset(setup.offsetX)));
+    put(OffsetYKey, QString::number(clampedOffset(setup.offsetY)));
+    put(BindingKey, setup.shortEdge ? QStringLiteral("Short") : QStringLiteral("Long"));
+    if (setup.faceUp)
+        put(OutputKey, *setup.faceUp ? QStringLiteral("FaceUp") : QStringLiteral("FaceDown"));
+}
+
+int millimetreTwips(double mm)
+{
+    return int(std::lround(mm * 1440 / 25.4));
+}
+
+PagePlacement backPagePlacement(const TwoSidedSetup &setup)
+{
+    return PagePlacement{QPoint(millimetreTwips(setup.offsetX), millimetreTwips(setup.offsetY)),
+                         setup.shortEdge};
+}
+
+std::optional<QPointF> parseBackOffset(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char(','));
+    if (parts.size() != 2)
+        return std::nullopt;
+    double values[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+        bool ok = false;
+        values[i] = parts[i].trimmed().toDouble(&ok);
+        if (!ok || !std::isfinite(values[i]) || std::fabs(values[i]) > MaxBackOffsetMm)
+            return std::nullopt;
+    }
+    return QPointF(clampedOffset(values[0]), clampedOffset(values[1]));
 }
 
 std::optional<QSize> paperSizeTwips(const QString &paperName)

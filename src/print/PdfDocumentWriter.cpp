@@ -679,6 +679,19 @@ void Writer::page(int index)
     m_textStroke = 0;
     m_pen = -1;
     m_content += "2 J\n"; // square caps, mitred joins: as the preview draws lines
+    const bool placed = index >= 0 && !m_surface.pagePlacement(index).isNeutral();
+    if (placed) {
+        // The page's placement as a matrix of PDF space (points, y upwards).
+        const QTransform t = m_surface.pageTransform(index);
+        m_content += "q ";
+        for (const double v : {t.m11(), -t.m12(), -t.m21(), t.m22(),
+                               t.m21() * m_pageHeight + t.dx() / TwipsPerPoint,
+                               m_pageHeight * (1 - t.m22()) - t.dy() / TwipsPerPoint}) {
+            appendNumber(m_content, v);
+            m_content += ' ';
+        }
+        m_content += "cm\n";
+    }
     if (index >= 0) {
         const QString header = m_surface.pageHeader(index);
         if (!header.isEmpty()) {
@@ -710,6 +723,8 @@ void Writer::page(int index)
         }
     }
     endText();
+    if (placed)
+        m_content += "Q\n";
 }
 
 RecordedPdf Writer::write(const QString &title, const QList<int> &pages,

@@ -91,9 +91,10 @@ void PrintSurface::startDoc()
     m_strings.clear();
     m_pictures.clear();
     m_header.clear();
+    m_placement = PagePlacement();
     m_columns = 1;
     m_align = 0;
-    m_pages.push_back(Page{0, QString(), m_marginTop});
+    m_pages.push_back(Page{0, QString(), m_marginTop, m_placement});
     m_column = 0;
     m_x = m_marginLeft;
     m_y = m_marginTop;
@@ -101,7 +102,7 @@ void PrintSurface::startDoc()
 
 void PrintSurface::newPage()
 {
-    m_pages.push_back(Page{m_items.size(), m_header, m_marginTop});
+    m_pages.push_back(Page{m_items.size(), m_header, m_marginTop, m_placement});
     m_column = 0;
     m_x = m_marginLeft;
     m_y = m_marginTop;
@@ -112,6 +113,27 @@ void PrintSurface::setHeader(const QString &text)
     m_header = text;
     m_pages.back().header = text;
     m_pages.back().headerTop = m_marginTop;
+}
+
+void PrintSurface::setPagePlacement(const PagePlacement &placement)
+{
+    m_placement = placement;
+    m_pages.back().placement = placement;
+}
+
+PagePlacement PrintSurface::pagePlacement(int index) const
+{
+    return m_pages[std::size_t(index)].placement;
+}
+
+QTransform PrintSurface::pageTransform(int index) const
+{
+    const PagePlacement &p = m_pages[std::size_t(index)].placement;
+    QTransform t;
+    if (p.turned) // about the page's centre: (x, y) goes to (width - x, height - y)
+        t = QTransform(-1, 0, 0, -1, m_pageSize.width(), m_pageSize.height());
+    // The offset is applied as the page is read, before it is turned.
+    return QTransform::fromTranslate(p.offset.x(), p.offset.y()) * t;
 }
 
 void PrintSurface::setTextColumns(int columns)
@@ -559,8 +581,10 @@ void PrintSurface::renderPage(QPainter &painter, int index, double scale) const
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter.fillRect(QRect(QPoint(0, 0), m_pageSize), Qt::white);
-
     const Page &page = m_pages[std::size_t(index)];
+    if (!page.placement.isNeutral())
+        painter.setTransform(pageTransform(index), true);
+
     painter.setPen(Qt::black);
     if (!page.header.isEmpty()) {
         QPointF origin = pageHeaderOrigin(index);

@@ -4,12 +4,14 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QList>
+#include <QPoint>
 #include <QPointF>
 #include <QRawFont>
 #include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QTransform>
 #include <QVarLengthArray>
 
 #include "print/TextMeasure.h"
@@ -24,6 +26,18 @@ class QPainter;
 namespace lexicard {
 
 class Picture;
+
+// Where a recorded page goes on the paper: its drawing moved by `offset` (twips, right
+// and down as the page is read), then turned half round when `turned`. Backs of flash
+// cards use it so that they land behind their fronts on a given printer.
+struct PagePlacement
+{
+    QPoint offset;
+    bool turned = false;
+
+    bool isNeutral() const { return offset.isNull() && !turned; }
+    bool operator==(const PagePlacement &) const = default;
+};
 
 // Letter paper, the default page.
 inline constexpr int LetterWidthTwips = 12240;
@@ -102,6 +116,9 @@ public:
     QPointF pageHeaderOrigin(int index) const;
     int headerFont() const { return m_headerFont; }
     std::span<const SurfaceItem> pageItems(int index) const;
+    PagePlacement pagePlacement(int index) const;
+    // Twips of the recorded page to twips of the paper.
+    QTransform pageTransform(int index) const;
     const SurfaceFont &font(int index) const { return *m_fonts[std::size_t(index)]; }
     const QString &itemText(const SurfaceItem &item) const { return m_strings[item.ref]; }
     // The file a picture item was loaded from, and the picture.
@@ -138,6 +155,8 @@ public:
     void setMarginRight(int twips) { m_marginRight = twips; }
     void setMarginTop(int twips) { m_marginTop = twips; }
     void setMarginBottom(int twips) { m_marginBottom = twips; }
+    // Placement of the current page and of the pages that follow it.
+    void setPagePlacement(const PagePlacement &placement);
     // Header of the current page and of the pages that follow it.
     void setHeader(const QString &text);
     // Columns for flowing paragraphs (1 to 3 are used).
@@ -195,6 +214,7 @@ private:
         std::size_t firstItem = 0;
         QString header;
         int headerTop = 0; // top margin when the header was set
+        PagePlacement placement;
     };
     struct PictureRef
     {
@@ -227,6 +247,7 @@ private:
     int m_marginLeft = 1440, m_marginRight = 1440, m_marginTop = 1440, m_marginBottom = 1440;
     int m_columns = 1, m_column = 0, m_align = 0;
     QString m_header;
+    PagePlacement m_placement;
     int m_currentFont = 0;
     int m_x = 0, m_y = 0;
     int m_penWidth = 15;

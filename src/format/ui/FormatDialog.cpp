@@ -159,6 +159,12 @@ FormatDialog::FormatDialog(QWidget *parent) : QDialog(parent)
     m_shrinkCheck = new QCheckBox(QStringLiteral("Shrink text that does not fit its card"));
     m_shrinkCheck->setObjectName(QStringLiteral("ShrinkCheck"));
     m_shrinkCheck->setAccessibleName(m_shrinkCheck->text());
+    m_cropMarksCheck = new QCheckBox(QStringLiteral("Crop marks"));
+    m_cropMarksCheck->setObjectName(QStringLiteral("CropMarksCheck"));
+    m_cropMarksCheck->setAccessibleName(m_cropMarksCheck->text());
+    m_cropMarksCheck->setToolTip(
+        QStringLiteral("Short marks outside the flash card grid at every card edge, on fronts "
+                       "and backs, to cut the sheets along"));
 
     m_ok = new QPushButton(QStringLiteral("OK"));
     m_ok->setObjectName(QStringLiteral("OKCommand"));
@@ -186,6 +192,7 @@ FormatDialog::FormatDialog(QWidget *parent) : QDialog(parent)
     auto *main = new QVBoxLayout(this);
     main->addLayout(columns);
     main->addWidget(m_shrinkCheck);
+    main->addWidget(m_cropMarksCheck);
     main->addLayout(buttons);
     main->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -224,6 +231,7 @@ void FormatDialog::getFormatSettings()
     m_padText->setText(readText(PaddingSection, AmountKey, singleText(Padding{}.amount)));
 
     m_shrinkCheck->setChecked(readShrinkText());
+    m_cropMarksCheck->setChecked(readCropMarks());
 }
 
 bool FormatDialog::saveFormatSettings()
@@ -246,6 +254,7 @@ bool FormatDialog::saveFormatSettings()
     ok &= put(PaddingSection, MeasKey, QString::number(m_padMeas->currentIndex()));
     ok &= put(PaddingSection, AmountKey, m_padText->text());
     ok &= put(TextSection, ShrinkKey, settings::booleanText(m_shrinkCheck->isChecked()));
+    ok &= put(TextSection, CropMarksKey, settings::booleanText(m_cropMarksCheck->isChecked()));
     return ok;
 }
 

@@ -57,6 +57,7 @@ public:
     QLineEdit *padText() const { return m_padText; }
     QComboBox *padMeas() const { return m_padMeas; }
     QCheckBox *shrinkCheck() const { return m_shrinkCheck; }
+    QCheckBox *cropMarksCheck() const { return m_cropMarksCheck; }
     QPushButton *okCommand() const { return m_ok; }
     QPushButton *cancelCommand() const { return m_cancel; }
 
@@ -81,6 +82,7 @@ private:
     QLineEdit *m_padText;
     QComboBox *m_padMeas;
     QCheckBox *m_shrinkCheck;
+    QCheckBox *m_cropMarksCheck;
     QPushButton *m_ok, *m_cancel;
 };
 

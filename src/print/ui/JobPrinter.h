@@ -9,6 +9,10 @@ namespace lexicard {
 
 class PrintSurface;
 
+// The output a Print would use, without asking anything: PdfOutputKey for PDF files,
+// else the printer's name. Two-sided settings are kept under it.
+QString chosenOutput();
+
 // Where the print options send their jobs. Tests use a double that records them.
 class JobPrinter
 {
@@ -25,6 +29,8 @@ public:
                        const PageGate &beforePage) = 0;
     // Whether a double-sided job comes out on both sides of the paper.
     virtual bool printsBothSides() const = 0;
+    // The output whose two-sided settings apply (PdfOutputKey or a printer's name).
+    virtual QString output() const { return chosenOutput(); }
     // Called once after the last job of a Print has gone through.
     virtual void finish() {}
 };

@@ -32,4 +32,14 @@ std::unique_ptr<JobPrinter> makeJobPrinter()
     return printer;
 }
 
+QString chosenOutput()
+{
+    if (pdfOutputChosen() || QPrinterInfo::availablePrinters().isEmpty())
+        return PdfOutputKey;
+    const QString stored = storedPrinterName();
+    if (!stored.isEmpty() && !QPrinterInfo::printerInfo(stored).isNull())
+        return stored;
+    return SystemJobPrinter(QString()).printerName();
+}
+
 } // namespace lexicard

@@ -17,6 +17,7 @@ public:
                const PageGate &beforePage) override;
     // A double-sided job is one file with its pages in print order.
     bool printsBothSides() const override { return true; }
+    QString output() const override { return PdfOutputKey; }
     // Says where the files went.
     void finish() override;
     QString folder() const { return m_folder; }

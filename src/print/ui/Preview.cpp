@@ -385,6 +385,7 @@ void Preview::RefreshPuzzle()
     trap.step([&] {
         BuildInput input = listInput(d->list.content());
         input.missingPictures = &d->missingPictures;
+        input.twoSided = storedTwoSided(chosenOutput());
         input.caption = [&](const QString &text) {
             setWindowTitle(text);
             if (sinceShown.elapsed() < 100)

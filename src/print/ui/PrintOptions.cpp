@@ -4,6 +4,7 @@
 #include "core/UserInterface.h"
 #include "print/PrintSurface.h"
 #include "print/ui/JobPrinter.h"
+#include "print/ui/PrintTheBacks.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -52,9 +53,21 @@ PrintOptions::PrintOptions(QWidget *parent) : QDialog(parent)
     PrintBothSidesCheck =
         check("PrintBothSidesCheck", "Print fronts and backs as one double-sided job");
     PrintBothSidesCheck->setChecked(false);
+    // For printers without a duplexer: fronts, then backs once the stack is back.
+    PrintByHandCheck = check("PrintByHandCheck", "Print fronts and backs by hand");
+    PrintByHandCheck->setChecked(false);
+    connect(PrintBothSidesCheck, &QCheckBox::toggled, this, [this](bool on) {
+        if (on)
+            PrintByHandCheck->setChecked(false);
+    });
+    connect(PrintByHandCheck, &QCheckBox::toggled, this, [this](bool on) {
+        if (on)
+            PrintBothSidesCheck->setChecked(false);
+    });
     auto bothTicked = [this] {
-        PrintBothSidesCheck->setEnabled(PrintFrontCheck->isChecked() &&
-                                        PrintBackCheck->isChecked());
+        const bool both = PrintFrontCheck->isChecked() && PrintBackCheck->isChecked();
+        PrintBothSidesCheck->setEnabled(both);
+        PrintByHandCheck->setEnabled(both);
     };
     connect(PrintFrontCheck, &QCheckBox::toggled, this, bothTicked);
     connect(PrintBackCheck, &QCheckBox::toggled, this, bothTicked);
@@ -75,8 +88,8 @@ PrintOptions::PrintOptions(QWidget *parent) : QDialog(parent)
     copiesRow->addStretch();
     auto *grid = new QVBoxLayout;
     grid->addLayout(copiesRow);
-    for (QCheckBox *box : {PrintFrontCheck, PrintBackCheck, PrintBothSidesCheck, PrintBingoCheck,
-                           PrintCallCardsCheck, PrintCallListCheck})
+    for (QCheckBox *box : {PrintFrontCheck, PrintBackCheck, PrintBothSidesCheck, PrintByHandCheck,
+                           PrintBingoCheck, PrintCallCardsCheck, PrintCallListCheck})
         grid->addWidget(box);
     grid->addStretch();
     auto *buttons = new QVBoxLayout;
@@ -132,6 +145,7 @@ void PrintOptions::showBoxes()
         PrintCallListCheck->setChecked(false);
     PrintCallListCheck->setVisible(m_main.callList && !flash);
     PrintBothSidesCheck->setVisible(flash && m_printer && m_printer->printsBothSides());
+    PrintByHandCheck->setVisible(flash);
 }
 
 PrintParts PrintOptions::parts() const
@@ -139,7 +153,8 @@ PrintParts PrintOptions::parts() const
     return PrintParts{PrintFrontCheck->isChecked(),     PrintBackCheck->isChecked(),
                       PrintBingoCheck->isChecked(),     PrintCallCardsCheck->isChecked(),
                       PrintCallListCheck->isChecked(),
-                      !PrintBothSidesCheck->isHidden() && PrintBothSidesCheck->isChecked()};
+                      !PrintBothSidesCheck->isHidden() && PrintBothSidesCheck->isChecked(),
+                      !PrintByHandCheck->isHidden() && PrintByHandCheck->isChecked()};
 }
 
 void PrintOptions::OKCommand_Click()
@@ -181,19 +196,36 @@ void PrintOptions::OKCommand_Click()
             }
             ~EndProgress() { (*this)(); }
         } endProgress;
-        for (const PrintJob &job : jobs) {
+        const bool byHand = parts().byHand && m_main.flash;
+        for (qsizetype i = 0; i < jobs.size(); ++i) {
+            const PrintJob &job = jobs[i];
+            bool goOn = true;
             if (!trap.step([&] {
                     try {
                         checkJobRange(job, m_surface->pageCount());
-                        m_printer->print(*m_surface, job, beforePage);
+                        if (!byHand) {
+                            m_printer->print(*m_surface, job, beforePage);
+                            return;
+                        }
+                        // Fronts and backs of one copy, the stack put back in between;
+                        // the window that says how comes without the progress over it.
+                        checkJobRange(jobs[i + 1], m_surface->pageCount());
+                        const QString output = m_printer->output();
+                        ui().endProgress();
+                        goOn = printByHand(*m_printer, *m_surface, job, jobs[i + 1], output,
+                                           storedTwoSided(output), beforePage, this);
                     } catch (...) {
                         endProgress();
                         throw;
                     }
                 }))
                 return;
-            if (cancelled)
+            if (byHand)
+                ++i;
+            if (cancelled || !goOn) {
+                cancelled = true;
                 break;
+            }
         }
         if (!cancelled) {
             ui().progress(QStringLiteral("Printing page %1 of %2").arg(total).arg(total), total,

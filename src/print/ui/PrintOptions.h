@@ -51,6 +51,7 @@ private:
     QCheckBox *PrintCallCardsCheck;
     QCheckBox *PrintCallListCheck;
     QCheckBox *PrintBothSidesCheck;
+    QCheckBox *PrintByHandCheck;
     QPushButton *OKCommand;
     QPushButton *CancelCommand;
 

@@ -61,6 +61,13 @@ QList<PrintJob> planJobs(const CardOptions &main, const PrintParts &parts, int c
     const int front = document.FrontPageCount;
     const int last = document.pageCount;
     if (main.flash) {
+        if (parts.front && parts.back && parts.byHand) {
+            // Copy by copy: each stack goes back into the printer before the next.
+            for (int c = 1; c <= copies; ++c)
+                jobs << job(QStringLiteral("front pages"), c, 1, front)
+                     << job(QStringLiteral("back pages"), c, front + 1, last);
+            return jobs;
+        }
         if (parts.front && parts.back && parts.bothSides) {
             for (int c = 1; c <= copies; ++c) {
                 PrintJob both = job(QStringLiteral("front and back pages"), c, 1, last);
@@ -98,6 +105,8 @@ QList<int> printOrder(const PrintJob &job)
     if (!job.doubleSided()) {
         for (int page = job.firstPage; page <= job.lastPage; ++page)
             pages << page;
+        if (job.lastToFirst)
+            std::reverse(pages.begin(), pages.end());
         return pages;
     }
     const int fronts = std::clamp(job.backsFrom, job.firstPage, job.lastPage + 1) - job.firstPage;

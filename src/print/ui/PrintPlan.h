@@ -19,6 +19,7 @@ struct PrintJob
     int lastPage = 1;
     int copies = 1;
     int backsFrom = 0; // 0: one-sided
+    bool lastToFirst = false; // one-sided: the range from its last page back
 
     bool doubleSided() const { return backsFrom > 0; }
 
@@ -35,6 +36,8 @@ struct PrintParts
     bool callList = true;
     // Fronts and backs as one double-sided job per copy (when both are ticked).
     bool bothSides = false;
+    // Fronts, then the backs once the person has put the stack back (both ticked).
+    bool byHand = false;
 };
 
 // The number of copies typed in the print options. A text that is no number or asks
@@ -56,7 +59,7 @@ QList<PrintJob> planJobs(const CardOptions &main, const PrintParts &parts, int c
                          const BuildResult &document);
 
 // The pages of a job in the order they are printed, 1-based; 0 stands for a blank
-// page. One-sided: the range. Double-sided: front 1, back 1, front 2, back 2, ...; a
+// page. One-sided: the range (backwards when lastToFirst). Double-sided: front 1, back 1, front 2, back 2, ...; a
 // front without its back gets a blank back when another front follows, so every later
 // back still lands behind its own front.
 QList<int> printOrder(const PrintJob &job);

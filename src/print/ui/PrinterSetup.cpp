@@ -2,6 +2,7 @@
 
 #include "print/PageSetup.h"
 #include "print/ui/PdfFiles.h"
+#include "print/ui/TwoSidedPrinting.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -39,6 +40,18 @@ public:
 };
 
 } // namespace
+
+void addTwoSidedButton(QDialogButtonBox *buttons, QWidget *parent,
+                       const std::function<QString()> &output)
+{
+    QPushButton *button =
+        buttons->addButton(QStringLiteral("&Two-Sided Printing..."), QDialogButtonBox::ActionRole);
+    button->setObjectName(QStringLiteral("TwoSidedCommand"));
+    QObject::connect(button, &QPushButton::clicked, parent, [parent, output] {
+        TwoSidedPrinting dialog(output(), parent);
+        dialog.exec();
+    });
+}
 
 void loadPrinterChoice(QPrinter &printer)
 {
@@ -106,6 +119,7 @@ PaperSetup::PaperSetup(QWidget *parent) : QDialog(parent)
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    addTwoSidedButton(buttons, this, [] { return PdfOutputKey; });
     connect(buttons, &QDialogButtonBox::accepted, this, &PaperSetup::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &PaperSetup::reject);
 
@@ -153,6 +167,12 @@ bool showPrinterSetup(QWidget *parent)
     if (auto *buttons = dialog.findChild<QDialogButtonBox *>()) {
         if (QPushButton *ok = buttons->button(QDialogButtonBox::Ok))
             ok->setText(QStringLiteral("OK"));
+        // For the printer chosen in the dialog at the moment: PDF output has no printer.
+        const auto *printers = dialog.findChild<QComboBox *>(QStringLiteral("printers"));
+        addTwoSidedButton(buttons, &dialog, [printers] {
+            const QString name = printers ? printers->currentText() : QString();
+            return QPrinterInfo::printerInfo(name).isNull() ? PdfOutputKey : name;
+        });
     }
     if (dialog.exec() != QDialog::Accepted)
         return false;

@@ -2,7 +2,10 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QComboBox;
+class QDialogButtonBox;
 class QPrinter;
 class QRadioButton;
 
@@ -27,6 +30,11 @@ private:
     QRadioButton *m_portrait;
     QRadioButton *m_landscape;
 };
+
+// Adds "Two-Sided Printing..." to a Printer Setup's buttons: the two-sided settings of
+// the output `output` names when pressed.
+void addTwoSidedButton(QDialogButtonBox *buttons, QWidget *parent,
+                       const std::function<QString()> &output);
 
 // Prepares `printer` with the stored printer set-up: printer or PDF output, paper
 // and orientation.

@@ -92,9 +92,12 @@ bool SystemJobPrinter::print(const PrintSurface &surface, const PrintJob &job,
     int count = 0;
     count = cupsAddOption("media", media.constData(), count, &options);
     count = cupsAddOption("copies", copies.constData(), count, &options);
-    // Long-edge binding: the backs are mirrored across the page for exactly that.
-    count = cupsAddOption("sides", job.doubleSided() ? "two-sided-long-edge" : "one-sided", count,
-                          &options);
+    // The backs were laid out for the edge stored for this printer: mirrored across
+    // the page for the long edge, and turned as well for the short one.
+    const char *sides = !job.doubleSided()                               ? "one-sided"
+                        : storedTwoSided(m_info.printerName()).shortEdge ? "two-sided-short-edge"
+                                                                         : "two-sided-long-edge";
+    count = cupsAddOption("sides", sides, count, &options);
     const int id = cupsPrintFile2(CUPS_HTTP_DEFAULT, m_info.printerName().toLocal8Bit().constData(),
                                   QFile::encodeName(file).constData(), job.name.toUtf8().constData(),
                                   count, options);

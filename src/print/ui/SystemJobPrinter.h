@@ -19,6 +19,7 @@ public:
     // Whether the printer reports long-edge duplex printing.
     bool printsBothSides() const override;
     QString printerName() const { return m_info.printerName(); }
+    QString output() const override { return m_info.printerName(); }
     // Prints into this PDF file instead of on paper (the printer's own print-to-file).
     void setOutputFile(const QString &path) { m_outputFile = path; }
 

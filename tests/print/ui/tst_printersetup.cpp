@@ -5,8 +5,13 @@
 #include "print/PrintSurface.h"
 #include "print/ui/PdfJobPrinter.h"
 #include "print/ui/PrinterSetup.h"
+#include "print/ui/TwoSidedPrinting.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QProcess>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
 
@@ -89,6 +94,56 @@ private slots:
         setup.reject();
         QCOMPARE(storedPageLayout().pageSize().id(), QPageSize::Letter);
         QCOMPARE(storedPageLayout().orientation(), QPageLayout::Portrait);
+    }
+
+    void twoSidedSettingsOpenFromPrinterSetupForPdfFiles()
+    {
+        PaperSetup setup;
+        auto *button = setup.findChild<QPushButton *>(QStringLiteral("TwoSidedCommand"));
+        QVERIFY(button);
+        bool opened = false;
+        QTimer::singleShot(0, this, [&] {
+            auto *dialog = qobject_cast<TwoSidedPrinting *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            opened = true;
+            dialog->offsetXBox()->setValue(-2.35); // shown and kept in tenths
+            dialog->offsetYBox()->setValue(12);    // beyond the range: 10
+            dialog->shortEdgeOption()->setChecked(true);
+            dialog->accept();
+        });
+        button->click();
+        QVERIFY(opened);
+        const TwoSidedSetup stored = storedTwoSided(PdfOutputKey);
+        QCOMPARE(stored.offsetX, -2.4);
+        QCOMPARE(stored.offsetY, 10.0);
+        QVERIFY(stored.shortEdge);
+        QVERIFY(!stored.faceUp); // not chosen: printing by hand still asks
+        QCOMPARE(storedTwoSided(QStringLiteral("LexicardPDF")), TwoSidedSetup{});
+
+        TwoSidedPrinting again(PdfOutputKey);
+        QCOMPARE(again.offsetXBox()->value(), -2.4);
+        QVERIFY(again.shortEdgeOption()->isChecked());
+    }
+
+    void calibrationSheetPrintsWithTheSettingsShown()
+    {
+        TwoSidedPrinting dialog(PdfOutputKey);
+        dialog.offsetXBox()->setValue(1.5);
+        m_ui->folderAnswers << m_store->dir();
+        dialog.findChild<QPushButton *>(QStringLiteral("CalibrationCommand"))->click();
+        const QString file =
+            QDir(m_store->dir()).filePath(QStringLiteral("Lexicard calibration sheet.pdf"));
+        QCOMPARE(pdfInfo(file, QStringLiteral("Pages")), QStringLiteral("2"));
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(30000));
+        const QString out = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY(out.contains(QStringLiteral("Calibration sheet: front")));
+        QVERIFY(out.contains(QStringLiteral("Calibration sheet: back")));
+        QVERIFY(out.contains(QStringLiteral("now 1.5 mm across")));
+        // Tried, not stored: only OK keeps the settings.
+        QCOMPARE(storedTwoSided(PdfOutputKey).offsetX, 0.0);
     }
 
 private:

@@ -116,24 +116,27 @@ void TestPrintJobs::visibleBoxes_data()
     QTest::addColumn<QString>("visible");
     QTest::addColumn<QString>("unchecked");
     // The double-sided box starts unticked and shows only for flash sets on a printer
-    // that prints on both sides.
-    QTest::newRow("flash") << true << true << true << false << "PrintFrontCheck PrintBackCheck"
-                           << "PrintBothSidesCheck";
+    // that prints on both sides; printing by hand starts unticked and shows for every
+    // flash set.
+    QTest::newRow("flash") << true << true << true << false
+                           << "PrintFrontCheck PrintBackCheck PrintByHandCheck"
+                           << "PrintBothSidesCheck PrintByHandCheck";
     QTest::newRow("flash, printer prints both sides")
-        << true << true << true << true << "PrintFrontCheck PrintBackCheck PrintBothSidesCheck"
-        << "PrintBothSidesCheck";
+        << true << true << true << true
+        << "PrintFrontCheck PrintBackCheck PrintBothSidesCheck PrintByHandCheck"
+        << "PrintBothSidesCheck PrintByHandCheck";
     QTest::newRow("bingo with call cards and call list")
         << false << true << true << true << "PrintBingoCheck PrintCallCardsCheck PrintCallListCheck"
-        << "PrintBothSidesCheck";
+        << "PrintBothSidesCheck PrintByHandCheck";
     QTest::newRow("bingo without call cards")
         << false << false << true << false << "PrintBingoCheck PrintCallListCheck"
-        << "PrintCallCardsCheck PrintBothSidesCheck";
+        << "PrintCallCardsCheck PrintBothSidesCheck PrintByHandCheck";
     QTest::newRow("bingo without call list")
         << false << true << false << false << "PrintBingoCheck PrintCallCardsCheck"
-        << "PrintCallListCheck PrintBothSidesCheck";
+        << "PrintCallListCheck PrintBothSidesCheck PrintByHandCheck";
     QTest::newRow("flash without call cards")
-        << true << false << true << false << "PrintFrontCheck PrintBackCheck"
-        << "PrintCallCardsCheck PrintBothSidesCheck";
+        << true << false << true << false << "PrintFrontCheck PrintBackCheck PrintByHandCheck"
+        << "PrintCallCardsCheck PrintBothSidesCheck PrintByHandCheck";
 }
 
 void TestPrintJobs::visibleBoxes()

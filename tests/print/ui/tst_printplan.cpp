@@ -114,6 +114,17 @@ void TestPrintPlan::jobs_data()
     QTest::newRow("bingo, both sides does not apply")
         << listOnly << bothSides << 1 << BuildResult{12, 10, 0}
         << QStringList{"Lexicard bingo cards copy 1 1-10 x1", "Lexicard call list copy 1 11-12 x1"};
+    PrintParts byHand;
+    byHand.byHand = true;
+    QTest::newRow("flash by hand, 2 copies: each copy's fronts, then its backs")
+        << flash << byHand << 2 << BuildResult{4, 2, 0}
+        << QStringList{"Lexicard front pages copy 1 1-2 x1", "Lexicard back pages copy 1 3-4 x1",
+                       "Lexicard front pages copy 2 1-2 x1", "Lexicard back pages copy 2 3-4 x1"};
+    PrintParts byHandBacksOnly = byHand;
+    byHandBacksOnly.front = false;
+    QTest::newRow("flash by hand without the fronts: the backs alone")
+        << flash << byHandBacksOnly << 1 << BuildResult{4, 2, 0}
+        << QStringList{"Lexicard back pages copy 1 3-4 x1"};
     QTest::newRow("flash parts ticked on a bingo set print nothing")
         << bingo << PrintParts{true, true, false, false, false} << 1 << BuildResult{14, 10, 2}
         << QStringList{};
@@ -142,6 +153,7 @@ void TestPrintPlan::printOrder_data()
     QTest::newRow("fewer backs than fronts")
         << PrintJob{name, 1, 4, 1, 4} << QList<int>{1, 4, 2, 0, 3};
     QTest::newRow("one front, no back") << PrintJob{name, 1, 1, 1, 2} << QList<int>{1};
+    QTest::newRow("last to first") << PrintJob{name, 4, 6, 1, 0, true} << QList<int>{6, 5, 4};
 }
 
 void TestPrintPlan::printOrder()

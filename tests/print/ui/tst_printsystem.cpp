@@ -4,8 +4,10 @@
 #include "print/PrintSurface.h"
 #include "print/ui/Preview.h"
 #include "print/ui/PrintOptions.h"
+#include "print/ui/PrintTheBacks.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPrinterInfo>
@@ -50,7 +52,10 @@ private slots:
     void cleanup();
     void flashSetOnThePrinterPaperAndOrientationOfPrinterSetup();
     void bingoSetOnTheDefaultPrinter();
+    void doubleSidedFlashSetIsOneDuplexJobPerCopy_data();
     void doubleSidedFlashSetIsOneDuplexJobPerCopy();
+    void byHandBacksFollowTheStack_data();
+    void byHandBacksFollowTheStack();
     void doubleSidedOfferedOnlyWhereThePrinterPrintsBothSides_data();
     void doubleSidedOfferedOnlyWhereThePrinterPrintsBothSides();
     void storedPrinterGoneAsksBeforeSending_data();
@@ -266,8 +271,26 @@ void TestPrintSystem::bingoSetOnTheDefaultPrinter()
     QCOMPARE(seen, expected);
 }
 
+void TestPrintSystem::doubleSidedFlashSetIsOneDuplexJobPerCopy_data()
+{
+    QTest::addColumn<bool>("shortEdge");
+    QTest::addColumn<QString>("sides");
+    QTest::addColumn<QString>("order"); // the first card the text of each page gives
+    QTest::newRow("long edge") << false << QStringLiteral("two-sided-long-edge")
+                               << QStringLiteral("word01 / meaning 5 / word26 / meaning 26");
+    // Upside down, the first back page reads from its last row.
+    QTest::newRow("short edge") << true << QStringLiteral("two-sided-short-edge")
+                                << QStringLiteral("word01 / meaning 24 / word26 / meaning 26");
+}
+
 void TestPrintSystem::doubleSidedFlashSetIsOneDuplexJobPerCopy()
 {
+    QFETCH(bool, shortEdge);
+    QFETCH(QString, sides);
+    QFETCH(QString, order);
+    TwoSidedSetup setup;
+    setup.shortEdge = shortEdge;
+    storeTwoSided(DuplexQueue, setup);
     storePrinterName(DuplexQueue);
     openWordList(26);
     m_options.flash = true;
@@ -281,13 +304,76 @@ void TestPrintSystem::doubleSidedFlashSetIsOneDuplexJobPerCopy()
                                                    pdfFirstCards(job.sent).join(QStringLiteral(" / ")))
              << QString::number(pdfPageCount(job.file));
     }
-    const QString order = QStringLiteral("word01 / meaning 5 / word26 / meaning 26");
     // Each job is sent with its pages in print order and printed whole.
     QCOMPARE(seen, (QStringList{
-                       QStringLiteral("LexicardDuplex Lexicard front and back pages copy 1 "
-                                      "two-sided-long-edge: ") + order, QStringLiteral("4"),
-                       QStringLiteral("LexicardDuplex Lexicard front and back pages copy 2 "
-                                      "two-sided-long-edge: ") + order, QStringLiteral("4")}));
+                       QStringLiteral("LexicardDuplex Lexicard front and back pages copy 1 %1: ")
+                               .arg(sides) + order, QStringLiteral("4"),
+                       QStringLiteral("LexicardDuplex Lexicard front and back pages copy 2 %1: ")
+                               .arg(sides) + order, QStringLiteral("4")}));
+    // The backs went out turned for the short edge.
+    QCOMPARE(m_preview->surface().pagePlacement(2).turned, shortEdge);
+}
+
+void TestPrintSystem::byHandBacksFollowTheStack_data()
+{
+    QTest::addColumn<QString>("stored"); // what is known of the printer's output
+    QTest::addColumn<Answer>("answer");  // to "face up?", when asked
+    QTest::addColumn<bool>("goOn");      // Continue, or Cancel
+    QTest::addColumn<QStringList>("jobs");
+    const QString fronts = QStringLiteral("Lexicard front pages copy 1: word01 / word26");
+    QTest::newRow("face down: last back first")
+        << "down" << Answer::No << true
+        << QStringList{fronts, "Lexicard back pages copy 1: meaning 26 / meaning 5"};
+    QTest::newRow("face up: first back first")
+        << "up" << Answer::No << true
+        << QStringList{fronts, "Lexicard back pages copy 1: meaning 5 / meaning 26"};
+    QTest::newRow("asked once, face up")
+        << "" << Answer::Yes << true
+        << QStringList{fronts, "Lexicard back pages copy 1: meaning 5 / meaning 26"};
+    QTest::newRow("cancel: no backs") << "down" << Answer::No << false << QStringList{fronts};
+}
+
+void TestPrintSystem::byHandBacksFollowTheStack()
+{
+    QFETCH(QString, stored);
+    QFETCH(Answer, answer);
+    QFETCH(bool, goOn);
+    QFETCH(QStringList, jobs);
+    if (!stored.isEmpty()) {
+        TwoSidedSetup setup;
+        setup.faceUp = stored == QStringLiteral("up");
+        storeTwoSided(PdfQueue, setup);
+    }
+    m_ui->questionAnswers << answer;
+    openWordList(26);
+    m_options.flash = true;
+    const int before = queuedEver();
+    // Answers the window between fronts and backs when it shows.
+    QString shown;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        auto *window = qobject_cast<PrintTheBacks *>(QApplication::activeModalWidget());
+        if (!window)
+            return;
+        shown = window->findChild<QLabel *>(QStringLiteral("InstructionsLabel"))->text();
+        window->findChild<QPushButton *>(goOn ? QStringLiteral("ContinueCommand")
+                                              : QStringLiteral("CancelCommand"))
+            ->click();
+    });
+    watch.start(50);
+    print(flashSet(5), QStringLiteral("1"), [](PrintOptions &d) {
+        tickOnly(d, {"PrintFrontCheck", "PrintBackCheck", "PrintByHandCheck"});
+    });
+    watch.stop();
+    QVERIFY(!shown.isEmpty());
+    QCOMPARE(m_ui->questions.size(), stored.isEmpty() ? 1 : 0);
+    QCOMPARE(storedTwoSided(PdfQueue).faceUp.has_value(), true);
+    QStringList seen;
+    for (const DoneJob &job : finishedJobs(int(jobs.size())))
+        seen << QStringLiteral("%1: %2").arg(job.name,
+                                             pdfFirstCards(job.sent).join(QStringLiteral(" / ")));
+    QCOMPARE(seen, jobs);
+    QCOMPARE(queuedEver(), before + int(jobs.size()));
 }
 
 void TestPrintSystem::doubleSidedOfferedOnlyWhereThePrinterPrintsBothSides_data()

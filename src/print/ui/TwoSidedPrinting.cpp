@@ -1,0 +1,164 @@
+#include "print/ui/TwoSidedPrinting.h"
+
+#include "core/ErrorTrap.h"
+#include "print/CalibrationSheet.h"
+#include "print/PrintSurface.h"
+#include "print/ui/PdfJobPrinter.h"
+#include "print/ui/PrintTheBacks.h"
+#include "print/ui/SystemJobPrinter.h"
+
+#include <QButtonGroup>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace lexicard {
+
+namespace {
+
+QDoubleSpinBox *offsetBox(const char *name, const QString &accessible, double value)
+{
+    auto *box = new QDoubleSpinBox;
+    box->setObjectName(QString::fromLatin1(name));
+    box->setAccessibleName(accessible);
+    box->setRange(-MaxBackOffsetMm, MaxBackOffsetMm);
+    box->setSingleStep(0.1);
+    box->setDecimals(1);
+    box->setSuffix(QStringLiteral(" mm"));
+    box->setValue(value);
+    return box;
+}
+
+QRadioButton *option(const char *name, const QString &caption, QButtonGroup *group)
+{
+    auto *button = new QRadioButton(caption);
+    button->setObjectName(QString::fromLatin1(name));
+    group->addButton(button);
+    return button;
+}
+
+} // namespace
+
+TwoSidedPrinting::TwoSidedPrinting(const QString &output, QWidget *parent)
+    : QDialog(parent), m_output(output)
+{
+    setObjectName(QStringLiteral("TwoSidedPrinting"));
+    setWindowTitle(QStringLiteral("Two-Sided Printing"));
+    const TwoSidedSetup stored = storedTwoSided(output);
+    m_faceAsked = stored.faceUp.has_value();
+
+    auto *title = new QLabel(output == PdfOutputKey
+                                 ? QStringLiteral("Settings for PDF files")
+                                 : QStringLiteral("Settings for the printer \"%1\"").arg(output));
+    title->setObjectName(QStringLiteral("PrinterLabel"));
+
+    m_offsetX = offsetBox("OffsetXBox", QStringLiteral("Move backs right"), stored.offsetX);
+    m_offsetY = offsetBox("OffsetYBox", QStringLiteral("Move backs down"), stored.offsetY);
+    auto *offsetForm = new QFormLayout;
+    offsetForm->addRow(QStringLiteral("Move backs &right:"), m_offsetX);
+    offsetForm->addRow(QStringLiteral("Move backs &down:"), m_offsetY);
+    auto *offsetNote = new QLabel(QStringLiteral(
+        "As the back is read; a negative number moves it left or up. The calibration sheet "
+        "shows how much."));
+    offsetNote->setWordWrap(true);
+    auto *offsetGroup = new QGroupBox(QStringLiteral("Back offset"));
+    auto *offsetLayout = new QVBoxLayout(offsetGroup);
+    offsetLayout->addLayout(offsetForm);
+    offsetLayout->addWidget(offsetNote);
+
+    auto *edges = new QButtonGroup(this);
+    m_longEdge = option("LongEdgeOption", QStringLiteral("&Long edge"), edges);
+    m_shortEdge = option("ShortEdgeOption", QStringLiteral("&Short edge"), edges);
+    (stored.shortEdge ? m_shortEdge : m_longEdge)->setChecked(true);
+    auto *edgeGroup = new QGroupBox(QStringLiteral("Sheets turn on the"));
+    auto *edgeLayout = new QHBoxLayout(edgeGroup);
+    edgeLayout->addWidget(m_longEdge);
+    edgeLayout->addWidget(m_shortEdge);
+    edgeLayout->addStretch();
+
+    auto *faces = new QButtonGroup(this);
+    m_faceDown = option("FaceDownOption", QStringLiteral("Face do&wn"), faces);
+    m_faceUp = option("FaceUpOption", QStringLiteral("Face &up"), faces);
+    (stored.faceUp.value_or(false) ? m_faceUp : m_faceDown)->setChecked(true);
+    connect(faces, &QButtonGroup::buttonClicked, this, [this] { m_faceAsked = true; });
+    auto *faceGroup = new QGroupBox(QStringLiteral("Printed pages come out (for printing by hand)"));
+    auto *faceLayout = new QHBoxLayout(faceGroup);
+    faceLayout->addWidget(m_faceDown);
+    faceLayout->addWidget(m_faceUp);
+    faceLayout->addStretch();
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    QPushButton *calibrate =
+        buttons->addButton(QStringLiteral("Print &Calibration Sheet"), QDialogButtonBox::ActionRole);
+    calibrate->setObjectName(QStringLiteral("CalibrationCommand"));
+    connect(calibrate, &QPushButton::clicked, this, &TwoSidedPrinting::printCalibrationSheet);
+    connect(buttons, &QDialogButtonBox::accepted, this, &TwoSidedPrinting::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &TwoSidedPrinting::reject);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(title);
+    layout->addWidget(offsetGroup);
+    layout->addWidget(edgeGroup);
+    layout->addWidget(faceGroup);
+    layout->addWidget(buttons);
+}
+
+TwoSidedSetup TwoSidedPrinting::setup() const
+{
+    TwoSidedSetup setup;
+    setup.offsetX = clampedOffset(m_offsetX->value());
+    setup.offsetY = clampedOffset(m_offsetY->value());
+    setup.shortEdge = m_shortEdge->isChecked();
+    // Unknown stays unknown until chosen here, so that printing by hand asks.
+    if (m_faceAsked)
+        setup.faceUp = m_faceUp->isChecked();
+    return setup;
+}
+
+void TwoSidedPrinting::accept()
+{
+    storeTwoSided(m_output, setup());
+    QDialog::accept();
+}
+
+void TwoSidedPrinting::printCalibrationSheet()
+{
+    ErrorTrap trap(QStringLiteral("TwoSidedPrinting.CalibrationCommand"));
+    trap.step([&] {
+        PrintSurface surface;
+        buildCalibrationSheet(surface, storedPageSizeTwips(), setup());
+        std::unique_ptr<JobPrinter> printer;
+        if (m_output == PdfOutputKey)
+            printer = std::make_unique<PdfJobPrinter>();
+        else
+            printer = std::make_unique<SystemJobPrinter>(m_output);
+        const QString name = QStringLiteral("Lexicard calibration sheet");
+        PrintJob both{name, 1, 2, 1, 2};
+        const bool oneJob = printer->printsBothSides();
+        if (!printer->prepare({both}))
+            return;
+        if (oneJob) {
+            printer->print(surface, both, {});
+        } else {
+            if (!printByHand(*printer, surface, PrintJob{name + QStringLiteral(" front"), 1, 1, 1},
+                             PrintJob{name + QStringLiteral(" back"), 2, 2, 1}, m_output, setup(),
+                             {}, this))
+                return;
+            // The answer about face-up pages shows here too.
+            if (const auto faceUp = storedTwoSided(m_output).faceUp; faceUp && !m_faceAsked) {
+                m_faceAsked = true;
+                (*faceUp ? m_faceUp : m_faceDown)->setChecked(true);
+            }
+        }
+        printer->finish();
+    });
+}
+
+} // namespace lexicard

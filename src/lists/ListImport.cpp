@@ -10,6 +10,8 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace lexicard {
 
@@ -229,6 +231,141 @@ QChar namedSeparator(const QString &value)
     return {};
 }
 
+// Real vocabulary documents stay far below these; they keep a hostile file from taking
+// the stack, the memory or minutes of work.
+constexpr int MaxXmlDepth = 256;
+constexpr int MaxAttributesPerElement = 256;
+constexpr qsizetype MaxEntityChars = 1'000'000;  // characters produced by entities
+constexpr qsizetype MaxRawFieldChars = 1 << 20;  // a field as read, before HTML is removed
+constexpr qsizetype MaxFieldChars = 32767;       // a word or definition, as a list holds it
+// The XML reader expands one entity reference into at most this many characters.
+constexpr qsizetype XmlEntityExpansion = 4096;
+
+[[noreturn]] void failTooLarge(const QString &what)
+{
+    fail(failure::Overflow,
+         QStringLiteral("The file holds %1. No entries were taken.").arg(what));
+}
+
+[[noreturn]] void failLongField(qsizetype limit)
+{
+    failTooLarge(QStringLiteral("a field of more than %L1 characters, more than a word list "
+                                "can hold")
+                     .arg(limit));
+}
+
+QString atLine(QStringView text, qsizetype pos)
+{
+    return QStringLiteral(" (line %L1)").arg(text.left(pos).count(u'\n') + 1);
+}
+
+// One pass over the markup before the XML reader sees it. The reader takes all
+// attributes of an element at once (checking each against all others), and gives
+// the text of entity references joined into one piece, however many there are:
+// both are counted here, before it starts.
+void checkMarkup(QStringView text)
+{
+    const auto startsAt = [&](qsizetype at, QStringView what) {
+        return text.mid(at, what.size()) == what;
+    };
+    const auto skipTo = [&](qsizetype from, QStringView end) {
+        const qsizetype found = text.indexOf(end, from);
+        return found < 0 ? text.size() : found + end.size() - 1;
+    };
+    const auto isNameChar = [](QChar c) {
+        return c.isLetterOrNumber() || c == u'_' || c == u':' || c == u'-' || c == u'.';
+    };
+    const auto nameAt = [&](qsizetype at) {
+        qsizetype end = at;
+        while (end < text.size() && end - at < 256 && isNameChar(text[end]))
+            ++end;
+        return text.mid(at, end - at);
+    };
+    // What one reference to each entity of the document's own declarations produces
+    // at most: its value, or the reader's limit when that value refers on.
+    QHash<QString, qsizetype> entityChars;
+    qsizetype fromEntities = 0;
+    const auto reference = [&](qsizetype at) { // `at` is the '&'
+        const QStringView name = nameAt(at + 1);
+        if (name.isEmpty() || !startsAt(at + 1 + name.size(), u";"))
+            return;
+        fromEntities += entityChars.value(name.toString(), 0);
+        if (fromEntities > MaxEntityChars)
+            failTooLarge(QStringLiteral("more than %L1 characters from entities%2")
+                             .arg(MaxEntityChars)
+                             .arg(atLine(text, at)));
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&') {
+            reference(i);
+            continue;
+        }
+        if (text[i] != u'<')
+            continue;
+        if (startsAt(i, u"<!--")) {
+            i = skipTo(i + 4, u"-->");
+            continue;
+        }
+        if (startsAt(i, u"<![CDATA[")) {
+            i = skipTo(i + 9, u"]]>");
+            continue;
+        }
+        if (startsAt(i, u"<?")) {
+            i = skipTo(i + 2, u"?>");
+            continue;
+        }
+        if (startsAt(i, u"<!ENTITY")) {
+            qsizetype at = i + 8;
+            while (at < text.size() && text[at].isSpace())
+                ++at;
+            if (at < text.size() && text[at] == u'%')
+                continue; // a parameter entity: used only inside declarations
+            const QStringView name = nameAt(at);
+            at += name.size();
+            while (at < text.size() && text[at].isSpace())
+                ++at;
+            if (name.isEmpty() || at >= text.size())
+                continue;
+            const QChar quote = text[at];
+            if (quote != u'"' && quote != u'\'')
+                continue; // an external entity: never read
+            const qsizetype end = text.indexOf(quote, at + 1);
+            if (end < 0)
+                continue;
+            const QStringView value = text.mid(at + 1, end - at - 1);
+            entityChars.insert(name.toString(),
+                               value.contains(u'&') || value.contains(u'%') || value.contains(u'<')
+                                   ? XmlEntityExpansion
+                                   : value.size());
+            i = end;
+            continue;
+        }
+        if (startsAt(i, u"<!"))
+            continue;
+        const qsizetype tagStart = i;
+        int attributes = 0;
+        char16_t quote = 0;
+        for (++i; i < text.size(); ++i) {
+            const char16_t c = text[i].unicode();
+            if (quote) {
+                if (c == quote)
+                    quote = 0;
+                else if (c == u'&')
+                    reference(i);
+            } else if (c == u'"' || c == u'\'') {
+                quote = c;
+            } else if (c == u'=') {
+                if (++attributes > MaxAttributesPerElement)
+                    failTooLarge(QStringLiteral("an element with more than %L1 attributes%2")
+                                     .arg(MaxAttributesPerElement)
+                                     .arg(atLine(text, tagStart)));
+            } else if (c == u'>') {
+                break;
+            }
+        }
+    }
+}
+
 ImportResult readKvtml(const QString &text)
 {
     struct Translation
@@ -236,14 +373,25 @@ ImportResult readKvtml(const QString &text)
         QString text;
         QString comment;
     };
+    enum class Field { None, Text, Comment };
+
+    checkMarkup(text);
     ImportResult result;
     QXmlStreamReader xml(text);
     int languages = 0;
-    QMap<int, Translation> translations;
-    int translationId = -1;
-    QString field;
+    // Identifiers are the file's own numbers: 64 bits, so one past the largest fits.
+    QMap<qint64, Translation> translations;
+    qint64 translationId = -1;
     bool inEntry = false;
+    int depth = 0;
+    // The field being read: its text, including that of any elements inside it (read
+    // here, not by recursion, however deep they nest).
+    Field field = Field::None;
+    qint64 fieldId = 0;
+    int fieldDepth = 0;
+    QString fieldText;
 
+    const auto nextId = [&] { return translations.isEmpty() ? 0 : translations.lastKey() + 1; };
     const auto finishEntry = [&] {
         if (translations.isEmpty()) {
             ++result.emptyRows;
@@ -256,6 +404,8 @@ ImportResult readKvtml(const QString &text)
         if (definition.isEmpty())
             definition = first.comment;
         ImportedEntry entry{trimField(first.text), trimField(definition)};
+        if (entry.word.size() > MaxFieldChars || entry.definition.size() > MaxFieldChars)
+            failLongField(MaxFieldChars);
         if (entry.word.isEmpty()) {
             if (entry.definition.isEmpty())
                 ++result.emptyRows;
@@ -267,10 +417,22 @@ ImportResult readKvtml(const QString &text)
             ++result.rowsWithoutDefinition;
         result.entries << entry;
     };
+    const auto startField = [&](Field kind, qint64 id) {
+        field = kind;
+        fieldId = id;
+        fieldDepth = depth;
+        fieldText.clear();
+    };
 
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement()) {
+            if (++depth > MaxXmlDepth)
+                failTooLarge(QStringLiteral("elements nested more than %L1 deep (line %L2)")
+                                 .arg(MaxXmlDepth)
+                                 .arg(xml.lineNumber()));
+            if (field != Field::None)
+                continue;
             const auto name = xml.name();
             if (name == QStringLiteral("identifier") && !inEntry) {
                 ++languages;
@@ -279,24 +441,36 @@ ImportResult readKvtml(const QString &text)
                 translations.clear();
             } else if (inEntry && (name == QStringLiteral("o") || name == QStringLiteral("t"))) {
                 // The first version of the format: <e><o>original</o><t>translation</t></e>.
-                const int id = name == QStringLiteral("o")
-                                   ? 0
-                                   : std::max(1, translations.isEmpty() ? 1 : translations.lastKey() + 1);
-                translations[id].text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                startField(Field::Text,
+                           name == QStringLiteral("o") ? 0 : std::max<qint64>(1, nextId()));
             } else if (inEntry && name == QStringLiteral("translation")) {
                 bool ok = false;
                 translationId = xml.attributes().value(QStringLiteral("id")).toInt(&ok);
-                if (!ok)
-                    translationId = translations.isEmpty() ? 0 : translations.lastKey() + 1;
+                if (!ok || translationId < 0)
+                    translationId = nextId();
                 translations[translationId];
             } else if (inEntry && translationId >= 0
                        && (name == QStringLiteral("text") || name == QStringLiteral("comment"))) {
-                field = name.toString();
-                const QString value = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-                Translation &t = translations[translationId];
-                (field == QStringLiteral("text") ? t.text : t.comment) = value;
+                startField(name == QStringLiteral("text") ? Field::Text : Field::Comment,
+                           translationId);
+            }
+        } else if (xml.isCharacters() || xml.isEntityReference()) {
+            if (field != Field::None) {
+                fieldText += xml.text();
+                if (fieldText.size() > MaxRawFieldChars)
+                    failLongField(MaxFieldChars);
             }
         } else if (xml.isEndElement()) {
+            --depth;
+            if (field != Field::None) {
+                if (depth >= fieldDepth)
+                    continue;
+                Translation &t = translations[fieldId];
+                (field == Field::Text ? t.text : t.comment) = fieldText;
+                field = Field::None;
+                fieldText.clear();
+                continue;
+            }
             const auto name = xml.name();
             if (name == QStringLiteral("translation")) {
                 translationId = -1;
@@ -409,14 +583,15 @@ ImportSource detectImport(const QByteArray &bytes, const QString &fileName)
     return source;
 }
 
-QList<QStringList> splitDelimited(const QString &text, QChar separator)
+void forEachDelimitedRow(QStringView text, QChar separator,
+                         const std::function<bool(const QStringList &)> &take)
 {
-    QList<QStringList> rows;
     QStringList row;
     QString field;
     bool quoted = false;     // inside a quoted field
     bool fieldStart = true;  // nothing of the current field read yet
     bool rowHasContent = false;
+    bool goOn = true;
     const auto endField = [&] {
         row << field;
         field.clear();
@@ -424,11 +599,11 @@ QList<QStringList> splitDelimited(const QString &text, QChar separator)
     };
     const auto endRow = [&] {
         endField();
-        rows << row;
+        goOn = take(row);
         row.clear();
         rowHasContent = false;
     };
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    for (qsizetype i = 0; i < text.size() && goOn; ++i) {
         const QChar c = text.at(i);
         if (quoted) {
             if (c == u'"') {
@@ -439,8 +614,15 @@ QList<QStringList> splitDelimited(const QString &text, QChar separator)
                     quoted = false;
                 }
             } else {
-                field += c;
+                // Up to the next quote in one piece.
+                qsizetype end = text.indexOf(u'"', i);
+                if (end < 0)
+                    end = text.size();
+                field += text.mid(i, end - i);
+                i = end - 1;
             }
+            if (field.size() > MaxRawFieldChars)
+                failLongField(MaxFieldChars);
             continue;
         }
         if (c == u'"' && fieldStart) {
@@ -463,14 +645,25 @@ QList<QStringList> splitDelimited(const QString &text, QChar separator)
                     break;
                 ++end;
             }
-            field += QStringView(text).mid(i, end - i);
+            field += text.mid(i, end - i);
+            if (field.size() > MaxRawFieldChars)
+                failLongField(MaxFieldChars);
             i = end - 1;
             fieldStart = false;
             rowHasContent = true;
         }
     }
-    if (rowHasContent || !field.isEmpty())
+    if (goOn && (rowHasContent || !field.isEmpty()))
         endRow();
+}
+
+QList<QStringList> splitDelimited(const QString &text, QChar separator)
+{
+    QList<QStringList> rows;
+    forEachDelimitedRow(text, separator, [&](const QStringList &row) {
+        rows << row;
+        return true;
+    });
     return rows;
 }
 
@@ -503,7 +696,10 @@ QString htmlToText(const QString &html)
                 out += u'\n';
             i = end;
         } else if (c == u'&') {
-            const qsizetype end = html.indexOf(u';', i);
+            // Names are short: the ';' is looked for only that far, or a field of
+            // ampersands would search to its end for each of them.
+            const qsizetype semicolon = QStringView(html).mid(i, 12).indexOf(u';');
+            const qsizetype end = semicolon < 0 ? -1 : i + semicolon;
             const QString name = end > i ? html.mid(i + 1, end - i - 1) : QString();
             QString decoded;
             if (name.startsWith(u'#') && name.size() > 1) {
@@ -558,17 +754,20 @@ ImportResult readImport(const ImportSource &source, bool skipHeader)
         }
     }
 
-    const QList<QStringList> rows = splitDelimited(source.text.mid(bodyStart), source.separator);
+    // Rows are taken as they are split: a file of millions of rows stops at the first
+    // entry more than a list holds, before the rows take the memory.
     ImportResult result;
-    for (qsizetype r = 0; r < rows.size(); ++r) {
-        if (r == 0 && skipHeader) {
+    bool first = true;
+    forEachDelimitedRow(QStringView(source.text).mid(bodyStart), source.separator,
+                        [&](const QStringList &row) {
+        if (std::exchange(first, false) && skipHeader) {
             result.headerSkipped = true;
-            continue;
+            return true;
         }
         QStringList fields;
-        for (qsizetype f = 0; f < rows.at(r).size(); ++f) {
+        for (qsizetype f = 0; f < row.size(); ++f) {
             if (!skipped.contains(int(f)))
-                fields << rows.at(r).at(f);
+                fields << row.at(f);
         }
         QString word = fields.value(0);
         QString definition = fields.value(1);
@@ -578,12 +777,14 @@ ImportResult readImport(const ImportSource &source, bool skipHeader)
         }
         word = trimField(word);
         definition = trimField(definition);
+        if (word.size() > MaxFieldChars || definition.size() > MaxFieldChars)
+            failLongField(MaxFieldChars);
         if (word.isEmpty()) {
             if (definition.isEmpty())
                 ++result.emptyRows;
             else
                 ++result.rowsWithoutWord;
-            continue;
+            return true;
         }
         if (definition.isEmpty())
             ++result.rowsWithoutDefinition;
@@ -593,7 +794,8 @@ ImportResult readImport(const ImportSource &source, bool skipHeader)
                                 "can hold. No entries were taken.")
                      .arg(MaxListEntries));
         result.entries << ImportedEntry{word, definition};
-    }
+        return true;
+    });
     return result;
 }
 

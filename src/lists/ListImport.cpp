@@ -1,6 +1,7 @@
 #include "lists/ListImport.h"
 
 #include "core/Failure.h"
+#include "core/MarkupLimits.h"
 #include "lists/ListFileFormat.h"
 
 #include <QFileInfo>
@@ -231,15 +232,8 @@ QChar namedSeparator(const QString &value)
     return {};
 }
 
-// Real vocabulary documents stay far below these; they keep a hostile file from taking
-// the stack, the memory or minutes of work.
-constexpr int MaxXmlDepth = 256;
-constexpr int MaxAttributesPerElement = 256;
-constexpr qsizetype MaxEntityChars = 1'000'000;  // characters produced by entities
-constexpr qsizetype MaxRawFieldChars = 1 << 20;  // a field as read, before HTML is removed
-constexpr qsizetype MaxFieldChars = 32767;       // a word or definition, as a list holds it
-// The XML reader expands one entity reference into at most this many characters.
-constexpr qsizetype XmlEntityExpansion = 4096;
+constexpr qsizetype MaxRawFieldChars = 1 << 20; // a field as read, before HTML is removed
+constexpr qsizetype MaxFieldChars = 32767;      // a word or definition, as a list holds it
 
 [[noreturn]] void failTooLarge(const QString &what)
 {
@@ -254,118 +248,6 @@ constexpr qsizetype XmlEntityExpansion = 4096;
                      .arg(limit));
 }
 
-QString atLine(QStringView text, qsizetype pos)
-{
-    return QStringLiteral(" (line %L1)").arg(text.left(pos).count(u'\n') + 1);
-}
-
-// One pass over the markup before the XML reader sees it. The reader takes all
-// attributes of an element at once (checking each against all others), and gives
-// the text of entity references joined into one piece, however many there are:
-// both are counted here, before it starts.
-void checkMarkup(QStringView text)
-{
-    const auto startsAt = [&](qsizetype at, QStringView what) {
-        return text.mid(at, what.size()) == what;
-    };
-    const auto skipTo = [&](qsizetype from, QStringView end) {
-        const qsizetype found = text.indexOf(end, from);
-        return found < 0 ? text.size() : found + end.size() - 1;
-    };
-    const auto isNameChar = [](QChar c) {
-        return c.isLetterOrNumber() || c == u'_' || c == u':' || c == u'-' || c == u'.';
-    };
-    const auto nameAt = [&](qsizetype at) {
-        qsizetype end = at;
-        while (end < text.size() && end - at < 256 && isNameChar(text[end]))
-            ++end;
-        return text.mid(at, end - at);
-    };
-    // What one reference to each entity of the document's own declarations produces
-    // at most: its value, or the reader's limit when that value refers on.
-    QHash<QString, qsizetype> entityChars;
-    qsizetype fromEntities = 0;
-    const auto reference = [&](qsizetype at) { // `at` is the '&'
-        const QStringView name = nameAt(at + 1);
-        if (name.isEmpty() || !startsAt(at + 1 + name.size(), u";"))
-            return;
-        fromEntities += entityChars.value(name.toString(), 0);
-        if (fromEntities > MaxEntityChars)
-            failTooLarge(QStringLiteral("more than %L1 characters from entities%2")
-                             .arg(MaxEntityChars)
-                             .arg(atLine(text, at)));
-    };
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&') {
-            reference(i);
-            continue;
-        }
-        if (text[i] != u'<')
-            continue;
-        if (startsAt(i, u"<!--")) {
-            i = skipTo(i + 4, u"-->");
-            continue;
-        }
-        if (startsAt(i, u"<![CDATA[")) {
-            i = skipTo(i + 9, u"]]>");
-            continue;
-        }
-        if (startsAt(i, u"<?")) {
-            i = skipTo(i + 2, u"?>");
-            continue;
-        }
-        if (startsAt(i, u"<!ENTITY")) {
-            qsizetype at = i + 8;
-            while (at < text.size() && text[at].isSpace())
-                ++at;
-            if (at < text.size() && text[at] == u'%')
-                continue; // a parameter entity: used only inside declarations
-            const QStringView name = nameAt(at);
-            at += name.size();
-            while (at < text.size() && text[at].isSpace())
-                ++at;
-            if (name.isEmpty() || at >= text.size())
-                continue;
-            const QChar quote = text[at];
-            if (quote != u'"' && quote != u'\'')
-                continue; // an external entity: never read
-            const qsizetype end = text.indexOf(quote, at + 1);
-            if (end < 0)
-                continue;
-            const QStringView value = text.mid(at + 1, end - at - 1);
-            entityChars.insert(name.toString(),
-                               value.contains(u'&') || value.contains(u'%') || value.contains(u'<')
-                                   ? XmlEntityExpansion
-                                   : value.size());
-            i = end;
-            continue;
-        }
-        if (startsAt(i, u"<!"))
-            continue;
-        const qsizetype tagStart = i;
-        int attributes = 0;
-        char16_t quote = 0;
-        for (++i; i < text.size(); ++i) {
-            const char16_t c = text[i].unicode();
-            if (quote) {
-                if (c == quote)
-                    quote = 0;
-                else if (c == u'&')
-                    reference(i);
-            } else if (c == u'"' || c == u'\'') {
-                quote = c;
-            } else if (c == u'=') {
-                if (++attributes > MaxAttributesPerElement)
-                    failTooLarge(QStringLiteral("an element with more than %L1 attributes%2")
-                                     .arg(MaxAttributesPerElement)
-                                     .arg(atLine(text, tagStart)));
-            } else if (c == u'>') {
-                break;
-            }
-        }
-    }
-}
-
 ImportResult readKvtml(const QString &text)
 {
     struct Translation
@@ -375,7 +257,8 @@ ImportResult readKvtml(const QString &text)
     };
     enum class Field { None, Text, Comment };
 
-    checkMarkup(text);
+    if (const auto problem = markupProblem(text))
+        failTooLarge(*problem);
     ImportResult result;
     QXmlStreamReader xml(text);
     int languages = 0;
@@ -427,9 +310,9 @@ ImportResult readKvtml(const QString &text)
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement()) {
-            if (++depth > MaxXmlDepth)
+            if (++depth > MaxMarkupDepth)
                 failTooLarge(QStringLiteral("elements nested more than %L1 deep (line %L2)")
-                                 .arg(MaxXmlDepth)
+                                 .arg(MaxMarkupDepth)
                                  .arg(xml.lineNumber()));
             if (field != Field::None)
                 continue;

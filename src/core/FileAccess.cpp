@@ -29,6 +29,8 @@ FileProblem problemFromErrno(int error)
         return {FileProblem::Denied, systemReason(error)};
     case ENXIO: // a pipe without a reader, a device without its hardware
         return {FileProblem::NotRegular, QStringLiteral("a named pipe or device")};
+    case ELOOP: // O_NOFOLLOW met a link
+        return {FileProblem::Unreadable, QStringLiteral("a symbolic link, not followed")};
     default:
         return {FileProblem::Unreadable, systemReason(error)};
     }
@@ -51,11 +53,16 @@ QString kindOf(mode_t mode)
 class Descriptor
 {
 public:
-    Descriptor(const QString &path, int flags)
-        : m_fd(::open(QFile::encodeName(path).constData(),
-                      flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666)),
-          m_error(m_fd < 0 ? errno : 0)
+    Descriptor(const QString &path, int flags, mode_t mode = 0666)
     {
+        // The system would take the name only up to a NUL: another file.
+        if (path.contains(QChar(0))) {
+            m_error = NulInName;
+            return;
+        }
+        m_fd = ::open(QFile::encodeName(path).constData(),
+                      flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, mode);
+        m_error = m_fd < 0 ? errno : 0;
     }
     ~Descriptor()
     {
@@ -68,6 +75,9 @@ public:
     // The problem with what was opened, or nullopt for a regular file within `maxBytes`.
     std::optional<FileProblem> check(qint64 maxBytes, qint64 *size = nullptr) const
     {
+        if (m_fd < 0 && m_error == NulInName)
+            return FileProblem{FileProblem::Unreadable,
+                               QStringLiteral("the name holds a NUL character")};
         if (m_fd < 0)
             return problemFromErrno(m_error);
         struct stat st;
@@ -92,8 +102,9 @@ public:
     }
 
 private:
-    int m_fd;
-    int m_error;
+    static constexpr int NulInName = -1;
+    int m_fd = -1;
+    int m_error = 0;
 };
 
 } // namespace
@@ -138,7 +149,8 @@ std::optional<FileProblem> regularFileProblem(const QString &path, qint64 maxByt
 
 std::optional<FileProblem> openRegularForAppend(QFile &file, const QString &path)
 {
-    Descriptor fd(path, O_WRONLY | O_APPEND | O_CREAT);
+    // Never through a link: in a shared folder it could point at another's file.
+    Descriptor fd(path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW, 0600);
     if (auto problem = fd.check(-1))
         return problem;
     // Writes to a regular file never wait; the flag only guarded the open.
@@ -146,6 +158,26 @@ std::optional<FileProblem> openRegularForAppend(QFile &file, const QString &path
     if (!file.open(fd.fd(), QIODevice::WriteOnly | QIODevice::Append, QFileDevice::AutoCloseHandle))
         return FileProblem{FileProblem::Unreadable, file.errorString()};
     fd.release();
+    return std::nullopt;
+}
+
+std::optional<FileProblem> writeNewFile(const QString &path, const QByteArray &bytes)
+{
+    Descriptor fd(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
+    if (fd.fd() < 0)
+        return fd.check(-1);
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd.fd(), bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            const FileProblem problem = problemFromErrno(n < 0 ? errno : ENOSPC);
+            ::unlink(QFile::encodeName(path).constData());
+            return problem;
+        }
+        done += n;
+    }
     return std::nullopt;
 }
 

@@ -29,9 +29,13 @@ QString fieldText(const QString &records, qsizetype offset, qsizetype size)
 
 } // namespace
 
-QString legacyBackupPath()
+QString legacyBackupPath(const QString &listPath)
 {
-    return QDir(writableDirectory()).filePath(QStringLiteral("DB.TMP"));
+    const QString dir = writableDirectory();
+    if (!dir.isEmpty())
+        return QDir(dir).filePath(QStringLiteral("DB.TMP"));
+    return listPath.isEmpty() ? QString()
+                              : QFileInfo(listPath).dir().filePath(QStringLiteral("DB.TMP"));
 }
 
 QString readFirstItem(const QString &path)
@@ -52,36 +56,54 @@ bool isLegacyWordList(const QString &path)
 
 void UpdateDatabase(const QString &path)
 {
-    const QString backup = legacyBackupPath();
+    const QString backup = legacyBackupPath(path);
     const QString shown = QDir::toNativeSeparators(backup);
-    ui().message(
-        QStringLiteral("This file does not appear to be in the current word list format. It "
-                       "might be from an older version of Norvale Ropewalk or Gridlore. The "
-                       "software will attempt to automatically update it. A backup copy will be "
-                       "saved as ") +
-        shown +
-        QStringLiteral(". If errors occur after this update, exit the program and restore your "
-                       "old file from ") +
-        shown);
-    QFile::remove(backup); // usually there is none
-
     ErrorTrap trap(QStringLiteral("WordLists.UpdateDatabase"), TrapStyle::QuietLeave);
 
+    // The backup is made before the message, so the message says where it really is,
+    // or that there is none and the file is left as it was.
+    QFile::remove(backup); // usually there is none
     QByteArray records;
+    QString backupProblem;
     const bool read = trap.run(
         [&] {
             if (!QFileInfo::exists(path))
                 fail(failure::FileNotFound, QStringLiteral("File not found"));
-            // Copying a pipe would wait for it forever.
+            // Reading a pipe would wait for it forever.
             if (const auto problem = regularFileProblem(path, -1))
                 fail(failure::PathFileAccessError,
                      QStringLiteral("Path/File access error: ") + problem->reason);
-            QFile source(path);
-            if (!source.copy(backup))
-                fail(failure::PathFileAccessError,
-                     QStringLiteral("Path/File access error: ") + source.errorString());
+            records = readListFile(path);
         },
-        [&] { records = readListFile(backup); });
+        [&] {
+            // A new file of the user's only: never through a link someone left there.
+            if (const auto problem = writeNewFile(backup, records)) {
+                backupProblem = problem->reason;
+                fail(failure::PathFileAccessError,
+                     QStringLiteral("Path/File access error: ") + problem->reason);
+            }
+        });
+    const QString intro = QStringLiteral(
+        "This file does not appear to be in the current word list format. It might be from "
+        "an older version of Norvale Ropewalk or Gridlore. ");
+    if (!backupProblem.isEmpty()) {
+        ui().message(intro + QStringLiteral("A backup copy could not be saved as ") + shown +
+                     QStringLiteral(" (") + backupProblem +
+                     QStringLiteral("), so the file was not updated."));
+        return;
+    }
+    ui().message(
+        intro +
+        QStringLiteral("The software will attempt to automatically update it. A backup copy "
+                       "will be saved as ") +
+        shown +
+        QStringLiteral(". If errors occur after this update, exit the program and restore your "
+                       "old file from ") +
+        shown +
+        (writableDirectory().isEmpty()
+             ? QStringLiteral(" (the folder for the program's own files could not be made, so "
+                              "the backup is kept beside the list)")
+             : QString()));
     if (!read)
         return;
 

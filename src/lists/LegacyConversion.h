@@ -11,8 +11,9 @@ inline constexpr int LegacyRecordBytes = 133;
 inline constexpr int LegacyWordBytes = 11;
 inline constexpr int LegacyDefinitionBytes = 120;
 
-// "DB.TMP" in the folder the program writes to; each conversion replaces it.
-QString legacyBackupPath();
+// "DB.TMP" in the folder the program writes to; each conversion replaces it. When
+// that folder cannot be made, "DB.TMP" beside the list at `listPath`.
+QString legacyBackupPath(const QString &listPath = {});
 
 // The first item of a list file, read as text. Fails like the list readers do (53
 // for a missing file, 62 for an empty one, ...), for the caller's trap.

@@ -45,6 +45,7 @@ private slots:
     void failuresAreLoggedOnly();
     void tellsLegacyFiles_data();
     void tellsLegacyFiles();
+    void backupBesideTheListWithoutItsFolder();
 
 private:
     QTemporaryDir m_writeDir;
@@ -208,6 +209,30 @@ void TestLegacyConversion::tellsLegacyFiles()
     } catch (const Failure &f) {
         QCOMPARE(f.number, result);
     }
+}
+
+// The per-user folder cannot be made (a file stands where it would be): the backup is
+// kept beside the list, for its owner only, and the message says so, never a
+// shared folder such as the system's temporary one.
+void TestLegacyConversion::backupBesideTheListWithoutItsFolder()
+{
+    ScriptedUi ui;
+    QTemporaryDir listDir;
+    const QString blocker = writeFile(m_writeDir.path(), QStringLiteral("blocker"), "x");
+    qputenv("LEXICARD_WRITE_DIR", QDir(blocker).filePath(QStringLiteral("sub")).toLocal8Bit());
+    const QByteArray legacy = record("apple", "a red fruit");
+    const QString path = writeFile(listDir.path(), QStringLiteral("OLD.DAT"), legacy);
+
+    UpdateDatabase(path);
+    qputenv("LEXICARD_WRITE_DIR", m_writeDir.path().toLocal8Bit());
+
+    const QString backup = QDir(listDir.path()).filePath(QStringLiteral("DB.TMP"));
+    QCOMPARE(fileBytes(backup), legacy);
+    QCOMPARE(QFile::permissions(backup) & (QFile::ReadGroup | QFile::ReadOther), 0);
+    QCOMPARE(fileBytes(path), header(1) + "\"apple\"\r\n\"a red fruit\"\r\n");
+    QCOMPARE(ui.messages.size(), 1);
+    QVERIFY(ui.messages.first().contains(QDir::toNativeSeparators(backup)));
+    QVERIFY(ui.messages.first().contains(QStringLiteral("kept beside the list")));
 }
 
 QTEST_GUILESS_MAIN(TestLegacyConversion)

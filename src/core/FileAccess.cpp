@@ -29,8 +29,6 @@ FileProblem problemFromErrno(int error)
         return {FileProblem::Denied, systemReason(error)};
     case ENXIO: // a pipe without a reader, a device without its hardware
         return {FileProblem::NotRegular, QStringLiteral("a named pipe or device")};
-    case ELOOP: // O_NOFOLLOW met a link
-        return {FileProblem::Unreadable, QStringLiteral("a symbolic link, not followed")};
     default:
         return {FileProblem::Unreadable, systemReason(error)};
     }
@@ -94,6 +92,14 @@ public:
         return std::nullopt;
     }
     int fd() const { return m_fd; }
+    // For files opened without following links: the link is named as the reason.
+    std::optional<FileProblem> linkProblem() const
+    {
+        if (m_fd < 0 && m_error == ELOOP)
+            return FileProblem{FileProblem::Unreadable,
+                               QStringLiteral("a symbolic link, not followed")};
+        return std::nullopt;
+    }
     int release()
     {
         const int fd = m_fd;
@@ -151,6 +157,8 @@ std::optional<FileProblem> openRegularForAppend(QFile &file, const QString &path
 {
     // Never through a link: in a shared folder it could point at another's file.
     Descriptor fd(path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW, 0600);
+    if (auto problem = fd.linkProblem())
+        return problem;
     if (auto problem = fd.check(-1))
         return problem;
     // Writes to a regular file never wait; the flag only guarded the open.
@@ -164,6 +172,8 @@ std::optional<FileProblem> openRegularForAppend(QFile &file, const QString &path
 std::optional<FileProblem> writeNewFile(const QString &path, const QByteArray &bytes)
 {
     Descriptor fd(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
+    if (auto problem = fd.linkProblem())
+        return problem;
     if (fd.fd() < 0)
         return fd.check(-1);
     qint64 done = 0;

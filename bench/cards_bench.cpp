@@ -27,9 +27,9 @@ public:
     }
 };
 
-OpenList makeList(int count)
+ListContent makeList(int count)
 {
-    OpenList list;
+    ListContent list;
     list.CurrentListPath = QStringLiteral("bench.dat");
     list.EntryCount = short(count);
     list.ListEntries.reserve(count);
@@ -63,7 +63,7 @@ int main(int argc, char **argv)
     setUi(&pumping);
     CardGenerator generator(makeSeededRandom(1));
 
-    const OpenList big = makeList(32767);
+    const ListContent big = makeList(32767);
     CardOptions flash;
     flash.flashCols = 5;
     flash.replace = true;
@@ -72,7 +72,7 @@ int main(int argc, char **argv)
                 best(repeats, [&] { generator.CreateSet(big, flash, set); }));
 
     auto bingo = [&](int entries, bool header) {
-        const OpenList list = makeList(entries);
+        const ListContent list = makeList(entries);
         CardOptions options;
         options.flash = false;
         options.sheets = 1000;

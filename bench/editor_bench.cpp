@@ -5,7 +5,7 @@
 #include "core/UserInterface.h"
 #include "editors/ui/DatabaseEditor.h"
 #include "editors/ui/ListBoxes.h"
-#include "lists/OpenList.h"
+#include "lists/ListDocument.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -95,12 +95,12 @@ int main(int argc, char **argv)
     const int count = 32767;
     writeBigList(path, count);
 
-    DatabaseEditor editor;
+    ListDocument list;
+    DatabaseEditor editor(list);
     editor.show();
-    OpenList &list = openList();
-    list.CurrentListPath = path;
+    list.setPath(path);
     report("open 32,767 entries into the shown editor", best(repeats, [&] {
-               list.LoadDatabase();
+               list.load();
                QCoreApplication::processEvents();
            }));
     auto *box = editor.findChild<ListBox *>(QStringLiteral("DatabaseBox"));
@@ -114,16 +114,16 @@ int main(int argc, char **argv)
            best(repeats, [&] { alphabeticalRows(unordered); }));
 
     report("save in entry order (write and load again)",
-           best(repeats, [&] { SaveDatabase(editor.rows(), false); }));
+           best(repeats, [&] { saveWordList(list, editor.rows(), false); }));
     report("save in alphabetical order (sort, write and load again)",
-           best(repeats, [&] { SaveDatabase(editor.rows(), true); }));
+           best(repeats, [&] { saveWordList(list, editor.rows(), true); }));
     // The first alphabetical save of a list in no order sorts every row.
     report("save in alphabetical order, the list in no order",
            best(
-               repeats, [&] { SaveDatabase(editor.rows(), true); },
+               repeats, [&] { saveWordList(list, editor.rows(), true); },
                [&] {
                    writeBigList(path, count);
-                   list.LoadDatabase();
+                   list.load();
                }));
     // As a person saves: Ctrl+S with the last entry chosen, the same position chosen
     // again after the load, and the window brought up to date.
@@ -140,7 +140,7 @@ int main(int argc, char **argv)
     report("  the editor's rows", best(repeats, [&] { editor.rows(); }));
     report("  alphabetical order of rows already in that order",
            best(repeats, [&] { alphabeticalRows(rows); }));
-    report("  the load that ends a save", best(repeats, [&] { list.LoadDatabase(); }));
+    report("  the load that ends a save", best(repeats, [&] { list.load(); }));
 
     // The file is now in alphabetical order, so the binary search applies.
     const QString middle = shown->index(count / 2, 0).data().toString();

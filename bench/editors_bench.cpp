@@ -4,7 +4,7 @@
 
 #include "core/UserInterface.h"
 #include "editors/ui/PictureListEditor.h"
-#include "lists/OpenList.h"
+#include "lists/ListDocument.h"
 
 #include <QApplication>
 #include <QDir>
@@ -53,12 +53,12 @@ QString writeList(const QString &dir, int count, bool foreignPaths)
 void run(PictureListEditor &editor, int count, bool foreignPaths)
 {
     QTemporaryDir dir;
-    OpenList &list = openList();
-    list.CurrentListPath = writeList(dir.path(), count, foreignPaths);
+    ListDocument &list = editor.document();
+    list.setPath(writeList(dir.path(), count, foreignPaths));
 
     QElapsedTimer timer;
     timer.start();
-    list.LoadDatabase();
+    list.load();
     QApplication::processEvents();
     const double loadMs = timer.nsecsElapsed() / 1e6;
 
@@ -89,7 +89,8 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int count = argc > 1 ? std::atoi(argv[1]) : 1000;
-    PictureListEditor editor;
+    ListDocument list;
+    PictureListEditor editor(list);
     editor.show();
     run(editor, count, false);
     run(editor, count, true);

@@ -3,7 +3,7 @@
 //
 //   lexicard-print-bench [--entries N] [--pdf FILE] [--sheets S]
 #include "cards/CardGenerator.h"
-#include "lists/OpenList.h"
+#include "lists/ListDocument.h"
 #include "print/DocumentBuilder.h"
 #include "print/Output.h"
 #include "print/PrintSurface.h"
@@ -73,7 +73,7 @@ int main(int argc, char **argv)
     const int entryCount = parser.value(QStringLiteral("entries")).toInt();
 
     // Flash cards, 5 × 5.
-    OpenList &list = openList();
+    ListContent list;
     list.ListEntries = makeEntries(entryCount);
     list.EntryCount = short(std::min(entryCount, 32767));
     list.ListKind = WordListKind;
@@ -86,7 +86,7 @@ int main(int argc, char **argv)
     PrintSurface surface;
     QElapsedTimer timer;
     timer.start();
-    const BuildResult flash = buildDocument(surface, set, options, openListInput());
+    const BuildResult flash = buildDocument(surface, set, options, listInput(list));
     report("flash document build", double(timer.nsecsElapsed()) / 1e6, "ms");
     report("flash pages", flash.pageCount, "pages");
 
@@ -127,7 +127,7 @@ int main(int argc, char **argv)
     generator.CreateCallingCards(list, bingo, bingoSet);
     const double setMs = double(timer.nsecsElapsed()) / 1e6;
     timer.restart();
-    const BuildResult sheets = buildDocument(surface, bingoSet, bingo, openListInput());
+    const BuildResult sheets = buildDocument(surface, bingoSet, bingo, listInput(list));
     const double documentMs = double(timer.nsecsElapsed()) / 1e6;
     report("bingo set (cards and call cards)", setMs, "ms");
     report("bingo document (sheets, call cards, list)", documentMs, "ms");

@@ -6,7 +6,7 @@
 #include "editors/WordTransfer.h"
 #include "editors/ui/CustomWordListEditor.h"
 #include "lists/ListFileFormat.h"
-#include "lists/OpenList.h"
+#include "lists/ListDocument.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -50,13 +50,13 @@ struct Run
 Run runOnce(const QString &source, const QString &destination)
 {
     QFile::remove(destination);
-    OpenList &list = openList();
-    list.CurrentListPath = source;
-    list.LoadDatabase();
+    ListDocument list;
+    list.setPath(source);
+    list.load();
     DestinationListPath() = destination;
 
     Run r;
-    CustomWordListEditor window;
+    CustomWordListEditor window(list);
     QElapsedTimer t;
     t.start();
     window.showTransfer();

@@ -4,7 +4,7 @@
 
 #include "core/Failure.h"
 #include "lists/LegacyConversion.h"
-#include "lists/OpenList.h"
+#include "lists/ListDocument.h"
 
 #include <QFile>
 
@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0; // no first item: not a list of any kind
     }
     QFile::remove(legacyBackupPath());
-    UpdateDatabase(path);
+    convertLegacyWordList(path);
     QFile backup(legacyBackupPath());
     if (backup.open(QIODevice::ReadOnly) && backup.readAll() != bytes)
         fuzz::broken("the backup differs from the original");

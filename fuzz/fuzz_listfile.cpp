@@ -5,13 +5,13 @@
 
 #include "lists/ListFileFormat.h"
 #include "lists/ListWriters.h"
-#include "lists/OpenList.h"
+#include "lists/ListDocument.h"
 
 using namespace lexicard;
 
 namespace {
 
-QList<EditorRow> rowsOf(const OpenList &list)
+QList<EditorRow> rowsOf(const ListContent &list)
 {
     QList<EditorRow> rows;
     for (int i = 0; i < list.ListEntries.size(); ++i)
@@ -19,7 +19,7 @@ QList<EditorRow> rowsOf(const OpenList &list)
     return rows;
 }
 
-QStringList entriesOf(const OpenList &list)
+QStringList entriesOf(const ListContent &list)
 {
     QStringList entries;
     for (const ListEntry &entry : list.ListEntries)
@@ -38,18 +38,19 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString path = fuzz::writeFile(QStringLiteral("list.dat"), fuzz::bytesOf(data, size));
-    OpenList &list = openList();
-    list.CurrentListPath = path;
-    list.LoadDatabase();
+    ListDocument document;
+    document.setPath(path);
+    document.load();
+    const ListContent &list = document.content();
     if (list.ListEntries.size() > MaxListEntries)
         fuzz::broken("more entries than a list holds");
     if (list.ListKind != WordListKind || list.EntryCount < 1 ||
         list.ListEntries.size() != list.EntryCount)
         return 0;
 
-    SaveDatabase(rowsOf(list), false);
+    saveWordList(document, rowsOf(list), false);
     const QStringList first = entriesOf(list);
-    SaveDatabase(rowsOf(list), false);
+    saveWordList(document, rowsOf(list), false);
     if (entriesOf(list) != first)
         fuzz::broken("a saved list does not read back as saved");
     return 0;

@@ -1,6 +1,7 @@
 #include "app/Artwork.h"
 #include "app/LexicardTitlePage.h"
 #include "app/WidgetUserInterface.h"
+#include "lists/ListDocument.h"
 #include "print/Output.h"
 
 #include <QApplication>
@@ -20,7 +21,9 @@ int main(int argc, char **argv)
     lexicard::WidgetUserInterface windows;
     lexicard::setUi(&windows);
 
-    lexicard::LexicardTitlePage title(app.arguments().mid(1));
+    // The open list lives as long as the program; every window is handed it.
+    lexicard::ListDocument list;
+    lexicard::LexicardTitlePage title(list, app.arguments().mid(1));
     title.start();
     const int result = app.exec();
 

@@ -1,7 +1,9 @@
 #!/bin/sh
-# Checks the include graph of src/: every include goes to the folder itself or
-# to a layer below it, and no two headers include each other. Prints what breaks the
-# rules; exits 1 when anything does. Run by the tests, or by hand: tools/check-layers.sh
+# Checks the include graph of src/: every include goes to the folder itself or to a
+# layer below it; no two files (header or source) include each other's module; the
+# widget-free folders reach no window, message box or error report; and the open list
+# has no global accessor. Prints what breaks the rules; exits 1 when anything does.
+# Run by the tests, or by hand: tools/check-layers.sh
 cd "$(dirname "$0")/../src" || exit 2
 
 # What each folder may include (besides itself), lowest layer first.
@@ -22,18 +24,36 @@ allowed() {
     esac
 }
 
+# Folders whose code returns its failures and messages to the windows above it.
+widget_free() {
+    case "$1" in lists | cards | format | print | editors) return 0 ;; *) return 1 ;; esac
+}
+person_headers='core/UserInterface\.h|core/ErrorReporter\.h'
+widget_headers='<(QtWidgets/.*|QWidget|QDialog|QMainWindow|QMessageBox|QApplication|QLabel|QPushButton|QLineEdit|QListWidget|QListView|QTreeView|QComboBox|QCheckBox|QRadioButton|QMenu|QMenuBar|QFileDialog|QProgressDialog|QScrollArea|QSpinBox|QGroupBox|QBoxLayout|QVBoxLayout|QHBoxLayout|QGridLayout|QTextBrowser|QPlainTextEdit|QAbstractButton|QAbstractItemView|QFrame|QStatusBar|QToolBar|QStyle|QPrinter|QPrintDialog|QPageSetupDialog|QFontDialog)>'
+
+# The module a file belongs to: its path without the extension.
+module() { echo "${1%.*}"; }
+
 status=0
-for file in $(find . -name '*.h' -o -name '*.cpp' | sed 's|^\./||' | sort); do
+files=$(find . -name '*.h' -o -name '*.cpp' | sed 's|^\./||' | sort)
+for file in $files; do
     folder=$(dirname "$file")
     [ "$folder" = . ] && continue # main.cpp sits on top of everything
+    if widget_free "$folder"; then
+        grep -En "^#include (\"($person_headers)\"|$widget_headers)" "$file" |
+            sed "s|^|reaches the person: $file:|" | grep . && status=1
+    fi
     for target in $(sed -n 's|^#include "\([a-z]*/[^"]*\)".*|\1|p' "$file"); do
         to=$(dirname "$target")
-        # Two headers that include each other.
-        case "$file" in *.h)
-            if [ -f "$target" ] && grep -q "^#include \"$file\"" "$target"; then
-                echo "cycle: $file and $target include each other"; status=1
-            fi ;;
-        esac
+        # Two modules that include each other, through their headers or their sources.
+        other=$(module "$target")
+        if [ "$other" != "$(module "$file")" ]; then
+            for back in "$other.h" "$other.cpp"; do
+                if [ -f "$back" ] && grep -q "^#include \"$(module "$file").h\"" "$back"; then
+                    echo "cycle: $file and $back include each other"; status=1
+                fi
+            done
+        fi
         [ "$to" = "$folder" ] && continue
         case " $(allowed "$folder") " in
         *" $to "*) ;;
@@ -41,4 +61,8 @@ for file in $(find . -name '*.h' -o -name '*.cpp' | sed 's|^\./||' | sort); do
         esac
     done
 done
+
+# The windows are handed the open list; nothing reaches it through a global.
+grep -rnE 'static ListDocument|openList\(\)' --include='*.h' --include='*.cpp' . &&
+    { echo "global accessor of the open list (above)"; status=1; }
 exit $status

@@ -12,7 +12,7 @@
 #include "lists/ListFileFormat.h"
 #include "lists/ListImport.h"
 #include "lists/ListWriters.h"
-#include "lists/OpenList.h"
+#include "lists/ListDocument.h"
 #include "print/DocumentBuilder.h"
 #include "print/Output.h"
 #include "print/PageSetup.h"
@@ -318,7 +318,7 @@ std::optional<QString> unreadableFile(const QString &path, const QString &what,
 
 // A list of another tool's form goes through a word list file of our own, so the set
 // is made exactly as from a list saved by "Import List".
-std::optional<QString> loadImportedList(OpenList &list, const RunChoices &run)
+std::optional<QString> loadImportedList(ListDocument &list, const RunChoices &run)
 {
     QTemporaryDir dir;
     const QString converted = dir.filePath(QStringLiteral("imported.DAT"));
@@ -335,9 +335,9 @@ std::optional<QString> loadImportedList(OpenList &list, const RunChoices &run)
     } catch (const Failure &f) {
         return f.description;
     }
-    list.CurrentListPath = converted;
-    list.LoadDatabase();
-    list.CurrentListPath = run.listPath;
+    list.setPath(converted);
+    list.load();
+    list.setPath(run.listPath);
     return std::nullopt;
 }
 
@@ -364,10 +364,10 @@ std::optional<QString> writeJson(const QString &path, const QJsonObject &report)
 // Lays the set out on pages as the preview would, and writes the files asked for.
 // Returns the "document" section when JSON was asked for (it costs more than the PDF
 // on a large set); a file that cannot be written throws Failure.
-std::optional<QJsonObject> writeDocument(const CardSet &set, const CardOptions &options,
-                                         const RunChoices &run)
+std::optional<QJsonObject> writeDocument(const ListContent &list, const CardSet &set,
+                                         const CardOptions &options, const RunChoices &run)
 {
-    BuildInput input = openListInput();
+    BuildInput input = listInput(list);
     input.pageSizeTwips = run.paper;
     PrintSurface surface;
     const BuildResult result = buildDocument(surface, set, options, input);
@@ -434,35 +434,37 @@ int main(int argc, char **argv)
         }
         settings::setLexicardFile(QFileInfo(run.settingsFile).absoluteFilePath());
     }
-    CardOptions options = readStoredCardOptions();
+    CardOptions options =
+        readStoredCardOptions([](const QString &message) { ui().message(message); });
     cardChoices.applyTo(options);
 
     if (auto problem = unreadableFile(run.listPath, QStringLiteral("list file"))) {
         ui().message(*problem);
         return finish(ExitNoSet);
     }
-    OpenList &list = openList();
+    ListDocument list;
     if (isListFileName(run.listPath)) {
-        list.CurrentListPath = run.listPath;
-        list.LoadDatabase();
+        list.setPath(run.listPath);
+        list.load();
     } else if (auto problem = loadImportedList(list, run)) {
         ui().message(*problem);
         return finish(ExitNoSet);
     }
     const bool wantsJson = !run.jsonPath.isEmpty();
     if (wantsJson)
-        report.insert(QStringLiteral("list"), listToJson(list));
+        report.insert(QStringLiteral("list"), listToJson(list.content()));
 
     CardGenerator generator(run.seed ? makeSeededRandom(*run.seed) : makeClockRandom());
+    generator.tell = [](const QString &message) { ui().message(message); };
     CardSet set;
-    const bool made = generator.CreateSet(list, options, set);
+    const bool made = generator.CreateSet(list.content(), options, set);
     if (!made)
         return finish(ExitNoSet);
     if (wantsJson)
         report.insert(QStringLiteral("set"), setToJson(set));
     if (run.wantsDocument()) {
         try {
-            if (auto document = writeDocument(set, options, run))
+            if (auto document = writeDocument(list.content(), set, options, run))
                 report.insert(QStringLiteral("document"), *document);
         } catch (const Failure &failure) {
             ui().message(failure.description);

@@ -13,7 +13,7 @@
 #include "editors/ui/CustomWordListEditor.h"
 #include "lists/RecentLists.h"
 #include "print/ui/Preview.h"
-#include "editors/NewPictureList.h"
+#include "editors/ui/NewPictureList.h"
 #include "editors/ui/PictureListEditor.h"
 #include "print/ui/PrinterSetup.h"
 #include "widgets/NotAvailable.h"
@@ -92,7 +92,8 @@ void setOptionValue(QRadioButton *option, bool value)
 
 } // namespace
 
-LexicardForm::LexicardForm(QWidget *parent) : QMainWindow(parent), m_generator(makeClockRandom())
+LexicardForm::LexicardForm(ListDocument &list, QWidget *parent)
+    : QMainWindow(parent), m_list(list), m_generator(makeClockRandom()), m_exchange(m_list)
 {
     setObjectName(QStringLiteral("LexicardForm"));
     setWindowTitle(QStringLiteral("Lexicard"));
@@ -105,18 +106,25 @@ LexicardForm::LexicardForm(QWidget *parent) : QMainWindow(parent), m_generator(m
     applyDesignValues();
     setAcceptDrops(true);
     m_exchange.openListFile = [this](const QString &path) { openListFile(path); };
+    m_generator.tell = [](const QString &message) { ui().message(message); };
+    m_generator.keepResponsive = [] { ui().processEvents(); };
     resize(twips::toPixelsX(mainform::FormWidth), twips::toPixelsY(mainform::FlashFormHeight));
     stretchLine();
-    openList().addView(this);
+    connect(&m_list, &ListDocument::entriesRead, this,
+            [this](short kind) { setReplaceChecksEnabled(kind == WordListKind); });
+    connect(&m_list, &ListDocument::kindLoaded, this, &LexicardForm::showListMenus);
+    connect(&m_list, &ListDocument::pathLoaded, this, &LexicardForm::setPathLabels);
+    connect(&m_list, &ListDocument::countLoaded, this, &LexicardForm::showCountAndCaptions);
+    connect(&m_list, &ListDocument::loaded, this, &LexicardForm::disablePreview);
+    connect(&m_list, &ListDocument::closed, this, &LexicardForm::showWelcome);
     // Made once, before any list is loaded, so every load fills its entry list.
-    m_pictureEditor = new PictureListEditor;
+    m_pictureEditor = new PictureListEditor(m_list);
     // The editor exists from the start: every load of a word list fills it.
-    m_wordListEditor = new DatabaseEditor;
+    m_wordListEditor = new DatabaseEditor(m_list);
 }
 
 LexicardForm::~LexicardForm()
 {
-    openList().removeView(this);
     delete m_preview.data();
     delete m_pictureEditor;
     delete m_wordListEditor;
@@ -277,14 +285,13 @@ void LexicardForm::formLoad(const QStringList &arguments)
                                [&] { PositionControls(false); });
     if (!goOn)
         return;
-    OpenList &list = openList();
-    if (!list.CurrentListPath.isEmpty())
+    if (m_list.hasPath())
         return;
     trap.step([&] {
         if (!arguments.isEmpty()) {
             // The whole command line names the list, spaces and all.
-            list.CurrentListPath = arguments.join(QLatin1Char(' '));
-            list.LoadDatabase();
+            m_list.setPath(arguments.join(QLatin1Char(' ')));
+            m_list.load();
         } else {
             welcome()->exec();
         }
@@ -377,7 +384,12 @@ void LexicardForm::GetLexicardSettings()
 {
     ErrorTrap trap(QStringLiteral("GetLexicardSettings"));
     for (const StoredOption &s : mainwindow::storedOptions()) {
-        if (!trap.step([&] { applySetting(s, mainwindow::readChecked(s)); }))
+        if (!trap.step([&] {
+                const CheckedValue value = mainwindow::readChecked(s);
+                if (value.countRefused)
+                    ui().message(mainwindow::countRefusedMessage());
+                applySetting(s, value);
+            }))
             return;
     }
 }
@@ -420,11 +432,11 @@ CardOptions LexicardForm::currentOptions() const
 Welcome *LexicardForm::welcome()
 {
     if (!m_welcome) {
-        m_welcome = new Welcome(this);
+        m_welcome = new Welcome(m_list, this);
         connect(m_welcome, &Welcome::newWordListRequested, this,
                 [this] { createNewList()->showDialog(); });
         connect(m_welcome, &Welcome::newPictureListChosen, this, [this] {
-            m_pictureEditor->openOn(StartPictureListFromWelcome());
+            m_pictureEditor->openOn(startPictureListFromWelcome(m_list));
         });
     }
     return m_welcome;
@@ -433,7 +445,7 @@ Welcome *LexicardForm::welcome()
 CreateNewList *LexicardForm::createNewList()
 {
     if (!m_createNewList) {
-        m_createNewList = new CreateNewList(this);
+        m_createNewList = new CreateNewList(m_list, this);
         connect(m_createNewList, &CreateNewList::wordListEditorRequested, this,
                 [this] { m_wordListEditor->showEditor(); });
         connect(m_createNewList, &CreateNewList::wordTransferRequested, this,
@@ -447,7 +459,7 @@ CreateNewList *LexicardForm::createNewList()
 CustomWordListEditor *LexicardForm::wordTransfer()
 {
     if (!m_wordTransfer) {
-        m_wordTransfer = new CustomWordListEditor(this);
+        m_wordTransfer = new CustomWordListEditor(m_list, this);
         connect(m_wordTransfer, &CustomWordListEditor::welcomeRequested, this,
                 &LexicardForm::showWelcome);
     }
@@ -547,10 +559,9 @@ void LexicardForm::OpenWLMenu_Click()
         } catch (const Failure &) {
         }
     };
-    OpenList &list = openList();
     disablePreview();
-    list.CurrentListPath.clear();
-    ignoringFailures([&] { list.ResetWordListEditor(); });
+    m_list.setPath(QString());
+    ignoringFailures([&] { m_list.releaseEditors(); });
     QString chosen;
     try {
         chosen = chooseListFile();
@@ -563,12 +574,11 @@ void LexicardForm::OpenWLMenu_Click()
 
 void LexicardForm::openListFile(const QString &path)
 {
-    OpenList &list = openList();
     disablePreview();
-    list.CurrentListPath = path;
+    m_list.setPath(path);
     if (!path.isEmpty()) {
         try {
-            list.LoadDatabase();
+            m_list.load();
         } catch (const Failure &) {
             // The loader has reported it.
         }
@@ -582,7 +592,7 @@ void LexicardForm::openListFile(const QString &path)
 
 void LexicardForm::CreatePLMenu_Click()
 {
-    m_pictureEditor->openOn(CreatePictureList());
+    m_pictureEditor->openOn(createPictureList(m_list));
 }
 
 namespace {
@@ -638,7 +648,7 @@ void LexicardForm::CreateCommand_Click()
     CardOptions options = currentOptions();
     bool made = false;
     ErrorTrap trap(QStringLiteral("LexicardForm.CreateCommand_Click"));
-    trap.step([&] { made = m_generator.CreateSet(openList(), options, m_set); });
+    trap.step([&] { made = m_generator.CreateSet(m_list.content(), options, m_set); });
     auto *header = findChild<QCheckBox *>(QStringLiteral("HeaderCheck"));
     if (!options.headerCheck && header->checkState() == Qt::Checked)
         header->setChecked(false);
@@ -662,7 +672,7 @@ void LexicardForm::PreviewCommand_Click()
         return;
     }
     m_preview = new Preview(
-        m_set, [this] { return currentOptions(); }, nullptr);
+        m_list, m_set, [this] { return currentOptions(); }, nullptr);
     m_preview->setAttribute(Qt::WA_DeleteOnClose);
     m_preview->showMaximized();
 }
@@ -677,7 +687,7 @@ void LexicardForm::ExitMenu_Click()
 
 bool LexicardForm::mayEndProgram()
 {
-    if (!openList().ListChanged)
+    if (!m_list.isModified())
         return true;
     return ui().question(QStringLiteral("Do you really want to exit without saving changes?")) ==
            Answer::Yes;

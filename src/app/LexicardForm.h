@@ -3,7 +3,7 @@
 #include "app/ListExchange.h"
 #include "cards/CardSet.h"
 #include "cards/CardGenerator.h"
-#include "lists/OpenList.h"
+#include "lists/ListDocument.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -34,11 +34,11 @@ struct StoredOption;
 
 // The main window: list, card type and options, Create Set and Preview, menus.
 // Controls and menu items carry their names as object names.
-class LexicardForm : public QMainWindow, public ListViews
+class LexicardForm : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit LexicardForm(QWidget *parent = nullptr);
+    explicit LexicardForm(ListDocument &list, QWidget *parent = nullptr);
     ~LexicardForm() override;
 
     // Loads the window: stored options, layout in flash card mode, then the list named
@@ -63,13 +63,14 @@ public:
     CustomWordListEditor *wordTransfer();
     PictureListEditor *pictureListEditor() const { return m_pictureEditor; }
 
-    // ListViews
-    void setReplaceChecksEnabled(bool enabled) override;
-    void showListMenus(short kind) override;
-    void setPathLabels(const QString &path) override;
-    void showCountAndCaptions(short kind, short entryCount) override;
-    void disablePreview() override;
-    void showWelcome() override;
+    // What the window shows of the open list.
+    void setReplaceChecksEnabled(bool enabled);
+    void showListMenus(short kind);
+    void setPathLabels(const QString &path);
+    void showCountAndCaptions(short kind, short entryCount);
+    void disablePreview();
+    void showWelcome();
+    ListDocument &list() const { return m_list; }
 
     // Opens `path` as the open list, as "Open List" does once a file is chosen.
     void openListFile(const QString &path);
@@ -115,6 +116,7 @@ private:
     // Unsaved edits of any list window are never dropped without asking.
     bool mayEndProgram();
 
+    ListDocument &m_list;
     QWidget *m_central = nullptr;
     QLabel *m_fileLabel = nullptr;
     QLabel *m_countLabel = nullptr;

@@ -16,8 +16,10 @@
 
 namespace lexicard {
 
-LexicardTitlePage::LexicardTitlePage(const QStringList &arguments, QWidget *parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), m_arguments(arguments)
+LexicardTitlePage::LexicardTitlePage(ListDocument &list, const QStringList &arguments,
+                                     QWidget *parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), m_list(list),
+      m_arguments(arguments)
 {
     setObjectName(QStringLiteral("LexicardTitlePage"));
     setWindowTitle(QStringLiteral("Lexicard title page"));
@@ -93,7 +95,7 @@ void LexicardTitlePage::timerTick()
     m_timer.stop();
     trap.run([] { ui().setBusy(false); }, [this] { hide(); },
              [this] {
-                 m_main = std::make_unique<LexicardForm>();
+                 m_main = std::make_unique<LexicardForm>(m_list);
                  connect(m_main.get(), &LexicardForm::programEnding, qApp,
                          [] { QCoreApplication::exit(0); });
                  m_main->formLoad(m_arguments);

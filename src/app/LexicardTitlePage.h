@@ -10,6 +10,7 @@ class QLabel;
 namespace lexicard {
 
 class LexicardForm;
+class ListDocument;
 
 // The title page that opens the program. start() shows it and runs its activation;
 // a one-second timer then counts four ticks and hands over to the main window.
@@ -17,8 +18,10 @@ class LexicardTitlePage : public QWidget
 {
     Q_OBJECT
 public:
-    // `arguments`: the command line after the program name.
-    explicit LexicardTitlePage(const QStringList &arguments, QWidget *parent = nullptr);
+    // `list`: the program's open list, for the main window. `arguments`: the command
+    // line after the program name.
+    LexicardTitlePage(ListDocument &list, const QStringList &arguments,
+                      QWidget *parent = nullptr);
     ~LexicardTitlePage() override;
 
     void start();
@@ -38,6 +41,7 @@ private:
     void formActivate();
     void timerTick();
 
+    ListDocument &m_list;
     QStringList m_arguments;
     QLabel *m_version;
     QTimer m_timer;

@@ -6,7 +6,7 @@
 #include "lists/ListFileFormat.h"
 #include "lists/ListImport.h"
 #include "lists/ListWriters.h"
-#include "lists/OpenList.h"
+#include "lists/ListDocument.h"
 #include "lists/RecentLists.h"
 
 #include <QApplication>
@@ -35,7 +35,7 @@ QString withSuffix(const QString &path, const QString &suffix)
 
 } // namespace
 
-ListExchange::ListExchange()
+ListExchange::ListExchange(const ListDocument &list) : m_list(list)
 {
     runPreview = [](ImportPreview &preview) {
         preview.setParent(QApplication::activeWindow(), preview.windowFlags());
@@ -109,12 +109,11 @@ void ListExchange::importFile(const QString &path)
 
 void ListExchange::exportCommand()
 {
-    const OpenList &list = openList();
-    if (list.CurrentListPath.isEmpty()) {
+    if (!m_list.hasPath()) {
         ui().message(QStringLiteral("No list is open. Open a list first, then export it."));
         return;
     }
-    const QFileInfo info(list.CurrentListPath);
+    const QFileInfo info(m_list.path());
     const std::optional<QString> target = ui().chooseSaveFile(
         QStringLiteral("Export List"),
         info.dir().filePath(info.completeBaseName() + QStringLiteral(".csv")),
@@ -131,7 +130,7 @@ void ListExchange::exportCommand()
 
     // The live entries in the order of the file (entries added since the load follow).
     QList<ImportedEntry> rows;
-    for (const ListEntry &entry : list.ListEntries) {
+    for (const ListEntry &entry : m_list.entries()) {
         if (entry.Deleted == 0 && !trimSpaces(entry.Word).isEmpty())
             rows << ImportedEntry{trimSpaces(entry.Word), trimSpaces(entry.Definition)};
     }

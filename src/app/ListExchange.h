@@ -8,6 +8,7 @@ class QMenu;
 namespace lexicard {
 
 class ImportPreview;
+class ListDocument;
 
 // The main window's ways in and out for lists of other tools: "Import List...",
 // "Export List...", files dropped on the window and "Recent Lists".
@@ -19,7 +20,7 @@ public:
     // Shows the import preview and says whether the person went on; tests replace it.
     std::function<bool(ImportPreview &preview)> runPreview;
 
-    ListExchange();
+    explicit ListExchange(const ListDocument &list);
 
     void importCommand();
     // Reads `path` in one of the import forms; after the preview and the choice of a
@@ -32,6 +33,9 @@ public:
     void openRecent(const QString &path);
     // Fills the "Recent Lists" menu from the store.
     void fillRecentMenu(QMenu &menu);
+
+private:
+    const ListDocument &m_list;
 };
 
 } // namespace lexicard

@@ -5,7 +5,7 @@
 #include "core/Failure.h"
 #include "core/ListFileDialog.h"
 #include "core/ProgramDir.h"
-#include "lists/OpenList.h"
+#include "lists/ListDocument.h"
 
 #include <QDir>
 #include <QLabel>
@@ -15,9 +15,10 @@
 
 namespace lexicard {
 
-Welcome::Welcome(QWidget *parent)
+Welcome::Welcome(ListDocument &list, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
+                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+      m_list(list)
 {
     setObjectName(QStringLiteral("Welcome"));
     setWindowTitle(QStringLiteral("Welcome to Lexicard"));
@@ -77,16 +78,15 @@ void Welcome::Command1_Click()
     // Hiding first ends a modal showing; the list is opened before the caller goes on.
     hide();
     setResult(QDialog::Accepted);
-    OpenList &list = openList();
     try {
         if (m_options[0]->isChecked()) {
-            list.CurrentListPath = QDir(programDirectory()).filePath(QStringLiteral("words.dat"));
-            list.LoadDatabase();
+            m_list.setPath(QDir(programDirectory()).filePath(QStringLiteral("words.dat")));
+            m_list.load();
         } else if (m_options[1]->isChecked()) {
             const QString chosen = chooseListFile();
-            list.CurrentListPath = chosen;
+            m_list.setPath(chosen);
             if (!chosen.isEmpty())
-                list.LoadDatabase();
+                m_list.load();
         } else if (m_options[2]->isChecked()) {
             emit newWordListRequested();
         } else if (m_options[3]->isChecked()) {

@@ -6,12 +6,14 @@ class QRadioButton;
 
 namespace lexicard {
 
+class ListDocument;
+
 // "Welcome to Lexicard": asks for a list when none is open.
 class Welcome : public QDialog
 {
     Q_OBJECT
 public:
-    explicit Welcome(QWidget *parent = nullptr);
+    explicit Welcome(ListDocument &list, QWidget *parent = nullptr);
 
     // Option1 .. Option4.
     QRadioButton *option(int number) const;
@@ -30,6 +32,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    ListDocument &m_list;
     QRadioButton *m_options[4];
 };
 

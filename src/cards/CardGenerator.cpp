@@ -3,7 +3,6 @@
 #include "cards/MainWindowOptions.h"
 #include "cards/ReplaceString.h"
 #include "core/ErrorTrap.h"
-#include "core/UserInterface.h"
 
 #include <algorithm>
 
@@ -45,7 +44,7 @@ double boxValue(const QString &text, int fallback)
     return numberBoxValue(text).value_or(double(fallback));
 }
 
-QString bingoCellText(const OpenList &list, const ListEntry &entry, const CardOptions &options)
+QString bingoCellText(const ListContent &list, const ListEntry &entry, const CardOptions &options)
 {
     if (options.printWords)
         return entry.Word;
@@ -61,9 +60,10 @@ CardGenerator::CardGenerator(std::unique_ptr<RandomSource> random)
 {
 }
 
+CardGenerator::CardGenerator(CardGenerator &&) noexcept = default;
 CardGenerator::~CardGenerator() = default;
 
-bool CardGenerator::CreateSet(const OpenList &list, CardOptions &options, CardSet &set)
+bool CardGenerator::CreateSet(const ListContent &list, CardOptions &options, CardSet &set)
 {
     ErrorTrap trap(QStringLiteral("LexicardForm.CreateCommand_Click"), TrapStyle::Ask);
     bool made = false;
@@ -76,7 +76,7 @@ bool CardGenerator::CreateSet(const OpenList &list, CardOptions &options, CardSe
                                       boxValue(options.bingoColsText, options.bingoCols);
                 if (needed > list.EntryCount) {
                     enough = false;
-                    ui().message(
+                    tell(
                         QStringLiteral(
                             "There are not enough entries in your data file to create a ") +
                         options.bingoRowsText + QStringLiteral(" by ") + options.bingoColsText +
@@ -95,7 +95,7 @@ bool CardGenerator::CreateSet(const OpenList &list, CardOptions &options, CardSe
                 [&] {
                     if (options.headerCheck &&
                         options.headerText.trimmed().size() != options.bingoCols) {
-                        ui().message(QStringLiteral(
+                        tell(QStringLiteral(
                             "For printing a letter or number at the top of each column, the "
                             "number of characters in the corresponding text box must equal the "
                             "number of columns."));
@@ -119,13 +119,13 @@ bool CardGenerator::CreateSet(const OpenList &list, CardOptions &options, CardSe
     return made;
 }
 
-bool CardGenerator::CreateFlashCards(const OpenList &list, const CardOptions &options, CardSet &set)
+bool CardGenerator::CreateFlashCards(const ListContent &list, const CardOptions &options, CardSet &set)
 {
     ErrorTrap trap(QStringLiteral("LexicardForm.CreateFlashCards"), TrapStyle::Ask);
     const int entries = list.EntryCount;
     const int cols = options.flashCols;
     if (list.CurrentListPath.isEmpty() || entries <= 0) {
-        ui().message(QStringLiteral("Please select a word list with one or more words."));
+        tell(QStringLiteral("Please select a word list with one or more words."));
         return false;
     }
     // Without grids every entry would fail on its own: leave after the one report.
@@ -154,7 +154,7 @@ bool CardGenerator::CreateFlashCards(const OpenList &list, const CardOptions &op
     return true;
 }
 
-bool CardGenerator::CreateBingoCards(const OpenList &list, const CardOptions &options, CardSet &set)
+bool CardGenerator::CreateBingoCards(const ListContent &list, const CardOptions &options, CardSet &set)
 {
     ErrorTrap trap(QStringLiteral("LexicardForm.CreateBingoCards"), TrapStyle::Ask);
     const int entries = list.EntryCount;
@@ -207,7 +207,7 @@ bool CardGenerator::CreateBingoCards(const OpenList &list, const CardOptions &op
     return true;
 }
 
-void CardGenerator::CreateCallingCards(const OpenList &list, const CardOptions &options,
+void CardGenerator::CreateCallingCards(const ListContent &list, const CardOptions &options,
                                        CardSet &set)
 {
     ErrorTrap trap(QStringLiteral("LexicardForm.CreateCallingCards"), TrapStyle::Ask);
@@ -224,7 +224,7 @@ void CardGenerator::CreateCallingCards(const OpenList &list, const CardOptions &
         }))
         return;
     if (list.CurrentListPath.isEmpty()) {
-        ui().message(QStringLiteral("Please select a word list."));
+        tell(QStringLiteral("Please select a word list."));
         return;
     }
     if (!trap.step([&] {
@@ -356,7 +356,7 @@ void CardGenerator::pumpEvents()
     // work since the last time: the window stays responsive, while pumping on every
     // draw would cost more than the draws themselves.
     if (!m_sincePump.isValid() || m_sincePump.elapsed() >= PumpIntervalMs) {
-        ui().processEvents();
+        keepResponsive();
         m_sincePump.start();
     }
 }

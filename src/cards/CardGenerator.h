@@ -2,37 +2,44 @@
 
 #include "cards/CardSet.h"
 #include "core/RandomSource.h"
-#include "lists/OpenList.h"
+#include "lists/ListEntry.h"
 
 #include <QElapsedTimer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 namespace lexicard {
 
-// Makes card sets from the open list. One per main window: it keeps DrawCount and the
-// random source for as long as the window lives. Messages and failure reports go
-// through ui().
+// Makes card sets from a list. One per main window: it keeps DrawCount and the random
+// source for as long as the window lives. What it has to say goes to its caller
+// through `tell`; failures go through its traps.
 class CardGenerator
 {
 public:
     explicit CardGenerator(std::unique_ptr<RandomSource> random);
+    CardGenerator(CardGenerator &&) noexcept;
     ~CardGenerator();
 
-    // Checks and messages (through ui()), then generation.
+    // Where the generator's messages go (the window shows them, the renderer prints
+    // them), and what keeps the caller responsive during a long generation.
+    std::function<void(const QString &message)> tell = [](const QString &) {};
+    std::function<void()> keepResponsive = [] {};
+
+    // Checks and messages (through tell), then generation.
     // Returns true when a set was made. May uncheck options.headerCheck (header message).
-    bool CreateSet(const OpenList &list, CardOptions &options, CardSet &set);
+    bool CreateSet(const ListContent &list, CardOptions &options, CardSet &set);
 
     // Fills set.FrontGrid / set.BackGrid. Returns false (after the message) when there
     // is no list to make cards from; the grids then keep their contents.
-    bool CreateFlashCards(const OpenList &list, const CardOptions &options, CardSet &set);
+    bool CreateFlashCards(const ListContent &list, const CardOptions &options, CardSet &set);
     // Fills set.BingoCards, one card per sheet. False when no cards could be begun
     // (too few entries, or a failure before the first card).
-    bool CreateBingoCards(const OpenList &list, const CardOptions &options, CardSet &set);
+    bool CreateBingoCards(const ListContent &list, const CardOptions &options, CardSet &set);
     // Lays every entry out once, in list order, as call cards in set.FrontGrid.
-    void CreateCallingCards(const OpenList &list, const CardOptions &options, CardSet &set);
+    void CreateCallingCards(const ListContent &list, const CardOptions &options, CardSet &set);
 
     // A random list index from low..high (high < 0: the whole list) not yet on the
     // current card while the range still has one. Needs the draw state of a bingo

@@ -2,7 +2,6 @@
 
 #include "core/Failure.h"
 #include "core/SettingsStore.h"
-#include "core/UserInterface.h"
 
 #include <QLocale>
 
@@ -155,7 +154,7 @@ CheckedValue check(const StoredOption &option, const QString &text)
         if (numberBoxValue(text)) {
             v.text = text;
         } else {
-            ui().message(QStringLiteral("Please enter a positive number"));
+            v.countRefused = true;
             v.text = option.defaultText();
         }
         break;

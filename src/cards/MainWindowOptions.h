@@ -73,7 +73,16 @@ struct CheckedValue
     short state = 0; // CheckState: 0, 1 or 2 (greyed)
     bool on = false; // Boolean, FontBold, FontItalic
     float size = 0;  // FontSize
+    // A count that is no positive number was replaced by the default; whoever shows the
+    // value says "Please enter a positive number".
+    bool countRefused = false;
 };
+
+inline const QString &countRefusedMessage()
+{
+    static const QString text = QStringLiteral("Please enter a positive number");
+    return text;
+}
 
 // Checks `text` as `option` takes it. A text that cannot be converted fails with
 // "Type mismatch", a check state or font size out of range with "Invalid property value".

@@ -14,7 +14,7 @@ QJsonArray gridToJson(const TextGrid &grid)
     return rows;
 }
 
-QJsonObject listToJson(const OpenList &list)
+QJsonObject listToJson(const ListContent &list)
 {
     QJsonArray entries;
     for (const ListEntry &entry : list.ListEntries) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cards/CardSet.h"
-#include "lists/OpenList.h"
+#include "lists/ListEntry.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -10,7 +10,7 @@ namespace lexicard {
 
 // What lexicard-render reports, in its JSON names.
 // {"path", "kind", "entryCount", "entries": [{"word", "definition", "deleted"}]}
-QJsonObject listToJson(const OpenList &list);
+QJsonObject listToJson(const ListContent &list);
 // {"type": "flash"|"bingo", "frontGrid", "backGrid": rows of columns,
 //  "bingoCards": sheets of rows of columns}
 QJsonObject setToJson(const CardSet &set);

@@ -5,12 +5,17 @@
 
 namespace lexicard {
 
-CardOptions readStoredCardOptions()
+CardOptions readStoredCardOptions(const std::function<void(const QString &)> &tell)
 {
     CardOptions o;
     ErrorTrap trap(QStringLiteral("GetLexicardSettings"), TrapStyle::Ask);
     for (const mainwindow::StoredOption &s : mainwindow::storedOptions()) {
-        if (!trap.step([&] { mainwindow::fill(o, s, mainwindow::readChecked(s)); }))
+        if (!trap.step([&] {
+                const mainwindow::CheckedValue value = mainwindow::readChecked(s);
+                if (value.countRefused && tell)
+                    tell(mainwindow::countRefusedMessage());
+                mainwindow::fill(o, s, value);
+            }))
             break;
     }
     return o;

@@ -35,7 +35,5 @@ QString buildReport(const Failure &failure);
 QString logFilePath();
 void setLogFilePath(const QString &path);
 
-// Deletes `path` if it exists; failures go through "ComSWProcedures.KillFile".
-void KillFile(const QString &path);
 
 } // namespace lexicard

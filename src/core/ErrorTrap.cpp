@@ -20,8 +20,11 @@ bool ErrorTrap::handle(const Failure &failure)
     m_anyFailed = true;
     errorState().errorSource = m_label;
     if (m_special) {
-        if (const auto action = m_special(failure))
+        if (const auto action = m_special(failure)) {
+            if (*action == TrapAction::LogAndLeave)
+                ReportError(failure, false);
             return *action == TrapAction::GoOn;
+        }
     }
     switch (m_style) {
     case TrapStyle::Ask:

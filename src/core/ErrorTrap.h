@@ -19,8 +19,9 @@ enum class TrapStyle {
     QuietLeave // log only; leave
 };
 
-// What a special case decides for a failure, without any report.
-enum class TrapAction { GoOn, Leave };
+// What a special case decides for a failure: go on or leave without any report, or
+// leave after logging it (as QuietLeave would).
+enum class TrapAction { GoOn, Leave, LogAndLeave };
 
 // A special case looks at a failure and either takes it (returns an action, no
 // report) or lets the style handle it (returns nullopt). It may also run its own

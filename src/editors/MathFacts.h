@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lists/OpenList.h"
+#include "lists/ListEntry.h"
 
 #include <QList>
 #include <QString>

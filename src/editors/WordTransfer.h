@@ -1,7 +1,7 @@
 #pragma once
 
 #include "lists/ListWriters.h"
-#include "lists/OpenList.h"
+#include "lists/ListEntry.h"
 
 #include <QByteArray>
 #include <QList>

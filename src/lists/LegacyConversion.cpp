@@ -3,9 +3,7 @@
 #include "core/ErrorTrap.h"
 #include "core/FileAccess.h"
 #include "core/ProgramDir.h"
-#include "core/UserInterface.h"
 #include "lists/ListFileFormat.h"
-#include "lists/OpenList.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,15 +52,30 @@ bool isLegacyWordList(const QString &path)
     return isLegacyFirstItem(readFirstItem(path));
 }
 
-void UpdateDatabase(const QString &path)
+QString legacyConversionNotice(const QString &path)
+{
+    const QString shown = QDir::toNativeSeparators(legacyBackupPath(path));
+    return QStringLiteral("This file does not appear to be in the current word list format. It "
+                       "might be from an older version of Norvale Ropewalk or Gridlore. The "
+                       "software will attempt to automatically update it. A backup copy will be "
+                       "saved as ") +
+        shown +
+        QStringLiteral(". If errors occur after this update, exit the program and restore your "
+                       "old file from ") +
+        shown +
+        (writableDirectory().isEmpty()
+             ? QStringLiteral(" (the folder for the program's own files could not be made, so "
+                              "the backup is kept beside the list)")
+             : QString());
+}
+
+QString convertLegacyWordList(const QString &path)
 {
     const QString backup = legacyBackupPath(path);
-    const QString shown = QDir::toNativeSeparators(backup);
+    QFile::remove(backup); // usually there is none
+
     ErrorTrap trap(QStringLiteral("WordLists.UpdateDatabase"), TrapStyle::QuietLeave);
 
-    // The backup is made before the message, so the message says where it really is,
-    // or that there is none and the file is left as it was.
-    QFile::remove(backup); // usually there is none
     QByteArray records;
     QString backupProblem;
     const bool read = trap.run(
@@ -83,29 +96,12 @@ void UpdateDatabase(const QString &path)
                      QStringLiteral("Path/File access error: ") + problem->reason);
             }
         });
-    const QString intro = QStringLiteral(
-        "This file does not appear to be in the current word list format. It might be from "
-        "an older version of Norvale Ropewalk or Gridlore. ");
-    if (!backupProblem.isEmpty()) {
-        ui().message(intro + QStringLiteral("A backup copy could not be saved as ") + shown +
-                     QStringLiteral(" (") + backupProblem +
-                     QStringLiteral("), so the file was not updated."));
-        return;
-    }
-    ui().message(
-        intro +
-        QStringLiteral("The software will attempt to automatically update it. A backup copy "
-                       "will be saved as ") +
-        shown +
-        QStringLiteral(". If errors occur after this update, exit the program and restore your "
-                       "old file from ") +
-        shown +
-        (writableDirectory().isEmpty()
-             ? QStringLiteral(" (the folder for the program's own files could not be made, so "
-                              "the backup is kept beside the list)")
-             : QString()));
+    if (!backupProblem.isEmpty())
+        return QStringLiteral("A backup copy could not be saved as %1 (%2), so the file was not "
+                              "updated.")
+            .arg(QDir::toNativeSeparators(backup), backupProblem);
     if (!read)
-        return;
+        return {};
 
     // The old programs counted to the nearest whole record.
     const qsizetype n = (records.size() + LegacyRecordBytes / 2) / LegacyRecordBytes;
@@ -117,16 +113,13 @@ void UpdateDatabase(const QString &path)
                                     "can hold")
                          .arg(n));
         }))
-        return;
+        return {};
 
     // One character per byte, so the fields keep their byte offsets.
     QStringDecoder ansi("windows-1252");
     const QString text = ansi.decode(records);
     records.clear();
 
-    OpenList &list = openList();
-    list.MaxWordLength = LegacyWordBytes;
-    list.MaxDefinitionLength = LegacyDefinitionBytes;
     ListItemWriter out;
     out.number(LegacyWordBytes);
     out.number(LegacyDefinitionBytes);
@@ -139,6 +132,7 @@ void UpdateDatabase(const QString &path)
 
     // The old file is replaced only once the converted one is complete.
     trap.step([&] { writeListFile(path, encodeListText(out.content())); });
+    return {};
 }
 
 } // namespace lexicard

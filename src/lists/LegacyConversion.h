@@ -24,9 +24,15 @@ bool isLegacyFirstItem(const QString &firstItem);
 // readFirstItem and isLegacyFirstItem together; fails as readFirstItem does.
 bool isLegacyWordList(const QString &path);
 
-// Tells the user, copies the file at `path` to the backup and rewrites it as a word
-// list of the current format. Failures are logged only and stop the conversion; the
-// file at `path` is replaced only by a complete converted list.
-void UpdateDatabase(const QString &path);
+// What the person is told before converting the list at `path`: that it happens and
+// where the backup goes.
+QString legacyConversionNotice(const QString &path);
+
+// Copies the file at `path` to the backup and rewrites it as a word list of the
+// current format. Failures are logged only and stop the conversion; the file at
+// `path` is replaced only by a complete converted list. The backup is a new file of
+// the user's only, never made through a link: when it cannot be made, the file is
+// left as it was and the message saying so is returned (else an empty text).
+QString convertLegacyWordList(const QString &path);
 
 } // namespace lexicard

@@ -1,10 +1,9 @@
 #include "lists/ListWriters.h"
 
 #include "core/ErrorTrap.h"
-#include "core/UserInterface.h"
 #include "lists/Collation.h"
 #include "lists/ListFileFormat.h"
-#include "lists/OpenList.h"
+#include "lists/ListDocument.h"
 
 #include <algorithm>
 #include <iterator>
@@ -87,11 +86,10 @@ QList<EditorRow> alphabeticalRows(const QList<EditorRow> &rows)
     return sorted;
 }
 
-void SaveDatabase(const QList<EditorRow> &rows, bool alphabetical)
+SaveOutcome saveWordList(ListDocument &list, const QList<EditorRow> &rows, bool alphabetical)
 {
-    OpenList &list = openList();
-    if (list.CurrentListPath.isEmpty())
-        return;
+    if (!list.hasPath())
+        return SaveOutcome::NoFile;
     // A row whose entry index lies past the list is left out without a word, both
     // from the count and from the file, so the two still agree.
     ErrorTrap trap(QStringLiteral("WordLists.SaveDatabase"), TrapStyle::Ask,
@@ -104,7 +102,7 @@ void SaveDatabase(const QList<EditorRow> &rows, bool alphabetical)
     QList<EditorRow> sortList;
     // Only an alphabetical save reads the sorted rows.
     if (alphabetical && !trap.step([&] { sortList = alphabeticalRows(rows); }))
-        return;
+        return SaveOutcome::Stopped;
 
     Tally tally{QStringLiteral("word"), QStringLiteral("definition")};
     for (const EditorRow &row : rows) {
@@ -116,14 +114,11 @@ void SaveDatabase(const QList<EditorRow> &rows, bool alphabetical)
         // A header that does not match the entries would spoil the file: a text or
         // a list too long for it ends the save, whatever the answer, and keeps the edits.
         if (!goOn || tally.tooLong)
-            return;
+            return SaveOutcome::Stopped;
     }
 
-    if (tally.count == 0) {
-        ui().message(
-            QStringLiteral("This word list does not contain any words. It will not be saved."));
-        return;
-    }
+    if (tally.count == 0)
+        return SaveOutcome::NothingToSave;
 
     ListItemWriter out;
     out.number(int(tally.maxWord));
@@ -135,27 +130,27 @@ void SaveDatabase(const QList<EditorRow> &rows, bool alphabetical)
                 if (!trimSpaces(entry.Word).isEmpty())
                     writeEntry(out, entry);
             }))
-            return;
+            return SaveOutcome::Stopped;
     }
 
     // A file that could not be written keeps the edits in memory and unsaved:
     // loading the old file again would throw them away.
     bool written = false;
     trap.step([&] {
-        writeListFile(list.CurrentListPath, encodeListText(out.content()));
+        writeListFile(list.path(), encodeListText(out.content()));
         written = true;
     });
     if (!written)
-        return;
-    list.ListChanged = 0;
-    list.LoadDatabase();
+        return SaveOutcome::Stopped;
+    list.setModified(false);
+    list.load();
+    return SaveOutcome::Saved;
 }
 
-void SavePictureList()
+SaveOutcome savePictureList(ListDocument &list)
 {
-    OpenList &list = openList();
-    if (list.CurrentListPath.isEmpty())
-        return;
+    if (!list.hasPath())
+        return SaveOutcome::NoFile;
     ErrorTrap trap(QStringLiteral("PictureLists.SavePictureList"));
 
     const auto counts = [](const ListEntry &entry) {
@@ -164,39 +159,36 @@ void SavePictureList()
 
     Tally tally{QStringLiteral("caption"), QStringLiteral("picture path")};
     trap.step([&] {
-        for (const ListEntry &entry : std::as_const(list.ListEntries)) {
+        for (const ListEntry &entry : list.entries()) {
             if (counts(entry))
                 tally.add(entry);
         }
     });
     if (tally.tooLong)
-        return;
+        return SaveOutcome::Stopped;
 
-    if (tally.count == 0) {
-        ui().message(QStringLiteral(
-            "This picture list does not contain any pictures. It will not be saved."));
-        list.tellViews([](ListViews &v) { v.showWelcome(); });
-        return;
-    }
+    if (tally.count == 0)
+        return SaveOutcome::NothingToSave;
 
     ListItemWriter out;
     out.text(QStringLiteral("PicList"));
     out.number(int(tally.maxWord));
     out.number(int(tally.maxDefinition));
     out.number(tally.count);
-    for (const ListEntry &entry : std::as_const(list.ListEntries)) {
+    for (const ListEntry &entry : list.entries()) {
         if (counts(entry))
             writeEntry(out, entry);
     }
 
     bool written = false;
     trap.step([&] {
-        writeListFile(list.CurrentListPath, encodeListText(out.content()));
+        writeListFile(list.path(), encodeListText(out.content()));
         written = true;
     });
     if (!written)
-        return;
-    list.LoadDatabase();
+        return SaveOutcome::Stopped;
+    list.load();
+    return SaveOutcome::Saved;
 }
 
 void writeWordListFile(const QString &path, const QList<ListEntry> &entries)

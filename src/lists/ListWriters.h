@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lists/OpenList.h"
+#include "lists/ListDocument.h"
 
 #include <QList>
 #include <QString>
@@ -19,14 +19,20 @@ struct EditorRow
 // locale, rows that compare equal kept in their order.
 QList<EditorRow> alphabeticalRows(const QList<EditorRow> &rows);
 
-// Writes the open list as a word list to CurrentListPath, taking the entries through
-// `rows` (the word list editor's list, in its order) alphabetically or in row order,
-// then loads it again. A list with no words is refused with a message.
-void SaveDatabase(const QList<EditorRow> &rows, bool alphabetical);
+enum class SaveOutcome {
+    Saved,         // written and loaded again
+    NoFile,        // the list has no file name; nothing happened
+    NothingToSave, // no word or picture to write; the file is left as it was
+    Stopped        // a failure ended the save; the edits stay in memory, unsaved
+};
 
-// Writes the live entries of the open list as a picture list to CurrentListPath,
-// then loads it again. A list with no pictures is refused with a message.
-void SavePictureList();
+// Writes `list` as a word list to its file, taking the entries through `rows` (the
+// word list editor's list, in its order) alphabetically or in row order, then loads
+// it again.
+SaveOutcome saveWordList(ListDocument &list, const QList<EditorRow> &rows, bool alphabetical);
+
+// Writes the live entries of `list` as a picture list to its file, then loads it again.
+SaveOutcome savePictureList(ListDocument &list);
 
 // Writes `entries` as a new word list file at `path` (through a temporary file, so an
 // old file stays whole when writing fails). Fails with the writer's failures: an entry

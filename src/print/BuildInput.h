@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lists/OpenList.h"
+#include "lists/ListEntry.h"
 
 #include <QList>
 #include <QSize>
@@ -23,7 +23,7 @@ struct MissingPictureAnswer
 };
 
 // What a build takes besides the set and the options, for callers that do not use
-// the open list or the stored page size (lexicard-render, tests, benchmarks).
+// the stored page size (lexicard-render, tests, benchmarks).
 struct BuildInput
 {
     // The list the set was made from: its entries (the call list is made from them),
@@ -31,6 +31,8 @@ struct BuildInput
     QList<ListEntry> entries;
     int entryCount = 0;
     short listKind = WordListKind;
+    // The list's file: its pictures may lie beside it.
+    QString listPath;
     // Page size in twips; none: the stored printer set-up (Letter by default).
     std::optional<QSize> pageSizeTwips;
     // Told each "Processing ..." caption as the build goes on.

@@ -5,7 +5,6 @@
 #include "print/PrintSurface.h"
 #include "print/Rounding.h"
 
-#include "core/ErrorReporter.h"
 #include "core/ErrorTrap.h"
 
 #include <algorithm>
@@ -19,8 +18,7 @@ void PageBuilder::PrintCallCards()
                    [](const Failure &f) -> std::optional<TrapAction> {
                        if (f.number != failure::SubscriptOutOfRange)
                            return std::nullopt;
-                       ReportError(f, false);
-                       return TrapAction::Leave;
+                       return TrapAction::LogAndLeave;
                    });
     const int rows = m_options.callRows;
     const int cols = m_options.callCols;

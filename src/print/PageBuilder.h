@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cards/CardSet.h"
-#include "lists/OpenList.h"
+#include "lists/ListEntry.h"
 #include "print/BuildInput.h"
 #include "print/Pictures.h"
 

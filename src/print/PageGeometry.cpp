@@ -13,7 +13,7 @@ namespace lexicard {
 PageBuilder::PageBuilder(PrintSurface &surface, const CardSet &set, const CardOptions &options,
                          const BuildInput &input)
     : m_surface(surface), m_set(set), m_options(options), m_input(input),
-      m_entryCount(input.entryCount), m_listKind(input.listKind)
+      m_entryCount(input.entryCount), m_listKind(input.listKind), m_pictures(input.listPath)
 {
 }
 

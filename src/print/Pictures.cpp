@@ -3,7 +3,6 @@
 #include "core/FileAccess.h"
 #include "core/MarkupLimits.h"
 #include "core/ProgramDir.h"
-#include "lists/OpenList.h"
 #include "print/PicturePaths.h"
 #include "print/Wmf.h"
 
@@ -339,7 +338,8 @@ QString readableFileName(const QString &path)
     return shown;
 }
 
-PicturePtr loadPicture(const QString &stored, qint64 maxPixels, FolderListings *folders)
+PicturePtr loadPicture(const QString &stored, const QString &listPath, qint64 maxPixels,
+                       FolderListings *folders)
 {
     // A name that holds a NUL would be cut there by the system: another file.
     if (stored.contains(QChar(0)))
@@ -348,7 +348,6 @@ PicturePtr loadPicture(const QString &stored, qint64 maxPixels, FolderListings *
     // A list's pictures may have travelled with it from another computer.
     // When nothing is found elsewhere, the stored path itself is read (never from the
     // working folder), so a folder or a pipe under that name is reported as what it is.
-    const QString listPath = openList().CurrentListPath;
     QString path = resolvePicturePath(stored, listPath, folders);
     if (path.isEmpty())
         path = storedPicturePath(stored, listPath);
@@ -397,7 +396,7 @@ PicturePtr PictureCache::load(const QString &path)
         try {
             // Once the build's budget is spent, further pictures are kept small.
             const qint64 limit = std::clamp(m_pixelsLeft, MinKeptPixels, MaxKeptPixels);
-            PicturePtr picture = loadPicture(path, limit, &m_folders);
+            PicturePtr picture = loadPicture(path, m_listPath, limit, &m_folders);
             m_pixelsLeft -= picture->keptPixels();
             it = m_entries.insert(path, std::move(picture));
         } catch (const Failure &failure) {

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <memory>
+#include <utility>
 #include <variant>
 
 #include "core/Failure.h"
@@ -53,11 +54,11 @@ class FolderListings;
 // file header), ICO, CUR, WMF (placeable or not), PNG, JPEG, GIF, SVG. A missing,
 // unreadable or malformed file fails with a description; no bytes make it hang, and
 // nothing outside the file is opened (images an SVG drawing names by address are left
-// out). The stored path is found as resolvePicturePath finds it for the open list,
-// listing folders through `folders` when given. A bitmap is kept at most `maxPixels`
-// large; its natural size stays that of the file.
-PicturePtr loadPicture(const QString &stored, qint64 maxPixels = MaxKeptPixels,
-                       FolderListings *folders = nullptr);
+// out). The stored path is found as resolvePicturePath finds it for the list at
+// `listPath`, listing folders through `folders` when given. A bitmap is kept at most
+// `maxPixels` large; its natural size stays that of the file.
+PicturePtr loadPicture(const QString &stored, const QString &listPath = {},
+                       qint64 maxPixels = MaxKeptPixels, FolderListings *folders = nullptr);
 
 // Picture made from bytes already read (the suffix helps when content does not tell).
 PicturePtr pictureFromBytes(const QByteArray &bytes, const QString &suffix,
@@ -75,9 +76,12 @@ QString freeSpacePicturePath();
 class PictureCache
 {
 public:
+    // Pictures are looked for beside the list at `listPath` too.
+    explicit PictureCache(QString listPath = {}) : m_listPath(std::move(listPath)) {}
     PicturePtr load(const QString &path);
 
 private:
+    QString m_listPath;
     QHash<QString, std::variant<PicturePtr, Failure>> m_entries;
     FolderListings m_folders;
     qint64 m_pixelsLeft = BuildPixelBudget;

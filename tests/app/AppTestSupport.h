@@ -3,8 +3,9 @@
 // Helpers for driving the application's windows offscreen.
 
 #include "support/TestFiles.h"
+#include "support/TestList.h"
 #include "app/Welcome.h"
-#include "lists/OpenList.h"
+#include "lists/ListDocument.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,17 +15,6 @@
 #include <functional>
 
 namespace lexicard::test {
-
-// The open list as a fresh program has it.
-inline void resetOpenList()
-{
-    OpenList &list = openList();
-    list.ListEntries.clear();
-    list.EntryCount = 0;
-    list.ListKind = WordListKind;
-    list.CurrentListPath.clear();
-    list.ListChanged = 0;
-}
 
 // Acts on the next modal welcome dialog from inside its own event loop, which a
 // test function cannot reach while the dialog's exec() runs.

@@ -38,7 +38,7 @@ QByteArray read(const QString &path)
 QStringList words()
 {
     QStringList out;
-    for (const ListEntry &e : openList().ListEntries)
+    for (const ListEntry &e : testList().entries())
         out << e.Word + u'=' + e.Definition;
     return out;
 }
@@ -69,7 +69,7 @@ private slots:
         m_ui = std::make_unique<ScriptedUi>();
         m_dir = std::make_unique<QTemporaryDir>();
         resetOpenList();
-        m_form = std::make_unique<LexicardForm>();
+        m_form = std::make_unique<LexicardForm>(testList());
         m_previews = 0;
         m_previewRows.clear();
         exchange().runPreview = [this](ImportPreview &preview) {
@@ -100,9 +100,9 @@ private slots:
         QCOMPARE(m_previewRows, (QStringList{QStringLiteral("cat"), QStringLiteral("dog")}));
         QCOMPARE(m_ui->saveDialogSuggestions, QStringList{path("animals.DAT")});
         const QString saved = path("animals.DAT");
-        QCOMPARE(openList().CurrentListPath, saved);
+        QCOMPARE(testList().path(), saved);
         QCOMPARE(words(), (QStringList{QStringLiteral("cat=a pet, small"), QStringLiteral("dog=barks")}));
-        QCOMPARE(openList().EntryCount, short(2));
+        QCOMPARE(testList().entryCount(), short(2));
         QVERIFY(m_ui->messages.isEmpty());
         QCOMPARE(recentlists::read().value(0), saved);
     }
@@ -126,7 +126,7 @@ private slots:
             m_ui->saveFileAnswers << std::nullopt;
         exchange().importFile(write(path("a.csv"), animalsCsv));
         QVERIFY(!QFile::exists(path("new.DAT")));
-        QVERIFY(openList().CurrentListPath.isEmpty());
+        QVERIFY(!testList().hasPath());
     }
 
     void anExistingFileIsReplacedOnlyAfterYes()
@@ -143,8 +143,8 @@ private slots:
         m_ui->saveFileAnswers << target;
         m_ui->questionAnswers << Answer::Yes;
         exchange().importFile(path("a.csv"));
-        QCOMPARE(openList().CurrentListPath, target);
-        QCOMPARE(openList().EntryCount, short(2));
+        QCOMPARE(testList().path(), target);
+        QCOMPARE(testList().entryCount(), short(2));
     }
 
     void refusalsSayWhyAndTakeNothing_data()
@@ -233,13 +233,13 @@ private slots:
             static_cast<QObject *>(m_form.get())->event(&event);
         };
         drop(list);
-        QCOMPARE(openList().CurrentListPath, list);
+        QCOMPARE(testList().path(), list);
         QCOMPARE(m_previews, 0);
 
         m_ui->saveFileAnswers << path("dropped.DAT");
         drop(write(path("drop.csv"), animalsCsv));
         QCOMPARE(m_previews, 1);
-        QCOMPARE(openList().CurrentListPath, path("dropped.DAT"));
+        QCOMPARE(testList().path(), path("dropped.DAT"));
     }
 
     void recentListsKeepTheNewestAndForgetTheGone()
@@ -262,7 +262,7 @@ private slots:
         QVERIFY(!recentlists::read().contains(path("x7.dat")));
 
         exchange().openRecent(b);
-        QCOMPARE(openList().CurrentListPath, b);
+        QCOMPARE(testList().path(), b);
     }
 };
 

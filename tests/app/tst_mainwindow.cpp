@@ -49,7 +49,7 @@ private:
     LexicardForm &form()
     {
         if (!m_form)
-            m_form = std::make_unique<LexicardForm>();
+            m_form = std::make_unique<LexicardForm>(testList());
         return *m_form;
     }
     template <class T> T *child(const char *name)
@@ -116,7 +116,7 @@ private slots:
         WhenWelcomeShows watcher(chooseWelcomeOption(1));
         loadWith(missingList());
         QVERIFY(!watcher.seen);
-        QCOMPARE(openList().CurrentListPath, missingList());
+        QCOMPARE(testList().path(), missingList());
         QCOMPARE(fileLabel(), QStringLiteral("File: ") + missingList());
         QCOMPARE(countLabel(), QStringLiteral("0 words"));
     }
@@ -158,7 +158,7 @@ private slots:
 
         QVERIFY(watcher.seen);
         QVERIFY(!form().welcome()->isVisible());
-        QCOMPARE(openList().CurrentListPath, expectedPath);
+        QCOMPARE(testList().path(), expectedPath);
         QCOMPARE(fileLabel(),
                  expectedPath.isEmpty() ? QString() : QStringLiteral("File: ") + expectedPath);
         QCOMPARE(countLabel(), expectedCount);
@@ -247,8 +247,8 @@ private slots:
         }
         PictureListEditor *editor = form().pictureListEditor();
         QVERIFY(editor->isVisible());
-        QCOMPARE(openList().CurrentListPath, name);
-        QCOMPARE(openList().ListKind, short(PictureListKind));
+        QCOMPARE(testList().path(), name);
+        QCOMPARE(testList().kind(), short(PictureListKind));
         QCOMPARE(countLabel(), QStringLiteral("0 pictures"));
         QVERIFY(item("EditMenuPL")->isVisible() && !item("EditWordListMenu")->isVisible());
         editor->hide();
@@ -329,7 +329,7 @@ private slots:
         loadWith(fixture(QStringLiteral("fruit.DAT")));
         form().show();
         QSignalSpy ending(&form(), &LexicardForm::programEnding);
-        openList().ListChanged = -1;
+        testList().setModified(true);
         ui().questionAnswers << answer;
         if (viaExit)
             item("ExitMenu")->trigger();
@@ -353,7 +353,7 @@ private slots:
         // Cancelled: no list is chosen, yet the labels keep showing the last one.
         ui().fileAnswers << std::nullopt;
         item("OpenWLMenu")->trigger();
-        QVERIFY(openList().CurrentListPath.isEmpty());
+        QVERIFY(!testList().hasPath());
         QCOMPARE(fileLabel(), QStringLiteral("File: ") + fixture(QStringLiteral("fruit.DAT")));
         QCOMPARE(countLabel(), QStringLiteral("3 words"));
         QVERIFY(ui().reports.isEmpty());

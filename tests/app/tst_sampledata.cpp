@@ -1,7 +1,8 @@
 #include "support/ScriptedUi.h"
+#include "support/TestList.h"
 
 #include "core/ProgramDir.h"
-#include "lists/OpenList.h"
+#include "lists/ListDocument.h"
 #include "print/Pictures.h"
 
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QtTest>
 
 using namespace lexicard;
+using lexicard::test::testList;
 
 // The sample list delivered with the program must be a well-formed word list.
 class SampleDataTest : public QObject
@@ -57,10 +59,10 @@ private slots:
         // And the program reads it as such.
         test::TempStore store;
         test::ScriptedUi ui;
-        openList().CurrentListPath = path;
-        openList().LoadDatabase();
-        QCOMPARE(int(openList().EntryCount), count);
-        QCOMPARE(openList().ListKind, short(WordListKind));
+        testList().setPath(path);
+        testList().load();
+        QCOMPARE(int(testList().entryCount()), count);
+        QCOMPARE(testList().kind(), short(WordListKind));
         QVERIFY(ui.reports.isEmpty());
     }
 
@@ -70,15 +72,15 @@ private slots:
     {
         test::TempStore store;
         test::ScriptedUi ui;
-        OpenList &list = openList();
-        list.CurrentListPath = QDir(programDirectory()).filePath(QStringLiteral("pictures.dat"));
-        list.LoadDatabase();
-        QCOMPARE(list.ListKind, short(PictureListKind));
-        QVERIFY(list.EntryCount >= 5);
+        ListDocument &list = testList();
+        list.setPath(QDir(programDirectory()).filePath(QStringLiteral("pictures.dat")));
+        list.load();
+        QCOMPARE(list.kind(), short(PictureListKind));
+        QVERIFY(list.entryCount() >= 5);
         QVERIFY(ui.reports.isEmpty());
-        for (const ListEntry &entry : std::as_const(list.ListEntries)) {
+        for (const ListEntry &entry : std::as_const(list.entries())) {
             QVERIFY2(!entry.Definition.contains(QLatin1Char('/')), qPrintable(entry.Definition));
-            QVERIFY(!loadPicture(entry.Definition)->naturalSizeTwips().isEmpty());
+            QVERIFY(!loadPicture(entry.Definition, list.path())->naturalSizeTwips().isEmpty());
         }
     }
 };

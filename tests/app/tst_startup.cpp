@@ -47,7 +47,7 @@ private slots:
 
     void titlePage()
     {
-        LexicardTitlePage title({});
+        LexicardTitlePage title(testList(), {});
         title.start();
         const QString version = title.findChild<QLabel *>(QStringLiteral("VersionLabel"))->text();
 #if defined(Q_OS_LINUX)
@@ -63,7 +63,7 @@ private slots:
 
     void welcomeComesBeforeTheMainWindow()
     {
-        LexicardTitlePage title({});
+        LexicardTitlePage title(testList(), {});
         QSignalSpy shown(&title, &LexicardTitlePage::mainWindowShown);
         title.setTickInterval(40);
         bool titleHidden = false;
@@ -96,7 +96,7 @@ private slots:
     {
         const QString path = QDir(m_store->dir()).filePath(QStringLiteral("new list.dat"));
         // The shell splits an unquoted path with a space; the whole command line names it.
-        LexicardTitlePage title(path.split(QLatin1Char(' ')));
+        LexicardTitlePage title(testList(), path.split(QLatin1Char(' ')));
         title.setTickInterval(1);
         WhenWelcomeShows watcher([](Welcome *w) { w->close(); });
         title.start();
@@ -126,7 +126,7 @@ private slots:
         if (oldLog)
             writeLog("a report of the last run\r\n");
 
-        LexicardTitlePage title({});
+        LexicardTitlePage title(testList(), {});
         title.start();
         QVERIFY(m_ui->reports.isEmpty());
 

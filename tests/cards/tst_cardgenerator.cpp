@@ -13,9 +13,9 @@ using lexicard::test::TempStore;
 namespace {
 
 // A word list of `count` entries "w0".."wN" with definitions "d0".."dN".
-OpenList wordList(int count)
+ListContent wordList(int count)
 {
-    OpenList list;
+    ListContent list;
     list.CurrentListPath = QStringLiteral("/lists/test.dat");
     list.EntryCount = short(count);
     for (int i = 0; i < count; ++i)
@@ -41,9 +41,12 @@ CardOptions bingoOptions(int rows, int cols, int sheets, bool header)
     return options;
 }
 
+// A generator whose messages reach the person, as the main window's do.
 CardGenerator seeded(quint64 seed = 1)
 {
-    return CardGenerator(makeSeededRandom(seed));
+    CardGenerator generator(makeSeededRandom(seed));
+    generator.tell = [](const QString &message) { ui().message(message); };
+    return generator;
 }
 
 } // namespace
@@ -150,7 +153,7 @@ void TestCardGenerator::flashGrid()
     QFETCH(int, cols);
     QFETCH(int, rows);
     ScriptedUi ui;
-    const OpenList list = wordList(entries);
+    const ListContent list = wordList(entries);
     CardOptions options;
     options.flashCols = cols;
     CardSet set;
@@ -176,7 +179,7 @@ void TestCardGenerator::flashGrid()
 void TestCardGenerator::flashBlanking()
 {
     ScriptedUi ui;
-    OpenList list = wordList(0);
+    ListContent list = wordList(0);
     list.EntryCount = 1;
     list.ListEntries = {{QStringLiteral("Cat"), QStringLiteral("The cat sat on a CATalog."), 0}};
     CardOptions options;
@@ -208,7 +211,7 @@ void TestCardGenerator::flashNeedsAList()
     QFETCH(QString, path);
     QFETCH(int, entries);
     ScriptedUi ui;
-    OpenList list = wordList(entries);
+    ListContent list = wordList(entries);
     list.CurrentListPath = path;
     CardOptions options;
     CardSet set;
@@ -243,7 +246,7 @@ void TestCardGenerator::notEnoughEntries()
     QFETCH(int, entries);
     QFETCH(QString, pieces);
     ScriptedUi ui;
-    const OpenList list = wordList(entries);
+    const ListContent list = wordList(entries);
     CardOptions options = bingoOptions(rows, colsText.toInt(), 2, false);
     options.bingoRowsText = rowsText;
     options.bingoColsText = colsText;
@@ -265,7 +268,7 @@ void TestCardGenerator::notEnoughEntries()
 void TestCardGenerator::headerLettersMustMatchColumns()
 {
     ScriptedUi ui;
-    const OpenList list = wordList(20);
+    const ListContent list = wordList(20);
     CardOptions options = bingoOptions(4, 4, 1, true);
     options.headerText = QStringLiteral("BINGO");
     CardSet set;
@@ -302,7 +305,7 @@ void TestCardGenerator::bands()
     QFETCH(int, entries);
     QFETCH(QList<int>, bandStarts);
     ScriptedUi ui;
-    const OpenList list = wordList(entries);
+    const ListContent list = wordList(entries);
     CardOptions options = bingoOptions(5, 5, 40, true);
     CardSet set;
     CardGenerator generator = seeded(7);
@@ -340,7 +343,7 @@ void TestCardGenerator::bandPastTheEnd()
     QFETCH(int, rows);
     QFETCH(int, cols);
     ScriptedUi ui;
-    const OpenList list = wordList(entries);
+    const ListContent list = wordList(entries);
     CardOptions options = bingoOptions(rows, cols, 30, true);
     options.headerText = QStringLiteral("ABCDEFGHI").left(cols);
     CardSet set;
@@ -380,7 +383,7 @@ void TestCardGenerator::noRepeatWhileRangeHasEntries()
     QFETCH(int, rows);
     QFETCH(int, cols);
     ScriptedUi ui;
-    const OpenList list = wordList(entries);
+    const ListContent list = wordList(entries);
     CardOptions options = bingoOptions(rows, cols, 200, false);
     CardSet set;
     CardGenerator generator = seeded(11);
@@ -435,7 +438,7 @@ void TestCardGenerator::bingoCellTexts()
     QFETCH(bool, bingoReplace);
     QFETCH(QString, expected);
     ScriptedUi ui;
-    OpenList list = wordList(1);
+    ListContent list = wordList(1);
     list.ListKind = kind;
     list.ListEntries[0] = {QStringLiteral("Cat"), QStringLiteral("A cat purrs"), 0};
     CardOptions options = bingoOptions(1, 1, 1, false);
@@ -483,7 +486,7 @@ void TestCardGenerator::callCards()
     QFETCH(bool, wordsOnCalls);
     QFETCH(QStringList, expected);
     ScriptedUi ui;
-    OpenList list = wordList(entries);
+    ListContent list = wordList(entries);
     list.ListKind = kind;
     CardOptions options = bingoOptions(2, 3, 1, header);
     options.headerText = QStringLiteral("ABC");
@@ -510,7 +513,7 @@ void TestCardGenerator::callCardsReplaceAnEarlierSet()
     // Without "Print call cards" the grid still holds this set's call cards, so a box
     // ticked before previewing never prints the flash cards of an earlier set.
     ScriptedUi ui;
-    const OpenList list = wordList(6);
+    const ListContent list = wordList(6);
     CardOptions options;
     options.flashCols = 2;
     CardSet set;
@@ -530,7 +533,7 @@ void TestCardGenerator::callCardsReplaceAnEarlierSet()
 void TestCardGenerator::sameSeedSameSet()
 {
     ScriptedUi ui;
-    const OpenList list = wordList(75);
+    const ListContent list = wordList(75);
     CardOptions options = bingoOptions(5, 5, 10, false);
     auto make = [&](quint64 seed) {
         CardSet set;
@@ -552,7 +555,7 @@ void TestCardGenerator::listShorterThanItsCountIsReported()
     // A list that claims more entries than it holds must not be read past its end.
     ScriptedUi ui;
     ui.defaultAnswer = Answer::No;
-    OpenList list = wordList(3);
+    ListContent list = wordList(3);
     list.EntryCount = 5;
     CardOptions options;
     options.flashCols = 5;

@@ -28,7 +28,7 @@ void TestStoredCardOptions::firstRunGivesDesignValues()
 {
     TempStore temp;
     ScriptedUi ui;
-    const CardOptions o = readStoredCardOptions();
+    const CardOptions o = readStoredCardOptions([](const QString &m) { lexicard::ui().message(m); });
     QCOMPARE(o.flashRows, 5);
     QCOMPARE(o.flashCols, 5);
     QCOMPARE(o.bingoRowsText, QStringLiteral("5"));
@@ -65,7 +65,7 @@ void TestStoredCardOptions::numberBoxes()
     ScriptedUi ui;
     store(QStringLiteral("Bingo Format"), QStringLiteral("NumSheets"), stored);
     store(QStringLiteral("Bingo Format"), QStringLiteral("NumRow"), stored);
-    const CardOptions o = readStoredCardOptions();
+    const CardOptions o = readStoredCardOptions([](const QString &m) { lexicard::ui().message(m); });
     QCOMPARE(o.sheets, sheets);
     // The bingo rows keep the text as typed for the messages that quote it.
     QCOMPARE(o.bingoRowsText, message ? QStringLiteral("5") : stored);
@@ -102,7 +102,7 @@ void TestStoredCardOptions::printOptionPairs()
     store(QStringLiteral("Bingo Format"), QStringLiteral("PrintDefs"), defs);
     store(QStringLiteral("Bingo Format"), QStringLiteral("PrintWordsCall"), words);
     store(QStringLiteral("Bingo Format"), QStringLiteral("PrintDefsCall"), defs);
-    const CardOptions o = readStoredCardOptions();
+    const CardOptions o = readStoredCardOptions([](const QString &m) { lexicard::ui().message(m); });
     QCOMPARE(o.printWords, printWords);
     QCOMPARE(o.printWordsCall, printWords);
 }
@@ -135,7 +135,7 @@ void TestStoredCardOptions::badStoredValues()
     store(QStringLiteral("Bingo Format"), QStringLiteral("CallCheck"), QStringLiteral("0"));
     store(QStringLiteral("Bingo Format"), key, value);
     store(QStringLiteral("Header"), QStringLiteral("Text"), QStringLiteral("LOTTO"));
-    const CardOptions o = readStoredCardOptions();
+    const CardOptions o = readStoredCardOptions([](const QString &m) { lexicard::ui().message(m); });
     QCOMPARE(ui.reports.size(), 1);
     QVERIFY(ui.reports.first().contains(QStringLiteral("Module: GetLexicardSettings")));
     // A skipped setting keeps its design value.

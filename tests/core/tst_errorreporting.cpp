@@ -5,6 +5,7 @@
 #include "core/ErrorReporter.h"
 #include "core/ErrorTrap.h"
 #include "core/Failure.h"
+#include "core/FileRemoval.h"
 
 #include <QDir>
 #include <QFile>
@@ -235,7 +236,7 @@ void TestErrorReporting::killFile()
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
 
-    KillFile(path);
+    deleteFile(path);
 
     QCOMPARE(ui.reports.size(), reports.size());
     for (int i = 0; i < reports.size(); ++i)

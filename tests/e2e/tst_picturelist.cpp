@@ -7,6 +7,7 @@
 #include "editors/ui/ImageFind.h"
 #include "editors/ui/PictureBox.h"
 #include "editors/ui/PictureListEditor.h"
+#include "lists/ListDocument.h"
 #include "print/PrintSurface.h"
 #include "print/ui/Preview.h"
 
@@ -88,7 +89,8 @@ private slots:
         }
         const QString listPath = dir.filePath(QStringLiteral("garden.dat"));
 
-        LexicardForm form;
+        ListDocument document;
+        LexicardForm form(document);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         ui.fileAnswers = {listPath};

@@ -2,7 +2,7 @@
 
 // Files and fixtures shared by the editor window tests.
 
-#include "support/OpenListReset.h"
+#include "support/TestList.h"
 #include "support/TestFiles.h"
 
 namespace lexicard::test {

@@ -120,11 +120,11 @@ private slots:
             writeFile(dir.path(), name, file);
         // A list is open before: the source of a transfer.
         const QString before = writeFile(dir.path(), QStringLiteral("before.dat"), fruitWords);
-        openList().CurrentListPath = before;
-        openList().LoadDatabase();
-        openList().ListKind = PictureListKind; // a new word list must not inherit this
+        testList().setPath(before);
+        testList().load();
+        testList().setKind(PictureListKind); // a new word list must not inherit this
 
-        CreateNewList dialog;
+        CreateNewList dialog(testList());
         Requests made(dialog);
         dialog.showDialog();
         dialog.CreateOption(option)->setChecked(true);
@@ -147,14 +147,14 @@ private slots:
 
         if (option == 0) {
             // The list open before is closed, whatever follows.
-            QCOMPARE(openList().CurrentListPath, chosen);
+            QCOMPARE(testList().path(), chosen);
             if (!chosen.isEmpty()) {
-                QCOMPARE(openList().EntryCount, entryCount);
-                QCOMPARE(openList().ListKind,
+                QCOMPARE(testList().entryCount(), entryCount);
+                QCOMPARE(testList().kind(),
                          short(file.startsWith("\"PicList\"") ? PictureListKind : WordListKind));
             }
         } else {
-            QCOMPARE(openList().CurrentListPath, before);
+            QCOMPARE(testList().path(), before);
             QCOMPARE(DestinationListPath(), requests.isEmpty() ? QString() : chosen);
         }
     }
@@ -172,10 +172,10 @@ private slots:
         ScriptedUi ui;
         QTemporaryDir dir;
         if (listOpen) {
-            openList().CurrentListPath = writeFile(dir.path(), QStringLiteral("a.dat"), fruitWords);
-            openList().LoadDatabase();
+            testList().setPath(writeFile(dir.path(), QStringLiteral("a.dat"), fruitWords));
+            testList().load();
         }
-        CreateNewList dialog;
+        CreateNewList dialog(testList());
         Requests made(dialog);
         dialog.showDialog();
         dialog.CreateOption(1)->setChecked(true);

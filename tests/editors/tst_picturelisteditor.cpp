@@ -1,14 +1,15 @@
 // The picture list editor and the picture finder, driven offscreen with the scripted
 // user interface; "Create Picture List" and the welcome dialog's picture list option.
 #include "support/ScriptedUi.h"
+#include "support/TestList.h"
 
-#include "editors/NewPictureList.h"
+#include "editors/ui/NewPictureList.h"
 #include "editors/PictureFiles.h"
 #include "editors/ui/ImageFind.h"
 #include "editors/ui/ListBoxes.h"
 #include "editors/ui/PictureBox.h"
 #include "editors/ui/PictureListEditor.h"
-#include "lists/OpenList.h"
+#include "lists/ListDocument.h"
 
 #include <QFileSystemModel>
 #include <QLabel>
@@ -82,8 +83,8 @@ private:
     }
     void load(const QString &list)
     {
-        openList().CurrentListPath = list;
-        openList().LoadDatabase();
+        testList().setPath(list);
+        testList().load();
     }
 
     PictureListEditor &editor() { return *m_editor; }
@@ -149,17 +150,12 @@ private slots:
         m_store = std::make_unique<TempStore>();
         m_ui = std::make_unique<ScriptedUi>();
         m_dir = std::make_unique<QTemporaryDir>();
-        OpenList &list = openList();
-        list.ListEntries = {ListEntry{}};
-        list.EntryCount = 0;
-        list.ListKind = WordListKind;
-        list.CurrentListPath.clear();
-        list.ListChanged = 0;
+        resetOpenList();
         picture(QStringLiteral("red.bmp"), Qt::red);
         picture(QStringLiteral("blue.bmp"), Qt::blue);
         picture(QStringLiteral("GREEN.BMP"), Qt::green);
         write(QStringLiteral("note.txt"), "not a picture");
-        m_editor = std::make_unique<PictureListEditor>();
+        m_editor = std::make_unique<PictureListEditor>(testList());
     }
     void cleanup()
     {
@@ -210,7 +206,7 @@ private slots:
         store("AddButton", caption, location.trimmed().isEmpty() ? location : path(location));
         QVERIFY(!editor().inEditLayout());
         QCOMPARE(captions(), (QStringList{"apple", "banana", "cherry"}));
-        QCOMPARE(openList().ListEntries.size(), 3);
+        QCOMPARE(testList().entries().size(), 3);
         QVERIFY(m_ui->messages.isEmpty());
     }
 
@@ -223,7 +219,7 @@ private slots:
         QVERIFY(!editor().inEditLayout());
         QVERIFY(wordBox()->text().isEmpty() && definitionBox()->text().isEmpty());
         QVERIFY(!preview()->picture());
-        QCOMPARE(openList().ListEntries.size(), 3);
+        QCOMPARE(testList().entries().size(), 3);
     }
 
     void addPutsTheCaptionInItsSortedPlace()
@@ -233,8 +229,8 @@ private slots:
         QCOMPARE(captions(), (QStringList{"apple", "banana", "Blueberry", "cherry"}));
         QCOMPARE(indexAt(2), 3);
         QCOMPARE(box()->currentRow(), 2);
-        QCOMPARE(openList().ListEntries.at(3).Word, QStringLiteral("Blueberry"));
-        QVERIFY(openList().ListChanged);
+        QCOMPARE(testList().entries().at(3).Word, QStringLiteral("Blueberry"));
+        QVERIFY(testList().isModified());
         // The new caption is found by the binary search like every other.
         search()->setText(QStringLiteral("blueberry"));
         click("EditButton");
@@ -251,8 +247,8 @@ private slots:
         click("OKButton");
         QCOMPARE(captions(), (QStringList{"banana", "cherry", "damson"}));
         QCOMPARE(indexAt(2), 1);
-        QCOMPARE(openList().ListEntries.at(1).Word, QStringLiteral("damson"));
-        QCOMPARE(openList().ListEntries.size(), 3);
+        QCOMPARE(testList().entries().at(1).Word, QStringLiteral("damson"));
+        QCOMPARE(testList().entries().size(), 3);
         QCOMPARE(box()->currentRow(), 2);
     }
 
@@ -280,9 +276,9 @@ private slots:
         selectCaption(QStringLiteral("cherry"));
         click("DeleteButton");
         QCOMPARE(captions(), (QStringList{"apple", "banana"}));
-        QCOMPARE(openList().ListEntries.at(0).Deleted, short(-1));
+        QCOMPARE(testList().entries().at(0).Deleted, short(-1));
         QCOMPARE(box()->currentRow(), 1);
-        QVERIFY(openList().ListChanged); // the program-end question covers deletions
+        QVERIFY(testList().isModified()); // the program-end question covers deletions
         click("DeleteButton");
         click("DeleteButton");
         QCOMPARE(box()->count(), 0);
@@ -303,7 +299,7 @@ private slots:
         click("AddButton");
         wordBox()->setFocus();
         QTest::keyClicks(wordBox(), QStringLiteral("plum"));
-        QVERIFY(openList().ListChanged);
+        QVERIFY(testList().isModified());
         m_ui->questionAnswers = {Answer::No, Answer::Yes};
         click("CancelCommand");
         QCOMPARE(m_ui->questions,
@@ -314,7 +310,7 @@ private slots:
         click("CancelCommand"); // Yes: the list comes back from its file
         QVERIFY(editor().isHidden());
         QCOMPARE(captions(), (QStringList{"apple", "banana", "cherry"}));
-        QVERIFY(!openList().ListChanged);
+        QVERIFY(!testList().isModified());
         QCOMPARE(fileBytes(list), listFile(true, {{"cherry", path("blue.bmp")},
                                                   {"apple", path("red.bmp")},
                                                   {"banana", path("gone.bmp")}}));
@@ -331,7 +327,7 @@ private slots:
         const QByteArray saved = fileBytes(list);
         QVERIFY(saved.startsWith("\"PicList\"\r\n"));
         QVERIFY(!saved.contains("plum") && !saved.contains("banana"));
-        QCOMPARE(openList().EntryCount, short(2));
+        QCOMPARE(testList().entryCount(), short(2));
         // Still adding; OK stores the entry in the reloaded list.
         QVERIFY(editor().inEditLayout());
         definitionBox()->setText(path("red.bmp"));
@@ -350,8 +346,8 @@ private slots:
         editor().FileMenuSave_Click();
         click("OKButton");
         QCOMPARE(captions(), (QStringList{"apricot", "cherry"}));
-        QCOMPARE(openList().ListEntries.at(0).Word, QStringLiteral("cherry"));
-        QCOMPARE(openList().ListEntries.at(1).Word, QStringLiteral("apricot"));
+        QCOMPARE(testList().entries().at(0).Word, QStringLiteral("cherry"));
+        QCOMPARE(testList().entries().at(1).Word, QStringLiteral("apricot"));
     }
 
     void openThenCancelLeavesTheEditorEmpty()
@@ -362,7 +358,7 @@ private slots:
         m_ui->fileAnswers = {std::nullopt};
         editor().OpenMenu_Click();
         QVERIFY(!fileBytes(list).contains("banana")); // saved first
-        QVERIFY(openList().CurrentListPath.isEmpty());
+        QVERIFY(!testList().hasPath());
         QCOMPARE(box()->count(), 0);
         QVERIFY(!child<QPushButton>("AddButton")->isEnabled());
         QVERIFY(!child<QPushButton>("DeleteButton")->isEnabled());
@@ -381,8 +377,8 @@ private slots:
                                      "This is not a picture list. The picture list editor will "
                                      "be closed.")});
         QVERIFY(editor().isHidden());
-        QCOMPARE(openList().CurrentListPath, wordList);
-        QCOMPARE(openList().ListKind, short(WordListKind));
+        QCOMPARE(testList().path(), wordList);
+        QCOMPARE(testList().kind(), short(WordListKind));
         // Neither this command nor a later save writes the word list as pictures.
         editor().FileMenuSave_Click();
         editor().ExitMenu_Click();
@@ -413,7 +409,7 @@ private slots:
         QCOMPARE(listedFiles(), (QStringList{"GREEN.BMP", "blue.bmp", "red.bmp"}));
         finder().File1_Click(QStringLiteral("blue.bmp"));
         QCOMPARE(definitionBox()->text(), path("blue.bmp"));
-        QVERIFY(!openList().ListChanged); // a picked path is not typed
+        QVERIFY(!testList().isModified()); // a picked path is not typed
         finder().CancelCommand_Click();
         QVERIFY(finder().isHidden());
         QCOMPARE(definitionBox()->text(), path("blue.bmp"));
@@ -495,10 +491,10 @@ private slots:
             write(QStringLiteral("new.dat"), before);
 
         m_ui->fileAnswers = {name};
-        const NewPictureListOutcome result = CreatePictureList();
+        const NewPictureListOutcome result = lexicard::createPictureList(testList());
         editor().openOn(result);
         QCOMPARE(int(result), outcome);
-        QCOMPARE(openList().CurrentListPath, name);
+        QCOMPARE(testList().path(), name);
         QCOMPARE(m_ui->fileDialogTitles, QStringList{QString()});
         QStringList messages;
         if (!existing.isEmpty())
@@ -512,7 +508,7 @@ private slots:
         if (existing.isEmpty()) {
             // A picture list from the moment it is named: its first save writes one.
             QVERIFY(!QFileInfo::exists(name));
-            QCOMPARE(openList().ListKind, short(PictureListKind));
+            QCOMPARE(testList().kind(), short(PictureListKind));
             QVERIFY(child<QPushButton>("AddButton")->isEnabled());
             store("AddButton", QStringLiteral("kite"), path("red.bmp"));
             editor().FileMenuSave_Click();
@@ -528,7 +524,7 @@ private slots:
         const QString fruit = openFruit();
         store("AddButton", QStringLiteral("plum"), path("red.bmp"));
         m_ui->fileAnswers = {path(QStringLiteral("next.dat"))};
-        CreatePictureList();
+        lexicard::createPictureList(testList());
         QVERIFY(fileBytes(fruit).contains("\"plum\""));
 
         // A word list open is never written.
@@ -536,7 +532,7 @@ private slots:
         const QString wordList = write(QStringLiteral("words.dat"), words);
         load(wordList);
         m_ui->fileAnswers = {path(QStringLiteral("other.dat"))};
-        CreatePictureList();
+        lexicard::createPictureList(testList());
         QCOMPARE(fileBytes(wordList), words);
     }
 
@@ -544,10 +540,10 @@ private slots:
     {
         openFruit();
         m_ui->fileAnswers = {std::nullopt};
-        const NewPictureListOutcome result = CreatePictureList();
+        const NewPictureListOutcome result = lexicard::createPictureList(testList());
         editor().openOn(result);
         QCOMPARE(int(result), int(NewPictureListOutcome::NoList));
-        QVERIFY(openList().CurrentListPath.isEmpty());
+        QVERIFY(!testList().hasPath());
         QCOMPARE(box()->count(), 0);
         QVERIFY(child<QLabel>("Label4")->text().isEmpty());
         QVERIFY(m_ui->reports.isEmpty() && m_ui->messages.isEmpty());
@@ -559,9 +555,9 @@ private slots:
         // After a word list: the new list still becomes a picture list, without asking.
         load(write(QStringLiteral("words.dat"), listFile(false, {{"cat", "an animal"}})));
         m_ui->fileAnswers = {path(QStringLiteral("class.dat"))};
-        editor().openOn(StartPictureListFromWelcome());
-        QCOMPARE(openList().ListKind, short(PictureListKind));
-        QCOMPARE(openList().CurrentListPath, path(QStringLiteral("class.dat")));
+        editor().openOn(startPictureListFromWelcome(testList()));
+        QCOMPARE(testList().kind(), short(PictureListKind));
+        QCOMPARE(testList().path(), path(QStringLiteral("class.dat")));
         QVERIFY(editor().isVisible());
         QVERIFY(m_ui->messages.isEmpty());
     }

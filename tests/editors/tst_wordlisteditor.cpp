@@ -1,11 +1,12 @@
 #include "support/ScriptedUi.h"
+#include "support/TestList.h"
 
 #include "core/RandomSource.h"
 #include "core/SettingsStore.h"
 #include "editors/ui/DatabaseEditor.h"
 #include "editors/ui/EditMathForm.h"
 #include "editors/ui/ListBoxes.h"
-#include "lists/OpenList.h"
+#include "lists/ListDocument.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -90,8 +91,8 @@ private:
             QDir(QStringLiteral(LEXICARD_TEST_FIXTURES)).filePath(QString::fromLatin1(fixture)),
             path);
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        openList().CurrentListPath = path;
-        openList().LoadDatabase();
+        testList().setPath(path);
+        testList().load();
         editor().showEditor();
         return path;
     }
@@ -114,19 +115,23 @@ private:
         button("OKButton")->click();
     }
 
+    // The math dialog as the editor's menu opens it.
+    std::unique_ptr<EditMathForm> mathDialog()
+    {
+        auto dialog = std::make_unique<EditMathForm>(testList(), editor().nextEntryIndex());
+        QObject::connect(dialog.get(), &EditMathForm::factsAdded, &editor(),
+                         &DatabaseEditor::CreateRecords);
+        return dialog;
+    }
+
 private slots:
     void init()
     {
         m_store = std::make_unique<TempStore>();
         m_ui = std::make_unique<ScriptedUi>();
         m_dir = std::make_unique<QTemporaryDir>();
-        OpenList &l = openList();
-        l.ListEntries.clear();
-        l.EntryCount = 0;
-        l.ListKind = WordListKind;
-        l.CurrentListPath.clear();
-        l.ListChanged = 0;
-        m_editor = std::make_unique<DatabaseEditor>();
+        resetOpenList();
+        m_editor = std::make_unique<DatabaseEditor>(testList());
     }
 
     void cleanup()
@@ -192,7 +197,7 @@ private slots:
 
         select(QStringLiteral("apple"));
         button("DeleteButton")->click();
-        QVERIFY(openList().ListChanged);
+        QVERIFY(testList().isModified());
 
         if (!alphabetical)
             item("SaveEntryMenu")->trigger();
@@ -200,7 +205,7 @@ private slots:
         item("SaveMenu")->trigger();
         // Lengths of the stored texts, before trimming and cleaning; apple is gone.
         QCOMPARE(fileLines(path), (QStringList{"8", "20", "4"} + entries));
-        QVERIFY(!openList().ListChanged);
+        QVERIFY(!testList().isModified());
         QCOMPARE(items().size(), 4);
         QCOMPARE(items().contains(QStringLiteral("Avocado")), true);
         QVERIFY(ui().messages.isEmpty() && ui().reports.isEmpty());
@@ -246,7 +251,7 @@ private slots:
         const int index = list()->currentIndex().data(EntryIndexRole).toInt();
         button("DeleteButton")->click();
         QVERIFY(!items().contains(deleted));
-        QCOMPARE(openList().ListEntries.at(index).Deleted, short(-1));
+        QCOMPARE(testList().entries().at(index).Deleted, short(-1));
         QCOMPARE(selectedText(), selected);
         QCOMPARE(wordShown(), selected == QStringLiteral("<none>") ? QString() : selected);
     }
@@ -261,8 +266,8 @@ private slots:
         file.write("1\r\n1\r\n2\r\n\"a\"\r\n\"b\"\r\n\"c\"\r\n");
         file.close();
         ui().defaultAnswer = Answer::No;
-        openList().CurrentListPath = path;
-        openList().LoadDatabase();
+        testList().setPath(path);
+        testList().load();
         QCOMPARE(items(), QStringList{"a"});
         QCOMPARE(selectedText(), QStringLiteral("<none>"));
     }
@@ -314,11 +319,11 @@ private slots:
         if (answer == Answer::No) {
             QVERIFY(editor().isVisible());
             QCOMPARE(items(), edited);
-            QVERIFY(openList().ListChanged);
+            QVERIFY(testList().isModified());
         } else {
             QVERIFY(!editor().isVisible());
             QCOMPARE(items(), (QStringList{"apple", "Banana", "cherry", "date"}));
-            QVERIFY(!openList().ListChanged);
+            QVERIFY(!testList().isModified());
         }
     }
 
@@ -379,7 +384,7 @@ private slots:
         const QStringList before = fileLines(path);
         select(QStringLiteral("apple"));
         button("DeleteButton")->click();
-        openList().ListKind = PictureListKind; // a new list that carries the other kind
+        testList().setKind(PictureListKind); // a new list that carries the other kind
         button("OKCommand")->click();
         QCOMPARE(fileLines(path), before);
         editor().showEditor();
@@ -397,7 +402,7 @@ private slots:
         ui().fileAnswers << std::nullopt;
         item("OpenMenu")->trigger();
         QCOMPARE(fileLines(path).at(2), QStringLiteral("3"));
-        QCOMPARE(openList().CurrentListPath, path);
+        QCOMPARE(testList().path(), path);
         QVERIFY(ui().messages.isEmpty() && ui().reports.isEmpty());
 
         const QString pictures =
@@ -407,8 +412,8 @@ private slots:
         QCOMPARE(ui().messages,
                  QStringList{"This is not a word list. The word list editor will be closed."});
         QVERIFY(!editor().isVisible());
-        QCOMPARE(openList().ListKind, short(PictureListKind));
-        QCOMPARE(openList().CurrentListPath, pictures);
+        QCOMPARE(testList().kind(), short(PictureListKind));
+        QCOMPARE(testList().path(), pictures);
     }
 
     void undo()
@@ -485,7 +490,7 @@ private slots:
         QVERIFY(!button("AddButton")->isEnabled() && !button("DeleteButton")->isEnabled());
         open("fruit_sorted.dat");
         QVERIFY(button("AddButton")->isEnabled() && button("EditButton")->isEnabled());
-        QCOMPARE(child<QLabel>("Label4")->text(), openList().CurrentListPath);
+        QCOMPARE(child<QLabel>("Label4")->text(), testList().path());
     }
 
     void enlargingGrowsTheListAndBoxes()
@@ -507,7 +512,8 @@ private slots:
 
     void factDialogDefaultsWithNothingStored()
     {
-        EditMathForm dialog(editor());
+        auto made = mathDialog();
+        EditMathForm &dialog = *made;
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Add Math Funtions To List"));
         for (const char *name : {"AddCheck", "SubCheck", "MultCheck", "DivCheck"})
             QVERIFY2(dialog.findChild<QCheckBox *>(QString::fromLatin1(name))->isChecked(), name);
@@ -536,7 +542,8 @@ private slots:
         const QString path = open("fruit_sorted.dat");
         addEntry(QStringLiteral("zebra"), QStringLiteral("a striped horse"));
         {
-            EditMathForm dialog(editor());
+            auto made = mathDialog();
+            EditMathForm &dialog = *made;
             for (const char *name : {"SubCheck", "MultCheck", "DivCheck"})
                 dialog.findChild<QCheckBox *>(QString::fromLatin1(name))->setChecked(false);
             dialog.findChild<QLineEdit *>(QStringLiteral("FromText"))->setText(QStringLiteral("3"));
@@ -567,7 +574,8 @@ private slots:
         open("fruit_sorted.dat");
         EditMathForm::setRandomFactory([] { return makeSeededRandom(5); });
         {
-            EditMathForm dialog(editor());
+            auto made = mathDialog();
+            EditMathForm &dialog = *made;
             dialog.findChild<QRadioButton *>(QStringLiteral("RandomOption"))->setChecked(true);
             dialog.findChild<QLineEdit *>(QStringLiteral("RandomText"))
                 ->setText(QStringLiteral("2"));
@@ -575,7 +583,7 @@ private slots:
         }
         EditMathForm::setRandomFactory({});
         QCOMPARE(items().size(), 4 + 8);
-        QVERIFY(openList().ListChanged);
+        QVERIFY(testList().isModified());
         ui().questionAnswers << Answer::Yes;
         button("CancelCommand")->click();
         QCOMPARE(ui().questions.size(), 1);
@@ -585,20 +593,21 @@ private slots:
     void refusedOrCancelledFactsAddNothing()
     {
         open("fruit_sorted.dat");
-        EditMathForm dialog(editor());
+        auto made = mathDialog();
+        EditMathForm &dialog = *made;
         dialog.findChild<QLineEdit *>(QStringLiteral("ToText"))->setText(QStringLiteral("200"));
         dialog.Command1_Click();
         QCOMPARE(ui().messages.size(), 1);
         QVERIFY(ui().messages.front().contains(QStringLiteral("No facts were added.")));
         QVERIFY(dialog.result() != QDialog::Accepted);
         QCOMPARE(items().size(), 4);
-        QCOMPARE(openList().ListEntries.size(), 4);
+        QCOMPARE(testList().entries().size(), 4);
 
         dialog.findChild<QLineEdit *>(QStringLiteral("ToText"))->setText(QStringLiteral("3"));
         dialog.Command2_Click();
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QCOMPARE(items().size(), 4);
-        QVERIFY(!openList().ListChanged);
+        QVERIFY(!testList().isModified());
         // Nothing is stored unless facts were added.
         QCOMPARE(settings::read(settings::MathListApp, QStringLiteral("Range"),
                                 QStringLiteral("To"), QStringLiteral("<absent>")),

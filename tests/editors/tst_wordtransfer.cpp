@@ -71,10 +71,10 @@ private:
     // The window shown on `source` as the open list and `destination`.
     void showOn(const QString &source, const QString &destination)
     {
-        OpenList &list = openList();
-        list.CurrentListPath = source;
+        ListDocument &list = testList();
+        list.setPath(source);
         if (!source.isEmpty())
-            list.LoadDatabase();
+            list.load();
         DestinationListPath() = destination;
         window().showTransfer();
     }
@@ -97,7 +97,7 @@ private slots:
         resetOpenList();
         DestinationListPath().clear();
         m_source = copyFixture(m_dir->path(), QStringLiteral("fruit.dat"));
-        m_window = std::make_unique<CustomWordListEditor>();
+        m_window = std::make_unique<CustomWordListEditor>(testList());
     }
 
     void cleanup()
@@ -148,7 +148,7 @@ private slots:
             QCOMPARE(ui().messages, QStringList{QStringLiteral(
                                         "Source file name must be different than destination "
                                         "file name.")});
-            QCOMPARE(openList().CurrentListPath, QString());
+            QCOMPARE(testList().path(), QString());
             QCOMPARE(window().sourceName(), QString());
             QCOMPARE(window().sourceList()->count(), 0);
             QCOMPARE(DestinationListPath(), other);
@@ -159,7 +159,7 @@ private slots:
             QCOMPARE(DestinationListPath(), QString());
             QCOMPARE(window().destinationName(), QString());
             QCOMPARE(window().destinationList()->count(), 0);
-            QCOMPARE(openList().CurrentListPath, m_source);
+            QCOMPARE(testList().path(), m_source);
         }
     }
 
@@ -178,7 +178,7 @@ private slots:
         const QString dest = path(QStringLiteral("new.dat"));
         showOn(m_source, dest);
         addRows(added);
-        QCOMPARE(openList().ListChanged, short(-1));
+        QCOMPARE(testList().isModified(), true);
         QVERIFY(!button("AddButton")->isEnabled());
         QVERIFY(window().sourceList()->selectedItems().isEmpty());
 
@@ -188,9 +188,9 @@ private slots:
         WordTransfer saved;
         saved.readDestination(dest);
         QCOMPARE(saved.destinationRows.size(), added.size());
-        QCOMPARE(openList().CurrentListPath, becomesOpen ? dest : m_source);
-        QCOMPARE(openList().EntryCount, short(becomesOpen ? added.size() : 3));
-        QCOMPARE(openList().ListChanged, short(0));
+        QCOMPARE(testList().path(), becomesOpen ? dest : m_source);
+        QCOMPARE(testList().entryCount(), short(becomesOpen ? added.size() : 3));
+        QCOMPARE(testList().isModified(), false);
         QCOMPARE(settings::read(settings::WordListApp, QStringLiteral("TransferOptions"),
                                 QStringLiteral("SaveAlphaMenu"), QString()),
                  QStringLiteral("True"));
@@ -220,7 +220,7 @@ private slots:
                  QByteArray("6\r\n22\r\n2\r\n\"cherry\"\r\n\"a small dark red fruit\"\r\n"
                             "\"banana\"\r\n\"a long yellow fruit\"\r\n"));
         // Saving clears the mark; the order marks wait for Save and Exit.
-        QCOMPARE(openList().ListChanged, short(0));
+        QCOMPARE(testList().isModified(), false);
         QCOMPARE(settings::read(settings::WordListApp, QStringLiteral("TransferOptions"),
                                 QStringLiteral("SaveEntryMenu"), QStringLiteral("unset")),
                  QStringLiteral("unset"));
@@ -298,7 +298,7 @@ private slots:
             QCOMPARE(texts(window().destinationList()),
                      (QStringList{QStringLiteral("plum"), QStringLiteral("apple")}));
         } else if (windowStays) {
-            QCOMPARE(openList().CurrentListPath, QString());
+            QCOMPARE(testList().path(), QString());
             QCOMPARE(window().sourceList()->count(), 0);
         }
     }
@@ -332,8 +332,8 @@ private slots:
         QListWidget *box = asSource ? window().sourceList() : window().destinationList();
         QCOMPARE(texts(box), (QStringList{QStringLiteral("plum"), QStringLiteral("fig")}));
         if (asSource) {
-            QCOMPARE(openList().CurrentListPath, chosen);
-            QCOMPARE(openList().EntryCount, short(2));
+            QCOMPARE(testList().path(), chosen);
+            QCOMPARE(testList().entryCount(), short(2));
         }
         QVERIFY(ui().reports.isEmpty());
     }
@@ -371,7 +371,7 @@ private slots:
         QCOMPARE(ui().questions, changed ? QStringList{leaveQuestion} : QStringList{});
         QCOMPARE(window().isVisible(), stays);
         QCOMPARE(window().destinationList()->count(), stays ? 2 : changed ? 2 : 0);
-        QCOMPARE(openList().ListChanged, short(stays ? -1 : 0));
+        QCOMPARE(testList().isModified(), stays);
         QVERIFY(!QFile::exists(dest));
         if (!answers.isEmpty())
             QCOMPARE(errorState().errorResponse, short(answers.front()));
@@ -397,7 +397,7 @@ private slots:
         window().showTransfer();
         QCOMPARE(texts(window().destinationList()),
                  (QStringList{QStringLiteral("apple"), QStringLiteral("banana")}));
-        QCOMPARE(openList().ListChanged, short(-1));
+        QCOMPARE(testList().isModified(), true);
 
         // Another source opened meanwhile keeps the unsaved destination marked.
         const QString second = writeFile(m_dir->path(), QStringLiteral("second.dat"),
@@ -406,7 +406,7 @@ private slots:
         item("OpenSourceMenu")->trigger();
         QCOMPARE(texts(window().sourceList()), QStringList{QStringLiteral("plum")});
         QCOMPARE(window().destinationList()->count(), 2);
-        QCOMPARE(openList().ListChanged, short(-1));
+        QCOMPARE(testList().isModified(), true);
 
         // Coming back from hidden reads both lists from their files again.
         window().hide();
@@ -421,13 +421,13 @@ private slots:
         const QString second = writeFile(m_dir->path(), QStringLiteral("second.dat"),
                                          "4\r\n5\r\n1\r\n\"plum\"\r\n\"stone\"\r\n");
         // As the main window's Open List does it.
-        openList().CurrentListPath = second;
-        openList().LoadDatabase();
+        testList().setPath(second);
+        testList().load();
         QCOMPARE(texts(window().sourceList()), QStringList{QStringLiteral("plum")});
         QCOMPARE(window().sourceName(), second);
         QCOMPARE(texts(window().destinationList()), QStringList{QStringLiteral("apple")});
         // The load clears the mark; the unsaved destination sets it again.
-        QTRY_COMPARE(openList().ListChanged, short(-1));
+        QTRY_COMPARE(testList().isModified(), true);
     }
 
     void keyboardAndMouse()

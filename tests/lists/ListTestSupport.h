@@ -1,11 +1,11 @@
 #pragma once
 
-// Helpers shared by the list tests: a ListViews double that records what it is told,
+// Helpers shared by the list tests: a recorder of the test list's signals,
 // file helpers and a reader for the failures that reached the person.
 
-#include "support/OpenListReset.h"
+#include "support/TestList.h"
 #include "support/TestFiles.h"
-#include "lists/OpenList.h"
+#include "lists/ListDocument.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,54 +14,48 @@
 
 namespace lexicard::test {
 
-// Every call as one line, e.g. "addWordListRow apple 0".
-class RecordingViews : public ListViews
+// Every signal of the test list as one line, e.g. "entryRead 0 apple".
+class RecordingSignals
 {
 public:
-    RecordingViews() { openList().addView(this); }
-    ~RecordingViews() override { openList().removeView(this); }
+    explicit RecordingSignals(ListDocument &list = testList())
+    {
+        auto record = [this](const QString &line) { calls << line; };
+        auto on = [&list](auto signal, auto slot) {
+            QObject::connect(&list, signal, &list, slot);
+        };
+        on(&ListDocument::aboutToReload, [record] { record(QStringLiteral("aboutToReload")); });
+        on(&ListDocument::entriesCleared, [record] { record(QStringLiteral("entriesCleared")); });
+        on(&ListDocument::emptyListStarted,
+           [record] { record(QStringLiteral("emptyListStarted")); });
+        on(&ListDocument::readingStarted,
+           [record](short kind) { record(QStringLiteral("readingStarted %1").arg(kind)); });
+        on(&ListDocument::entryRead, [record](int index, const QString &shown) {
+            record(QStringLiteral("entryRead %1 %2").arg(index).arg(shown));
+        });
+        on(&ListDocument::entriesRead,
+           [record](short kind) { record(QStringLiteral("entriesRead %1").arg(kind)); });
+        on(&ListDocument::entriesReady,
+           [record](short kind) { record(QStringLiteral("entriesReady %1").arg(kind)); });
+        on(&ListDocument::kindLoaded,
+           [record](short kind) { record(QStringLiteral("kindLoaded %1").arg(kind)); });
+        on(&ListDocument::pathLoaded,
+           [record](const QString &path) { record(QStringLiteral("pathLoaded ") + path); });
+        on(&ListDocument::countLoaded, [record](short kind, short count) {
+            record(QStringLiteral("countLoaded %1 %2").arg(kind).arg(count));
+        });
+        on(&ListDocument::loaded, [record] { record(QStringLiteral("loaded")); });
+        on(&ListDocument::closed, [record] { record(QStringLiteral("closed")); });
+        m_list = &list;
+    }
+    ~RecordingSignals() { QObject::disconnect(m_list, nullptr, m_list, nullptr); }
 
     QStringList calls;
 
-    void resetWordListEditor() override { calls << QStringLiteral("resetWordListEditor"); }
-    void clearEditorLists() override { calls << QStringLiteral("clearEditorLists"); }
-    void clearEditorTexts() override { calls << QStringLiteral("clearEditorTexts"); }
-    void addWordListRow(const QString &word, int index) override
-    {
-        calls << QStringLiteral("addWordListRow %1 %2").arg(word).arg(index);
-    }
-    void addPictureListRow(const QString &caption, int index) override
-    {
-        calls << QStringLiteral("addPictureListRow %1 %2").arg(caption).arg(index);
-    }
-    void selectFirstWordListRow() override { calls << QStringLiteral("selectFirstWordListRow"); }
-    void selectFirstPictureListRow() override
-    {
-        calls << QStringLiteral("selectFirstPictureListRow");
-    }
-    void hideWordListEditor() override { calls << QStringLiteral("hideWordListEditor"); }
-    void hidePictureListEditor() override { calls << QStringLiteral("hidePictureListEditor"); }
-    void hideWordTransfer() override { calls << QStringLiteral("hideWordTransfer"); }
-    void setReplaceChecksEnabled(bool enabled) override
-    {
-        calls << QStringLiteral("setReplaceChecksEnabled %1").arg(enabled);
-    }
-    void showListMenus(short kind) override
-    {
-        calls << QStringLiteral("showListMenus %1").arg(kind);
-    }
-    void setPathLabels(const QString &path) override
-    {
-        calls << QStringLiteral("setPathLabels %1").arg(path);
-    }
-    void showCountAndCaptions(short kind, short count) override
-    {
-        calls << QStringLiteral("showCountAndCaptions %1 %2").arg(kind).arg(count);
-    }
-    void disablePreview() override { calls << QStringLiteral("disablePreview"); }
-    void showWelcome() override { calls << QStringLiteral("showWelcome"); }
-
     bool told(const QString &call) const { return calls.contains(call); }
+
+private:
+    ListDocument *m_list = nullptr;
 };
 
 // "Lexicard.OpenWordList 9" for each error report shown.

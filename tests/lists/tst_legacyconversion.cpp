@@ -5,7 +5,7 @@
 #include "core/ErrorReporter.h"
 #include "core/Failure.h"
 #include "lists/LegacyConversion.h"
-#include "lists/OpenList.h"
+#include "lists/ListDocument.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -46,6 +46,7 @@ private slots:
     void tellsLegacyFiles_data();
     void tellsLegacyFiles();
     void backupBesideTheListWithoutItsFolder();
+    void noBackupNoConversion();
 
 private:
     QTemporaryDir m_writeDir;
@@ -108,23 +109,23 @@ void TestLegacyConversion::converts()
     QCOMPARE(legacyBackupPath(), backup);
     QVERIFY(isLegacyWordList(path));
 
-    UpdateDatabase(path);
+    convertLegacyWordList(path);
 
     const QString shown = QDir::toNativeSeparators(backup);
-    QCOMPARE(ui.messages,
-             QStringList{"This file does not appear to be in the current word list format. It "
+    // The window that converts shows the notice first; the conversion says nothing.
+    QVERIFY(ui.messages.isEmpty());
+    QCOMPARE(legacyConversionNotice(path),
+             QString("This file does not appear to be in the current word list format. It "
                          "might be from an older version of Norvale Ropewalk or Gridlore. The "
                          "software will attempt to automatically update it. A backup copy will be "
                          "saved as " +
                          shown +
                          ". If errors occur after this update, exit the program and restore your "
                          "old file from " +
-                         shown});
+                         shown));
     QVERIFY(ui.reports.isEmpty());
     QCOMPARE(fileBytes(path), converted);
     QCOMPARE(fileBytes(backup), legacy);
-    QCOMPARE(openList().MaxWordLength, short(11));
-    QCOMPARE(openList().MaxDefinitionLength, short(120));
     QVERIFY(!isLegacyWordList(path)); // converted once only
 }
 
@@ -136,12 +137,11 @@ void TestLegacyConversion::secondConversionReplacesBackup()
     const QString a = writeFile(m_dir.path(), QStringLiteral("A.DAT"), first);
     const QString b = writeFile(m_dir.path(), QStringLiteral("B.DAT"), second);
 
-    UpdateDatabase(a);
-    UpdateDatabase(b);
+    convertLegacyWordList(a);
+    convertLegacyWordList(b);
 
     QCOMPARE(fileBytes(legacyBackupPath()), second);
     QCOMPARE(fileBytes(a), header(1) + "\"first\"\r\n\"list\"\r\n");
-    QCOMPARE(ui.messages.size(), 2);
 }
 
 void TestLegacyConversion::failuresAreLoggedOnly_data()
@@ -171,9 +171,9 @@ void TestLegacyConversion::failuresAreLoggedOnly()
     else if (!name.isEmpty())
         path = writeFile(m_dir.path(), name, content);
 
-    QVERIFY(endsWithoutWaiting(path, [&] { UpdateDatabase(path); }));
+    QVERIFY(endsWithoutWaiting(path, [&] { convertLegacyWordList(path); }));
 
-    QCOMPARE(ui.messages.size(), 1); // the notice comes first
+    QVERIFY(ui.messages.isEmpty()); // the window has given the notice before
     QVERIFY(ui.reports.isEmpty());
     const QString log = QString::fromUtf8(fileBytes(store.logPath()));
     QVERIFY2(
@@ -223,16 +223,36 @@ void TestLegacyConversion::backupBesideTheListWithoutItsFolder()
     const QByteArray legacy = record("apple", "a red fruit");
     const QString path = writeFile(listDir.path(), QStringLiteral("OLD.DAT"), legacy);
 
-    UpdateDatabase(path);
+    const QString notice = legacyConversionNotice(path);
+    const QString problem = convertLegacyWordList(path);
     qputenv("LEXICARD_WRITE_DIR", m_writeDir.path().toLocal8Bit());
 
     const QString backup = QDir(listDir.path()).filePath(QStringLiteral("DB.TMP"));
+    QCOMPARE(problem, QString());
     QCOMPARE(fileBytes(backup), legacy);
     QCOMPARE(QFile::permissions(backup) & (QFile::ReadGroup | QFile::ReadOther), 0);
     QCOMPARE(fileBytes(path), header(1) + "\"apple\"\r\n\"a red fruit\"\r\n");
-    QCOMPARE(ui.messages.size(), 1);
-    QVERIFY(ui.messages.first().contains(QDir::toNativeSeparators(backup)));
-    QVERIFY(ui.messages.first().contains(QStringLiteral("kept beside the list")));
+    QVERIFY(notice.contains(QDir::toNativeSeparators(backup)));
+    QVERIFY(notice.contains(QStringLiteral("kept beside the list")));
+}
+
+// A backup that cannot be made leaves the list as it was, and the person is told so
+// (the notice before promised one).
+void TestLegacyConversion::noBackupNoConversion()
+{
+    QTemporaryDir writeDir;
+    qputenv("LEXICARD_WRITE_DIR", writeDir.path().toLocal8Bit());
+    QVERIFY(QDir(writeDir.path()).mkdir(QStringLiteral("DB.TMP"))); // in the backup's way
+    const QByteArray legacy = record("apple", "a red fruit");
+    const QString path = writeFile(m_dir.path(), QStringLiteral("KEPT.DAT"), legacy);
+
+    const QString problem = convertLegacyWordList(path);
+    qputenv("LEXICARD_WRITE_DIR", m_writeDir.path().toLocal8Bit());
+
+    QVERIFY2(problem.startsWith(QStringLiteral("A backup copy could not be saved as ")) &&
+                 problem.endsWith(QStringLiteral("so the file was not updated.")),
+             qPrintable(problem));
+    QCOMPARE(fileBytes(path), legacy);
 }
 
 QTEST_GUILESS_MAIN(TestLegacyConversion)

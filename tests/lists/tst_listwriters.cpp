@@ -2,7 +2,7 @@
 #include "support/ScriptedUi.h"
 
 #include "lists/ListWriters.h"
-#include "lists/OpenList.h"
+#include "lists/ListDocument.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -17,11 +17,6 @@ using namespace lexicard;
 using namespace lexicard::test;
 
 namespace {
-
-const QString noWords =
-    QStringLiteral("This word list does not contain any words. It will not be saved.");
-const QString noPictures =
-    QStringLiteral("This picture list does not contain any pictures. It will not be saved.");
 
 QList<ListEntry> entriesOf(const QStringList &pairs)
 {
@@ -42,12 +37,11 @@ QList<EditorRow> rowsOf(const QList<ListEntry> &entries)
     return rows;
 }
 
-void save(bool pictures)
+SaveOutcome save(bool pictures)
 {
     if (pictures)
-        SavePictureList();
-    else
-        SaveDatabase(rowsOf(openList().ListEntries), false);
+        return savePictureList(testList());
+    return saveWordList(testList(), rowsOf(testList().entries()), false);
 }
 
 // Makes every write past `bytes` fail, as a full disk would, until destroyed.
@@ -105,8 +99,8 @@ void TestListWriters::init()
     m_path =
         QDir(m_dir.path()).filePath(QStringLiteral("%1.dat").arg(QTest::currentTestFunction()));
     QFile::remove(m_path);
-    openList().CurrentListPath = m_path;
-    openList().ListChanged = -1;
+    testList().setPath(m_path);
+    testList().setModified(true);
 }
 
 void TestListWriters::writesExamples_data()
@@ -132,17 +126,17 @@ void TestListWriters::writesExamples()
     QFETCH(QStringList, entries);
     QFETCH(QString, expected);
     ScriptedUi ui;
-    RecordingViews views;
-    openList().ListEntries = entriesOf(entries);
+    RecordingSignals views;
+    setTestEntries(entriesOf(entries));
 
     save(pictures);
 
     QCOMPARE(fileBytes(m_path), fileBytes(fixture(expected)));
     // Written, then loaded again.
-    QCOMPARE(openList().ListChanged, short(0));
-    QCOMPARE(openList().ListKind, short(pictures ? PictureListKind : WordListKind));
-    QCOMPARE(int(openList().EntryCount), entries.size());
-    QVERIFY(views.told(QStringLiteral("setPathLabels ") + m_path));
+    QVERIFY(!testList().isModified());
+    QCOMPARE(testList().kind(), short(pictures ? PictureListKind : WordListKind));
+    QCOMPARE(int(testList().entryCount()), entries.size());
+    QVERIFY(views.told(QStringLiteral("pathLoaded ") + m_path));
     QVERIFY(ui.reports.isEmpty() && ui.messages.isEmpty());
 }
 
@@ -181,8 +175,8 @@ void TestListWriters::cleansTexts()
     ScriptedUi ui;
 
     for (const bool pictures : {false, true}) {
-        openList().CurrentListPath = m_path;
-        openList().ListEntries = {ListEntry{word, definition, 0}};
+        testList().setPath(m_path);
+        setTestEntries({ListEntry{word, definition, 0}});
         save(pictures);
         QCOMPARE(fileBytes(m_path),
                  (pictures ? QByteArray("\"PicList\"\r\n") : QByteArray()) + lines);
@@ -193,30 +187,31 @@ void TestListWriters::cleansTexts()
 void TestListWriters::entryOrderFollowsRows()
 {
     ScriptedUi ui;
-    OpenList &list = openList();
-    list.ListEntries = entriesOf({"apple|fruit", "banana|deleted in the editor", "cherry|fruit",
-                                  "   |no word", "date|added last"});
-    list.ListEntries[1].Deleted = -1;
+    ListDocument &list = testList();
+    QList<ListEntry> entries = entriesOf({"apple|fruit", "banana|deleted in the editor",
+                                          "cherry|fruit", "   |no word", "date|added last"});
+    entries[1].Deleted = -1;
+    setTestEntries(entries);
     // The editor's list: no row for the deleted entry, a blank word, the new word
     // last, and a row whose entry is gone (skipped without a word).
     const QList<EditorRow> rows{{"apple", 0}, {"cherry", 2}, {"", 3}, {"ghost", 99}, {"date", 4}};
 
-    SaveDatabase(rows, false);
+    saveWordList(testList(), rows, false);
 
     QCOMPARE(fileBytes(m_path),
              QByteArray("6\r\n10\r\n3\r\n\"apple\"\r\n\"fruit\"\r\n\"cherry\"\r\n"
                         "\"fruit\"\r\n\"date\"\r\n\"added last\"\r\n"));
     QVERIFY(ui.reports.isEmpty());
-    QCOMPARE(list.ListEntries.size(), 3); // reloaded, renumbered in file order
-    QCOMPARE(list.ListEntries[2].Word, QStringLiteral("date"));
+    QCOMPARE(list.entries().size(), 3); // reloaded, renumbered in file order
+    QCOMPARE(list.entries()[2].Word, QStringLiteral("date"));
 }
 
 void TestListWriters::alphabeticalOrder()
 {
     ScriptedUi ui;
-    openList().ListEntries = entriesOf({"cherry|c", "Apple|A", "Banana|b", "apple|a"});
+    setTestEntries(entriesOf({"cherry|c", "Apple|A", "Banana|b", "apple|a"}));
 
-    SaveDatabase(rowsOf(openList().ListEntries), true);
+    saveWordList(testList(), rowsOf(testList().entries()), true);
 
     // Case is ignored; words that compare equal keep the editor's order.
     QCOMPARE(fileBytes(m_path),
@@ -260,17 +255,13 @@ void TestListWriters::refusesEmptyList_data()
     QTest::addColumn<bool>("pictures");
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<QList<short>>("deleted");
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QStringList>("calls");
 
     QTest::newRow("word list of blank words") << false << QStringList{"  |a definition", "|another"}
-                                              << QList<short>{0, 0} << noWords << QStringList{};
+                                              << QList<short>{0, 0};
     QTest::newRow("picture list, all deleted")
-        << true << QStringList{"Apple|a.bmp", "Dog|d.wmf"} << QList<short>{-1, -1} << noPictures
-        << QStringList{"showWelcome"};
+        << true << QStringList{"Apple|a.bmp", "Dog|d.wmf"} << QList<short>{-1, -1};
     QTest::newRow("picture list of blank captions")
-        << true << QStringList{" |a.bmp"} << QList<short>{0} << noPictures
-        << QStringList{"showWelcome"};
+        << true << QStringList{" |a.bmp"} << QList<short>{0};
 }
 
 void TestListWriters::refusesEmptyList()
@@ -278,25 +269,23 @@ void TestListWriters::refusesEmptyList()
     QFETCH(bool, pictures);
     QFETCH(QStringList, entries);
     QFETCH(QList<short>, deleted);
-    QFETCH(QString, message);
-    QFETCH(QStringList, calls);
     ScriptedUi ui;
-    RecordingViews views;
+    RecordingSignals views;
     const QByteArray old("1\r\n1\r\n1\r\n\"a\"\r\n\"b\"\r\n");
     writeFile(m_dir.path(), QFileInfo(m_path).fileName(), old);
-    openList().ListEntries = entriesOf(entries);
+    QList<ListEntry> list = entriesOf(entries);
     for (int i = 0; i < deleted.size(); ++i)
-        openList().ListEntries[i].Deleted = deleted[i];
+        list[i].Deleted = deleted[i];
+    setTestEntries(list);
+    testList().setModified(true);
 
-    if (pictures)
-        SavePictureList();
-    else
-        SaveDatabase(rowsOf(openList().ListEntries), false);
+    QCOMPARE(save(pictures), SaveOutcome::NothingToSave);
 
-    QCOMPARE(ui.messages, QStringList{message});
-    QCOMPARE(views.calls, calls); // and no reload
+    // The window that saved says so; the writer only tells it.
+    QVERIFY(ui.messages.isEmpty());
+    QVERIFY(views.calls.isEmpty()); // no reload
     QCOMPARE(fileBytes(m_path), old);
-    QCOMPARE(openList().ListChanged, short(-1));
+    QCOMPARE(testList().isModified(), true);
 }
 
 void TestListWriters::tooLongKeepsFile_data()
@@ -328,26 +317,27 @@ void TestListWriters::tooLongKeepsFile()
         ListEntry{"third", "fine", 0}};
     if (tooLong == "list")
         entries += QList<ListEntry>(32768 - entries.size(), ListEntry{"more", "fine", 0});
-    openList().ListEntries = entries;
+    setTestEntries(entries);
 
     save(pictures);
 
     QCOMPARE(reportedFailures(ui.reports),
              QStringList{pictures ? "PictureLists.SavePictureList 6" : "WordLists.SaveDatabase 6"});
     QCOMPARE(fileBytes(m_path), old);
-    QCOMPARE(openList().ListChanged, short(-1)); // the edits are still there, unsaved
-    QCOMPARE(openList().ListEntries.size(), entries.size());
+    QCOMPARE(testList().isModified(), true); // the edits are still there, unsaved
+    QCOMPARE(testList().entries().size(), entries.size());
 
     // One character, or one entry, less fits.
     if (tooLong == "list")
-        openList().ListEntries.removeLast();
+        entries.removeLast();
     else
-        openList().ListEntries[1] = ListEntry{"second", QString(32767, u'x'), 0};
+        entries[1] = ListEntry{"second", QString(32767, u'x'), 0};
+    setTestEntries(entries);
     save(pictures);
     QCOMPARE(ui.reports.size(), 1);
     QVERIFY(fileBytes(m_path).contains(tooLong == "list" ? "6\r\n4\r\n32767\r\n"
                                                          : "6\r\n32767\r\n3\r\n"));
-    QCOMPARE(int(openList().EntryCount), tooLong == "list" ? 32767 : 3);
+    QCOMPARE(int(testList().entryCount()), tooLong == "list" ? 32767 : 3);
 }
 
 void TestListWriters::failedWriteKeepsOldFile_data()
@@ -373,13 +363,13 @@ void TestListWriters::failedWriteKeepsOldFile()
     QFETCH(QString, report);
     QFETCH(QString, reason);
     ScriptedUi ui;
-    RecordingViews views;
+    RecordingSignals views;
     const QByteArray old("1\r\n1\r\n1\r\n\"a\"\r\n\"b\"\r\n");
     writeFile(m_dir.path(), QFileInfo(m_path).fileName(), old);
     if (missingFolder)
-        openList().CurrentListPath = QDir(m_dir.path()).filePath(QStringLiteral("gone/list.dat"));
-    openList().ListEntries = entriesOf({"apple|a red or green fruit", "banana|a long yellow fruit",
-                                        "cherry|a small dark red fruit"});
+        testList().setPath(QDir(m_dir.path()).filePath(QStringLiteral("gone/list.dat")));
+    setTestEntries(entriesOf({"apple|a red or green fruit", "banana|a long yellow fruit",
+                                        "cherry|a small dark red fruit"}));
 
     {
         FileSizeLimit limit(missingFolder ? RLIM_INFINITY : old.size());
@@ -394,8 +384,8 @@ void TestListWriters::failedWriteKeepsOldFile()
              QStringList{name}); // no temporary file left behind
     // Not loaded again: the edits stay in memory, still marked unsaved.
     QVERIFY(views.calls.isEmpty());
-    QCOMPARE(openList().ListChanged, short(-1));
-    QCOMPARE(openList().ListEntries.size(), 3);
+    QCOMPARE(testList().isModified(), true);
+    QCOMPARE(testList().entries().size(), 3);
 }
 
 void TestListWriters::encodings_data()
@@ -419,14 +409,14 @@ void TestListWriters::encodings()
     QFETCH(QString, word);
     QFETCH(QByteArray, line);
     ScriptedUi ui;
-    openList().ListEntries = {ListEntry{word, QStringLiteral("d"), 0}};
+    setTestEntries({ListEntry{word, QStringLiteral("d"), 0}});
 
-    SaveDatabase(rowsOf(openList().ListEntries), false);
+    saveWordList(testList(), rowsOf(testList().entries()), false);
 
     const QByteArray bytes = fileBytes(m_path);
     QVERIFY2(bytes.contains(line), bytes.toHex(' ').constData());
     QVERIFY(!bytes.startsWith("\xef\xbb\xbf"));
-    QCOMPARE(openList().ListEntries.first().Word, word); // read back the same
+    QCOMPARE(testList().entries().first().Word, word); // read back the same
 }
 
 QTEST_GUILESS_MAIN(TestListWriters)

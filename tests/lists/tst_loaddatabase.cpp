@@ -4,7 +4,7 @@
 
 #include "core/ErrorReporter.h"
 #include "lists/ListFileFormat.h"
-#include "lists/OpenList.h"
+#include "lists/ListDocument.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -19,8 +19,8 @@ class TestLoadDatabase : public QObject
 private slots:
     void init();
 
-    void tellsViewsInOrder_data();
-    void tellsViewsInOrder();
+    void signalsInOrder_data();
+    void signalsInOrder();
     void readsEntries_data();
     void readsEntries();
     void readerFailures_data();
@@ -43,7 +43,7 @@ void TestLoadDatabase::init()
     resetOpenList();
 }
 
-void TestLoadDatabase::tellsViewsInOrder_data()
+void TestLoadDatabase::signalsInOrder_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QStringList>("calls");
@@ -51,48 +51,48 @@ void TestLoadDatabase::tellsViewsInOrder_data()
     const QString fruit = fixture(QStringLiteral("fruit.dat"));
     QTest::newRow("word list") << fruit
                                << QStringList{
-                                      "resetWordListEditor",       "clearEditorLists",
-                                      "hidePictureListEditor",     "addWordListRow apple 0",
-                                      "addWordListRow banana 1",   "addWordListRow cherry 2",
-                                      "setReplaceChecksEnabled 1", "selectFirstWordListRow",
-                                      "showListMenus 0",           "setPathLabels " + fruit,
-                                      "showCountAndCaptions 0 3",  "disablePreview",
+                                      "aboutToReload",       "entriesCleared",
+                                      "readingStarted 0",     "entryRead 0 apple",
+                                      "entryRead 1 banana",   "entryRead 2 cherry",
+                                      "entriesRead 0", "entriesReady 0",
+                                      "kindLoaded 0",           "pathLoaded " + fruit,
+                                      "countLoaded 0 3",  "loaded",
                                   };
     // The row shows the word trimmed; the entry keeps it as stored.
     const QString padded = fixture(QStringLiteral("padded_word.dat"));
     QTest::newRow("padded word") << padded
                                  << QStringList{
-                                        "resetWordListEditor",       "clearEditorLists",
-                                        "hidePictureListEditor",     "addWordListRow pear 0",
-                                        "setReplaceChecksEnabled 1", "selectFirstWordListRow",
-                                        "showListMenus 0",           "setPathLabels " + padded,
-                                        "showCountAndCaptions 0 1",  "disablePreview",
+                                        "aboutToReload",       "entriesCleared",
+                                        "readingStarted 0",     "entryRead 0 pear",
+                                        "entriesRead 0", "entriesReady 0",
+                                        "kindLoaded 0",           "pathLoaded " + padded,
+                                        "countLoaded 0 1",  "loaded",
                                     };
     const QString animals = fixture(QStringLiteral("animals.dat"));
     QTest::newRow("picture list") << animals
                                   << QStringList{
-                                         "resetWordListEditor",       "clearEditorLists",
-                                         "hideWordListEditor",        "hideWordTransfer",
-                                         "addPictureListRow Apple 0", "addPictureListRow Dog 1",
-                                         "setReplaceChecksEnabled 0", "selectFirstPictureListRow",
-                                         "showListMenus 1",           "setPathLabels " + animals,
-                                         "showCountAndCaptions 1 2",  "disablePreview",
+                                         "aboutToReload",       "entriesCleared",
+                                         "readingStarted 1",
+                                         "entryRead 0 Apple", "entryRead 1 Dog",
+                                         "entriesRead 1", "entriesReady 1",
+                                         "kindLoaded 1",           "pathLoaded " + animals,
+                                         "countLoaded 1 2",  "loaded",
                                      };
 }
 
-void TestLoadDatabase::tellsViewsInOrder()
+void TestLoadDatabase::signalsInOrder()
 {
     QFETCH(QString, file);
     QFETCH(QStringList, calls);
     ScriptedUi ui;
-    RecordingViews views;
-    openList().CurrentListPath = file;
-    openList().ListChanged = -1;
+    RecordingSignals views;
+    testList().setPath(file);
+    testList().setModified(true);
 
-    openList().LoadDatabase();
+    testList().load();
 
     QCOMPARE(views.calls, calls);
-    QCOMPARE(openList().ListChanged, short(0));
+    QVERIFY(!testList().isModified());
     QVERIFY(ui.reports.isEmpty());
 }
 
@@ -158,26 +158,26 @@ void TestLoadDatabase::readsEntries()
     QFETCH(QStringList, reports);
     ScriptedUi ui;
     ui.defaultAnswer = answer;
-    RecordingViews views;
-    OpenList &list = openList();
-    list.ListKind = kind == 0 ? PictureListKind : WordListKind;
-    list.CurrentListPath = fixture(file);
+    RecordingSignals views;
+    ListDocument &list = testList();
+    list.setKind(kind == 0 ? PictureListKind : WordListKind);
+    list.setPath(fixture(file));
 
-    list.LoadDatabase();
+    list.load();
 
     QCOMPARE(reportedFailures(ui.reports), reports);
-    QCOMPARE(list.ListKind, kind);
-    QCOMPARE(int(list.EntryCount), entryCount);
-    QCOMPARE(QList<int>({list.MaxWordLength, list.MaxDefinitionLength}), header);
+    QCOMPARE(list.kind(), kind);
+    QCOMPARE(int(list.entryCount()), entryCount);
+    QCOMPARE(QList<int>({list.maxWordLength(), list.maxDefinitionLength()}), header);
     QStringList read;
-    for (const ListEntry &e : std::as_const(list.ListEntries)) {
+    for (const ListEntry &e : std::as_const(list.entries())) {
         QCOMPARE(e.Deleted, short(0));
         read << e.Word + u'|' + e.Definition;
     }
     QCOMPARE(read, entries);
     // Whatever the reader met, the load finishes.
-    QCOMPARE(views.calls.last(), QStringLiteral("disablePreview"));
-    QVERIFY(views.told(QStringLiteral("showCountAndCaptions %1 %2").arg(kind).arg(entryCount)));
+    QCOMPARE(views.calls.last(), QStringLiteral("loaded"));
+    QVERIFY(views.told(QStringLiteral("countLoaded %1 %2").arg(kind).arg(entryCount)));
 }
 
 void TestLoadDatabase::readerFailures_data()
@@ -250,54 +250,56 @@ void TestLoadDatabase::readerFailures()
     QFETCH(bool, completes);
     ScriptedUi ui;
     ui.defaultAnswer = answer;
-    RecordingViews views;
-    OpenList &list = openList();
-    list.ListEntries = {ListEntry{"old", "entry of the list before", 0}};
-    list.CurrentListPath = writeFile(m_dir.path(), QStringLiteral("case.dat"), content);
-    list.ListChanged = -1;
+    RecordingSignals views;
+    ListDocument &list = testList();
+    setTestEntries({ListEntry{"old", "entry of the list before", 0}});
+    list.setPath(writeFile(m_dir.path(), QStringLiteral("case.dat"), content));
+    list.setModified(true);
 
-    list.LoadDatabase();
+    list.load();
 
     QCOMPARE(reportedFailures(ui.reports), reports);
-    QCOMPARE(int(list.EntryCount), entryCount);
-    QCOMPARE(list.ListEntries.size(), entries);
-    for (const ListEntry &e : std::as_const(list.ListEntries))
+    QCOMPARE(int(list.entryCount()), entryCount);
+    QCOMPARE(list.entries().size(), entries);
+    for (const ListEntry &e : std::as_const(list.entries()))
         QVERIFY(e.Word != QLatin1String("old"));
-    QCOMPARE(views.told(QStringLiteral("selectFirstWordListRow")) ||
-                 views.told(QStringLiteral("selectFirstPictureListRow")),
+    QCOMPARE(views.told(QStringLiteral("entriesReady 0")) ||
+                 views.told(QStringLiteral("entriesReady 1")),
              selected);
-    QCOMPARE(views.told(QStringLiteral("disablePreview")), completes);
-    QCOMPARE(list.ListChanged, short(completes ? 0 : -1));
+    QCOMPARE(views.told(QStringLiteral("loaded")), completes);
+    QCOMPARE(list.isModified(), !completes);
 }
 
 void TestLoadDatabase::missingFileKeepsKind()
 {
     ScriptedUi ui;
-    RecordingViews views;
-    OpenList &list = openList();
-    list.ListKind = PictureListKind;
-    list.EntryCount = 2;
-    list.MaxWordLength = 5;
-    list.ListEntries = {ListEntry{"Apple", "a.bmp", 0}, ListEntry{"Dog", "d.wmf", 0}};
+    RecordingSignals views;
+    ListDocument &list = testList();
+    ListContent before;
+    before.ListKind = PictureListKind;
+    before.EntryCount = 2;
+    before.MaxWordLength = 5;
+    before.ListEntries = {ListEntry{"Apple", "a.bmp", 0}, ListEntry{"Dog", "d.wmf", 0}};
+    list.setContent(before);
     const QString path = QDir(m_dir.path()).filePath(QStringLiteral("new list.dat"));
-    list.CurrentListPath = path;
+    list.setPath(path);
 
-    list.LoadDatabase();
+    list.load();
 
     QVERIFY(ui.reports.isEmpty());
     QVERIFY(ui.messages.isEmpty());
-    QCOMPARE(list.ListKind, short(PictureListKind));
-    QCOMPARE(list.EntryCount, short(0));
-    QCOMPARE(list.MaxWordLength, short(0));
-    QCOMPARE(list.ListEntries.size(), 1);
-    QVERIFY(list.ListEntries[0].Word.isEmpty() && list.ListEntries[0].Definition.isEmpty());
+    QCOMPARE(list.kind(), short(PictureListKind));
+    QCOMPARE(list.entryCount(), short(0));
+    QCOMPARE(list.maxWordLength(), short(0));
+    QCOMPARE(list.entries().size(), 1);
+    QVERIFY(list.entries()[0].Word.isEmpty() && list.entries()[0].Definition.isEmpty());
     QCOMPARE(views.calls, (QStringList{
-                              "resetWordListEditor",
-                              "clearEditorLists",
-                              "clearEditorTexts",
-                              "setPathLabels " + path,
-                              "showCountAndCaptions 1 0",
-                              "disablePreview",
+                              "aboutToReload",
+                              "entriesCleared",
+                              "emptyListStarted",
+                              "pathLoaded " + path,
+                              "countLoaded 1 0",
+                              "loaded",
                           }));
     QVERIFY(!QFile::exists(path));
 }
@@ -307,10 +309,10 @@ void TestLoadDatabase::unreadablePath_data()
     QTest::addColumn<Answer>("answer");
     QTest::addColumn<QStringList>("calls");
     QTest::newRow("Yes goes on") << Answer::Yes
-                                 << QStringList{"resetWordListEditor", "clearEditorLists",
-                                                "setPathLabels " + m_dir.path(),
-                                                "showCountAndCaptions 0 0", "disablePreview"};
-    QTest::newRow("No ends the load") << Answer::No << QStringList{"resetWordListEditor"};
+                                 << QStringList{"aboutToReload", "entriesCleared",
+                                                "pathLoaded " + m_dir.path(),
+                                                "countLoaded 0 0", "loaded"};
+    QTest::newRow("No ends the load") << Answer::No << QStringList{"aboutToReload"};
 }
 
 void TestLoadDatabase::unreadablePath()
@@ -319,10 +321,10 @@ void TestLoadDatabase::unreadablePath()
     QFETCH(QStringList, calls);
     ScriptedUi ui;
     ui.defaultAnswer = answer;
-    RecordingViews views;
-    openList().CurrentListPath = m_dir.path(); // a folder is not a list
+    RecordingSignals views;
+    testList().setPath(m_dir.path()); // a folder is not a list
 
-    openList().LoadDatabase();
+    testList().load();
 
     QCOMPARE(reportedFailures(ui.reports), QStringList{"Lexicard.LoadDatabase 75"});
     QCOMPARE(views.calls, calls);
@@ -346,7 +348,7 @@ void TestLoadDatabase::notARegularFile()
     QFETCH(QString, reason);
     ScriptedUi ui;
     ui.defaultAnswer = Answer::No;
-    RecordingViews views;
+    RecordingSignals views;
     const QString path = m_dir.filePath(kind + QStringLiteral(".dat"));
     if (kind == QLatin1String("folder"))
         QVERIFY(QDir(m_dir.path()).mkdir(kind + QStringLiteral(".dat")));
@@ -354,9 +356,9 @@ void TestLoadDatabase::notARegularFile()
         QVERIFY(makeFifo(path));
     else
         QVERIFY(makeLinkLoop(path));
-    openList().CurrentListPath = path;
+    testList().setPath(path);
 
-    QVERIFY(endsWithoutWaiting(path, [] { openList().LoadDatabase(); }));
+    QVERIFY(endsWithoutWaiting(path, [] { testList().load(); }));
 
     QCOMPARE(reportedFailures(ui.reports), QStringList{"Lexicard.LoadDatabase 75"});
     QVERIFY2(ui.reports[0].contains(reason), qPrintable(ui.reports[0]));
@@ -366,13 +368,13 @@ void TestLoadDatabase::oversizedFileRefused()
 {
     ScriptedUi ui;
     ui.defaultAnswer = Answer::No;
-    RecordingViews views;
+    RecordingSignals views;
     const QString path = writeFile(m_dir.path(), QStringLiteral("huge.dat"), "1\r\n1\r\n1\r\n");
     QFile file(path);
     QVERIFY(file.resize(MaxListFileBytes + 1)); // sparse: costs no disk
-    openList().CurrentListPath = path;
+    testList().setPath(path);
 
-    openList().LoadDatabase();
+    testList().load();
 
     QCOMPARE(reportedFailures(ui.reports), QStringList{"Lexicard.LoadDatabase 7"});
     QVERIFY(ui.reports[0].contains(QLatin1String("larger than 64 MB")));

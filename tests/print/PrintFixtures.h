@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cards/CardSet.h"
-#include "lists/OpenList.h"
+#include "lists/ListDocument.h"
 #include "print/DocumentBuilder.h"
 
 #include <QByteArray>

@@ -814,16 +814,12 @@ void DocumentsTest::openListOnThePaperOfThePrinterSetUp()
     }
     QCOMPARE(storedPageSizeTwips(), page);
 
-    OpenList &list = openList();
-    const OpenList saved = list;
+    ListContent list;
     list.ListEntries = numberedEntries(7);
     list.EntryCount = 7;
-    list.ListKind = WordListKind;
     PrintSurface surface;
-    const BuildResult result = buildDocument(surface, flashSet(list.ListEntries, 5), CardOptions{});
-    list.ListEntries = saved.ListEntries;
-    list.EntryCount = saved.EntryCount;
-    list.ListKind = saved.ListKind;
+    const BuildResult result =
+        buildDocument(surface, flashSet(list.ListEntries, 5), CardOptions{}, listInput(list));
 
     QCOMPARE(result.pageCount, 2);
     QCOMPARE(surface.pageSizeTwips(), page);

@@ -1,6 +1,5 @@
 // Pictures travel with their list: stored paths written on another computer are
 // found beside the list or among the program's pictures.
-#include "lists/OpenList.h"
 #include "print/PicturePaths.h"
 #include "print/Pictures.h"
 
@@ -77,23 +76,21 @@ private slots:
             QCOMPARE(QFileInfo(result).absoluteFilePath(), QFileInfo(at(found)).absoluteFilePath());
     }
 
-    // The loader of the printed pages and of the editor finds pictures through the
-    // open list, and a failure still names the path as the list stores it.
-    void loaderResolvesAgainstTheOpenList()
+    // The loader of the printed pages and of the editor finds pictures beside the
+    // list, and a failure still names the path as the list stores it.
+    void loaderResolvesAgainstTheList()
     {
-        OpenList &list = openList();
-        list.CurrentListPath = listPath();
-        QCOMPARE(loadPicture(QStringLiteral("C:\\LEXICARD\\PICS\\APPLE.BMP"))->naturalSizeTwips(),
+        QCOMPARE(loadPicture(QStringLiteral("C:\\LEXICARD\\PICS\\APPLE.BMP"), listPath())
+                     ->naturalSizeTwips(),
                  QSize(60, 60));
         try {
-            loadPicture(QStringLiteral("C:\\PICS\\ZEBRA.BMP"));
+            loadPicture(QStringLiteral("C:\\PICS\\ZEBRA.BMP"), listPath());
             QFAIL("a missing picture loaded");
         } catch (const Failure &f) {
             QCOMPARE(f.number, failure::FileNotFound);
             QVERIFY2(f.description.contains(QStringLiteral("C:\\PICS\\ZEBRA.BMP")),
                      qPrintable(f.description));
         }
-        list.CurrentListPath.clear();
     }
 
     // Only the documented places: a relative name is never taken from the working
@@ -102,7 +99,6 @@ private slots:
     {
         const QString old = QDir::currentPath();
         QVERIFY(QDir::setCurrent(at(QStringLiteral("elsewhere"))));
-        openList().CurrentListPath.clear();
         QCOMPARE(resolvePicturePath(QStringLiteral("dog.bmp"), QString()), QString());
         QString missing;
         try {

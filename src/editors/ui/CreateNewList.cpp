@@ -6,7 +6,7 @@
 #include "core/UserInterface.h"
 #include "editors/WordTransfer.h"
 #include "editors/ui/TransferLayout.h"
-#include "lists/OpenList.h"
+#include "lists/ListDocument.h"
 #include "widgets/Centre.h"
 #include "widgets/Twips.h"
 
@@ -42,9 +42,10 @@ const QString noNameMessage = QStringLiteral("You must enter the name for the ne
 
 } // namespace
 
-CreateNewList::CreateNewList(QWidget *parent)
+CreateNewList::CreateNewList(ListDocument &list, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
+                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+      m_document(list)
 {
     setObjectName(QStringLiteral("CreateNewList"));
     setWindowTitle(QStringLiteral("Create a New Word List"));
@@ -94,18 +95,17 @@ void CreateNewList::OKCommand_Click()
 
 void CreateNewList::createByEntering()
 {
-    OpenList &list = openList();
     ErrorTrap trap = okTrap();
     // The open list is closed unsaved before the new name is asked for.
     if (!trap.step([&] {
-            list.CurrentListPath.clear();
-            list.ResetWordListEditor();
+            m_document.setPath(QString());
+            m_document.releaseEditors();
         }))
         return;
     QString chosen;
     if (!trap.step([&] { chosen = chooseListFile(newListDialogTitle()); }))
         return;
-    list.CurrentListPath = chosen;
+    m_document.setPath(chosen);
     if (chosen.isEmpty()) {
         ui().message(noNameMessage);
         return;
@@ -119,18 +119,14 @@ void CreateNewList::createByEntering()
     if (!trap.step([&] {
             // A list named here is a word list from the start; an existing file is
             // taken as what it holds.
-            list.ListKind = WordListKind;
-            list.LoadDatabase();
-            if (missing) {
-                list.tellViews([](ListViews &v) {
-                    v.showListMenus(WordListKind);
-                    v.showCountAndCaptions(WordListKind, 0);
-                });
-            }
+            m_document.setKind(WordListKind);
+            m_document.load();
+            if (missing)
+                m_document.announceKind();
         }))
         return;
     hide();
-    if (list.ListKind != WordListKind) {
+    if (m_document.isPictureList()) {
         ui().message(QStringLiteral("This is not a word list. The word list editor will be closed."));
         return;
     }
@@ -139,10 +135,9 @@ void CreateNewList::createByEntering()
 
 void CreateNewList::createByTransfer()
 {
-    OpenList &list = openList();
     ErrorTrap trap = okTrap();
     // The open list stays open: it is the source of the transfer.
-    if (!trap.step([&] { list.ResetWordListEditor(); }))
+    if (!trap.step([&] { m_document.releaseEditors(); }))
         return;
     QString chosen;
     if (!trap.step([&] { chosen = chooseListFile(newListDialogTitle()); }))
@@ -177,7 +172,7 @@ void CreateNewList::createByTransfer()
 void CreateNewList::CancelCommand_Click()
 {
     hide();
-    if (openList().EntryCount <= 0)
+    if (m_document.entryCount() <= 0)
         emit welcomeRequested();
 }
 

@@ -6,6 +6,8 @@ class QRadioButton;
 
 namespace lexicard {
 
+class ListDocument;
+
 // "Create a New Word List": names a new word list, either to fill in the word list
 // editor or as the destination of a word transfer from the open list. Not modal; it
 // keeps its choice between showings.
@@ -13,7 +15,7 @@ class CreateNewList : public QDialog
 {
     Q_OBJECT
 public:
-    explicit CreateNewList(QWidget *parent = nullptr);
+    explicit CreateNewList(ListDocument &list, QWidget *parent = nullptr);
 
     // CreateOption(0) "Create by entering words", CreateOption(1) "Create by
     // transferring words from another word list".
@@ -39,6 +41,7 @@ private:
     void createByEntering();
     void createByTransfer();
 
+    ListDocument &m_document;
     QRadioButton *m_options[2] = {};
 };
 

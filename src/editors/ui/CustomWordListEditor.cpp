@@ -56,7 +56,8 @@ void fillList(QListWidget *box, const QList<EditorRow> &rows, qsizetype from)
 
 } // namespace
 
-CustomWordListEditor::CustomWordListEditor(QWidget *parent) : QMainWindow(parent, Qt::Window)
+CustomWordListEditor::CustomWordListEditor(ListDocument &list, QWidget *parent)
+    : QMainWindow(parent, Qt::Window), m_document(list)
 {
     setObjectName(QStringLiteral("CustomWordListEditor"));
     setWindowTitle(QStringLiteral("Word Transfer"));
@@ -108,13 +109,14 @@ CustomWordListEditor::CustomWordListEditor(QWidget *parent) : QMainWindow(parent
     setMinimumSize(design);
     resize(design);
     centreOnScreen(this);
-    openList().addView(this);
+    connect(&m_document, &ListDocument::readingStarted, this, [this](short kind) {
+        if (kind == PictureListKind)
+            leaveForPictureList();
+    });
+    connect(&m_document, &ListDocument::pathLoaded, this, &CustomWordListEditor::takeOpenedSource);
 }
 
-CustomWordListEditor::~CustomWordListEditor()
-{
-    openList().removeView(this);
-}
+CustomWordListEditor::~CustomWordListEditor() = default;
 
 void CustomWordListEditor::buildMenus()
 {
@@ -185,7 +187,6 @@ void CustomWordListEditor::showTransfer()
 
 void CustomWordListEditor::Form_Activate()
 {
-    OpenList &list = openList();
     ErrorTrap trap(trapLabel("Form_Activate"));
     if (!trap.step([&] {
             const transferoptions::SaveOrderMarks marks = transferoptions::read();
@@ -201,19 +202,19 @@ void CustomWordListEditor::Form_Activate()
         return;
     // A list cannot be its own source.
     if (!trap.step([&] {
-            if (sameListFile(DestinationListPath(), list.CurrentListPath))
-                list.CurrentListPath.clear();
+            if (sameListFile(DestinationListPath(), m_document.path()))
+                m_document.setPath(QString());
         }))
         return;
     if (!trap.step([&] {
-            if (!list.CurrentListPath.isEmpty())
+            if (m_document.hasPath())
                 LoadSourceDatabase();
             if (!DestinationListPath().isEmpty())
                 LoadDestDatabase();
         }))
         return;
     trap.step([&] {
-        m_sourceName->setPath(list.CurrentListPath);
+        m_sourceName->setPath(m_document.path());
         m_destinationName->setPath(DestinationListPath());
         m_add->setEnabled(false);
         m_delete->setEnabled(false);
@@ -222,8 +223,7 @@ void CustomWordListEditor::Form_Activate()
 
 bool CustomWordListEditor::LoadSourceDatabase()
 {
-    OpenList &list = openList();
-    const QString path = list.CurrentListPath;
+    const QString path = m_document.path();
     // A source that is gone is only logged; the window shows an empty source.
     ErrorTrap trap(trapLabel("LoadSourceDatabase"), TrapStyle::Ask,
                    [](const Failure &f) -> std::optional<TrapAction> {
@@ -247,7 +247,9 @@ bool CustomWordListEditor::LoadSourceDatabase()
     }
     if (kind == ListFileKind::OldRecords) {
         if (!trap.step([&] {
-                UpdateDatabase(path);
+                ui().message(legacyConversionNotice(path));
+                if (const QString problem = convertLegacyWordList(path); !problem.isEmpty())
+                    ui().message(problem);
                 // A conversion that stopped has logged why; its file is still not a list.
                 if (listFileKind(path) != ListFileKind::WordList)
                     fail(failure::PathFileAccessError,
@@ -268,7 +270,7 @@ bool CustomWordListEditor::LoadSourceDatabase()
             reloadOpenList();
         }))
         return false;
-    if (list.ListKind != WordListKind) {
+    if (m_document.isPictureList()) {
         ui().message(QStringLiteral("This is not a word list. The word list editor will be closed."));
         emptySource();
         hide();
@@ -310,7 +312,9 @@ void CustomWordListEditor::LoadDestDatabase()
         }
         if (kind == ListFileKind::OldRecords) {
             if (!trap.step([&] {
-                    UpdateDatabase(path);
+                    ui().message(legacyConversionNotice(path));
+                    if (const QString problem = convertLegacyWordList(path); !problem.isEmpty())
+                        ui().message(problem);
                     if (listFileKind(path) != ListFileKind::WordList)
                         fail(failure::PathFileAccessError,
                              QStringLiteral("Path/File access error: %1 could not be converted")
@@ -330,37 +334,36 @@ void CustomWordListEditor::LoadDestDatabase()
 
 void CustomWordListEditor::OpenSourceMenu_Click()
 {
-    OpenList &list = openList();
     // A cancelled dialog keeps the source and reads it again.
     ErrorTrap trap(trapLabel("OpenSourceMenu_Click"), TrapStyle::Ask,
-                   [this, &list](const Failure &f) -> std::optional<TrapAction> {
+                   [this](const Failure &f) -> std::optional<TrapAction> {
                        if (f.number != failure::CancelError)
                            return std::nullopt;
-                       m_sourceName->setPath(list.CurrentListPath);
+                       m_sourceName->setPath(m_document.path());
                        emptySource();
-                       if (!list.CurrentListPath.isEmpty())
+                       if (m_document.hasPath())
                            LoadSourceDatabase();
                        return TrapAction::Leave;
                    });
-    if (!trap.step([&] { list.ResetWordListEditor(); }))
+    if (!trap.step([&] { m_document.releaseEditors(); }))
         return;
     QString chosen;
     if (!trap.step([&] { chosen = chooseListFile(); }))
         return;
-    list.CurrentListPath = chosen;
+    m_document.setPath(chosen);
     if (chosen.isEmpty())
         return;
     trap.step([&] {
         if (!sameListFile(chosen, DestinationListPath())) {
             if (!LoadSourceDatabase() && listFileKind(chosen) == ListFileKind::NotAList) {
-                list.CurrentListPath.clear();
+                m_document.setPath(QString());
                 m_sourceName->setPath(QString());
             }
             return;
         }
         ui().message(
             QStringLiteral("Source file name must be different than destination file name."));
-        list.CurrentListPath.clear();
+        m_document.setPath(QString());
         m_sourceName->setPath(QString());
         emptySource();
     });
@@ -368,7 +371,6 @@ void CustomWordListEditor::OpenSourceMenu_Click()
 
 void CustomWordListEditor::OpenDestinationMenu_Click()
 {
-    OpenList &list = openList();
     bool saveFailed = false;
     ErrorTrap trap(trapLabel("OpenDestinationMenu_Click"), TrapStyle::Ask,
                    [this, &saveFailed](const Failure &f) -> std::optional<TrapAction> {
@@ -398,7 +400,7 @@ void CustomWordListEditor::OpenDestinationMenu_Click()
     if (chosen.isEmpty())
         return;
     trap.step([&] {
-        if (sameListFile(chosen, list.CurrentListPath)) {
+        if (sameListFile(chosen, m_document.path())) {
             ui().message(
                 QStringLiteral("Destination file name must be different than source file name."));
             DestinationListPath().clear();
@@ -429,12 +431,11 @@ void CustomWordListEditor::dropUnsavedMark()
     if (!m_destinationChanged)
         return;
     m_destinationChanged = false;
-    openList().ListChanged = 0;
+    m_document.setModified(false);
 }
 
 void CustomWordListEditor::AddButton_Click()
 {
-    OpenList &list = openList();
     // An entry index past the end is only logged; the rest is added.
     ErrorTrap trap(trapLabel("AddButton_Click"), TrapStyle::Ask,
                    [](const Failure &f) -> std::optional<TrapAction> {
@@ -447,7 +448,7 @@ void CustomWordListEditor::AddButton_Click()
     if (!trap.step([&] {
             if (DestinationListPath().isEmpty())
                 ui().message(QStringLiteral("You must select a destination word list."));
-            else if (list.CurrentListPath.isEmpty())
+            else if (!m_document.hasPath())
                 ui().message(QStringLiteral("You must select a source word list."));
             else if (m_source->selectionModel()->selectedRows().isEmpty())
                 ui().message(QStringLiteral("This word is not in the source database."));
@@ -531,7 +532,7 @@ CustomWordListEditor::SaveResult CustomWordListEditor::SaveDestFile()
         return SaveResult::Failed;
     m_destinationChanged = false;
     trap.step([&] {
-        if (!openList().CurrentListPath.isEmpty())
+        if (m_document.hasPath())
             reloadOpenList();
     });
     return SaveResult::Saved;
@@ -545,7 +546,6 @@ void CustomWordListEditor::SaveMenu_Click()
 
 void CustomWordListEditor::saveAndExit(const QString &label)
 {
-    OpenList &list = openList();
     ErrorTrap trap(label);
     if (!trap.step([&] {
             transferoptions::write({m_saveAlpha->isChecked(), m_saveEntry->isChecked()});
@@ -563,19 +563,19 @@ void CustomWordListEditor::saveAndExit(const QString &label)
     if (!trap.step([&] {
             // One word alone does not make the new list the open one.
             if (m_destination->count() > 1)
-                list.CurrentListPath = DestinationListPath();
+                m_document.setPath(DestinationListPath());
         }))
         return;
     m_destinationChanged = false;
     if (!trap.step([&] {
-            if (!list.CurrentListPath.isEmpty())
+            if (m_document.hasPath())
                 reloadOpenList();
             else
-                list.ListChanged = 0;
+                m_document.setModified(false);
         }))
         return;
     hide();
-    if (list.EntryCount <= 0)
+    if (m_document.entryCount() <= 0)
         emit welcomeRequested();
 }
 
@@ -591,7 +591,7 @@ void CustomWordListEditor::ExitMenu_Click()
 
 bool CustomWordListEditor::mayLeave()
 {
-    if (!openList().ListChanged)
+    if (!m_document.isModified())
         return true;
     const Answer answer =
         ui().question(QStringLiteral("Do you really want to exit without saving changes?"));
@@ -601,25 +601,23 @@ bool CustomWordListEditor::mayLeave()
 
 void CustomWordListEditor::leaveUnsaved()
 {
-    OpenList &list = openList();
-    list.ListChanged = 0;
+    m_document.setModified(false);
     m_destinationChanged = false;
     hide();
-    if (!list.CurrentListPath.isEmpty())
+    if (m_document.hasPath())
         reloadOpenList();
 }
 
 void CustomWordListEditor::CancelCommand_Click()
 {
-    OpenList &list = openList();
-    if (list.ListChanged) {
+    if (m_document.isModified()) {
         if (!mayLeave())
             return;
         leaveUnsaved();
     } else {
         hide();
     }
-    if (list.EntryCount <= 0)
+    if (m_document.entryCount() <= 0)
         emit welcomeRequested();
 }
 
@@ -688,21 +686,21 @@ void CustomWordListEditor::clearSelections()
 void CustomWordListEditor::markChanged()
 {
     m_destinationChanged = true;
-    openList().ListChanged = -1;
+    m_document.setModified(true);
 }
 
 void CustomWordListEditor::reloadOpenList()
 {
     m_ownLoad = true;
-    openList().LoadDatabase();
+    m_document.load();
     m_ownLoad = false;
     if (m_destinationChanged)
-        openList().ListChanged = -1;
+        m_document.setModified(true);
 }
 
 // --- what loads elsewhere tell the window ---
 
-void CustomWordListEditor::hideWordTransfer()
+void CustomWordListEditor::leaveForPictureList()
 {
     if (m_ownLoad)
         return; // LoadSourceDatabase says why itself
@@ -710,7 +708,7 @@ void CustomWordListEditor::hideWordTransfer()
     hide();
 }
 
-void CustomWordListEditor::setPathLabels(const QString &path)
+void CustomWordListEditor::takeOpenedSource(const QString &path)
 {
     if (m_ownLoad || !isVisible())
         return;
@@ -734,7 +732,7 @@ void CustomWordListEditor::setPathLabels(const QString &path)
         QMetaObject::invokeMethod(
             this, [this] {
                 if (m_destinationChanged)
-                    openList().ListChanged = -1;
+                    m_document.setModified(true);
             },
             Qt::QueuedConnection);
 }
@@ -743,8 +741,7 @@ void CustomWordListEditor::setPathLabels(const QString &path)
 
 void CustomWordListEditor::closeEvent(QCloseEvent *event)
 {
-    OpenList &list = openList();
-    if (!list.ListChanged) {
+    if (!m_document.isModified()) {
         event->accept();
         return;
     }
@@ -754,7 +751,7 @@ void CustomWordListEditor::closeEvent(QCloseEvent *event)
     }
     event->accept();
     leaveUnsaved();
-    if (list.EntryCount <= 0)
+    if (m_document.entryCount() <= 0)
         emit welcomeRequested();
 }
 

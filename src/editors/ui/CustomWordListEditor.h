@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editors/WordTransfer.h"
-#include "lists/OpenList.h"
+#include "lists/ListDocument.h"
 #include "widgets/ControlSet.h"
 
 #include <QHash>
@@ -18,11 +18,11 @@ class PathLabel;
 // "Word Transfer": copies chosen entries of the open list (the source) into a second
 // word list (the destination, DestinationListPath) and saves it. Created once, then
 // shown and hidden; it keeps its lists while it is in the background.
-class CustomWordListEditor : public QMainWindow, public ListViews
+class CustomWordListEditor : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit CustomWordListEditor(QWidget *parent = nullptr);
+    explicit CustomWordListEditor(ListDocument &list, QWidget *parent = nullptr);
     ~CustomWordListEditor() override;
 
     // Shows the window. Coming from hidden, both lists are read again from their files;
@@ -59,10 +59,10 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-    // ListViews: a picture list loaded hides the window; another list loaded from
-    // elsewhere becomes the source.
-    void hideWordTransfer() override;
-    void setPathLabels(const QString &path) override;
+    // A picture list loaded hides the window; another list loaded from elsewhere
+    // becomes the source.
+    void leaveForPictureList();
+    void takeOpenedSource(const QString &path);
 
 private:
     enum class SaveResult { Saved, NothingToSave, Failed };
@@ -84,12 +84,13 @@ private:
     void listSelectionChanged(QListWidget *chosen);
     void clearSelections();
     void markChanged();
-    // LoadDatabase for this window: the loads it makes itself do not count as another
+    // The open list loaded again for this window: the loads it makes itself do not count as another
     // list opened elsewhere, and unsaved transfers stay marked for the program's end.
     void reloadOpenList();
     void layoutControls();
     void dropUnsavedMark();
 
+    ListDocument &m_document;
     WordTransfer m_transfer;
     controls::ControlSet m_controls;
     QListWidget *m_source = nullptr;

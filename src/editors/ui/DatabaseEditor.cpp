@@ -45,7 +45,8 @@ ErrorTrap quietTrap(const char *handler)
 
 } // namespace
 
-DatabaseEditor::DatabaseEditor(QWidget *parent) : QMainWindow(parent)
+DatabaseEditor::DatabaseEditor(ListDocument &list, QWidget *parent)
+    : QMainWindow(parent), m_document(list)
 {
     setObjectName(QStringLiteral("DatabaseEditor"));
     setWindowTitle(QStringLiteral("Word List Editor"));
@@ -89,12 +90,32 @@ DatabaseEditor::DatabaseEditor(QWidget *parent) : QMainWindow(parent)
     connectControls();
     ShowBrowseControls();
     resize(sizeHint());
-    openList().addView(this);
+    followList();
 }
 
-DatabaseEditor::~DatabaseEditor()
+DatabaseEditor::~DatabaseEditor() = default;
+
+void DatabaseEditor::followList()
 {
-    openList().removeView(this);
+    const auto wordList = [this] { return !m_document.isPictureList(); };
+    connect(&m_document, &ListDocument::aboutToReload, this, &DatabaseEditor::resetToBrowse);
+    connect(&m_document, &ListDocument::entriesCleared, m_model, &EntryListModel::clear);
+    connect(&m_document, &ListDocument::emptyListStarted, this, &DatabaseEditor::ClearBoxes);
+    connect(&m_document, &ListDocument::readingStarted, this, [this](short kind) {
+        if (kind == PictureListKind)
+            hide();
+    });
+    connect(&m_document, &ListDocument::entryRead, this,
+            [this, wordList](int index, const QString &shown) {
+                // Shown in one step once the rows are read (entriesReady, pathLoaded).
+                if (wordList())
+                    m_model->appendQuietly(shown, index);
+            });
+    connect(&m_document, &ListDocument::entriesReady, this, [this](short kind) {
+        if (kind == WordListKind)
+            selectPosition(0);
+    });
+    connect(&m_document, &ListDocument::pathLoaded, this, &DatabaseEditor::showLoadedPath);
 }
 
 void DatabaseEditor::buildMenus()
@@ -211,7 +232,7 @@ void DatabaseEditor::formActivate()
         m_saveEntry->setChecked(ticks.entry);
     });
     trap.step([&] {
-        if (!openList().CurrentListPath.isEmpty()) {
+        if (m_document.hasPath()) {
             EnableButtons();
         } else {
             m_model->clear();
@@ -220,7 +241,7 @@ void DatabaseEditor::formActivate()
         }
     });
     trap.step([&] { m_search->clear(); });
-    trap.step([&] { m_path->setText(openList().CurrentListPath); });
+    trap.step([&] { m_path->setText(m_document.path()); });
 }
 
 void DatabaseEditor::DisableButtons()
@@ -307,7 +328,7 @@ QList<EditorRow> DatabaseEditor::rows() const
 
 int DatabaseEditor::nextEntryIndex() const
 {
-    return m_model->count() == 0 ? 0 : int(openList().ListEntries.size());
+    return m_model->count() == 0 ? 0 : int(m_document.entries().size());
 }
 
 bool DatabaseEditor::saveAlphabetically() const
@@ -335,7 +356,7 @@ void DatabaseEditor::textBoxChanged(bool word)
 {
     // Typing, pasting and cutting are edits; what the program shows is not.
     if (!m_byProgram)
-        openList().ListChanged = -1;
+        m_document.setModified(true);
     if (word)
         m_wordLabel->setText(m_wordBox->text());
     else
@@ -353,7 +374,7 @@ void DatabaseEditor::DisplayRecord(int index)
 {
     ErrorTrap trap(QStringLiteral("DatabaseEditor.DisplayRecord"));
     trap.step([&] {
-        const ListEntry &entry = openList().entryAt(index);
+        const ListEntry &entry = m_document.entryAt(index);
         setBoxText(m_wordBox, trimSpaces(entry.Word));
         setBoxText(m_definitionBox, trimSpaces(entry.Definition));
     });
@@ -368,10 +389,8 @@ void DatabaseEditor::MakeRecord(int index)
 {
     ErrorTrap trap(QStringLiteral("DatabaseEditor.MakeRecord"));
     trap.step([&] {
-        QList<ListEntry> &entries = openList().ListEntries;
-        if (entries.size() <= index)
-            entries.resize(index + 1);
-        entries[index] = ListEntry{m_wordBox->text(), m_definitionBox->toPlainText(), 0};
+        m_document.putEntry(index,
+                            ListEntry{m_wordBox->text(), m_definitionBox->toPlainText(), 0});
     });
 }
 
@@ -464,7 +483,7 @@ void DatabaseEditor::OKButton_Click()
             AddToList(index);
             MakeRecord(index);
             // A new entry is a change even when nothing was typed for it.
-            openList().ListChanged = -1;
+            m_document.setModified(true);
         });
         trap.step([&] { selectPosition(m_model->count() - 1); });
         trap.step([&] {
@@ -473,9 +492,8 @@ void DatabaseEditor::OKButton_Click()
         });
     } else {
         trap.step([&] {
-            openList().entryAt(m_editedEntry); // fails for an index outside the list
-            openList().ListEntries[m_editedEntry] =
-                ListEntry{m_wordBox->text(), m_definitionBox->toPlainText(), 0};
+            m_document.replaceEntry(m_editedEntry,
+                                    ListEntry{m_wordBox->text(), m_definitionBox->toPlainText(), 0});
         });
         trap.step([&] { m_model->setText(m_selectedPosition, m_wordBox->text()); });
         trap.step([&] {
@@ -509,10 +527,8 @@ void DatabaseEditor::DeleteButton_Click()
         return;
     trap.step([&] {
         const int index = m_model->entryIndex(position);
-        openList().entryAt(index); // fails for an index outside the list
-        openList().ListEntries[index].Deleted = -1;
         // A deletion is lost at the next load unless it is saved.
-        openList().ListChanged = -1;
+        m_document.removeEntry(index);
     });
     trap.step([&] {
         {
@@ -586,7 +602,7 @@ void DatabaseEditor::SaveMenu_Click()
     if (m_inEditLayout)
         return;
     const int position = selectedPosition();
-    SaveDatabase(rows(), saveAlphabetically());
+    saveList();
     m_list->setFocus();
     // The same place, not the same entry: the list has been read again in file order.
     if (position >= 0 && position < m_model->count())
@@ -599,10 +615,17 @@ void DatabaseEditor::saveTicks()
                      saveorder::Ticks{m_saveAlpha->isChecked(), m_saveEntry->isChecked()});
 }
 
+void DatabaseEditor::saveList()
+{
+    if (saveWordList(m_document, rows(), saveAlphabetically()) == SaveOutcome::NothingToSave)
+        ui().message(
+            QStringLiteral("This word list does not contain any words. It will not be saved."));
+}
+
 void DatabaseEditor::showWelcomeIfEmpty()
 {
-    if (openList().EntryCount <= 0)
-        openList().tellViews([](ListViews &v) { v.showWelcome(); });
+    if (m_document.entryCount() <= 0)
+        m_document.close();
 }
 
 void DatabaseEditor::OKCommand_Click()
@@ -611,8 +634,8 @@ void DatabaseEditor::OKCommand_Click()
         return;
     hide();
     saveTicks();
-    if (openList().ListKind == WordListKind)
-        SaveDatabase(rows(), saveAlphabetically());
+    if (!m_document.isPictureList())
+        saveList();
     showWelcomeIfEmpty();
 }
 
@@ -622,22 +645,21 @@ void DatabaseEditor::ExitMenu_Click()
         return;
     hide();
     saveTicks();
-    SaveDatabase(rows(), saveAlphabetically());
+    saveList();
     showWelcomeIfEmpty();
 }
 
 bool DatabaseEditor::leaveWithoutSaving()
 {
-    OpenList &list = openList();
-    if (!list.ListChanged) {
+    if (!m_document.isModified()) {
         hide();
         return true;
     }
     if (ui().question(exitQuestion) == Answer::No)
         return false;
-    list.ListChanged = 0;
+    m_document.setModified(false);
     hide();
-    list.LoadDatabase();
+    m_document.load();
     return true;
 }
 
@@ -652,7 +674,7 @@ void DatabaseEditor::CancelCommand_Click()
 
 void DatabaseEditor::closeEvent(QCloseEvent *event)
 {
-    const bool asked = openList().ListChanged != 0;
+    const bool asked = m_document.isModified();
     if (!leaveWithoutSaving()) {
         event->ignore();
         return;
@@ -666,7 +688,6 @@ void DatabaseEditor::OpenMenu_Click()
 {
     if (m_inEditLayout)
         return;
-    OpenList &list = openList();
     ErrorTrap trap(QStringLiteral("DatabaseEditor.OpenMenu_Click"), TrapStyle::Ask,
                    [](const Failure &f) -> std::optional<TrapAction> {
                        if (f.number == failure::CancelError)
@@ -675,21 +696,21 @@ void DatabaseEditor::OpenMenu_Click()
                        return std::nullopt;
                    });
     if (!trap.step([&] {
-            if (list.ListKind == WordListKind)
-                SaveDatabase(rows(), saveAlphabetically());
+            if (!m_document.isPictureList())
+                saveList();
         }))
         return;
     QString chosen;
     if (!trap.step([&] { chosen = chooseListFile(); }))
         return;
-    if (!trap.step([&] { list.CurrentListPath = chosen; }))
+    if (!trap.step([&] { m_document.setPath(chosen); }))
         return;
     if (!trap.step([&] { chosen.isEmpty() ? DisableButtons() : EnableButtons(); }))
         return;
-    if (!chosen.isEmpty() && !trap.step([&] { list.LoadDatabase(); }))
+    if (!chosen.isEmpty() && !trap.step([&] { m_document.load(); }))
         return;
     trap.step([&] {
-        if (list.ListKind == WordListKind) {
+        if (!m_document.isPictureList()) {
             m_add->setFocus();
             return;
         }
@@ -701,7 +722,8 @@ void DatabaseEditor::OpenMenu_Click()
 
 void DatabaseEditor::AddMathMenu_Click()
 {
-    EditMathForm dialog(*this, this);
+    EditMathForm dialog(m_document, nextEntryIndex(), this);
+    connect(&dialog, &EditMathForm::factsAdded, this, &DatabaseEditor::CreateRecords);
     dialog.exec();
     if (isVisible())
         formActivate();
@@ -711,7 +733,7 @@ void DatabaseEditor::CreateRecords(int first, int count)
 {
     if (count <= 0)
         return;
-    const QList<ListEntry> &entries = openList().ListEntries;
+    const QList<ListEntry> &entries = m_document.entries();
     for (int i = first; i < first + count; ++i)
         m_model->appendQuietly(entries.at(i).Word, i);
     selectPosition(m_model->count() - 1);
@@ -720,7 +742,7 @@ void DatabaseEditor::CreateRecords(int first, int count)
 
 // --- what a load tells the window ---
 
-void DatabaseEditor::resetWordListEditor()
+void DatabaseEditor::resetToBrowse()
 {
     m_model->clear();
     ClearBoxes();
@@ -729,33 +751,7 @@ void DatabaseEditor::resetWordListEditor()
     ShowBrowseControls();
 }
 
-void DatabaseEditor::clearEditorLists()
-{
-    m_model->clear();
-}
-
-void DatabaseEditor::clearEditorTexts()
-{
-    ClearBoxes();
-}
-
-void DatabaseEditor::addWordListRow(const QString &trimmedWord, int index)
-{
-    // Shown in one step once the rows are read (selectFirstWordListRow, setPathLabels).
-    m_model->appendQuietly(trimmedWord, index);
-}
-
-void DatabaseEditor::selectFirstWordListRow()
-{
-    selectPosition(0);
-}
-
-void DatabaseEditor::hideWordListEditor()
-{
-    hide();
-}
-
-void DatabaseEditor::setPathLabels(const QString &path)
+void DatabaseEditor::showLoadedPath(const QString &path)
 {
     m_model->publish();
     m_path->setText(path);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "lists/ListWriters.h"
-#include "lists/OpenList.h"
+#include "lists/ListDocument.h"
 #include "widgets/ControlSet.h"
 
 #include <QMainWindow>
@@ -22,11 +22,11 @@ class ErrorTrap;
 // list in place, and saves it. Its entry list is the one the list writer takes the live
 // entries and their order from; each item carries its entry's index (EntryIndexRole).
 // Created once, then shown and hidden; controls carry their names as object names.
-class DatabaseEditor : public QMainWindow, public ListViews
+class DatabaseEditor : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit DatabaseEditor(QWidget *parent = nullptr);
+    explicit DatabaseEditor(ListDocument &list, QWidget *parent = nullptr);
     ~DatabaseEditor() override;
 
     // Shows the window, or brings it forward when it is shown already.
@@ -64,14 +64,9 @@ public:
     void OpenMenu_Click();
     void AddMathMenu_Click();
 
-    // ListViews
-    void resetWordListEditor() override;
-    void clearEditorLists() override;
-    void clearEditorTexts() override;
-    void addWordListRow(const QString &trimmedWord, int index) override;
-    void selectFirstWordListRow() override;
-    void hideWordListEditor() override;
-    void setPathLabels(const QString &path) override;
+    // Back to the browse state with nothing shown.
+    void resetToBrowse();
+    ListDocument &document() const { return m_document; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -79,6 +74,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void followList();
+    void showLoadedPath(const QString &path);
     void buildMenus();
     void connectControls();
 
@@ -104,10 +101,13 @@ private:
     // Asks before dropping unsaved edits; true when the window may go.
     bool leaveWithoutSaving();
     void saveTicks();
+    // Saves in the order the ticks ask for; an empty list is refused with a message.
+    void saveList();
     void showWelcomeIfEmpty();
     void clipboardAction(QAction *action);
     QWidget *focusedTextBox() const;
 
+    ListDocument &m_document;
     controls::ControlSet m_controls;
     QWidget *m_central = nullptr;
     QLineEdit *m_search = nullptr;

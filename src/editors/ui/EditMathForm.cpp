@@ -4,7 +4,7 @@
 #include "core/ErrorTrap.h"
 #include "core/UserInterface.h"
 #include "editors/EditorSettings.h"
-#include "editors/ui/DatabaseEditor.h"
+#include "lists/ListDocument.h"
 #include "editors/ui/EditMathFormControls.h"
 #include "widgets/Centre.h"
 #include "widgets/Twips.h"
@@ -43,10 +43,10 @@ void EditMathForm::setRandomFactory(RandomFactory factory)
     randomFactory() = factory ? std::move(factory) : RandomFactory(clockSeeded);
 }
 
-EditMathForm::EditMathForm(DatabaseEditor &editor, QWidget *parent)
+EditMathForm::EditMathForm(ListDocument &list, int firstIndex, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      m_editor(editor)
+      m_list(list), m_firstIndex(firstIndex)
 {
     setObjectName(QStringLiteral("EditMathForm"));
     setWindowTitle(QStringLiteral("Add Math Funtions To List"));
@@ -151,7 +151,7 @@ void EditMathForm::Command1_Click()
         return;
 
     const math::FactOptions options = currentOptions();
-    const int first = m_editor.nextEntryIndex();
+    const int first = m_firstIndex;
     // Everything is checked before the first fact is made, so a request is added
     // whole or not at all.
     const QString refused = math::refusal(options, range, first);
@@ -167,13 +167,9 @@ void EditMathForm::Command1_Click()
         }))
         return;
     if (!trap.step([&] {
-            QList<ListEntry> &entries = openList().ListEntries;
-            entries.resize(first);
-            entries.append(facts);
-            m_editor.CreateRecords(first, int(facts.size()));
             // The facts are unsaved work like any typed entry.
-            if (!facts.isEmpty())
-                openList().ListChanged = -1;
+            m_list.putEntries(first, facts);
+            emit factsAdded(first, int(facts.size()));
         }))
         return;
     trap.step([&] { SaveMathListSettings(); });

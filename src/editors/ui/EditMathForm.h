@@ -13,17 +13,17 @@ class QRadioButton;
 
 namespace lexicard {
 
-class DatabaseEditor;
+class ListDocument;
 class RandomSource;
 
-// "Add Math Funtions To List": appends arithmetic facts to the open word list and to
-// the word list editor's entry list. Modal; made afresh for each showing, its controls
-// read from the store.
+// "Add Math Funtions To List": puts arithmetic facts into `list` from `firstIndex` on
+// and tells the editor that opened it (factsAdded). Modal; made afresh for each
+// showing, its controls read from the store.
 class EditMathForm : public QDialog
 {
     Q_OBJECT
 public:
-    explicit EditMathForm(DatabaseEditor &editor, QWidget *parent = nullptr);
+    EditMathForm(ListDocument &list, int firstIndex, QWidget *parent = nullptr);
 
     // Where "Add Functions" takes its random source from; one source per press.
     // The program seeds from the clock; tests give a fixed seed.
@@ -37,13 +37,18 @@ public:
     void Command1_Click(); // "Add Functions"
     void Command2_Click(); // "Cancel"
 
+signals:
+    // `count` facts now stand in the list from `first` on.
+    void factsAdded(int first, int count);
+
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
     void randomTextChanged();
 
-    DatabaseEditor &m_editor;
+    ListDocument &m_list;
+    int m_firstIndex = 0;
     controls::ControlSet m_controls;
     QCheckBox *m_add = nullptr;
     QCheckBox *m_sub = nullptr;

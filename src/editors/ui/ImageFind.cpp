@@ -3,9 +3,8 @@
 #include "core/ErrorTrap.h"
 #include "editors/PictureFiles.h"
 #include "editors/ui/PictureBox.h"
-#include "editors/ui/PictureListEditor.h"
 #include "editors/ui/PictureListLayout.h"
-#include "lists/OpenList.h"
+#include "lists/ListDocument.h"
 #include "print/PicturePaths.h"
 #include "print/Pictures.h"
 #include "widgets/Centre.h"
@@ -24,7 +23,8 @@
 
 namespace lexicard {
 
-ImageFind::ImageFind(PictureListEditor &editor) : QDialog(&editor), m_editor(editor)
+ImageFind::ImageFind(const ListDocument &list, QWidget *editor)
+    : QDialog(editor), m_document(list)
 {
     setObjectName(QStringLiteral("ImageFind"));
     setWindowTitle(QStringLiteral("Select Image"));
@@ -98,7 +98,7 @@ void ImageFind::refreshPlaces()
     };
     add(QStringLiteral("Home folder"), QDir::homePath());
     add(QStringLiteral("Lexicard pictures"), programPicturesDirectory());
-    const QString list = openList().CurrentListPath;
+    const QString list = m_document.path();
     if (!list.isEmpty())
         add(QStringLiteral("Folder of the open list"), QFileInfo(list).absolutePath());
     for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
@@ -135,7 +135,7 @@ void ImageFind::showFinder()
     refreshPlaces();
     if (!m_shownBefore) {
         m_shownBefore = true;
-        const QString list = openList().CurrentListPath;
+        const QString list = m_document.path();
         QString start = list.isEmpty() ? QString() : QFileInfo(list).absolutePath();
         if (start.isEmpty() || !QFileInfo(start).isDir())
             start = programPicturesDirectory();
@@ -209,9 +209,9 @@ void ImageFind::File1_Click(const QString &fileName)
 {
     const QString path = pickedPath(fileName);
     ErrorTrap trap(QStringLiteral("ImageFind.File1_Click"));
-    if (!trap.step([&] { m_preview->setPicture(loadPicture(path), path); }))
+    if (!trap.step([&] { m_preview->setPicture(loadPicture(path, m_document.path()), path); }))
         return;
-    trap.step([&] { m_editor.takeLocation(path); });
+    trap.step([&] { emit locationPicked(path); });
 }
 
 void ImageFind::File1_DblClick(const QString &fileName)
@@ -220,13 +220,13 @@ void ImageFind::File1_DblClick(const QString &fileName)
     PicturePtr picture;
     // As OK, passing over every failure.
     try {
-        picture = loadPicture(path);
+        picture = loadPicture(path, m_document.path());
         m_preview->setPicture(picture, path);
     } catch (const Failure &) {
     }
-    m_editor.takeLocation(path);
+    emit locationPicked(path);
     if (picture)
-        m_editor.takePicture(picture, path);
+        emit picturePicked(picture, path);
     hide();
 }
 
@@ -241,14 +241,14 @@ void ImageFind::OKCommand_Click()
     ErrorTrap trap(QStringLiteral("ImageFind.OKCommand_Click"));
     PicturePtr picture;
     if (!trap.step([&] {
-            picture = loadPicture(path);
+            picture = loadPicture(path, m_document.path());
             m_preview->setPicture(picture, path);
         }))
         return;
-    if (!trap.step([&] { m_editor.takeLocation(path); }))
+    if (!trap.step([&] { emit locationPicked(path); }))
         return;
     if (picture)
-        m_editor.takePicture(picture, path);
+        emit picturePicked(picture, path);
     hide();
 }
 

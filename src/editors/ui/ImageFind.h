@@ -1,5 +1,6 @@
 #pragma once
 
+#include "print/Pictures.h"
 #include "widgets/ControlSet.h"
 
 #include <QDialog>
@@ -13,7 +14,7 @@ class QTreeView;
 namespace lexicard {
 
 class PictureBox;
-class PictureListEditor;
+class ListDocument;
 
 // "Select Image": a small file browser with a preview, from which the person picks
 // the picture of the entry being added or edited. Made once and then shown and
@@ -22,7 +23,8 @@ class ImageFind : public QDialog
 {
     Q_OBJECT
 public:
-    explicit ImageFind(PictureListEditor &editor);
+    // `editor`: the window it picks for, its parent.
+    ImageFind(const ListDocument &list, QWidget *editor);
     ~ImageFind() override;
 
     // Shows the finder without blocking; the first showing starts in the open list's
@@ -44,6 +46,11 @@ public:
     QListView *fileList() const { return m_fileList; }
     QFileSystemModel *fileModel() const { return m_files; }
 
+signals:
+    // A picture file picked, and the picture it holds when it could be read.
+    void locationPicked(const QString &path);
+    void picturePicked(const PicturePtr &picture, const QString &path);
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void reject() override;
@@ -57,7 +64,7 @@ private:
     QString pickedPath(const QString &fileName) const;
     QString selectedFileName() const;
 
-    PictureListEditor &m_editor;
+    const ListDocument &m_document;
     controls::ControlSet m_controls;
     PictureBox *m_preview = nullptr;
     QComboBox *m_places = nullptr;

@@ -45,7 +45,8 @@ void ignoringFailures(const std::function<void()> &work)
 
 } // namespace
 
-PictureListEditor::PictureListEditor(QWidget *parent) : QMainWindow(parent)
+PictureListEditor::PictureListEditor(ListDocument &list, QWidget *parent)
+    : QMainWindow(parent), m_document(list)
 {
     setObjectName(QStringLiteral("PictureListEditor"));
     setWindowTitle(QStringLiteral("Picture List Editor"));
@@ -119,19 +120,45 @@ PictureListEditor::PictureListEditor(QWidget *parent) : QMainWindow(parent)
     connect(m_definitionBox, &QLineEdit::textChanged, m_definitionLabel, &QLabel::setText);
 
     qApp->installEventFilter(this);
-    openList().addView(this);
+    followList();
     centreOnScreen(this);
 }
 
-PictureListEditor::~PictureListEditor()
+PictureListEditor::~PictureListEditor() = default;
+
+void PictureListEditor::followList()
 {
-    openList().removeView(this);
+    connect(&m_document, &ListDocument::entriesCleared, this, [this] {
+        m_list->clear();
+        // A list loaded by another command numbers its entries anew: an edit under way
+        // would store into the wrong entry, so it goes on as an addition.
+        if (!m_ownSave)
+            m_editing = false;
+    });
+    connect(&m_document, &ListDocument::emptyListStarted, this, &PictureListEditor::ClearBoxes);
+    connect(&m_document, &ListDocument::readingStarted, this, [this](short kind) {
+        if (kind == WordListKind)
+            hide();
+    });
+    connect(&m_document, &ListDocument::entryRead, this, [this](int index, const QString &shown) {
+        if (m_document.isPictureList())
+            AddToList(shown, index);
+    });
+    connect(&m_document, &ListDocument::entriesReady, this, [this](short kind) {
+        if (kind == PictureListKind && m_list->count() > 0)
+            m_list->setCurrentRow(0);
+    });
+    connect(&m_document, &ListDocument::pathLoaded, m_pathLabel, &QLabel::setText);
 }
 
 ImageFind *PictureListEditor::finder()
 {
     if (!m_finder)
-        m_finder = new ImageFind(*this);
+    {
+        m_finder = new ImageFind(m_document, this);
+        connect(m_finder, &ImageFind::locationPicked, this, &PictureListEditor::takeLocation);
+        connect(m_finder, &ImageFind::picturePicked, this, &PictureListEditor::takePicture);
+    }
     return m_finder;
 }
 
@@ -189,20 +216,17 @@ int PictureListEditor::AddToList(const QString &text, int index)
 
 void PictureListEditor::MakeRecord(int index)
 {
-    QList<ListEntry> &entries = openList().ListEntries;
-    if (entries.size() <= index)
-        entries.resize(index + 1);
-    entries[index] = ListEntry{m_wordBox->text(), m_definitionBox->text(), 0};
+    m_document.putEntry(index, ListEntry{m_wordBox->text(), m_definitionBox->text(), 0});
 }
 
 void PictureListEditor::DisplayRecord(int index)
 {
-    const ListEntry &entry = openList().entryAt(index);
+    const ListEntry &entry = m_document.entryAt(index);
     m_wordBox->setText(entry.Word.trimmed());
     m_definitionBox->setText(entry.Definition.trimmed());
     // A picture that cannot be loaded leaves the preview as it was, without a word.
     const QString path = m_definitionBox->text();
-    m_preview->setPicture(loadPicture(path), path);
+    m_preview->setPicture(loadPicture(path, m_document.path()), path);
 }
 
 void PictureListEditor::ShowEditControls()
@@ -244,7 +268,7 @@ void PictureListEditor::selectionChanged()
 
 void PictureListEditor::textEdited()
 {
-    openList().ListChanged = -1;
+    m_document.setModified(true);
 }
 
 void PictureListEditor::removeItemOf(int index)
@@ -308,7 +332,7 @@ void PictureListEditor::OKButton_Click()
                        return TrapAction::Leave;
                    });
     const QString path = m_definitionBox->text();
-    const bool goOn = trap.step([&] { m_preview->setPicture(loadPicture(path), path); });
+    const bool goOn = trap.step([&] { m_preview->setPicture(loadPicture(path, m_document.path()), path); });
     if (missing) {
         ui().message(QStringLiteral("Picture doesn't exist."));
         ClearBoxes();
@@ -318,9 +342,8 @@ void PictureListEditor::OKButton_Click()
     if (!goOn)
         return; // No: the entry stays in the boxes to be put right
 
-    OpenList &list = openList();
     const int index = m_editing ? m_editedEntry
-                                : (m_list->count() == 0 ? 0 : int(list.ListEntries.size()));
+                                : (m_list->count() == 0 ? 0 : int(m_document.entries().size()));
     // The list box follows the entry only once the entry is stored.
     ErrorTrap store(QStringLiteral("PictureListEditor.OKButton_Click"));
     if (!store.step([&] { MakeRecord(index); }))
@@ -330,7 +353,7 @@ void PictureListEditor::OKButton_Click()
     const int row = AddToList(m_wordBox->text(), index);
     m_list->setCurrentRow(row);
     // A stored entry is a change even when its picture was picked, not typed.
-    list.ListChanged = -1;
+    m_document.setModified(true);
     ShowBrowseControls();
 }
 
@@ -352,12 +375,11 @@ void PictureListEditor::DeleteButton_Click()
             ui().beep();
             return;
         }
-        OpenList &list = openList();
         const int index = m_list->item(p)->data(EntryIndexRole).toInt();
-        if (index >= 0 && index < list.ListEntries.size())
-            list.ListEntries[index].Deleted = -1;
+        if (index >= 0 && index < m_document.entries().size())
+            m_document.removeEntry(index);
         delete m_list->takeItem(p);
-        list.ListChanged = -1;
+        m_document.setModified(true);
         const int q = p == 0 ? 0 : p - 1;
         if (q < m_list->count()) {
             m_list->setCurrentRow(q);
@@ -374,7 +396,7 @@ void PictureListEditor::Command1_Click()
     // The preview shows what the location names now; the finder brings the rest.
     const QString path = m_definitionBox->text();
     try {
-        m_preview->setPicture(loadPicture(path), path);
+        m_preview->setPicture(loadPicture(path, m_document.path()), path);
     } catch (const Failure &) {
         errorState().errorSource = QStringLiteral("PictureListEditor.Command1_Click");
     }
@@ -394,8 +416,7 @@ void PictureListEditor::takePicture(const PicturePtr &picture, const QString &pa
 
 bool PictureListEditor::pictureListIsOpen()
 {
-    const OpenList &list = openList();
-    if (list.CurrentListPath.isEmpty() || list.ListKind == PictureListKind)
+    if (!m_document.hasPath() || m_document.isPictureList())
         return true;
     // Never write a word list in the picture list format.
     ui().message(notPictureList);
@@ -407,18 +428,23 @@ void PictureListEditor::savePictureList()
 {
     // The save numbers the live entries afresh in index order; an entry being edited
     // keeps its identity through that.
-    const OpenList &list = openList();
+    const QList<ListEntry> &entries = m_document.entries();
     int renumbered = 0;
-    for (int i = 0; i < m_editedEntry && i < list.ListEntries.size(); ++i) {
-        const ListEntry &e = list.ListEntries.at(i);
+    for (int i = 0; i < m_editedEntry && i < entries.size(); ++i) {
+        const ListEntry &e = entries.at(i);
         if (e.Deleted == 0 && !e.Word.trimmed().isEmpty())
             ++renumbered;
     }
     m_ownSave = true;
-    const QString before = list.CurrentListPath;
-    SavePictureList();
+    const QString before = m_document.path();
+    const SaveOutcome outcome = lexicard::savePictureList(m_document);
     m_ownSave = false;
-    if (m_editing && list.ListChanged == 0 && list.CurrentListPath == before)
+    if (outcome == SaveOutcome::NothingToSave) {
+        ui().message(QStringLiteral(
+            "This picture list does not contain any pictures. It will not be saved."));
+        m_document.close();
+    }
+    if (m_editing && !m_document.isModified() && m_document.path() == before)
         m_editedEntry = renumbered;
 }
 
@@ -434,22 +460,21 @@ void PictureListEditor::ExitMenu_Click()
     if (!pictureListIsOpen())
         return;
     savePictureList();
-    if (openList().EntryCount <= 0)
-        openList().tellViews([](ListViews &v) { v.showWelcome(); });
+    if (m_document.entryCount() <= 0)
+        m_document.close();
 }
 
 bool PictureListEditor::leaveWithoutSaving()
 {
-    OpenList &list = openList();
-    if (list.ListChanged) {
+    if (m_document.isModified()) {
         const Answer answer =
             ui().question(QStringLiteral("Do you really want to exit without saving changes?"));
         errorState().errorResponse = short(answer);
         if (answer != Answer::Yes)
             return false;
-        list.ListChanged = 0;
+        m_document.setModified(false);
         hide();
-        ignoringFailures([&] { list.LoadDatabase(); });
+        ignoringFailures([&] { m_document.load(); });
         return true;
     }
     hide();
@@ -460,21 +485,20 @@ void PictureListEditor::CancelCommand_Click()
 {
     if (!leaveWithoutSaving())
         return;
-    if (openList().EntryCount <= 0)
-        openList().tellViews([](ListViews &v) { v.showWelcome(); });
+    if (m_document.entryCount() <= 0)
+        m_document.close();
 }
 
 void PictureListEditor::OpenMenu_Click()
 {
-    OpenList &list = openList();
     // The open list is saved without asking; a word list is never written here.
     ignoringFailures([&] {
-        if (list.ListKind == PictureListKind)
+        if (m_document.isPictureList())
             savePictureList();
     });
     ignoringFailures([&] {
-        list.CurrentListPath.clear();
-        list.ResetWordListEditor();
+        m_document.setPath(QString());
+        m_document.releaseEditors();
     });
     QString chosen;
     try {
@@ -485,13 +509,13 @@ void PictureListEditor::OpenMenu_Click()
             return;
         }
     }
-    list.CurrentListPath = chosen;
+    m_document.setPath(chosen);
     if (chosen.isEmpty())
         DisableButtons();
     else
         EnableButtons();
-    ignoringFailures([&] { list.LoadDatabase(); });
-    if (list.ListKind == PictureListKind)
+    ignoringFailures([&] { m_document.load(); });
+    if (m_document.isPictureList())
         return;
     ui().message(notPictureList);
     hide();
@@ -503,7 +527,7 @@ void PictureListEditor::showNoList()
     DisableButtons();
     m_wordBox->clear();
     m_definitionBox->clear();
-    m_pathLabel->setText(openList().CurrentListPath);
+    m_pathLabel->setText(m_document.path());
 }
 
 void PictureListEditor::openOn(NewPictureListOutcome outcome)
@@ -525,50 +549,12 @@ void PictureListEditor::openOn(NewPictureListOutcome outcome)
     }
 }
 
-// --- what a load tells the editor ---
-
-void PictureListEditor::clearEditorLists()
-{
-    m_list->clear();
-    // A list loaded by another command numbers its entries anew: an edit under way
-    // would store into the wrong entry, so it goes on as an addition.
-    if (!m_ownSave)
-        m_editing = false;
-}
-
-void PictureListEditor::clearEditorTexts()
-{
-    ClearBoxes();
-}
-
-void PictureListEditor::addPictureListRow(const QString &trimmedCaption, int index)
-{
-    AddToList(trimmedCaption, index);
-}
-
-void PictureListEditor::selectFirstPictureListRow()
-{
-    if (m_list->count() > 0)
-        m_list->setCurrentRow(0);
-}
-
-void PictureListEditor::hidePictureListEditor()
-{
-    hide();
-}
-
-void PictureListEditor::setPathLabels(const QString &path)
-{
-    m_pathLabel->setText(path);
-}
-
 // --- window events ---
 
 void PictureListEditor::activated()
 {
     raise();
-    const OpenList &list = openList();
-    if (!list.CurrentListPath.isEmpty()) {
+    if (m_document.hasPath()) {
         EnableButtons();
     } else {
         m_list->clear();
@@ -577,7 +563,7 @@ void PictureListEditor::activated()
         m_definitionBox->clear();
     }
     m_search->clear();
-    m_pathLabel->setText(list.CurrentListPath);
+    m_pathLabel->setText(m_document.path());
 }
 
 bool PictureListEditor::event(QEvent *event)
@@ -611,14 +597,14 @@ bool PictureListEditor::eventFilter(QObject *watched, QEvent *event)
 
 void PictureListEditor::closeEvent(QCloseEvent *event)
 {
-    const bool hadChanges = openList().ListChanged != 0;
+    const bool hadChanges = m_document.isModified();
     if (!leaveWithoutSaving()) {
         event->ignore();
         return;
     }
     event->ignore(); // hidden, not closed: the window keeps its entry list
-    if (hadChanges && openList().EntryCount <= 0)
-        openList().tellViews([](ListViews &v) { v.showWelcome(); });
+    if (hadChanges && m_document.entryCount() <= 0)
+        m_document.close();
 }
 
 void PictureListEditor::resizeEvent(QResizeEvent *event)

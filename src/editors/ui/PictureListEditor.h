@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editors/NewPictureList.h"
-#include "lists/OpenList.h"
+#include "editors/ui/NewPictureList.h"
+#include "lists/ListDocument.h"
 #include "print/Pictures.h"
 #include "widgets/ControlSet.h"
 
@@ -20,11 +20,11 @@ class PictureBox;
 // "Picture List Editor": browses, adds, changes and deletes the entries of the open
 // picture list with a preview of each picture, saves the list and opens another.
 // Its entry list is kept in alphabetical order; each item carries its entry's index.
-class PictureListEditor : public QMainWindow, public ListViews
+class PictureListEditor : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit PictureListEditor(QWidget *parent = nullptr);
+    explicit PictureListEditor(ListDocument &list, QWidget *parent = nullptr);
     ~PictureListEditor() override;
 
     void DisableButtons();
@@ -51,13 +51,7 @@ public:
     void takeLocation(const QString &path);
     void takePicture(const PicturePtr &picture, const QString &path);
 
-    // ListViews: what a load tells the editor.
-    void clearEditorLists() override;
-    void clearEditorTexts() override;
-    void addPictureListRow(const QString &trimmedCaption, int index) override;
-    void selectFirstPictureListRow() override;
-    void hidePictureListEditor() override;
-    void setPathLabels(const QString &path) override;
+    ListDocument &document() const { return m_document; }
 
     // Emptied after a cancelled "Create Picture List": no list, nothing shown.
     void showNoList();
@@ -72,6 +66,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void followList();
     void ClearBoxes();
     int AddToList(const QString &text, int index);
     void MakeRecord(int index);
@@ -93,6 +88,7 @@ private:
     void removeItemOf(int index);
 
     controls::ControlSet m_controls;
+    ListDocument &m_document;
     QListWidget *m_list = nullptr;
     QLineEdit *m_search = nullptr;
     QLineEdit *m_wordBox = nullptr;

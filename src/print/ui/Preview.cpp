@@ -4,6 +4,7 @@
 #include "core/HelpTopics.h"
 #include "core/UserInterface.h"
 #include "format/ui/FormatDialogs.h"
+#include "lists/ListDocument.h"
 #include "print/DocumentBuilder.h"
 #include "print/PrintSurface.h"
 #include "print/ui/JobPrinterChoice.h"
@@ -77,6 +78,7 @@ QString overflowNote(const BuildResult &result)
 
 struct Preview::Impl
 {
+    const ListDocument &list;
     const CardSet &set;
     std::function<CardOptions()> options;
     PrintSurface surface;
@@ -111,11 +113,15 @@ struct Preview::Impl
     QLabel *zoomLabel = nullptr;
     QLabel *statusLabel = nullptr;
 
-    Impl(const CardSet &s, std::function<CardOptions()> o) : set(s), options(std::move(o)) {}
+    Impl(const ListDocument &l, const CardSet &s, std::function<CardOptions()> o)
+        : list(l), set(s), options(std::move(o))
+    {
+    }
 };
 
-Preview::Preview(const CardSet &set, std::function<CardOptions()> options, QWidget *parent)
-    : QWidget(parent), d(std::make_unique<Impl>(set, std::move(options)))
+Preview::Preview(const ListDocument &list, const CardSet &set,
+                 std::function<CardOptions()> options, QWidget *parent)
+    : QWidget(parent), d(std::make_unique<Impl>(list, set, std::move(options)))
 {
     setObjectName(QStringLiteral("Preview"));
     setWindowTitle(QStringLiteral("Print Preview"));
@@ -369,7 +375,7 @@ void Preview::RefreshPuzzle()
     QElapsedTimer sinceShown;
     sinceShown.start();
     trap.step([&] {
-        BuildInput input = openListInput();
+        BuildInput input = listInput(d->list.content());
         input.missingPictures = &d->missingPictures;
         input.caption = [&](const QString &text) {
             setWindowTitle(text);

@@ -9,6 +9,7 @@
 namespace lexicard {
 
 class JobPrinter;
+class ListDocument;
 class PrintSurface;
 struct BuildResult;
 
@@ -16,13 +17,14 @@ struct BuildResult;
 QString overflowNote(const BuildResult &result);
 
 // The "Print Preview" window. It rebuilds the whole document of `set` every time
-// it becomes active, reading the main window's current options through `options`.
+// it becomes active, from `list` and the main window's current options (`options`).
 // Closing it deletes it; the main window makes a new one at the next showing.
 class Preview : public QWidget
 {
     Q_OBJECT
 public:
-    Preview(const CardSet &set, std::function<CardOptions()> options, QWidget *parent = nullptr);
+    Preview(const ListDocument &list, const CardSet &set, std::function<CardOptions()> options,
+            QWidget *parent = nullptr);
     ~Preview() override;
 
     // Builds the whole document afresh and shows the page that was shown (or the

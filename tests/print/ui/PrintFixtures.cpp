@@ -1,6 +1,6 @@
 #include "PrintFixtures.h"
 
-#include "lists/OpenList.h"
+#include "lists/ListDocument.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -9,19 +9,19 @@ namespace lexicard::test {
 
 void openWordList(int count)
 {
-    OpenList &list = openList();
-    list.ListEntries.clear();
+    ListContent list;
     for (int i = 1; i <= count; ++i)
         list.ListEntries.append(ListEntry{QStringLiteral("word%1").arg(i, 2, 10, QLatin1Char('0')),
                                           QStringLiteral("meaning %1").arg(i), 0});
     list.EntryCount = short(count);
     list.ListKind = WordListKind;
     list.CurrentListPath = QStringLiteral("test.dat");
+    testList().setContent(list);
 }
 
 CardSet flashSet(int cols)
 {
-    const QList<ListEntry> &entries = openList().ListEntries;
+    const QList<ListEntry> &entries = testList().entries();
     const int gridRows = std::max(1, int((entries.size() + cols - 1) / cols));
     CardSet set;
     set.flash = true;
@@ -36,7 +36,7 @@ CardSet flashSet(int cols)
 
 CardSet bingoSet(int sheets, int rows, int cols, int callCols)
 {
-    const QList<ListEntry> &entries = openList().ListEntries;
+    const QList<ListEntry> &entries = testList().entries();
     CardSet set;
     set.flash = false;
     for (int s = 0; s < sheets; ++s) {

@@ -2,6 +2,7 @@
 
 #include "cards/CardSet.h"
 #include "print/ui/JobPrinter.h"
+#include "support/TestList.h"
 
 #include <QList>
 #include <QStringList>

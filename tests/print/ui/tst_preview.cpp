@@ -1,7 +1,7 @@
 #include "support/ScriptedUi.h"
 #include "PrintFixtures.h"
 #include "core/SettingsStore.h"
-#include "lists/OpenList.h"
+#include "lists/ListDocument.h"
 #include "print/PrintSurface.h"
 #include "print/ui/PageView.h"
 #include "print/ui/Preview.h"
@@ -74,7 +74,7 @@ void TestPreview::cleanup()
 Preview *TestPreview::open(const CardSet &set)
 {
     m_set = set;
-    m_preview = new Preview(m_set, [this] { return m_options; });
+    m_preview = new Preview(testList(), m_set, [this] { return m_options; });
     m_preview->show();
     m_preview->activateWindow();
     if (!QTest::qWaitForWindowActive(m_preview))
@@ -213,7 +213,7 @@ void TestPreview::captionTellsBuildProgress()
     m_options.flash = true;
     QStringList titles;
     m_set = flashSet(5);
-    m_preview = new Preview(m_set, [this] { return m_options; });
+    m_preview = new Preview(testList(), m_set, [this] { return m_options; });
     connect(m_preview, &QWidget::windowTitleChanged, [&](const QString &t) { titles << t; });
     m_preview->show();
     m_preview->activateWindow();
@@ -279,9 +279,10 @@ void TestPreview::overflowNoteInStatus()
     if (!shrink.isNull())
         settings::write(settings::Lexicard, QStringLiteral("Text"), QStringLiteral("Shrink"), shrink);
     openWordList(3);
-    openList().ListEntries[1].Word =
-        QStringLiteral("Pneumonoultramicroscopicsilicovolcanoconiosis");
-    openList().ListEntries[2].Word = openList().ListEntries[1].Word;
+    ListContent list = testList().content();
+    list.ListEntries[1].Word = QStringLiteral("Pneumonoultramicroscopicsilicovolcanoconiosis");
+    list.ListEntries[2].Word = list.ListEntries[1].Word;
+    testList().setContent(list);
     open(flashSet(5));
     QCOMPARE(m_preview->statusText(), note);
     QCOMPARE(m_preview->findChild<QLabel *>(QStringLiteral("StatusLabel"))->text(), note);

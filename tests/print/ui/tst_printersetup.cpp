@@ -68,7 +68,7 @@ private slots:
         openWordList(3);
         const CardSet set = flashSet(5);
         PrintSurface surface;
-        buildDocument(surface, set, CardOptions{});
+        buildDocument(surface, set, CardOptions{}, listInput(testList().content()));
         m_ui->folderAnswers << m_store->dir();
         PdfJobPrinter printer;
         const PrintJob job{QStringLiteral("Lexicard front pages copy 1"), 1, 1, 1};

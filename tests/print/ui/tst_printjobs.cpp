@@ -80,7 +80,7 @@ void TestPrintJobs::cleanup()
 void TestPrintJobs::prepare(const CardSet &set, JobPrinter &printer)
 {
     m_set = set;
-    m_document = buildDocument(m_surface, m_set, m_options);
+    m_document = buildDocument(m_surface, m_set, m_options, listInput(testList().content()));
     PrintOptions &dialog = PrintOptions::instance();
     dialog.prepare(m_options, m_surface, m_document, printer);
     dialog.show();
@@ -360,7 +360,7 @@ void TestPrintJobs::rangeOutsideTheDocumentIsReported()
     openWordList(26);
     m_options.flash = true;
     m_set = flashSet(5);
-    m_document = buildDocument(m_surface, m_set, m_options);
+    m_document = buildDocument(m_surface, m_set, m_options, listInput(testList().content()));
     RecordingPrinter printer;
     tick({"PrintFrontCheck", "PrintBackCheck"});
     PrintOptions &dialog = PrintOptions::instance();
@@ -391,7 +391,7 @@ void TestPrintJobs::printerGetsTheJobsPagesOnTheChosenPaper()
         storePageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
     openWordList(26);
     m_set = flashSet(5);
-    m_document = buildDocument(m_surface, m_set, m_options);
+    m_document = buildDocument(m_surface, m_set, m_options, listInput(testList().content()));
     QCOMPARE(m_document.pageCount, 4);
     const QString file = QDir(m_store->dir()).filePath(QStringLiteral("printed.pdf"));
     SystemJobPrinter printer{QString()};

@@ -146,7 +146,7 @@ void TestPrintSystem::print(const CardSet &set, const QString &copies,
                             const std::function<void(PrintOptions &)> &choose)
 {
     m_set = set;
-    m_preview = new Preview(m_set, [this] { return m_options; });
+    m_preview = new Preview(testList(), m_set, [this] { return m_options; });
     m_preview->show();
     m_preview->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_preview));

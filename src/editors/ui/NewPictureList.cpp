@@ -1,10 +1,10 @@
-#include "editors/NewPictureList.h"
+#include "editors/ui/NewPictureList.h"
 
 #include "core/ErrorTrap.h"
 #include "core/ListFileDialog.h"
 #include "core/UserInterface.h"
 #include "lists/ListWriters.h"
-#include "lists/OpenList.h"
+#include "lists/ListDocument.h"
 
 #include <QFileInfo>
 
@@ -14,30 +14,27 @@ namespace {
 
 // Loads the named list. A name that is new becomes a picture list now, so that its
 // first save writes "PicList" and the main window counts pictures.
-NewPictureListOutcome openNamedList(bool isNew)
+NewPictureListOutcome openNamedList(ListDocument &list, bool isNew)
 {
-    OpenList &list = openList();
     if (isNew)
-        list.ListKind = PictureListKind;
-    list.LoadDatabase();
+        list.setKind(PictureListKind);
+    list.load();
     if (isNew)
-        list.tellViews([](ListViews &v) { v.showListMenus(PictureListKind); });
-    return list.ListKind == PictureListKind ? NewPictureListOutcome::PictureList
-                                            : NewPictureListOutcome::WordList;
+        list.announceKind();
+    return list.isPictureList() ? NewPictureListOutcome::PictureList
+                                : NewPictureListOutcome::WordList;
 }
 
-void closeOpenList()
+void closeOpenList(ListDocument &list)
 {
-    OpenList &list = openList();
-    list.CurrentListPath.clear();
-    list.ResetWordListEditor();
+    list.setPath(QString());
+    list.releaseEditors();
 }
 
 } // namespace
 
-NewPictureListOutcome CreatePictureList()
+NewPictureListOutcome createPictureList(ListDocument &list)
 {
-    OpenList &list = openList();
     bool cancelled = false;
     ErrorTrap trap(QStringLiteral("LexicardForm.CreatePLMenu_Click"), TrapStyle::AskGoOn,
                    [&cancelled](const Failure &f) -> std::optional<TrapAction> {
@@ -48,15 +45,18 @@ NewPictureListOutcome CreatePictureList()
                    });
 
     trap.step([&] {
-        if (list.ListKind == PictureListKind)
-            SavePictureList();
+        if (list.isPictureList() && savePictureList(list) == SaveOutcome::NothingToSave) {
+            ui().message(QStringLiteral(
+                "This picture list does not contain any pictures. It will not be saved."));
+            list.close();
+        }
     });
-    trap.step([&] { closeOpenList(); });
+    trap.step([&] { closeOpenList(list); });
 
     QString chosen;
     if (!trap.step([&] { chosen = chooseListFile(); }) && cancelled)
         return NewPictureListOutcome::NoList;
-    list.CurrentListPath = chosen;
+    list.setPath(chosen);
     if (chosen.isEmpty())
         return NewPictureListOutcome::NoList;
 
@@ -67,27 +67,26 @@ NewPictureListOutcome CreatePictureList()
         });
     }
     NewPictureListOutcome outcome = NewPictureListOutcome::NoList;
-    trap.step([&] { outcome = openNamedList(isNew); });
+    trap.step([&] { outcome = openNamedList(list, isNew); });
     return outcome;
 }
 
-NewPictureListOutcome StartPictureListFromWelcome()
+NewPictureListOutcome startPictureListFromWelcome(ListDocument &list)
 {
     try {
-        closeOpenList();
+        closeOpenList(list);
         const QString chosen = chooseListFile();
-        openList().CurrentListPath = chosen;
+        list.setPath(chosen);
         if (chosen.isEmpty())
             return NewPictureListOutcome::NoList;
-        return openNamedList(!QFileInfo::exists(chosen));
+        return openNamedList(list, !QFileInfo::exists(chosen));
     } catch (const Failure &) {
         // Cancelled or failed: nothing more happens and nothing is said.
     }
-    const OpenList &list = openList();
-    if (list.CurrentListPath.isEmpty())
+    if (!list.hasPath())
         return NewPictureListOutcome::NoList;
-    return list.ListKind == PictureListKind ? NewPictureListOutcome::PictureList
-                                            : NewPictureListOutcome::WordList;
+    return list.isPictureList() ? NewPictureListOutcome::PictureList
+                                : NewPictureListOutcome::WordList;
 }
 
 } // namespace lexicard

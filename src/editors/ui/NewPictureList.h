@@ -2,6 +2,8 @@
 
 namespace lexicard {
 
+class ListDocument;
+
 // What a command that starts a picture list left open.
 enum class NewPictureListOutcome {
     NoList,      // the file dialog was cancelled or gave no name: no list is open
@@ -13,10 +15,10 @@ enum class NewPictureListOutcome {
 // never written here), closes it, asks for the new list's file name, tells when that
 // file exists already, and opens it. A new name gives an empty picture list whose
 // first save writes the picture list format.
-NewPictureListOutcome CreatePictureList();
+NewPictureListOutcome createPictureList(ListDocument &list);
 
 // The welcome dialog's "Create a new picture list": the same without saving and
 // without the existence message; any failure ends it without a word.
-NewPictureListOutcome StartPictureListFromWelcome();
+NewPictureListOutcome startPictureListFromWelcome(ListDocument &list);
 
 } // namespace lexicard

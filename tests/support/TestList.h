@@ -1,0 +1,29 @@
+#pragma once
+
+#include "lists/ListDocument.h"
+
+namespace lexicard::test {
+
+// The list document a test program's windows share, as the application object owns
+// one for the program's windows.
+inline ListDocument &testList()
+{
+    static ListDocument list;
+    return list;
+}
+
+// A fresh open list: nothing loaded, no list file chosen.
+inline void resetOpenList()
+{
+    testList().clear();
+}
+
+// Puts `entries` in the test list as an editor leaves them: path and kind unchanged.
+inline void setTestEntries(const QList<ListEntry> &entries)
+{
+    ListContent content = testList().content();
+    content.ListEntries = entries;
+    testList().setContent(content);
+}
+
+} // namespace lexicard::test

@@ -122,6 +122,41 @@ printf 'caf\xc3\xa9,coffee\n\xe6\x97\xa5,sun\n' | iconv -f UTF-8 -t UTF-16LE >> 
 imported utf16 1 < "$tmp/utf16.txt"
 printf 'na\xefve,cr\xe8me\n' | imported windows-1252 0
 
+# Hostile shapes the readers must refuse quickly: nesting, entity floods, attribute
+# floods, long fields (small here; the fuzzer grows them).
+kv() { # kv DTD FIELD: a vocabulary document of one entry
+  printf '<?xml version="1.0"?>%s<kvtml version="2.0"><entries><entry><translation id="0"><text>cat</text></translation><translation id="1"><text>%s</text></translation></entry></entries></kvtml>' "$1" "$2"
+}
+rep() { # rep TEXT N: TEXT N times
+  local i out=''
+  for ((i = 0; i < $2; i++)); do out+=$1; done
+  printf '%s' "$out"
+}
+kv '' "$(rep '<a>' 300)x$(rep '</a>' 300)" | imported kvtml-nested 3
+printf '<kvtml><e><o>%sx%s</o><t>y</t></e></kvtml>' "$(rep '<a>' 300)" "$(rep '</a>' 300)" |
+  imported kvtml-first-version-nested 3
+kv "<!DOCTYPE kvtml [<!ENTITY big \"$(rep x 4000)\"><!ENTITY two \"&big;&big;\">]>" \
+  "$(rep '&big;' 20)&two;" | imported kvtml-entities 3
+kv '' "<a$(for i in $(seq 300); do printf ' a%d="1"' "$i"; done)/>" | imported kvtml-attributes 3
+kv '<!DOCTYPE kvtml SYSTEM "kvtml2.dtd">' 'x&nbsp;y' | imported kvtml-external-entity 3
+printf '<kvtml version="2.0"><entries><entry><translation id="2147483647"><text>cat</text></translation><translation><text>pet</text></translation></entry></entries></kvtml>' |
+  imported kvtml-largest-identifier 3
+{ printf 'cat,'; rep x 40000; printf '\n'; } | imported csv-long-field 0
+{ printf '#separator:tab\n#html:true\ncat\t'; rep '&' 5000; printf '\n'; } | imported html-ampersands 1
+printf '<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="9" height="9"><image width="9" height="9" xlink:href="/dev/zero"/><image width="9" height="9" href="data:image/png;base64,%s"/></svg>' \
+  "$(base64 -w0 "$tmp/a.png")" > "$tmp/image.svg"
+picture svg-image 8 "$tmp/image.svg"
+printf '<svg xmlns="http://www.w3.org/2000/svg" width="9" height="9">%s</svg>' \
+  "$(rep '<g>' 300)$(rep '</g>' 300)" > "$tmp/nested.svg"
+picture svg-nested 8 "$tmp/nested.svg"
+# A metafile whose text is markup.
+{
+  wmf | head -c -6
+  printf '\x16\x00\x00\x00\x21\x05\x20\x00</text><image href="/dev/zero"/>\x64\x00\x64\x00'
+  printf '\x03\x00\x00\x00\x00\x00'
+} > "$tmp/text.wmf"
+picture wmf-text-markup 4 "$tmp/text.wmf"
+
 # --- findings ---------------------------------------------------------------------
 # A 24-bit bitmap record whose colour count claims 4 billion colours (the library
 # allocated a palette of 12 GB for it).

@@ -19,11 +19,19 @@ namespace {
 
 const QString boxTitle = QStringLiteral("Lexicard");
 
+// Messages quote words, file names and file contents: shown as they are, never as
+// rich text (a word "<img src=...>" would draw a picture into the box).
+void showPlain(QMessageBox &box)
+{
+    box.setTextFormat(Qt::PlainText);
+}
+
 Answer ask(QMessageBox::Icon icon, const QString &text,
            QMessageBox::StandardButton defaultButton = QMessageBox::Yes)
 {
     QMessageBox box(icon, boxTitle, text, QMessageBox::Yes | QMessageBox::No,
                     QApplication::activeWindow());
+    showPlain(box);
     box.setDefaultButton(defaultButton);
     return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
@@ -43,6 +51,7 @@ void WidgetUserInterface::message(const QString &text)
 {
     QMessageBox box(QMessageBox::NoIcon, boxTitle, text, QMessageBox::Ok,
                     QApplication::activeWindow());
+    showPlain(box);
     box.exec();
 }
 

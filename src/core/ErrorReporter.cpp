@@ -22,9 +22,10 @@ ErrorState &errorState()
 
 QString logFilePath()
 {
-    if (g_logPath.isEmpty())
-        return QDir(writableDirectory()).filePath(QStringLiteral("LogFile.Txt"));
-    return g_logPath;
+    if (!g_logPath.isEmpty())
+        return g_logPath;
+    const QString dir = writableDirectory();
+    return dir.isEmpty() ? QString() : QDir(dir).filePath(QStringLiteral("LogFile.Txt"));
 }
 
 void setLogFilePath(const QString &path)
@@ -81,8 +82,12 @@ void AppendToLog(const QString &text)
         static bool warned = false;
         if (!warned) {
             warned = true;
-            std::fprintf(stderr, "Lexicard: cannot write the error log %s\n",
-                         qPrintable(QDir::toNativeSeparators(logFilePath())));
+            if (logFilePath().isEmpty())
+                std::fprintf(stderr, "Lexicard: no folder for the error log could be made; "
+                                     "errors are not logged\n");
+            else
+                std::fprintf(stderr, "Lexicard: cannot write the error log %s\n",
+                             qPrintable(QDir::toNativeSeparators(logFilePath())));
         }
     }
     ui().processEvents();

@@ -30,7 +30,8 @@ void AppendToLog(const QString &text);
 // The report text exactly as shown (lines joined by CR LF).
 QString buildReport(const Failure &failure);
 
-// "LogFile.Txt" in the program's writable folder; tests may point it elsewhere.
+// "LogFile.Txt" in the program's writable folder (empty when there is none: then
+// nothing is logged); tests may point it elsewhere.
 QString logFilePath();
 void setLogFilePath(const QString &path);
 

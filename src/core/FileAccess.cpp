@@ -51,11 +51,16 @@ QString kindOf(mode_t mode)
 class Descriptor
 {
 public:
-    Descriptor(const QString &path, int flags)
-        : m_fd(::open(QFile::encodeName(path).constData(),
-                      flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666)),
-          m_error(m_fd < 0 ? errno : 0)
+    Descriptor(const QString &path, int flags, mode_t mode = 0666)
     {
+        // The system would take the name only up to a NUL: another file.
+        if (path.contains(QChar(0))) {
+            m_error = NulInName;
+            return;
+        }
+        m_fd = ::open(QFile::encodeName(path).constData(),
+                      flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, mode);
+        m_error = m_fd < 0 ? errno : 0;
     }
     ~Descriptor()
     {
@@ -68,6 +73,9 @@ public:
     // The problem with what was opened, or nullopt for a regular file within `maxBytes`.
     std::optional<FileProblem> check(qint64 maxBytes, qint64 *size = nullptr) const
     {
+        if (m_fd < 0 && m_error == NulInName)
+            return FileProblem{FileProblem::Unreadable,
+                               QStringLiteral("the name holds a NUL character")};
         if (m_fd < 0)
             return problemFromErrno(m_error);
         struct stat st;
@@ -84,6 +92,14 @@ public:
         return std::nullopt;
     }
     int fd() const { return m_fd; }
+    // For files opened without following links: the link is named as the reason.
+    std::optional<FileProblem> linkProblem() const
+    {
+        if (m_fd < 0 && m_error == ELOOP)
+            return FileProblem{FileProblem::Unreadable,
+                               QStringLiteral("a symbolic link, not followed")};
+        return std::nullopt;
+    }
     int release()
     {
         const int fd = m_fd;
@@ -92,8 +108,9 @@ public:
     }
 
 private:
-    int m_fd;
-    int m_error;
+    static constexpr int NulInName = -1;
+    int m_fd = -1;
+    int m_error = 0;
 };
 
 } // namespace
@@ -138,7 +155,10 @@ std::optional<FileProblem> regularFileProblem(const QString &path, qint64 maxByt
 
 std::optional<FileProblem> openRegularForAppend(QFile &file, const QString &path)
 {
-    Descriptor fd(path, O_WRONLY | O_APPEND | O_CREAT);
+    // Never through a link: in a shared folder it could point at another's file.
+    Descriptor fd(path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW, 0600);
+    if (auto problem = fd.linkProblem())
+        return problem;
     if (auto problem = fd.check(-1))
         return problem;
     // Writes to a regular file never wait; the flag only guarded the open.
@@ -146,6 +166,28 @@ std::optional<FileProblem> openRegularForAppend(QFile &file, const QString &path
     if (!file.open(fd.fd(), QIODevice::WriteOnly | QIODevice::Append, QFileDevice::AutoCloseHandle))
         return FileProblem{FileProblem::Unreadable, file.errorString()};
     fd.release();
+    return std::nullopt;
+}
+
+std::optional<FileProblem> writeNewFile(const QString &path, const QByteArray &bytes)
+{
+    Descriptor fd(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
+    if (auto problem = fd.linkProblem())
+        return problem;
+    if (fd.fd() < 0)
+        return fd.check(-1);
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd.fd(), bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            const FileProblem problem = problemFromErrno(n < 0 ? errno : ENOSPC);
+            ::unlink(QFile::encodeName(path).constData());
+            return problem;
+        }
+        done += n;
+    }
     return std::nullopt;
 }
 

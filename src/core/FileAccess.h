@@ -10,7 +10,8 @@ class QFile;
 
 // Opening files whose paths come from outside (lists, pictures, settings, the log).
 // A named pipe or a device can keep an open or a read waiting forever, so these open
-// without waiting and look at what they opened before reading a byte.
+// without waiting and look at what they opened before reading a byte. A name that
+// holds a NUL is refused (the system would cut it there).
 namespace lexicard {
 
 struct FileProblem
@@ -36,8 +37,13 @@ std::variant<QByteArray, FileProblem> readRegularFile(const QString &path, qint6
 // FileProblem::Missing.
 std::optional<FileProblem> regularFileProblem(const QString &path, qint64 maxBytes);
 
-// Opens `file` (not yet open) on `path` for appending, creating it when missing, but
-// only when it is a regular file: a pipe with no reader would block the open.
+// Opens `file` (not yet open) on `path` for appending, creating it when missing (for
+// its owner only), but only when it is a regular file: a pipe with no reader would
+// block the open. A symbolic link is not followed.
 std::optional<FileProblem> openRegularForAppend(QFile &file, const QString &path);
+
+// Creates `path`, which must not exist yet (not even as a symbolic link), readable by
+// its owner only, and writes `bytes` into it; on failure nothing is left there.
+std::optional<FileProblem> writeNewFile(const QString &path, const QByteArray &bytes);
 
 } // namespace lexicard

@@ -47,15 +47,16 @@ QString programDirectory()
 QString writableDirectory()
 {
     // The log and the legacy backup are per-user run files: they never go into an
-    // installed (shared, read-only) data folder nor into a source checkout.
+    // installed (shared, read-only) data folder nor into a source checkout, nor into
+    // a folder every user writes to, where another user's link could wait for them.
     const QString fromEnv = qEnvironmentVariable("LEXICARD_WRITE_DIR");
-    QString dir = !fromEnv.isEmpty()
-                      ? fromEnv
-                      : QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    const QString dir = !fromEnv.isEmpty()
+                            ? fromEnv
+                            : QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     if (dir.isEmpty())
-        dir = QDir::tempPath();
+        return {};
     QDir().mkpath(dir);
-    return isWritableDir(dir) ? dir : QDir::tempPath();
+    return isWritableDir(dir) ? dir : QString();
 }
 
 QString programVersion()

@@ -9,7 +9,8 @@ namespace lexicard {
 // from the build tree, else the installed data folder.
 QString programDirectory();
 // The folder the program writes to (the log, the legacy backup DB.TMP): a per-user
-// data folder ($LEXICARD_WRITE_DIR overrides it).
+// data folder ($LEXICARD_WRITE_DIR overrides it). Empty when it cannot be made or
+// written to; then there is no log, and the backup is kept beside the list.
 QString writableDirectory();
 // "1.3.0"
 QString programVersion();

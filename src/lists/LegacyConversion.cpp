@@ -27,9 +27,13 @@ QString fieldText(const QString &records, qsizetype offset, qsizetype size)
 
 } // namespace
 
-QString legacyBackupPath()
+QString legacyBackupPath(const QString &listPath)
 {
-    return QDir(writableDirectory()).filePath(QStringLiteral("DB.TMP"));
+    const QString dir = writableDirectory();
+    if (!dir.isEmpty())
+        return QDir(dir).filePath(QStringLiteral("DB.TMP"));
+    return listPath.isEmpty() ? QString()
+                              : QFileInfo(listPath).dir().filePath(QStringLiteral("DB.TMP"));
 }
 
 QString readFirstItem(const QString &path)
@@ -48,9 +52,9 @@ bool isLegacyWordList(const QString &path)
     return isLegacyFirstItem(readFirstItem(path));
 }
 
-QString legacyConversionNotice()
+QString legacyConversionNotice(const QString &path)
 {
-    const QString shown = QDir::toNativeSeparators(legacyBackupPath());
+    const QString shown = QDir::toNativeSeparators(legacyBackupPath(path));
     return QStringLiteral("This file does not appear to be in the current word list format. It "
                        "might be from an older version of Norvale Ropewalk or Gridlore. The "
                        "software will attempt to automatically update it. A backup copy will be "
@@ -58,33 +62,46 @@ QString legacyConversionNotice()
         shown +
         QStringLiteral(". If errors occur after this update, exit the program and restore your "
                        "old file from ") +
-        shown;
+        shown +
+        (writableDirectory().isEmpty()
+             ? QStringLiteral(" (the folder for the program's own files could not be made, so "
+                              "the backup is kept beside the list)")
+             : QString());
 }
 
-void convertLegacyWordList(const QString &path)
+QString convertLegacyWordList(const QString &path)
 {
-    const QString backup = legacyBackupPath();
+    const QString backup = legacyBackupPath(path);
     QFile::remove(backup); // usually there is none
 
     ErrorTrap trap(QStringLiteral("WordLists.UpdateDatabase"), TrapStyle::QuietLeave);
 
     QByteArray records;
+    QString backupProblem;
     const bool read = trap.run(
         [&] {
             if (!QFileInfo::exists(path))
                 fail(failure::FileNotFound, QStringLiteral("File not found"));
-            // Copying a pipe would wait for it forever.
+            // Reading a pipe would wait for it forever.
             if (const auto problem = regularFileProblem(path, -1))
                 fail(failure::PathFileAccessError,
                      QStringLiteral("Path/File access error: ") + problem->reason);
-            QFile source(path);
-            if (!source.copy(backup))
-                fail(failure::PathFileAccessError,
-                     QStringLiteral("Path/File access error: ") + source.errorString());
+            records = readListFile(path);
         },
-        [&] { records = readListFile(backup); });
+        [&] {
+            // A new file of the user's only: never through a link someone left there.
+            if (const auto problem = writeNewFile(backup, records)) {
+                backupProblem = problem->reason;
+                fail(failure::PathFileAccessError,
+                     QStringLiteral("Path/File access error: ") + problem->reason);
+            }
+        });
+    if (!backupProblem.isEmpty())
+        return QStringLiteral("A backup copy could not be saved as %1 (%2), so the file was not "
+                              "updated.")
+            .arg(QDir::toNativeSeparators(backup), backupProblem);
     if (!read)
-        return;
+        return {};
 
     // The old programs counted to the nearest whole record.
     const qsizetype n = (records.size() + LegacyRecordBytes / 2) / LegacyRecordBytes;
@@ -96,7 +113,7 @@ void convertLegacyWordList(const QString &path)
                                     "can hold")
                          .arg(n));
         }))
-        return;
+        return {};
 
     // One character per byte, so the fields keep their byte offsets.
     QStringDecoder ansi("windows-1252");
@@ -115,6 +132,7 @@ void convertLegacyWordList(const QString &path)
 
     // The old file is replaced only once the converted one is complete.
     trap.step([&] { writeListFile(path, encodeListText(out.content())); });
+    return {};
 }
 
 } // namespace lexicard

@@ -1,6 +1,7 @@
 #include "lists/ListImport.h"
 
 #include "core/Failure.h"
+#include "core/MarkupLimits.h"
 #include "lists/ListFileFormat.h"
 
 #include <QFileInfo>
@@ -10,6 +11,8 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace lexicard {
 
@@ -229,6 +232,22 @@ QChar namedSeparator(const QString &value)
     return {};
 }
 
+constexpr qsizetype MaxRawFieldChars = 1 << 20; // a field as read, before HTML is removed
+constexpr qsizetype MaxFieldChars = 32767;      // a word or definition, as a list holds it
+
+[[noreturn]] void failTooLarge(const QString &what)
+{
+    fail(failure::Overflow,
+         QStringLiteral("The file holds %1. No entries were taken.").arg(what));
+}
+
+[[noreturn]] void failLongField(qsizetype limit)
+{
+    failTooLarge(QStringLiteral("a field of more than %L1 characters, more than a word list "
+                                "can hold")
+                     .arg(limit));
+}
+
 ImportResult readKvtml(const QString &text)
 {
     struct Translation
@@ -236,14 +255,26 @@ ImportResult readKvtml(const QString &text)
         QString text;
         QString comment;
     };
+    enum class Field { None, Text, Comment };
+
+    if (const auto problem = markupProblem(text))
+        failTooLarge(*problem);
     ImportResult result;
     QXmlStreamReader xml(text);
     int languages = 0;
-    QMap<int, Translation> translations;
-    int translationId = -1;
-    QString field;
+    // Identifiers are the file's own numbers: 64 bits, so one past the largest fits.
+    QMap<qint64, Translation> translations;
+    qint64 translationId = -1;
     bool inEntry = false;
+    int depth = 0;
+    // The field being read: its text, including that of any elements inside it (read
+    // here, not by recursion, however deep they nest).
+    Field field = Field::None;
+    qint64 fieldId = 0;
+    int fieldDepth = 0;
+    QString fieldText;
 
+    const auto nextId = [&] { return translations.isEmpty() ? 0 : translations.lastKey() + 1; };
     const auto finishEntry = [&] {
         if (translations.isEmpty()) {
             ++result.emptyRows;
@@ -256,6 +287,8 @@ ImportResult readKvtml(const QString &text)
         if (definition.isEmpty())
             definition = first.comment;
         ImportedEntry entry{trimField(first.text), trimField(definition)};
+        if (entry.word.size() > MaxFieldChars || entry.definition.size() > MaxFieldChars)
+            failLongField(MaxFieldChars);
         if (entry.word.isEmpty()) {
             if (entry.definition.isEmpty())
                 ++result.emptyRows;
@@ -267,10 +300,22 @@ ImportResult readKvtml(const QString &text)
             ++result.rowsWithoutDefinition;
         result.entries << entry;
     };
+    const auto startField = [&](Field kind, qint64 id) {
+        field = kind;
+        fieldId = id;
+        fieldDepth = depth;
+        fieldText.clear();
+    };
 
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement()) {
+            if (++depth > MaxMarkupDepth)
+                failTooLarge(QStringLiteral("elements nested more than %L1 deep (line %L2)")
+                                 .arg(MaxMarkupDepth)
+                                 .arg(xml.lineNumber()));
+            if (field != Field::None)
+                continue;
             const auto name = xml.name();
             if (name == QStringLiteral("identifier") && !inEntry) {
                 ++languages;
@@ -279,24 +324,36 @@ ImportResult readKvtml(const QString &text)
                 translations.clear();
             } else if (inEntry && (name == QStringLiteral("o") || name == QStringLiteral("t"))) {
                 // The first version of the format: <e><o>original</o><t>translation</t></e>.
-                const int id = name == QStringLiteral("o")
-                                   ? 0
-                                   : std::max(1, translations.isEmpty() ? 1 : translations.lastKey() + 1);
-                translations[id].text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                startField(Field::Text,
+                           name == QStringLiteral("o") ? 0 : std::max<qint64>(1, nextId()));
             } else if (inEntry && name == QStringLiteral("translation")) {
                 bool ok = false;
                 translationId = xml.attributes().value(QStringLiteral("id")).toInt(&ok);
-                if (!ok)
-                    translationId = translations.isEmpty() ? 0 : translations.lastKey() + 1;
+                if (!ok || translationId < 0)
+                    translationId = nextId();
                 translations[translationId];
             } else if (inEntry && translationId >= 0
                        && (name == QStringLiteral("text") || name == QStringLiteral("comment"))) {
-                field = name.toString();
-                const QString value = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-                Translation &t = translations[translationId];
-                (field == QStringLiteral("text") ? t.text : t.comment) = value;
+                startField(name == QStringLiteral("text") ? Field::Text : Field::Comment,
+                           translationId);
+            }
+        } else if (xml.isCharacters() || xml.isEntityReference()) {
+            if (field != Field::None) {
+                fieldText += xml.text();
+                if (fieldText.size() > MaxRawFieldChars)
+                    failLongField(MaxFieldChars);
             }
         } else if (xml.isEndElement()) {
+            --depth;
+            if (field != Field::None) {
+                if (depth >= fieldDepth)
+                    continue;
+                Translation &t = translations[fieldId];
+                (field == Field::Text ? t.text : t.comment) = fieldText;
+                field = Field::None;
+                fieldText.clear();
+                continue;
+            }
             const auto name = xml.name();
             if (name == QStringLiteral("translation")) {
                 translationId = -1;
@@ -409,14 +466,15 @@ ImportSource detectImport(const QByteArray &bytes, const QString &fileName)
     return source;
 }
 
-QList<QStringList> splitDelimited(const QString &text, QChar separator)
+void forEachDelimitedRow(QStringView text, QChar separator,
+                         const std::function<bool(const QStringList &)> &take)
 {
-    QList<QStringList> rows;
     QStringList row;
     QString field;
     bool quoted = false;     // inside a quoted field
     bool fieldStart = true;  // nothing of the current field read yet
     bool rowHasContent = false;
+    bool goOn = true;
     const auto endField = [&] {
         row << field;
         field.clear();
@@ -424,11 +482,11 @@ QList<QStringList> splitDelimited(const QString &text, QChar separator)
     };
     const auto endRow = [&] {
         endField();
-        rows << row;
+        goOn = take(row);
         row.clear();
         rowHasContent = false;
     };
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    for (qsizetype i = 0; i < text.size() && goOn; ++i) {
         const QChar c = text.at(i);
         if (quoted) {
             if (c == u'"') {
@@ -439,8 +497,15 @@ QList<QStringList> splitDelimited(const QString &text, QChar separator)
                     quoted = false;
                 }
             } else {
-                field += c;
+                // Up to the next quote in one piece.
+                qsizetype end = text.indexOf(u'"', i);
+                if (end < 0)
+                    end = text.size();
+                field += text.mid(i, end - i);
+                i = end - 1;
             }
+            if (field.size() > MaxRawFieldChars)
+                failLongField(MaxFieldChars);
             continue;
         }
         if (c == u'"' && fieldStart) {
@@ -463,14 +528,25 @@ QList<QStringList> splitDelimited(const QString &text, QChar separator)
                     break;
                 ++end;
             }
-            field += QStringView(text).mid(i, end - i);
+            field += text.mid(i, end - i);
+            if (field.size() > MaxRawFieldChars)
+                failLongField(MaxFieldChars);
             i = end - 1;
             fieldStart = false;
             rowHasContent = true;
         }
     }
-    if (rowHasContent || !field.isEmpty())
+    if (goOn && (rowHasContent || !field.isEmpty()))
         endRow();
+}
+
+QList<QStringList> splitDelimited(const QString &text, QChar separator)
+{
+    QList<QStringList> rows;
+    forEachDelimitedRow(text, separator, [&](const QStringList &row) {
+        rows << row;
+        return true;
+    });
     return rows;
 }
 
@@ -503,7 +579,10 @@ QString htmlToText(const QString &html)
                 out += u'\n';
             i = end;
         } else if (c == u'&') {
-            const qsizetype end = html.indexOf(u';', i);
+            // Names are short: the ';' is looked for only that far, or a field of
+            // ampersands would search to its end for each of them.
+            const qsizetype semicolon = QStringView(html).mid(i, 12).indexOf(u';');
+            const qsizetype end = semicolon < 0 ? -1 : i + semicolon;
             const QString name = end > i ? html.mid(i + 1, end - i - 1) : QString();
             QString decoded;
             if (name.startsWith(u'#') && name.size() > 1) {
@@ -558,17 +637,20 @@ ImportResult readImport(const ImportSource &source, bool skipHeader)
         }
     }
 
-    const QList<QStringList> rows = splitDelimited(source.text.mid(bodyStart), source.separator);
+    // Rows are taken as they are split: a file of millions of rows stops at the first
+    // entry more than a list holds, before the rows take the memory.
     ImportResult result;
-    for (qsizetype r = 0; r < rows.size(); ++r) {
-        if (r == 0 && skipHeader) {
+    bool first = true;
+    forEachDelimitedRow(QStringView(source.text).mid(bodyStart), source.separator,
+                        [&](const QStringList &row) {
+        if (std::exchange(first, false) && skipHeader) {
             result.headerSkipped = true;
-            continue;
+            return true;
         }
         QStringList fields;
-        for (qsizetype f = 0; f < rows.at(r).size(); ++f) {
+        for (qsizetype f = 0; f < row.size(); ++f) {
             if (!skipped.contains(int(f)))
-                fields << rows.at(r).at(f);
+                fields << row.at(f);
         }
         QString word = fields.value(0);
         QString definition = fields.value(1);
@@ -578,12 +660,14 @@ ImportResult readImport(const ImportSource &source, bool skipHeader)
         }
         word = trimField(word);
         definition = trimField(definition);
+        if (word.size() > MaxFieldChars || definition.size() > MaxFieldChars)
+            failLongField(MaxFieldChars);
         if (word.isEmpty()) {
             if (definition.isEmpty())
                 ++result.emptyRows;
             else
                 ++result.rowsWithoutWord;
-            continue;
+            return true;
         }
         if (definition.isEmpty())
             ++result.rowsWithoutDefinition;
@@ -593,7 +677,8 @@ ImportResult readImport(const ImportSource &source, bool skipHeader)
                                 "can hold. No entries were taken.")
                      .arg(MaxListEntries));
         result.entries << ImportedEntry{word, definition};
-    }
+        return true;
+    });
     return result;
 }
 

@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 // Word lists written by other tools: spreadsheet CSV, tab-separated flash card exports,
 // the plain-text export of spaced-repetition programs (with "#key:value" lines) and
@@ -52,12 +55,20 @@ QString separatorName(QChar separator);
 ImportSource detectImport(const QByteArray &bytes, const QString &fileName);
 
 // The entries of `source`. `skipHeader` leaves the first row out (text forms only).
-// More entries than a list can hold fail and take none.
+// More entries than a list can hold fail and take none, as do a word or definition
+// longer than a list holds, and a vocabulary document nested deeper than 256
+// elements, with more than 256 attributes on an element or more than a million
+// characters produced by its entities.
 ImportResult readImport(const ImportSource &source, bool skipHeader);
 
 // Splits delimited text into rows of fields (quoted fields, doubled quotes and line
-// breaks inside quotes, CR LF, LF or CR line ends).
+// breaks inside quotes, CR LF, LF or CR line ends). A field of more than a million
+// characters fails.
 QList<QStringList> splitDelimited(const QString &text, QChar separator);
+
+// The same, one row at a time as it is split: `take` returns false to stop.
+void forEachDelimitedRow(QStringView text, QChar separator,
+                         const std::function<bool(const QStringList &)> &take);
 
 // Simple HTML to plain text: tags removed (a line break for <br> and block ends),
 // entities decoded.

@@ -102,11 +102,22 @@ void PageBuilder::drawPlaceholder(const QString &path, int row, int col, int row
     const SurfaceFont &cardFont = m_surface.currentFont();
     m_surface.setFont(cardFont.name, std::min(cardFont.size, PlaceholderPoints));
     const QString fileName = path.section(QLatin1Char('/'), -1).section(QLatin1Char('\\'), -1);
-    QString name = fileName;
     const int room = width - 2 * m_surface.twipsPerPixel();
-    for (qsizetype keep = fileName.size() - 1; keep > 0 && m_surface.textWidth(name) > room;
-         --keep)
-        name = fileName.left(keep - keep / 2) + QChar(0x2026) + fileName.right(keep / 2);
+    const auto shortened = [&](qsizetype keep) {
+        return fileName.left(keep - keep / 2) + QChar(0x2026) + fileName.right(keep / 2);
+    };
+    QString name = fileName;
+    if (m_surface.textWidth(name) > room) {
+        // The most characters that fit, found by halving: a name of any length is
+        // measured some twenty times, not once per character.
+        qsizetype fits = 0;
+        qsizetype tooMany = fileName.size();
+        while (tooMany - fits > 1) {
+            const qsizetype keep = fits + (tooMany - fits) / 2;
+            (m_surface.textWidth(shortened(keep)) > room ? tooMany : fits) = keep;
+        }
+        name = shortened(std::max<qsizetype>(fits, 1));
+    }
     m_surface.setCurrentX(left + roundEven((width - m_surface.textWidth(name)) / 2.0));
     m_surface.setCurrentY(top + roundEven((height - m_surface.textHeight(name)) / 2.0));
     m_surface.text(name);

@@ -1,6 +1,7 @@
 #include "print/Pictures.h"
 
 #include "core/FileAccess.h"
+#include "core/MarkupLimits.h"
 #include "core/ProgramDir.h"
 #include "print/PicturePaths.h"
 #include "print/Wmf.h"
@@ -11,7 +12,12 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 #include <QtEndian>
+
+#include <algorithm>
+#include <cmath>
 
 namespace lexicard {
 
@@ -22,12 +28,15 @@ namespace {
 constexpr qint64 MaxPictureFileBytes = 64 * 1024 * 1024;
 constexpr int MaxPicturePixels = 16384;    // per side
 constexpr int MaxVectorTwips = 1440 * 200; // 200 inches per side
+// The largest image a vector picture is turned into for a picture box.
+constexpr int MaxVectorImageSide = 2048;
 
 class RasterPicture : public Picture
 {
 public:
-    explicit RasterPicture(QImage image)
-        : Picture(image.size() * TwipsPerBitmapPixel), m_image(std::move(image))
+    // `pixels` is the size the file gives; `image` may have been decoded smaller.
+    RasterPicture(QImage image, QSize pixels)
+        : Picture(pixels * TwipsPerBitmapPixel), m_image(std::move(image))
     {
     }
     void draw(QPainter &painter, const QRectF &target) const override
@@ -36,6 +45,7 @@ public:
     }
     QImage toImage() const override { return m_image; }
     bool isBitmap() const override { return true; }
+    qint64 keptPixels() const override { return qint64(m_image.width()) * m_image.height(); }
 
 private:
     QImage m_image;
@@ -47,11 +57,17 @@ public:
     VectorPicture(QSize natural, const QByteArray &svg) : Picture(natural), m_renderer(svg) {}
     void draw(QPainter &painter, const QRectF &target) const override
     {
+        // A drawing may reach outside its own box: it stays in its cell.
+        painter.save();
+        painter.setClipRect(target, Qt::IntersectClip);
         m_renderer.render(&painter, target);
+        painter.restore();
     }
     QImage toImage() const override
     {
-        const QSize pixels = naturalSizeTwips() / TwipsPerBitmapPixel;
+        QSize pixels = naturalSizeTwips() / TwipsPerBitmapPixel;
+        if (pixels.width() > MaxVectorImageSide || pixels.height() > MaxVectorImageSide)
+            pixels.scale(MaxVectorImageSide, MaxVectorImageSide, Qt::KeepAspectRatio);
         QImage image(pixels.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::white);
         QPainter painter(&image);
@@ -136,26 +152,112 @@ QString bitmapProblem(const QByteArray &bytes, qsizetype info)
     return start + stride * height <= bytes.size() ? QString() : cutShort;
 }
 
-QImage readImage(const QByteArray &bytes, const QByteArray &format, QString *error)
+// Decodes at most `maxPixels` pixels: a larger picture is decoded smaller, in the
+// proportions of its file. `size` gets the size the file gives.
+QImage readImage(const QByteArray &bytes, const QByteArray &format, qint64 maxPixels,
+                 QSize *size, QString *error)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
     reader.setDecideFormatFromContent(format.isEmpty());
-    const QSize size = reader.size();
-    if (size.isValid() && (size.width() > MaxPicturePixels || size.height() > MaxPicturePixels)) {
-        *error = QStringLiteral("%1 × %2 pixels is too large").arg(size.width()).arg(size.height());
+    *size = reader.size();
+    if (size->isValid() && (size->width() > MaxPicturePixels || size->height() > MaxPicturePixels)) {
+        *error = QStringLiteral("%1 × %2 pixels is too large").arg(size->width()).arg(size->height());
         return {};
     }
+    const qint64 pixels = size->isValid() ? qint64(size->width()) * size->height() : 0;
+    QSize kept;
+    if (pixels > maxPixels) {
+        const double scale = std::sqrt(double(maxPixels) / double(pixels));
+        kept = QSize(std::max(1, int(size->width() * scale)),
+                     std::max(1, int(size->height() * scale)));
+        // JPEG decodes smaller by itself; Qt's other readers decode whole and scale
+        // slower than is done below.
+        if (reader.format() == "jpeg")
+            reader.setScaledSize(kept);
+    }
     QImage image = reader.read();
-    if (image.isNull())
+    if (image.isNull()) {
         *error = reader.errorString();
+        return image;
+    }
+    if (!size->isValid())
+        *size = image.size();
+    if (kept.isValid() && image.size() != kept) {
+        // Smoothing over a picture many times larger costs seconds: halve quickly first.
+        if (image.width() > 2 * kept.width() && image.height() > 2 * kept.height())
+            image = image.scaled(kept * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        image = image.scaled(kept, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
     return image;
 }
 
-PicturePtr svgPicture(const QByteArray &svg, const QString &name)
+// Whether an <image> names a file or a place on the network rather than holding its
+// picture itself.
+bool namesOutside(const QXmlStreamAttributes &attributes)
 {
+    for (const QXmlStreamAttribute &attribute : attributes) {
+        if (attribute.name() == QStringLiteral("href")
+            && !attribute.value().trimmed().startsWith(QStringLiteral("data:"), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+// The drawing as the SVG renderer gets it: images that name a file or an address are
+// left out (the renderer would open them with none of the checks the program's own
+// files get, and a named pipe would keep it waiting for ever); entities are expanded,
+// and the limits on nesting, attributes and entity text are kept. Pictures inside the
+// drawing itself (data: addresses) stay.
+QByteArray drawingWithoutOutsideFiles(const QByteArray &svg, const QString &name)
+{
+    if (svg.startsWith("\x1f\x8b"))
+        invalidPicture(name, QStringLiteral("compressed drawings (SVGZ) are not read"));
+    if (const auto problem = markupProblem(QString::fromUtf8(svg)))
+        invalidPicture(name, QStringLiteral("the drawing holds ") + *problem);
+    QXmlStreamReader in(svg);
+    QByteArray result;
+    QXmlStreamWriter out(&result);
+    int depth = 0;
+    int skipDepth = 0; // inside an image left out
+    while (!in.atEnd()) {
+        switch (in.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (++depth > MaxMarkupDepth)
+                invalidPicture(name, QStringLiteral("elements nested more than %L1 deep")
+                                         .arg(MaxMarkupDepth));
+            if (!skipDepth && in.name() == QStringLiteral("image") && namesOutside(in.attributes()))
+                skipDepth = depth;
+            if (!skipDepth)
+                out.writeCurrentToken(in);
+            break;
+        case QXmlStreamReader::EndElement:
+            if (!skipDepth)
+                out.writeCurrentToken(in);
+            if (depth == skipDepth)
+                skipDepth = 0;
+            --depth;
+            break;
+        case QXmlStreamReader::StartDocument:
+        case QXmlStreamReader::EndDocument:
+        case QXmlStreamReader::Characters:
+            if (!skipDepth)
+                out.writeCurrentToken(in);
+            break;
+        default: // the DTD (its entities are expanded already), comments, unknown entities
+            break;
+        }
+    }
+    if (in.hasError())
+        invalidPicture(name, QStringLiteral("not a readable SVG drawing"));
+    return result;
+}
+
+PicturePtr svgPicture(const QByteArray &file, const QString &name)
+{
+    const QByteArray svg = drawingWithoutOutsideFiles(file, name);
     QSvgRenderer renderer(svg);
     if (!renderer.isValid())
         invalidPicture(name, QStringLiteral("not a readable SVG drawing"));
@@ -170,7 +272,8 @@ PicturePtr svgPicture(const QByteArray &svg, const QString &name)
 
 } // namespace
 
-PicturePtr pictureFromBytes(const QByteArray &bytes, const QString &suffixIn, const QString &name)
+PicturePtr pictureFromBytes(const QByteArray &bytes, const QString &suffixIn, const QString &name,
+                            qint64 maxPixels)
 {
     const QString suffix = suffixIn.toLower();
     if (bytes.isEmpty())
@@ -186,7 +289,8 @@ PicturePtr pictureFromBytes(const QByteArray &bytes, const QString &suffixIn, co
         if (drawing.naturalTwips.isEmpty() || drawing.naturalTwips.width() > MaxVectorTwips ||
             drawing.naturalTwips.height() > MaxVectorTwips)
             invalidPicture(name, QStringLiteral("the metafile has no usable size"));
-        auto picture = std::make_shared<VectorPicture>(drawing.naturalTwips, drawing.svg);
+        auto picture = std::make_shared<VectorPicture>(
+            drawing.naturalTwips, drawingWithoutOutsideFiles(drawing.svg, name));
         if (!picture->isValid())
             invalidPicture(name, QStringLiteral("the metafile could not be drawn"));
         return picture;
@@ -209,29 +313,47 @@ PicturePtr pictureFromBytes(const QByteArray &bytes, const QString &suffixIn, co
     }
 
     QString error;
-    QImage image = readImage(bytes, QByteArray(), &error);
+    QSize size;
+    QImage image = readImage(bytes, QByteArray(), maxPixels, &size, &error);
     // Content did not tell: try by suffix, then as a bitmap without its file header.
     if (image.isNull() && !suffix.isEmpty()) {
         QString bySuffix;
-        image = readImage(bytes, suffix.toLatin1(), &bySuffix);
+        image = readImage(bytes, suffix.toLatin1(), maxPixels, &size, &bySuffix);
     }
     if (image.isNull() && looksLikeHeaderlessDib(bytes)) {
         QString asDib;
-        image = readImage(bytes, QByteArrayLiteral("dib"), &asDib);
+        image = readImage(bytes, QByteArrayLiteral("dib"), maxPixels, &size, &asDib);
     }
     if (image.isNull())
         invalidPicture(name, error.isEmpty() ? QStringLiteral("unknown format") : error);
-    return std::make_shared<RasterPicture>(std::move(image));
+    return std::make_shared<RasterPicture>(std::move(image), size);
 }
 
-PicturePtr loadPicture(const QString &stored, const QString &listPath)
+QString readableFileName(const QString &path)
 {
+    QString shown = path;
+    for (QChar &c : shown) {
+        if (c.unicode() < 0x20)
+            c = QChar(0x2400 + c.unicode()); // the control pictures: NUL shows as U+2400
+    }
+    return shown;
+}
+
+PicturePtr loadPicture(const QString &stored, const QString &listPath, qint64 maxPixels,
+                       FolderListings *folders)
+{
+    // A name that holds a NUL would be cut there by the system: another file.
+    if (stored.contains(QChar(0)))
+        invalidPicture(readableFileName(stored),
+                       QStringLiteral("the file name holds a NUL character"));
     // A list's pictures may have travelled with it from another computer.
-    // When nothing is found elsewhere, the stored path itself is read, so a folder or a
-    // pipe under that name is reported as what it is.
-    QString path = resolvePicturePath(stored, listPath);
+    // When nothing is found elsewhere, the stored path itself is read (never from the
+    // working folder), so a folder or a pipe under that name is reported as what it is.
+    QString path = resolvePicturePath(stored, listPath, folders);
     if (path.isEmpty())
-        path = stored;
+        path = storedPicturePath(stored, listPath);
+    if (path.isEmpty())
+        fail(failure::FileNotFound, QStringLiteral("File not found: %1").arg(stored));
     // The type is checked before anything is read: a pipe would keep the read waiting.
     auto read = readRegularFile(path, MaxPictureFileBytes);
     if (const auto *problem = std::get_if<FileProblem>(&read)) {
@@ -250,7 +372,8 @@ PicturePtr loadPicture(const QString &stored, const QString &listPath)
         fail(failure::PathFileAccessError,
              QStringLiteral("Path/File access error: %1 (%2)").arg(path, problem->reason));
     }
-    return pictureFromBytes(std::get<QByteArray>(read), QFileInfo(path).suffix(), path);
+    return pictureFromBytes(std::get<QByteArray>(read), QFileInfo(path).suffix(), path,
+                            maxPixels);
 }
 
 QString freeSpacePicturePath()
@@ -272,7 +395,11 @@ PicturePtr PictureCache::load(const QString &path)
     auto it = m_entries.constFind(path);
     if (it == m_entries.constEnd()) {
         try {
-            it = m_entries.insert(path, loadPicture(path, m_listPath));
+            // Once the build's budget is spent, further pictures are kept small.
+            const qint64 limit = std::clamp(m_pixelsLeft, MinKeptPixels, MaxKeptPixels);
+            PicturePtr picture = loadPicture(path, m_listPath, limit, &m_folders);
+            m_pixelsLeft -= picture->keptPixels();
+            it = m_entries.insert(path, std::move(picture));
         } catch (const Failure &failure) {
             it = m_entries.insert(path, failure);
         }

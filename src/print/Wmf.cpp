@@ -14,6 +14,7 @@
 
 extern "C" {
 #include <libwmf/api.h>
+#include <libwmf/ipa.h>
 #include <libwmf/svg.h>
 }
 
@@ -347,6 +348,41 @@ private:
     size_t m_used = 0;
 };
 
+// The SVG layer writes a text record's characters into the drawing as they are: a
+// '<' or '&' would break the drawing, or add elements of the file's choosing. They are
+// escaped before it sees them.
+void (*svgDrawText)(wmfAPI *, wmfDrawText_t *) = nullptr;
+
+void drawEscapedText(wmfAPI *api, wmfDrawText_t *drawText)
+{
+    QByteArray escaped;
+    for (const char *c = drawText->str; c && *c; ++c) {
+        switch (*c) {
+        case '<':
+            escaped += "&lt;";
+            break;
+        case '>':
+            escaped += "&gt;";
+            break;
+        case '&':
+            escaped += "&amp;";
+            break;
+        case '"':
+            escaped += "&quot;";
+            break;
+        case '\'':
+            escaped += "&apos;";
+            break;
+        default:
+            escaped += *c;
+        }
+    }
+    char *original = drawText->str;
+    drawText->str = escaped.data();
+    svgDrawText(api, drawText);
+    drawText->str = original;
+}
+
 // Owns one libwmf session.
 class Session
 {
@@ -372,6 +408,11 @@ public:
                 wmf_api_destroy(api);
             api = nullptr;
             malformed(QStringLiteral("the metafile reader could not start"));
+        }
+        auto *functions = static_cast<wmfFunctionReference *>(api->function_reference);
+        if (functions->draw_text != &drawEscapedText) {
+            svgDrawText = functions->draw_text;
+            functions->draw_text = &drawEscapedText;
         }
     }
     ~Session()

@@ -148,16 +148,19 @@ private slots:
         int shownIcon = -1;
         int shownButtons = -1;
         int shownDefault = -1;
+        int format = -1;
         whenModal<QMessageBox>([&](QMessageBox *box) {
             title = box->windowTitle();
             text = box->text();
+            format = int(box->textFormat());
             shownIcon = box->icon();
             shownButtons = int(box->standardButtons());
             shownDefault = box->defaultButton() ? int(box->standardButton(box->defaultButton()))
                                                 : int(QMessageBox::NoButton);
             box->button(kind == 0 ? QMessageBox::Ok : QMessageBox::No)->click();
         });
-        const QString said = QStringLiteral("Something to say");
+        // A word of a list, quoted in a message, is shown as it is written.
+        const QString said = QStringLiteral("The word \"<img src=\"x.png\">\" is too long");
         if (kind == 0)
             ui.message(said);
         else if (kind == 1)
@@ -171,6 +174,7 @@ private slots:
         QCOMPARE(shownIcon, icon);
         QCOMPARE(shownButtons, buttons);
         QCOMPARE(shownDefault, defaultButton);
+        QCOMPARE(format, int(Qt::PlainText));
     }
 
     void activeWindowName()

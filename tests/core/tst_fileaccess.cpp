@@ -1,4 +1,5 @@
-// Reading files from outside: the buffer follows the file, the limit is exact.
+// Reading files from outside: the buffer follows the file, the limit is exact; files
+// made for the program are its user's only.
 #include "core/FileAccess.h"
 
 #include <QFile>
@@ -58,6 +59,50 @@ private slots:
         const auto read = readRegularFile(write(QStringLiteral("empty"), {}), 100);
         QVERIFY(std::holds_alternative<QByteArray>(read));
         QVERIFY(std::get<QByteArray>(read).isEmpty());
+    }
+
+    // A name cut at its NUL by the system would be another file: refused, saying why.
+    void nulInNameIsRefused()
+    {
+        const QString real = write(QStringLiteral("a"), "bytes");
+        const auto read = readRegularFile(real + QChar(0) + QStringLiteral("b"), 100);
+        QVERIFY(std::holds_alternative<FileProblem>(read));
+        QVERIFY(std::get<FileProblem>(read).reason.contains(QStringLiteral("NUL")));
+        QVERIFY(regularFileProblem(real + QChar(0), 100).has_value());
+    }
+
+    // Files that hold list data or the log are made for their owner only and never
+    // through a link: in a shared folder one could point at another's file.
+    void createdFilesFollowNoLink_data()
+    {
+        QTest::addColumn<bool>("append");
+        QTest::newRow("the log") << true;
+        QTest::newRow("a backup") << false;
+    }
+    void createdFilesFollowNoLink()
+    {
+        QFETCH(bool, append);
+        const QString victim = write(QStringLiteral("victim"), "keep me");
+        const QString link = m_dir.filePath(QStringLiteral("link"));
+        QFile::remove(link);
+        QVERIFY(QFile::link(victim, link));
+        QFile log;
+        const auto problem = append ? openRegularForAppend(log, link) : writeNewFile(link, "new");
+        QVERIFY(problem.has_value());
+        QVERIFY(!log.isOpen());
+        QFile source(victim);
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        QCOMPARE(source.readAll(), QByteArray("keep me"));
+
+        const QString fresh = m_dir.filePath(append ? QStringLiteral("new.log")
+                                                    : QStringLiteral("new.tmp"));
+        QFile::remove(fresh);
+        QFile made;
+        QVERIFY(!(append ? openRegularForAppend(made, fresh) : writeNewFile(fresh, "new")));
+        made.close();
+        QCOMPARE(QFile::permissions(fresh) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther), 0);
+        if (!append) // never over a file that is there
+            QVERIFY(writeNewFile(fresh, "again").has_value());
     }
 };
 

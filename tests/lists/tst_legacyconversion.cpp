@@ -45,6 +45,8 @@ private slots:
     void failuresAreLoggedOnly();
     void tellsLegacyFiles_data();
     void tellsLegacyFiles();
+    void backupBesideTheListWithoutItsFolder();
+    void noBackupNoConversion();
 
 private:
     QTemporaryDir m_writeDir;
@@ -112,7 +114,7 @@ void TestLegacyConversion::converts()
     const QString shown = QDir::toNativeSeparators(backup);
     // The window that converts shows the notice first; the conversion says nothing.
     QVERIFY(ui.messages.isEmpty());
-    QCOMPARE(legacyConversionNotice(),
+    QCOMPARE(legacyConversionNotice(path),
              QString("This file does not appear to be in the current word list format. It "
                          "might be from an older version of Norvale Ropewalk or Gridlore. The "
                          "software will attempt to automatically update it. A backup copy will be "
@@ -207,6 +209,50 @@ void TestLegacyConversion::tellsLegacyFiles()
     } catch (const Failure &f) {
         QCOMPARE(f.number, result);
     }
+}
+
+// The per-user folder cannot be made (a file stands where it would be): the backup is
+// kept beside the list, for its owner only, and the message says so, never a
+// shared folder such as the system's temporary one.
+void TestLegacyConversion::backupBesideTheListWithoutItsFolder()
+{
+    ScriptedUi ui;
+    QTemporaryDir listDir;
+    const QString blocker = writeFile(m_writeDir.path(), QStringLiteral("blocker"), "x");
+    qputenv("LEXICARD_WRITE_DIR", QDir(blocker).filePath(QStringLiteral("sub")).toLocal8Bit());
+    const QByteArray legacy = record("apple", "a red fruit");
+    const QString path = writeFile(listDir.path(), QStringLiteral("OLD.DAT"), legacy);
+
+    const QString notice = legacyConversionNotice(path);
+    const QString problem = convertLegacyWordList(path);
+    qputenv("LEXICARD_WRITE_DIR", m_writeDir.path().toLocal8Bit());
+
+    const QString backup = QDir(listDir.path()).filePath(QStringLiteral("DB.TMP"));
+    QCOMPARE(problem, QString());
+    QCOMPARE(fileBytes(backup), legacy);
+    QCOMPARE(QFile::permissions(backup) & (QFile::ReadGroup | QFile::ReadOther), 0);
+    QCOMPARE(fileBytes(path), header(1) + "\"apple\"\r\n\"a red fruit\"\r\n");
+    QVERIFY(notice.contains(QDir::toNativeSeparators(backup)));
+    QVERIFY(notice.contains(QStringLiteral("kept beside the list")));
+}
+
+// A backup that cannot be made leaves the list as it was, and the person is told so
+// (the notice before promised one).
+void TestLegacyConversion::noBackupNoConversion()
+{
+    QTemporaryDir writeDir;
+    qputenv("LEXICARD_WRITE_DIR", writeDir.path().toLocal8Bit());
+    QVERIFY(QDir(writeDir.path()).mkdir(QStringLiteral("DB.TMP"))); // in the backup's way
+    const QByteArray legacy = record("apple", "a red fruit");
+    const QString path = writeFile(m_dir.path(), QStringLiteral("KEPT.DAT"), legacy);
+
+    const QString problem = convertLegacyWordList(path);
+    qputenv("LEXICARD_WRITE_DIR", m_writeDir.path().toLocal8Bit());
+
+    QVERIFY2(problem.startsWith(QStringLiteral("A backup copy could not be saved as ")) &&
+                 problem.endsWith(QStringLiteral("so the file was not updated.")),
+             qPrintable(problem));
+    QCOMPARE(fileBytes(path), legacy);
 }
 
 QTEST_GUILESS_MAIN(TestLegacyConversion)

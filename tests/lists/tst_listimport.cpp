@@ -1,4 +1,5 @@
 #include "ListTestSupport.h"
+#include "support/HostileFiles.h"
 #include "core/Failure.h"
 #include "lists/ListImport.h"
 
@@ -207,6 +208,87 @@ private slots:
                  32767);
     }
 
+    // Each limit of the vocabulary reader, just past it: refused with a message before
+    // the work or the memory is spent (the recursion of the XML reader's own text
+    // reading overflowed the stack on 60,000 nested elements).
+    void hostileMarkupIsRefused_data()
+    {
+        using namespace test;
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        const QByteArray big = "<!DOCTYPE kvtml [<!ENTITY big \"" + QByteArray(4000, 'x') + "\">]>";
+        QTest::newRow("nested in a field") << kvtmlEntry(nestedElements(300, "x"))
+                                           << QStringLiteral("elements nested more than 256 deep");
+        QTest::newRow("nested in the first version")
+            << "<kvtml><e><o>" + nestedElements(300, "x") + "</o><t>y</t></e></kvtml>"
+            << QStringLiteral("elements nested more than 256 deep");
+        QTest::newRow("entity text") << kvtmlEntry(QByteArray("&big;").repeated(300), big)
+                                     << QStringLiteral("more than 1,000,000 characters from entities");
+        QTest::newRow("entities in an attribute")
+            << kvtmlEntry("<a b=\"" + QByteArray("&big;").repeated(300) + "\"/>", big)
+            << QStringLiteral("more than 1,000,000 characters from entities");
+        QTest::newRow("entity referring on")
+            << kvtmlEntry(QByteArray("&two;").repeated(300),
+                          "<!DOCTYPE kvtml [<!ENTITY one \"xxxx\"><!ENTITY two \"&one;&one;\">]>")
+            << QStringLiteral("more than 1,000,000 characters from entities");
+        QTest::newRow("attributes") << kvtmlEntry("<a" + manyAttributes(257) + "/>")
+                                    << QStringLiteral("an element with more than 256 attributes");
+        QTest::newRow("long field") << kvtmlEntry(QByteArray(32768, 'x'))
+                                    << QStringLiteral("a field of more than 32,767 characters");
+        QTest::newRow("long field in text") << "cat," + QByteArray(32768, 'x') + "\n"
+                                            << QStringLiteral("a field of more than 32,767 characters");
+        QTest::newRow("long field of HTML")
+            << "#separator:tab\n#html:true\ncat\t" + QByteArray(40000, '&') + "\n"
+            << QStringLiteral("a field of more than 32,767 characters");
+    }
+    void hostileMarkupIsRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        const QString problem = failureOf([&] {
+            readImport(detectImport(bytes, QStringLiteral("hostile.kvtml")), false);
+        });
+        QVERIFY2(problem.startsWith(QStringLiteral("The file holds ") + message) &&
+                     problem.endsWith(QStringLiteral("No entries were taken.")),
+                 qPrintable(problem));
+    }
+
+    // Just inside the limits the same shapes read as they should.
+    void markupWithinTheLimitsReads()
+    {
+        using namespace test;
+        const auto read = [](const QByteArray &bytes) {
+            return pairs(readImport(detectImport(bytes, QStringLiteral("ok.kvtml")), false));
+        };
+        QCOMPARE(read(kvtmlEntry(nestedElements(200, "pet") + " &one;",
+                                 "<!DOCTYPE kvtml [<!ENTITY one \"one\">]>")),
+                 QStringList{QStringLiteral("cat=pet one")});
+        QCOMPARE(read(kvtmlEntry("<a" + manyAttributes(256) + ">pet</a>")),
+                 QStringList{QStringLiteral("cat=pet")});
+        // Identifiers at the top of the range: the next one is counted past it.
+        QCOMPARE(read("<kvtml version=\"2.0\"><entries><entry><translation id=\"2147483647\">"
+                      "<text>cat</text></translation><translation><text>a pet</text>"
+                      "</translation></entry></entries></kvtml>"),
+                 QStringList{QStringLiteral("cat=a pet")});
+        // Named entities of a document type that is not read are left out, not counted.
+        QByteArray many = "<!DOCTYPE kvtml SYSTEM \"kvtml2.dtd\">";
+        QCOMPARE(read(kvtmlEntry(QByteArray("pet&nbsp;").repeated(2000), many)).size(), 1);
+    }
+
+    // Rows are counted while they are split: millions of rows stop at the first entry
+    // too many, and rows without entries take no memory.
+    void manyRowsStopAtTheLimit()
+    {
+        const QByteArray rows = QByteArray("a,b\n").repeated(200000);
+        QCOMPARE(failureOf([&] { readImport(detectImport(rows, QStringLiteral("rows.csv")), false); }),
+                 QStringLiteral("The file holds more than 32,767 entries, more than a word list "
+                                "can hold. No entries were taken."));
+        const QByteArray empty = "a,b\n" + QByteArray(",\n").repeated(200000);
+        const ImportResult result = readImport(detectImport(empty, QStringLiteral("e.csv")), false);
+        QCOMPARE(result.entries.size(), 1);
+        QCOMPARE(result.emptyRows, 200000);
+    }
+
     void htmlToText_data()
     {
         QTest::addColumn<QString>("html");
@@ -220,6 +302,10 @@ private slots:
         QTest::newRow("unknown entity and lone ampersand")
             << QStringLiteral("&bogus; R&D") << QStringLiteral("&bogus; R&D");
         QTest::newRow("unclosed tag") << QStringLiteral("x <b") << QStringLiteral("x <b");
+        // Each '&' looks for its ';' only as far as a name goes (it searched to the end).
+        QTest::newRow("ampersands") << QString(200000, u'&') << QString(200000, u'&');
+        QTest::newRow("name too long")
+            << QStringLiteral("&abcdefghijk;") << QStringLiteral("&abcdefghijk;");
     }
 
     void htmlToText()

@@ -92,6 +92,49 @@ private slots:
                      qPrintable(f.description));
         }
     }
+
+    // Only the documented places: a relative name is never taken from the working
+    // folder, and a NUL makes the name invalid, shown readably.
+    void neverTheWorkingFolderNorACutName()
+    {
+        const QString old = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(at(QStringLiteral("elsewhere"))));
+        QCOMPARE(resolvePicturePath(QStringLiteral("dog.bmp"), QString()), QString());
+        QString missing;
+        try {
+            loadPicture(QStringLiteral("dog.bmp"));
+        } catch (const Failure &f) {
+            missing = f.description;
+        }
+        QString cut;
+        try {
+            loadPicture(at(QStringLiteral("elsewhere/dog.bmp")) + QChar(0) + QStringLiteral("x"));
+        } catch (const Failure &f) {
+            cut = f.description;
+        }
+        QDir::setCurrent(old);
+        QCOMPARE(missing, QStringLiteral("File not found: dog.bmp"));
+        QCOMPARE(resolvePicturePath(QStringLiteral("dog.bmp") + QChar(0), listPath()), QString());
+        QVERIFY2(cut.contains(QStringLiteral("dog.bmp\u2400x")) && cut.contains(QStringLiteral("NUL")),
+                 qPrintable(cut));
+    }
+
+    // A build lists each folder once: a file added after the first look is not seen
+    // by the same listings (one listing per folder, not one per picture), the letter
+    // case is still ignored, and the exact spelling is still looked at first.
+    void foldersAreListedOncePerBuild()
+    {
+        FolderListings listings;
+        QCOMPARE(QFileInfo(resolvePicturePath(QStringLiteral("C:\\X\\CAT.BMP"), listPath(), &listings))
+                     .fileName(),
+                 QStringLiteral("cat.bmp"));
+        makePicture(QStringLiteral("class/pictures/Late.bmp"));
+        QCOMPARE(resolvePicturePath(QStringLiteral("C:\\X\\LATE.BMP"), listPath(), &listings),
+                 QString());
+        QVERIFY(!resolvePicturePath(QStringLiteral("C:\\X\\LATE.BMP"), listPath()).isEmpty());
+        QVERIFY(!resolvePicturePath(QStringLiteral("C:\\X\\Late.bmp"), listPath(), &listings)
+                     .isEmpty());
+    }
 };
 
 QTEST_MAIN(PicturePathsTest)

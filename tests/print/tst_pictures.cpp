@@ -3,11 +3,13 @@
 #include "PrintFixtures.h"
 
 #include "print/Pictures.h"
+#include "print/Wmf.h"
 #include "support/HostileFiles.h"
 
 #include <QBuffer>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 using namespace lexicard;
@@ -103,6 +105,10 @@ private slots:
     void metafileDrawingKeepsItsPlaceInTheBox();
     void cacheLoadsOnceAndRemembersFailures();
     void freeSpacePicture();
+    void drawingsNeverOpenOtherFiles();
+    void drawingsStayInTheirCell();
+    void metafileTextIsEscaped();
+    void largeBitmapsAreKeptSmaller();
 };
 
 void PicturesTest::naturalSizes_data()
@@ -381,6 +387,103 @@ void PicturesTest::freeSpacePicture()
     for (int x = 0; x < image.width(); ++x)
         dark += image.pixelColor(x, 12).lightness() < 64;
     QVERIFY(dark > 10);
+}
+
+// An image an SVG drawing names by address is never opened (a named pipe kept the
+// renderer waiting for ever); one held in the drawing itself is drawn.
+void PicturesTest::drawingsNeverOpenOtherFiles()
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("pipe.png"));
+    QVERIFY(makeFifo(fifo));
+    PicturePtr picture;
+    QVERIFY(endsWithoutWaiting(fifo, [&] {
+        picture = pictureFromBytes(svgWithImage(fifo), QStringLiteral("svg"), QStringLiteral("p"));
+    }));
+    QVERIFY(picture);
+    QCOMPARE(picture->toImage().pixelColor(20, 20), QColor(Qt::white));
+
+    const QByteArray red = "data:image/png;base64," + encoded([] {
+        QImage image(4, 4, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        return image;
+    }(), "PNG").toBase64();
+    const PicturePtr inside = pictureFromBytes(svgWithImage(QString::fromLatin1(red)),
+                                               QStringLiteral("svg"), QStringLiteral("p"));
+    QCOMPARE(inside->toImage().pixelColor(20, 20), QColor(Qt::red));
+
+    // The limits of other markup hold for drawings too.
+    for (const QByteArray &svg :
+         {"<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\">" +
+              nestedElements(300, "", "g") + "</svg>",
+          "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\"" +
+              manyAttributes(300) + "/>"}) {
+        try {
+            pictureFromBytes(svg, QStringLiteral("svg"), QStringLiteral("deep"));
+            QFAIL("a hostile drawing loaded");
+        } catch (const Failure &f) {
+            QCOMPARE(f.number, failure::InvalidPicture);
+        }
+    }
+}
+
+// A drawing that reaches outside its own box is cut at the cell it is drawn in.
+void PicturesTest::drawingsStayInTheirCell()
+{
+    const PicturePtr p = pictureFromBytes(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"20\">"
+        "<rect x=\"-500\" y=\"-500\" width=\"1000\" height=\"1000\" fill=\"black\"/></svg>",
+        QStringLiteral("svg"), QStringLiteral("big"));
+    QImage image(100, 100, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    p->draw(painter, QRectF(40, 40, 20, 20));
+    painter.end();
+    QCOMPARE(image.pixelColor(50, 50), QColor(Qt::black));
+    QCOMPARE(image.pixelColor(10, 10), QColor(Qt::white));
+    QCOMPARE(image.pixelColor(90, 90), QColor(Qt::white));
+}
+
+// Text of a metafile goes into the drawing as text, never as markup.
+void PicturesTest::metafileTextIsEscaped()
+{
+    const QByteArray text = "a<b&\"c'</text><image xlink:href=\"/dev/zero\"/>";
+    QByteArray parameters(2, 0);
+    qToLittleEndian<quint16>(quint16(text.size()), parameters.data());
+    parameters += text + QByteArray(text.size() % 2, '\0');
+    parameters += QByteArray("\x64\x00\x64\x00", 4);
+    const wmf::Drawing drawing = wmf::toSvg(wmfWith(0x0521, parameters));
+    QXmlStreamReader xml(drawing.svg);
+    QString drawn;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        QVERIFY2(!(xml.isStartElement() && xml.name() == QStringLiteral("image")),
+                 drawing.svg.constData());
+        if (xml.isCharacters())
+            drawn += xml.text();
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QVERIFY2(drawn.contains(QString::fromLatin1(text)), qPrintable(drawn));
+}
+
+// A bitmap of many pixels keeps its natural size but is kept at most about 2 million
+// pixels large, and smaller once a build's budget is spent.
+void PicturesTest::largeBitmapsAreKeptSmaller()
+{
+    QImage image(2400, 1200, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    const QByteArray png = encoded(image, "PNG");
+    const PicturePtr p = pictureFromBytes(png, QStringLiteral("png"), QStringLiteral("big"));
+    QCOMPARE(p->naturalSizeTwips(), QSize(2400, 1200) * TwipsPerBitmapPixel);
+    QVERIFY(p->keptPixels() <= MaxKeptPixels);
+    QVERIFY(p->keptPixels() > MaxKeptPixels * 9 / 10);
+    QCOMPARE(p->toImage().width(), 2 * p->toImage().height());
+    QCOMPARE(middleColour(*p), QColor(Qt::blue));
+
+    const PicturePtr budgetSpent = pictureFromBytes(png, QStringLiteral("png"),
+                                                    QStringLiteral("big"), MinKeptPixels);
+    QVERIFY(budgetSpent->keptPixels() <= MinKeptPixels);
+    QCOMPARE(budgetSpent->naturalSizeTwips(), p->naturalSizeTwips());
 }
 
 QTEST_MAIN(PicturesTest)

@@ -56,4 +56,34 @@ bool endsWithoutWaiting(const QString &fifo, const std::function<void()> &work)
     return byItself;
 }
 
+QByteArray nestedElements(int depth, const QByteArray &inner, const QByteArray &name)
+{
+    return ("<" + name + ">").repeated(depth) + inner + ("</" + name + ">").repeated(depth);
+}
+
+QByteArray manyAttributes(int count)
+{
+    QByteArray out;
+    for (int i = 0; i < count; ++i)
+        out += " a" + QByteArray::number(i) + "=\"1\"";
+    return out;
+}
+
+QByteArray kvtmlEntry(const QByteArray &definition, const QByteArray &dtd)
+{
+    return "<?xml version=\"1.0\"?>" + dtd +
+           "<kvtml version=\"2.0\"><identifiers><identifier id=\"0\"/><identifier id=\"1\"/>"
+           "</identifiers><entries><entry id=\"0\"><translation id=\"0\"><text>cat</text>"
+           "</translation><translation id=\"1\"><text>" +
+           definition + "</text></translation></entry></entries></kvtml>";
+}
+
+QByteArray svgWithImage(const QString &href)
+{
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+           "width=\"40\" height=\"40\"><rect width=\"40\" height=\"40\" fill=\"white\"/>"
+           "<image width=\"40\" height=\"40\" xlink:href=\"" +
+           href.toUtf8() + "\"/></svg>";
+}
+
 } // namespace lexicard::test

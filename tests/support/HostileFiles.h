@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -16,5 +17,16 @@ bool makeLinkLoop(const QString &path);
 // the named pipe `fifo` is released by opening the pipe's other end, so a test of a
 // reader that blocks fails instead of hanging. True when `work` ended by itself.
 bool endsWithoutWaiting(const QString &fifo, const std::function<void()> &work);
+
+// Small generated shapes of hostile markup.
+// `depth` elements called `name` inside one another around `inner`.
+QByteArray nestedElements(int depth, const QByteArray &inner, const QByteArray &name = "a");
+// ` a0="1" a1="1" ...`: `count` attributes.
+QByteArray manyAttributes(int count);
+// A vocabulary document (KVTML 2) of one entry: "cat" and `definition`, taken as
+// markup, after the document type declaration `dtd`.
+QByteArray kvtmlEntry(const QByteArray &definition, const QByteArray &dtd = {});
+// A 40 × 40 pixel SVG drawing holding one image element that names `href`.
+QByteArray svgWithImage(const QString &href);
 
 } // namespace lexicard::test

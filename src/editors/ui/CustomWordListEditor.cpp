@@ -250,8 +250,9 @@ bool CustomWordListEditor::LoadSourceDatabase()
     }
     if (kind == ListFileKind::OldRecords) {
         if (!trap.step([&] {
-                ui().message(legacyConversionNotice());
-                convertLegacyWordList(path);
+                ui().message(legacyConversionNotice(path));
+                if (const QString problem = convertLegacyWordList(path); !problem.isEmpty())
+                    ui().message(problem);
                 // A conversion that stopped has logged why; its file is still not a list.
                 if (listFileKind(path) != ListFileKind::WordList)
                     fail(failure::PathFileAccessError,
@@ -314,8 +315,9 @@ void CustomWordListEditor::LoadDestDatabase()
         }
         if (kind == ListFileKind::OldRecords) {
             if (!trap.step([&] {
-                    ui().message(legacyConversionNotice());
-                    convertLegacyWordList(path);
+                    ui().message(legacyConversionNotice(path));
+                    if (const QString problem = convertLegacyWordList(path); !problem.isEmpty())
+                        ui().message(problem);
                     if (listFileKind(path) != ListFileKind::WordList)
                         fail(failure::PathFileAccessError,
                              QStringLiteral("Path/File access error: %1 could not be converted")

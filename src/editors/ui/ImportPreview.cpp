@@ -41,6 +41,7 @@ ImportPreview::ImportPreview(const QString &fileName, const ImportSource &source
 
     auto *file = new QLabel(QStringLiteral("File: %1").arg(QFileInfo(fileName).fileName()), this);
     file->setToolTip(fileName);
+    file->setTextFormat(Qt::PlainText); // a file may be called "<b>list</b>.csv"
     layout->addWidget(file);
 
     QString recognised = QStringLiteral("Recognised as: %1, %2")
@@ -73,6 +74,7 @@ ImportPreview::ImportPreview(const QString &fileName, const ImportSource &source
     m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("SummaryLabel"));
     m_summary->setWordWrap(true);
+    m_summary->setTextFormat(Qt::PlainText);
     layout->addWidget(m_summary);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

@@ -3,7 +3,7 @@
 // Without a display it runs offscreen.
 
 #include "core/UserInterface.h"
-#include "editors/ui/DatabaseEditor.h"
+#include "editors/ui/WordListEditor.h"
 #include "editors/ui/ListBoxes.h"
 #include "lists/ListDocument.h"
 
@@ -96,7 +96,7 @@ int main(int argc, char **argv)
     writeBigList(path, count);
 
     ListDocument list;
-    DatabaseEditor editor(list);
+    WordListEditor editor(list);
     editor.show();
     list.setPath(path);
     report("open 32,767 entries into the shown editor", best(repeats, [&] {
@@ -129,7 +129,7 @@ int main(int argc, char **argv)
     // again after the load, and the window brought up to date.
     report("Save of the File menu, alphabetical, the window updated", best(repeats, [&] {
                box->setCurrentIndex(shown->index(count - 1, 0));
-               editor.SaveMenu_Click();
+               editor.save();
                QCoreApplication::processEvents();
            }));
     if (box->currentIndex().row() != count - 1)

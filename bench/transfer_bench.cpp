@@ -4,7 +4,7 @@
 
 #include "core/SettingsStore.h"
 #include "editors/WordTransfer.h"
-#include "editors/ui/CustomWordListEditor.h"
+#include "editors/ui/WordTransferWindow.h"
 #include "lists/ListFileFormat.h"
 #include "lists/ListDocument.h"
 
@@ -56,7 +56,7 @@ Run runOnce(const QString &source, const QString &destination)
     DestinationListPath() = destination;
 
     Run r;
-    CustomWordListEditor window(list);
+    WordTransferWindow window(list);
     QElapsedTimer t;
     t.start();
     window.showTransfer();
@@ -64,16 +64,16 @@ Run runOnce(const QString &source, const QString &destination)
 
     window.sourceList()->selectAll();
     t.restart();
-    window.AddButton_Click();
+    window.addChosenWords();
     r.add = t.nsecsElapsed() / 1e6;
 
     t.restart();
-    window.SaveMenu_Click(); // alphabetical, as the window starts
+    window.save(); // alphabetical, as the window starts
     r.saveAlpha = t.nsecsElapsed() / 1e6;
 
-    window.SaveEntryMenu_Click();
+    window.chooseEntryOrder();
     t.restart();
-    window.SaveMenu_Click();
+    window.save();
     r.saveEntry = t.nsecsElapsed() / 1e6;
     window.hide();
     return r;

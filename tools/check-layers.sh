@@ -64,6 +64,6 @@ for file in $files; do
 done
 
 # The windows are handed the open list; nothing reaches it through a global.
-grep -rnE 'static ListDocument|openList\(\)' --include='*.h' --include='*.cpp' . &&
+grep -rnE 'static ListDocument|^(inline )?ListDocument &[A-Za-z_]+\(\)' --include='*.h' --include='*.cpp' . &&
     { echo "global accessor of the open list (above)"; status=1; }
 exit $status

@@ -1,7 +1,7 @@
 #include "app/LexicardTitlePage.h"
 
 #include "app/Artwork.h"
-#include "app/LexicardForm.h"
+#include "app/MainWindow.h"
 #include "app/ProgramText.h"
 #include "cards/MainWindowOptions.h"
 #include "core/ErrorReporter.h"
@@ -95,8 +95,8 @@ void LexicardTitlePage::timerTick()
     m_timer.stop();
     trap.run([] { ui().setBusy(false); }, [this] { hide(); },
              [this] {
-                 m_main = std::make_unique<LexicardForm>(m_list);
-                 connect(m_main.get(), &LexicardForm::programEnding, qApp,
+                 m_main = std::make_unique<MainWindow>(m_list);
+                 connect(m_main.get(), &MainWindow::programEnding, qApp,
                          [] { QCoreApplication::exit(0); });
                  m_main->formLoad(m_arguments);
              },

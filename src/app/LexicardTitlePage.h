@@ -9,7 +9,7 @@ class QLabel;
 
 namespace lexicard {
 
-class LexicardForm;
+class MainWindow;
 class ListDocument;
 
 // The title page that opens the program. start() shows it and runs its activation;
@@ -29,10 +29,10 @@ public:
     void setTickInterval(int milliseconds) { m_timer.setInterval(milliseconds); }
 
     // The main window, once the fourth tick has loaded it.
-    LexicardForm *mainWindow() const { return m_main.get(); }
+    MainWindow *mainWindow() const { return m_main.get(); }
 
 signals:
-    void mainWindowShown(LexicardForm *form);
+    void mainWindowShown(MainWindow *form);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -46,7 +46,7 @@ private:
     QLabel *m_version;
     QTimer m_timer;
     int m_ticks = 0;
-    std::unique_ptr<LexicardForm> m_main;
+    std::unique_ptr<MainWindow> m_main;
 };
 
 } // namespace lexicard

@@ -59,7 +59,7 @@ Welcome::Welcome(ListDocument &list, QWidget *parent)
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(ok, &QPushButton::clicked, this, &Welcome::Command1_Click);
+    connect(ok, &QPushButton::clicked, this, &Welcome::openChosen);
 }
 
 QRadioButton *Welcome::option(int number) const
@@ -73,7 +73,7 @@ void Welcome::showEvent(QShowEvent *event)
     centreOnScreen(this);
 }
 
-void Welcome::Command1_Click()
+void Welcome::openChosen()
 {
     // Hiding first ends a modal showing; the list is opened before the caller goes on.
     hide();

@@ -20,7 +20,7 @@ public:
 
     // OK: hides the dialog, then acts on the chosen option. Any failure, a cancelled
     // file dialog included, ends it without a report.
-    void Command1_Click();
+    void openChosen();
 
 signals:
     // "Create a new word list": the new list dialog is wanted.

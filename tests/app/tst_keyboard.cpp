@@ -3,13 +3,13 @@
 #include "support/TestFiles.h"
 
 #include "app/AboutForm.h"
-#include "app/LexicardForm.h"
+#include "app/MainWindow.h"
 #include "app/Welcome.h"
-#include "editors/ui/CreateNewList.h"
-#include "editors/ui/CustomWordListEditor.h"
-#include "editors/ui/DatabaseEditor.h"
-#include "editors/ui/EditMathForm.h"
-#include "editors/ui/ImageFind.h"
+#include "editors/ui/NewListDialog.h"
+#include "editors/ui/WordTransferWindow.h"
+#include "editors/ui/WordListEditor.h"
+#include "editors/ui/MathFactsDialog.h"
+#include "editors/ui/PictureFinder.h"
 #include "editors/ui/PictureListEditor.h"
 #include "format/ui/FontForm.h"
 #include "format/ui/FormatDialog.h"
@@ -149,12 +149,12 @@ private slots:
 
     void noWindowGivesOneLetterTwice()
     {
-        LexicardForm main(testList());
+        MainWindow main(testList());
         PictureListEditor &pictures = *main.pictureListEditor();
-        DatabaseEditor &words = *main.wordListEditor();
-        CustomWordListEditor transfer(testList());
-        CreateNewList create(testList());
-        EditMathForm math(testList(), words.nextEntryIndex());
+        WordListEditor &words = *main.wordListEditor();
+        WordTransferWindow transfer(testList());
+        NewListDialog create(testList());
+        MathFactsDialog math(testList(), words.nextEntryIndex());
         FormatDialog format;
         FontForm fonts;
         Welcome welcome(testList());
@@ -172,7 +172,7 @@ private slots:
 
     void altFOpensTheWordListEditorsFileMenu()
     {
-        DatabaseEditor editor(testList());
+        WordListEditor editor(testList());
         openFile(wordList());
         editor.showEditor();
         QApplication::setActiveWindow(&editor);
@@ -202,12 +202,12 @@ private slots:
     {
         QFETCH(QString, window);
         QFETCH(bool, asks);
-        LexicardForm main(testList());
+        MainWindow main(testList());
         const QString path = wordList();
         openFile(path);
-        CustomWordListEditor transfer(testList());
-        CreateNewList create(testList());
-        EditMathForm math(testList(), main.wordListEditor()->nextEntryIndex());
+        WordTransferWindow transfer(testList());
+        NewListDialog create(testList());
+        MathFactsDialog math(testList(), main.wordListEditor()->nextEntryIndex());
         QWidget *shown = nullptr;
         if (window == QStringLiteral("words")) {
             main.wordListEditor()->showEditor();
@@ -217,8 +217,8 @@ private slots:
             shown = main.pictureListEditor();
             shown->show();
             if (window == QStringLiteral("finder")) {
-                main.pictureListEditor()->AddButton_Click();
-                main.pictureListEditor()->Command1_Click();
+                main.pictureListEditor()->addEntry();
+                main.pictureListEditor()->browse();
                 shown = main.pictureListEditor()->finder();
             }
         } else if (window == QStringLiteral("transfer")) {
@@ -262,7 +262,7 @@ private slots:
     void enterInThePictureListEditorRunsOk()
     {
         QFETCH(QString, where);
-        LexicardForm main(testList());
+        MainWindow main(testList());
         const QString picture = m_dir->filePath(QStringLiteral("dot.png"));
         QImage dot(4, 4, QImage::Format_RGB32);
         dot.fill(Qt::red);
@@ -272,7 +272,7 @@ private slots:
         editor.show();
         QApplication::setActiveWindow(&editor);
         QVERIFY(QTest::qWaitForWindowActive(&editor));
-        editor.AddButton_Click();
+        editor.addEntry();
         editor.findChild<QLineEdit *>(QStringLiteral("WordBox"))->setText(QStringLiteral("dot"));
         editor.findChild<QLineEdit *>(QStringLiteral("DefinitionBox"))->setText(picture);
         QWidget *target = editor.findChild<QWidget *>(where);
@@ -321,7 +321,7 @@ private slots:
         QVERIFY2(framed > 60, qPrintable(QString::number(framed)));
 
         // The main window's buttons and check boxes draw with it.
-        LexicardForm main(testList());
+        MainWindow main(testList());
         for (const char *name : {"CreateCommand", "PreviewCommand"})
             QVERIFY(dynamic_cast<FocusFrameStyle *>(
                 main.findChild<QPushButton *>(QString::fromLatin1(name))->style()));

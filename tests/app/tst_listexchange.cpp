@@ -1,7 +1,7 @@
 #include "support/ScriptedUi.h"
 #include "AppTestSupport.h"
 
-#include "app/LexicardForm.h"
+#include "app/MainWindow.h"
 #include "editors/ui/ImportPreview.h"
 #include "lists/ListFileFormat.h"
 #include "lists/RecentLists.h"
@@ -54,7 +54,7 @@ class ListExchangeTest : public QObject
 private:
     std::unique_ptr<TempStore> m_store;
     std::unique_ptr<ScriptedUi> m_ui;
-    std::unique_ptr<LexicardForm> m_form;
+    std::unique_ptr<MainWindow> m_form;
     std::unique_ptr<QTemporaryDir> m_dir;
     int m_previews = 0;
     QStringList m_previewRows;
@@ -69,7 +69,7 @@ private slots:
         m_ui = std::make_unique<ScriptedUi>();
         m_dir = std::make_unique<QTemporaryDir>();
         resetOpenList();
-        m_form = std::make_unique<LexicardForm>(testList());
+        m_form = std::make_unique<MainWindow>(testList());
         m_previews = 0;
         m_previewRows.clear();
         exchange().runPreview = [this](ImportPreview &preview) {

@@ -3,17 +3,17 @@
 #include "AppTestSupport.h"
 
 #include "app/AboutForm.h"
-#include "app/LexicardForm.h"
+#include "app/MainWindow.h"
 #include "cards/MainWindowOptions.h"
 #include "cards/ui/CallWords.h"
 #include "cards/ui/CheckCard.h"
-#include "editors/ui/DatabaseEditor.h"
+#include "editors/ui/WordListEditor.h"
 #include "widgets/Twips.h"
 #include "core/ErrorReporter.h"
 #include "core/ProgramDir.h"
 #include "core/SettingsStore.h"
-#include "editors/ui/CreateNewList.h"
-#include "editors/ui/CustomWordListEditor.h"
+#include "editors/ui/NewListDialog.h"
+#include "editors/ui/WordTransferWindow.h"
 #include "print/ui/Preview.h"
 #include "editors/ui/PictureListEditor.h"
 
@@ -47,13 +47,13 @@ class MainWindowTest : public QObject
 private:
     std::unique_ptr<TempStore> m_store;
     std::unique_ptr<ScriptedUi> m_ui;
-    std::unique_ptr<LexicardForm> m_form;
+    std::unique_ptr<MainWindow> m_form;
 
     ScriptedUi &ui() { return *m_ui; }
-    LexicardForm &form()
+    MainWindow &form()
     {
         if (!m_form)
-            m_form = std::make_unique<LexicardForm>(testList());
+            m_form = std::make_unique<MainWindow>(testList());
         return *m_form;
     }
     template <class T> T *child(const char *name)
@@ -277,7 +277,7 @@ private slots:
         WhenWelcomeShows watcher(chooseWelcomeOption(3));
         form().formLoad({});
         QVERIFY(watcher.seen);
-        CreateNewList *dialog = form().createNewList();
+        NewListDialog *dialog = form().createNewList();
         QVERIFY(dialog->isVisible());
 
         dialog->findChild<QPushButton *>(QStringLiteral("CancelCommand"))->click();
@@ -291,11 +291,11 @@ private slots:
         const QString dest = QDir(m_store->dir()).filePath(QStringLiteral("new.dat"));
         ui().fileAnswers << dest;
         dialog->findChild<QPushButton *>(QStringLiteral("OKCommand"))->click();
-        CustomWordListEditor *transfer = form().wordTransfer();
+        WordTransferWindow *transfer = form().wordTransfer();
         QVERIFY(transfer->isVisible());
         QCOMPARE(transfer->destinationName(), dest);
 
-        transfer->CancelCommand_Click();
+        transfer->closeWithoutSaving();
         QVERIFY(!transfer->isVisible());
         QVERIFY(form().welcome()->isVisible());
 
@@ -332,7 +332,7 @@ private slots:
         QFETCH(Answer, answer);
         loadWith(fixture(QStringLiteral("fruit.DAT")));
         form().show();
-        QSignalSpy ending(&form(), &LexicardForm::programEnding);
+        QSignalSpy ending(&form(), &MainWindow::programEnding);
         testList().setModified(true);
         ui().questionAnswers << answer;
         if (viaExit)
@@ -639,7 +639,7 @@ private slots:
     {
         QFETCH(bool, viaExit);
         loadWith(missingList());
-        QSignalSpy ending(&form(), &LexicardForm::programEnding);
+        QSignalSpy ending(&form(), &MainWindow::programEnding);
         text("NumRowFlashText")->setText(QStringLiteral("3"));
         check("FrontGridCheck")->setChecked(true);
         check("BackGridCheck")->setChecked(false);

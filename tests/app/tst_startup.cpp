@@ -1,7 +1,7 @@
 #include "support/ScriptedUi.h"
 #include "AppTestSupport.h"
 
-#include "app/LexicardForm.h"
+#include "app/MainWindow.h"
 #include "app/LexicardTitlePage.h"
 #include "widgets/Twips.h"
 #include "core/ProgramDir.h"
@@ -84,7 +84,7 @@ private slots:
         QVERIFY(watcher.seen);
         QVERIFY(titleHidden);
         QVERIFY(mainHidden);
-        LexicardForm *form = title.mainWindow();
+        MainWindow *form = title.mainWindow();
         QVERIFY(form->isVisible());
         QVERIFY(!title.isVisible());
         QCOMPARE(form->findChild<QLabel *>(QStringLiteral("CountLabel"))->text(),

@@ -3,8 +3,8 @@
 // card set from it in the print preview.
 #include "support/ScriptedUi.h"
 
-#include "app/LexicardForm.h"
-#include "editors/ui/ImageFind.h"
+#include "app/MainWindow.h"
+#include "editors/ui/PictureFinder.h"
 #include "editors/ui/PictureBox.h"
 #include "editors/ui/PictureListEditor.h"
 #include "lists/ListDocument.h"
@@ -53,7 +53,7 @@ private:
         QTRY_VERIFY(word->hasFocus());
         QTest::keyClicks(word, caption);
         press(editor, "Command1");
-        ImageFind *finder = editor->finder();
+        PictureFinder *finder = editor->finder();
         QVERIFY(QTest::qWaitForWindowExposed(finder));
         QListView *files = finder->fileList();
         QFileSystemModel *model = finder->fileModel();
@@ -90,7 +90,7 @@ private slots:
         const QString listPath = dir.filePath(QStringLiteral("garden.dat"));
 
         ListDocument document;
-        LexicardForm form(document);
+        MainWindow form(document);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         ui.fileAnswers = {listPath};

@@ -2,7 +2,7 @@
 #include "support/ScriptedUi.h"
 
 #include "editors/WordTransfer.h"
-#include "editors/ui/CreateNewList.h"
+#include "editors/ui/NewListDialog.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,10 +22,10 @@ const QString cancelled = QStringLiteral("<cancel>");
 class Requests
 {
 public:
-    explicit Requests(CreateNewList &dialog)
-        : m_editor(&dialog, &CreateNewList::wordListEditorRequested),
-          m_transfer(&dialog, &CreateNewList::wordTransferRequested),
-          m_welcome(&dialog, &CreateNewList::welcomeRequested)
+    explicit Requests(NewListDialog &dialog)
+        : m_editor(&dialog, &NewListDialog::wordListEditorRequested),
+          m_transfer(&dialog, &NewListDialog::wordTransferRequested),
+          m_welcome(&dialog, &NewListDialog::welcomeRequested)
     {
     }
     QStringList made() const
@@ -124,7 +124,7 @@ private slots:
         testList().load();
         testList().setKind(PictureListKind); // a new word list must not inherit this
 
-        CreateNewList dialog(testList());
+        NewListDialog dialog(testList());
         Requests made(dialog);
         dialog.showDialog();
         dialog.CreateOption(option)->setChecked(true);
@@ -175,7 +175,7 @@ private slots:
         QTemporaryDir dir;
         testList().setPath(writeFile(dir.path(), QStringLiteral("a.dat"), fruitWords));
         testList().load();
-        CreateNewList dialog(testList());
+        NewListDialog dialog(testList());
         Requests made(dialog);
         dialog.showDialog();
         dialog.CreateOption(option)->setChecked(true);
@@ -202,7 +202,7 @@ private slots:
             testList().setPath(writeFile(dir.path(), QStringLiteral("a.dat"), fruitWords));
             testList().load();
         }
-        CreateNewList dialog(testList());
+        NewListDialog dialog(testList());
         Requests made(dialog);
         dialog.showDialog();
         dialog.CreateOption(1)->setChecked(true);

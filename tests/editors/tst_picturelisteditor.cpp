@@ -5,7 +5,7 @@
 
 #include "editors/ui/NewPictureList.h"
 #include "editors/PictureFiles.h"
-#include "editors/ui/ImageFind.h"
+#include "editors/ui/PictureFinder.h"
 #include "editors/ui/ListBoxes.h"
 #include "editors/ui/PictureBox.h"
 #include "editors/ui/PictureListEditor.h"
@@ -121,7 +121,7 @@ private:
         definitionBox()->setText(location);
         click("OKButton");
     }
-    ImageFind &finder() { return *editor().finder(); }
+    PictureFinder &finder() { return *editor().finder(); }
     // Waits until the finder's file list shows the folder's files.
     QStringList listedFiles()
     {
@@ -323,7 +323,7 @@ private slots:
         click("DeleteButton");
         click("AddButton");
         wordBox()->setText(QStringLiteral("plum"));
-        editor().FileMenuSave_Click();
+        editor().save();
         const QByteArray saved = fileBytes(list);
         QVERIFY(saved.startsWith("\"PicList\"\r\n"));
         QVERIFY(!saved.contains("plum") && !saved.contains("banana"));
@@ -343,7 +343,7 @@ private slots:
         selectCaption(QStringLiteral("apple")); // index 1, becomes 0 after the save
         click("EditButton");
         wordBox()->setText(QStringLiteral("apricot"));
-        editor().FileMenuSave_Click();
+        editor().save();
         click("OKButton");
         QCOMPARE(captions(), (QStringList{"apricot", "cherry"}));
         QCOMPARE(testList().entries().at(0).Word, QStringLiteral("cherry"));
@@ -356,7 +356,7 @@ private slots:
         selectCaption(QStringLiteral("banana"));
         click("DeleteButton");
         m_ui->fileAnswers = {std::nullopt};
-        editor().OpenMenu_Click();
+        editor().openAnotherList();
         QVERIFY(!fileBytes(list).contains("banana")); // saved first
         QVERIFY(!testList().hasPath());
         QCOMPARE(box()->count(), 0);
@@ -372,7 +372,7 @@ private slots:
         const QString wordList = write(QStringLiteral("words.dat"), words);
         editor().show();
         m_ui->fileAnswers = {wordList};
-        editor().OpenMenu_Click();
+        editor().openAnotherList();
         QCOMPARE(m_ui->messages, QStringList{QStringLiteral(
                                      "This is not a picture list. The picture list editor will "
                                      "be closed.")});
@@ -380,8 +380,8 @@ private slots:
         QCOMPARE(testList().path(), wordList);
         QCOMPARE(testList().kind(), short(WordListKind));
         // Neither this command nor a later save writes the word list as pictures.
-        editor().FileMenuSave_Click();
-        editor().ExitMenu_Click();
+        editor().save();
+        editor().saveAndExit();
         QCOMPARE(fileBytes(wordList), words);
     }
 
@@ -407,10 +407,10 @@ private slots:
         QVERIFY(finder().isVisible());
         QCOMPARE(finder().folder(), m_dir->path()); // the open list's folder
         QCOMPARE(listedFiles(), (QStringList{"GREEN.BMP", "blue.bmp", "red.bmp"}));
-        finder().File1_Click(QStringLiteral("blue.bmp"));
+        finder().previewFile(QStringLiteral("blue.bmp"));
         QCOMPARE(definitionBox()->text(), path("blue.bmp"));
         QVERIFY(!testList().isModified()); // a picked path is not typed
-        finder().CancelCommand_Click();
+        finder().cancel();
         QVERIFY(finder().isHidden());
         QCOMPARE(definitionBox()->text(), path("blue.bmp"));
         // The finder comes back where it was.
@@ -424,7 +424,7 @@ private slots:
         click("AddButton");
         click("Command1");
         pickInFinder(QStringLiteral("GREEN.BMP"));
-        finder().OKCommand_Click();
+        finder().pickChosenFile();
         QVERIFY(finder().isHidden());
         QCOMPARE(definitionBox()->text(), path("GREEN.BMP"));
         QCOMPARE(preview()->path(), path("GREEN.BMP"));
@@ -440,13 +440,13 @@ private slots:
         QVERIFY(listedFiles().contains(QStringLiteral("fruit.dat")));
         pickInFinder(QStringLiteral("note.txt"));
         m_ui->reportAnswers = {Answer::No};
-        finder().OKCommand_Click();
+        finder().pickChosenFile();
         QCOMPARE(m_ui->reports.size(), 1);
         QVERIFY(m_ui->reports.front().contains(QStringLiteral("ImageFind.OKCommand_Click")));
         QVERIFY(finder().isVisible());
         QVERIFY(definitionBox()->text().isEmpty());
         m_ui->reportAnswers = {Answer::Yes};
-        finder().OKCommand_Click();
+        finder().pickChosenFile();
         QCOMPARE(definitionBox()->text(), path("note.txt"));
         QVERIFY(finder().isHidden());
     }
@@ -590,7 +590,7 @@ private slots:
             QCOMPARE(testList().kind(), short(PictureListKind));
             QVERIFY(child<QPushButton>("AddButton")->isEnabled());
             store("AddButton", QStringLiteral("kite"), path("red.bmp"));
-            editor().FileMenuSave_Click();
+            editor().save();
             QVERIFY(fileBytes(name).startsWith("\"PicList\"\r\n"));
         } else {
             QCOMPARE(fileBytes(name), before);

@@ -3,8 +3,8 @@
 
 #include "core/RandomSource.h"
 #include "core/SettingsStore.h"
-#include "editors/ui/DatabaseEditor.h"
-#include "editors/ui/EditMathForm.h"
+#include "editors/ui/WordListEditor.h"
+#include "editors/ui/MathFactsDialog.h"
 #include "editors/ui/ListBoxes.h"
 #include "lists/ListDocument.h"
 
@@ -47,11 +47,11 @@ class TestWordListEditor : public QObject
 private:
     std::unique_ptr<TempStore> m_store;
     std::unique_ptr<ScriptedUi> m_ui;
-    std::unique_ptr<DatabaseEditor> m_editor;
+    std::unique_ptr<WordListEditor> m_editor;
     std::unique_ptr<QTemporaryDir> m_dir;
 
     ScriptedUi &ui() { return *m_ui; }
-    DatabaseEditor &editor() { return *m_editor; }
+    WordListEditor &editor() { return *m_editor; }
     template <class T> T *child(const char *name)
     {
         T *w = m_editor->findChild<T *>(QString::fromLatin1(name));
@@ -116,11 +116,11 @@ private:
     }
 
     // The math dialog as the editor's menu opens it.
-    std::unique_ptr<EditMathForm> mathDialog()
+    std::unique_ptr<MathFactsDialog> mathDialog()
     {
-        auto dialog = std::make_unique<EditMathForm>(testList(), editor().nextEntryIndex());
-        QObject::connect(dialog.get(), &EditMathForm::factsAdded, &editor(),
-                         &DatabaseEditor::CreateRecords);
+        auto dialog = std::make_unique<MathFactsDialog>(testList(), editor().nextEntryIndex());
+        QObject::connect(dialog.get(), &MathFactsDialog::factsAdded, &editor(),
+                         &WordListEditor::CreateRecords);
         return dialog;
     }
 
@@ -131,7 +131,7 @@ private slots:
         m_ui = std::make_unique<ScriptedUi>();
         m_dir = std::make_unique<QTemporaryDir>();
         resetOpenList();
-        m_editor = std::make_unique<DatabaseEditor>(testList());
+        m_editor = std::make_unique<WordListEditor>(testList());
     }
 
     void cleanup()
@@ -516,7 +516,7 @@ private slots:
     void factDialogDefaultsWithNothingStored()
     {
         auto made = mathDialog();
-        EditMathForm &dialog = *made;
+        MathFactsDialog &dialog = *made;
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Add Math Funtions To List"));
         for (const char *name : {"AddCheck", "SubCheck", "MultCheck", "DivCheck"})
             QVERIFY2(dialog.findChild<QCheckBox *>(QString::fromLatin1(name))->isChecked(), name);
@@ -546,12 +546,12 @@ private slots:
         addEntry(QStringLiteral("zebra"), QStringLiteral("a striped horse"));
         {
             auto made = mathDialog();
-            EditMathForm &dialog = *made;
+            MathFactsDialog &dialog = *made;
             for (const char *name : {"SubCheck", "MultCheck", "DivCheck"})
                 dialog.findChild<QCheckBox *>(QString::fromLatin1(name))->setChecked(false);
             dialog.findChild<QLineEdit *>(QStringLiteral("FromText"))->setText(QStringLiteral("3"));
             dialog.findChild<QLineEdit *>(QStringLiteral("ToText"))->setText(QStringLiteral("1"));
-            dialog.Command1_Click();
+            dialog.addFacts();
             QCOMPARE(dialog.result(), int(QDialog::Accepted));
             QCOMPARE(dialog.findChild<QLineEdit *>(QStringLiteral("FromText"))->text(),
                      QStringLiteral("1"));
@@ -575,16 +575,16 @@ private slots:
     void factsAreUnsavedWork()
     {
         open("fruit_sorted.dat");
-        EditMathForm::setRandomFactory([] { return makeSeededRandom(5); });
+        MathFactsDialog::setRandomFactory([] { return makeSeededRandom(5); });
         {
             auto made = mathDialog();
-            EditMathForm &dialog = *made;
+            MathFactsDialog &dialog = *made;
             dialog.findChild<QRadioButton *>(QStringLiteral("RandomOption"))->setChecked(true);
             dialog.findChild<QLineEdit *>(QStringLiteral("RandomText"))
                 ->setText(QStringLiteral("2"));
-            dialog.Command1_Click();
+            dialog.addFacts();
         }
-        EditMathForm::setRandomFactory({});
+        MathFactsDialog::setRandomFactory({});
         QCOMPARE(items().size(), 4 + 8);
         QVERIFY(testList().isModified());
         ui().questionAnswers << Answer::Yes;
@@ -597,9 +597,9 @@ private slots:
     {
         open("fruit_sorted.dat");
         auto made = mathDialog();
-        EditMathForm &dialog = *made;
+        MathFactsDialog &dialog = *made;
         dialog.findChild<QLineEdit *>(QStringLiteral("ToText"))->setText(QStringLiteral("200"));
-        dialog.Command1_Click();
+        dialog.addFacts();
         QCOMPARE(ui().messages.size(), 1);
         QVERIFY(ui().messages.front().contains(QStringLiteral("No facts were added.")));
         QVERIFY(dialog.result() != QDialog::Accepted);
@@ -607,7 +607,7 @@ private slots:
         QCOMPARE(testList().entries().size(), 4);
 
         dialog.findChild<QLineEdit *>(QStringLiteral("ToText"))->setText(QStringLiteral("3"));
-        dialog.Command2_Click();
+        dialog.cancel();
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QCOMPARE(items().size(), 4);
         QVERIFY(!testList().isModified());

@@ -4,7 +4,7 @@
 #include "core/ErrorReporter.h"
 #include "core/SettingsStore.h"
 #include "editors/WordTransfer.h"
-#include "editors/ui/CustomWordListEditor.h"
+#include "editors/ui/WordTransferWindow.h"
 #include "editors/ui/ListBoxes.h"
 #include "lists/LegacyConversion.h"
 
@@ -53,10 +53,10 @@ private:
     std::unique_ptr<ScriptedUi> m_ui;
     std::unique_ptr<TempStore> m_store;
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<CustomWordListEditor> m_window;
+    std::unique_ptr<WordTransferWindow> m_window;
     QString m_source;
 
-    CustomWordListEditor &window() { return *m_window; }
+    WordTransferWindow &window() { return *m_window; }
     ScriptedUi &ui() { return *m_ui; }
     QString path(const QString &name) const { return m_dir->filePath(name); }
     QAction *item(const char *name)
@@ -97,7 +97,7 @@ private slots:
         resetOpenList();
         DestinationListPath().clear();
         m_source = copyFixture(m_dir->path(), QStringLiteral("fruit.dat"));
-        m_window = std::make_unique<CustomWordListEditor>(testList());
+        m_window = std::make_unique<WordTransferWindow>(testList());
     }
 
     void cleanup()
@@ -379,7 +379,7 @@ private slots:
 
     void cancelWithNoListBringsWelcome()
     {
-        QSignalSpy welcome(&window(), &CustomWordListEditor::welcomeRequested);
+        QSignalSpy welcome(&window(), &WordTransferWindow::welcomeRequested);
         showOn(QString(), path(QStringLiteral("new.dat")));
         button("CancelCommand")->click();
         QCOMPARE(welcome.size(), 1);
@@ -496,7 +496,7 @@ private slots:
         QFETCH(bool, destination);
         QFETCH(QString, message);
         showOn(source ? m_source : QString(), destination ? path(QStringLiteral("new.dat")) : QString());
-        window().AddButton_Click();
+        window().addChosenWords();
         QCOMPARE(ui().messages, QStringList{message});
         QCOMPARE(window().destinationList()->count(), 0);
     }

@@ -5,7 +5,7 @@
 #include "core/HelpTopics.h"
 #include "core/ListFileDialog.h"
 #include "core/UserInterface.h"
-#include "editors/ui/ImageFind.h"
+#include "editors/ui/PictureFinder.h"
 #include "editors/ui/ListBoxes.h"
 #include "editors/ui/PictureBox.h"
 #include "editors/ui/PictureListLayout.h"
@@ -98,33 +98,33 @@ PictureListEditor::PictureListEditor(ListDocument &list, QWidget *parent)
     const QSize client(centralWidget()->minimumSize());
     resize(client.width(), client.height() + menuBar()->sizeHint().height());
 
-    connect(open, &QAction::triggered, this, &PictureListEditor::OpenMenu_Click);
-    connect(save, &QAction::triggered, this, &PictureListEditor::FileMenuSave_Click);
-    connect(exit, &QAction::triggered, this, &PictureListEditor::ExitMenu_Click);
+    connect(open, &QAction::triggered, this, &PictureListEditor::openAnotherList);
+    connect(save, &QAction::triggered, this, &PictureListEditor::save);
+    connect(exit, &QAction::triggered, this, &PictureListEditor::saveAndExit);
     connect(help, &QAction::triggered, this,
             [] { ui().showHelpTopic(help::PictureListEditor); });
-    connect(m_add, &QPushButton::clicked, this, &PictureListEditor::AddButton_Click);
-    connect(m_edit, &QPushButton::clicked, this, &PictureListEditor::EditButton_Click);
-    connect(m_delete, &QPushButton::clicked, this, &PictureListEditor::DeleteButton_Click);
-    connect(m_ok, &QPushButton::clicked, this, &PictureListEditor::OKButton_Click);
-    connect(m_cancel, &QPushButton::clicked, this, &PictureListEditor::CancelButton_Click);
-    connect(m_browse, &QPushButton::clicked, this, &PictureListEditor::Command1_Click);
+    connect(m_add, &QPushButton::clicked, this, &PictureListEditor::addEntry);
+    connect(m_edit, &QPushButton::clicked, this, &PictureListEditor::editEntry);
+    connect(m_delete, &QPushButton::clicked, this, &PictureListEditor::deleteEntry);
+    connect(m_ok, &QPushButton::clicked, this, &PictureListEditor::storeEntry);
+    connect(m_cancel, &QPushButton::clicked, this, &PictureListEditor::cancelEntry);
+    connect(m_browse, &QPushButton::clicked, this, &PictureListEditor::browse);
     connect(c.get<QPushButton>(QStringLiteral("OKCommand")), &QPushButton::clicked, this,
-            &PictureListEditor::ExitMenu_Click);
+            &PictureListEditor::saveAndExit);
     connect(c.get<QPushButton>(QStringLiteral("CancelCommand")), &QPushButton::clicked, this,
-            &PictureListEditor::CancelCommand_Click);
+            &PictureListEditor::closeWithoutSaving);
     connect(m_list, &QListWidget::itemSelectionChanged, this,
             &PictureListEditor::selectionChanged);
     // Only what the person types counts as a change; texts the editor puts in do not.
     connect(m_wordBox, &QLineEdit::textEdited, this, &PictureListEditor::textEdited);
     connect(m_definitionBox, &QLineEdit::textEdited, this, &PictureListEditor::textEdited);
     // Enter in either box stores the entry, as OK does.
-    connect(m_wordBox, &QLineEdit::returnPressed, this, &PictureListEditor::OKButton_Click);
-    connect(m_definitionBox, &QLineEdit::returnPressed, this, &PictureListEditor::OKButton_Click);
+    connect(m_wordBox, &QLineEdit::returnPressed, this, &PictureListEditor::storeEntry);
+    connect(m_definitionBox, &QLineEdit::returnPressed, this, &PictureListEditor::storeEntry);
     // Escape is the Cancel of the layout shown: the add/edit Cancel, or the window's.
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this,
-            [this] { inEditLayout() ? CancelButton_Click() : CancelCommand_Click(); });
+            [this] { inEditLayout() ? cancelEntry() : closeWithoutSaving(); });
     connect(m_wordBox, &QLineEdit::textChanged, m_wordLabel, &QLabel::setText);
     connect(m_definitionBox, &QLineEdit::textChanged, m_definitionLabel, &QLabel::setText);
 
@@ -160,12 +160,12 @@ void PictureListEditor::followList()
     connect(&m_document, &ListDocument::pathLoaded, this, &PictureListEditor::setPathLabels);
 }
 
-ImageFind *PictureListEditor::finder()
+PictureFinder *PictureListEditor::finder()
 {
     if (!m_finder) {
-        m_finder = new ImageFind(m_document, this);
-        connect(m_finder, &ImageFind::locationPicked, this, &PictureListEditor::takeLocation);
-        connect(m_finder, &ImageFind::picturePicked, this, &PictureListEditor::takePicture);
+        m_finder = new PictureFinder(m_document, this);
+        connect(m_finder, &PictureFinder::locationPicked, this, &PictureListEditor::takeLocation);
+        connect(m_finder, &PictureFinder::picturePicked, this, &PictureListEditor::takePicture);
     }
     return m_finder;
 }
@@ -291,7 +291,7 @@ void PictureListEditor::removeItemOf(int index)
 
 // --- buttons ---
 
-void PictureListEditor::AddButton_Click()
+void PictureListEditor::addEntry()
 {
     FindListItem(m_search->text(), *m_list);
     ClearBoxes();
@@ -302,7 +302,7 @@ void PictureListEditor::AddButton_Click()
     m_wordBox->setFocus();
 }
 
-void PictureListEditor::EditButton_Click()
+void PictureListEditor::editEntry()
 {
     FindListItem(m_search->text(), *m_list);
     const int row = selectedRow();
@@ -315,7 +315,7 @@ void PictureListEditor::EditButton_Click()
     m_editedEntry = m_list->item(row)->data(EntryIndexRole).toInt();
 }
 
-void PictureListEditor::OKButton_Click()
+void PictureListEditor::storeEntry()
 {
     const auto leaveStoringNothing = [this] {
         ShowBrowseControls();
@@ -365,7 +365,7 @@ void PictureListEditor::OKButton_Click()
     ShowBrowseControls();
 }
 
-void PictureListEditor::CancelButton_Click()
+void PictureListEditor::cancelEntry()
 {
     ShowBrowseControls();
     if (m_editing)
@@ -374,7 +374,7 @@ void PictureListEditor::CancelButton_Click()
         ClearBoxes();
 }
 
-void PictureListEditor::DeleteButton_Click()
+void PictureListEditor::deleteEntry()
 {
     ignoringFailures([&] {
         FindListItem(m_search->text(), *m_list);
@@ -398,7 +398,7 @@ void PictureListEditor::DeleteButton_Click()
     });
 }
 
-void PictureListEditor::Command1_Click()
+void PictureListEditor::browse()
 {
     finder()->showFinder();
     // The preview shows what the location names now; the finder brings the rest.
@@ -456,13 +456,13 @@ void PictureListEditor::savePictureList()
         m_editedEntry = renumbered;
 }
 
-void PictureListEditor::FileMenuSave_Click()
+void PictureListEditor::save()
 {
     if (pictureListIsOpen())
         savePictureList();
 }
 
-void PictureListEditor::ExitMenu_Click()
+void PictureListEditor::saveAndExit()
 {
     hide();
     if (!pictureListIsOpen())
@@ -489,7 +489,7 @@ bool PictureListEditor::leaveWithoutSaving()
     return true;
 }
 
-void PictureListEditor::CancelCommand_Click()
+void PictureListEditor::closeWithoutSaving()
 {
     if (!leaveWithoutSaving())
         return;
@@ -497,7 +497,7 @@ void PictureListEditor::CancelCommand_Click()
         m_document.close();
 }
 
-void PictureListEditor::OpenMenu_Click()
+void PictureListEditor::openAnotherList()
 {
     // The open list is saved without asking; a word list is never written here.
     ignoringFailures([&] {

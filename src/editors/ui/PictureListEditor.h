@@ -14,7 +14,7 @@ class QPushButton;
 
 namespace lexicard {
 
-class ImageFind;
+class PictureFinder;
 class PictureBox;
 
 // "Picture List Editor": browses, adds, changes and deletes the entries of the open
@@ -31,20 +31,20 @@ public:
     void EnableButtons();
 
     // Buttons and menu items.
-    void AddButton_Click();
-    void EditButton_Click();
-    void DeleteButton_Click();
-    void OKButton_Click();
-    void CancelButton_Click();
-    void Command1_Click(); // Browse
-    void FileMenuSave_Click();
-    void ExitMenu_Click(); // Save and Exit, also the "OK" button
-    void CancelCommand_Click();
-    void OpenMenu_Click();
+    void addEntry();
+    void editEntry();
+    void deleteEntry();
+    void storeEntry();
+    void cancelEntry();
+    void browse(); // Browse
+    void save();
+    void saveAndExit(); // Save and Exit, also the "OK" button
+    void closeWithoutSaving();
+    void openAnotherList();
 
     bool editing() const { return m_editing; }
     bool inEditLayout() const;
-    ImageFind *finder();
+    PictureFinder *finder();
     QListWidget *entryList() const { return m_list; }
 
     // What the picture finder hands over: the picked path and its picture.
@@ -105,7 +105,7 @@ private:
     QPushButton *m_ok = nullptr;
     QPushButton *m_cancel = nullptr;
     QPushButton *m_browse = nullptr;
-    ImageFind *m_finder = nullptr;
+    PictureFinder *m_finder = nullptr;
 
     bool m_editing = false; // Editing
     int m_editedEntry = -1; // EditedEntry

@@ -139,16 +139,16 @@ Preview::Preview(const ListDocument &list, const CardSet &set,
         void (Preview::*handler)();
     };
     const ButtonSpec buttons[] = {
-        {&Impl::ZoomInCommand, "ZoomInCommand", "ZoomIn", &Preview::ZoomInCommand_Click},
-        {&Impl::ZoomOutCommand, "ZoomOutCommand", "Zoom Out", &Preview::ZoomOutCommand_Click},
+        {&Impl::ZoomInCommand, "ZoomInCommand", "ZoomIn", &Preview::zoomIn},
+        {&Impl::ZoomOutCommand, "ZoomOutCommand", "Zoom Out", &Preview::zoomOut},
         {&Impl::PreviousPageCommand, "PreviousPageCommand", "Previous Page",
-         &Preview::PreviousPageCommand_Click},
-        {&Impl::NextPageCommand, "NextPageCommand", "Next Page", &Preview::NextPageCommand_Click},
-        {&Impl::FontCommand, "FontCommand", "Change Font", &Preview::FontCommand_Click},
-        {&Impl::FormatCommand, "FormatCommand", "Format", &Preview::FormatCommand_Click},
-        {&Impl::PrintCommand, "PrintCommand", "Print", &Preview::PrintCommand_Click},
-        {&Impl::SavePdfCommand, "SavePdfCommand", "Save PDF", &Preview::SavePdfCommand_Click},
-        {&Impl::HelpCommand, "HelpCommand", "Help", &Preview::HelpCommand_Click},
+         &Preview::previousPage},
+        {&Impl::NextPageCommand, "NextPageCommand", "Next Page", &Preview::nextPage},
+        {&Impl::FontCommand, "FontCommand", "Change Font", &Preview::changeFonts},
+        {&Impl::FormatCommand, "FormatCommand", "Format", &Preview::changeFormat},
+        {&Impl::PrintCommand, "PrintCommand", "Print", &Preview::printChosenParts},
+        {&Impl::SavePdfCommand, "SavePdfCommand", "Save PDF", &Preview::savePdf},
+        {&Impl::HelpCommand, "HelpCommand", "Help", &Preview::showHelp},
         {&Impl::Command2, "Command2", "Close", &Preview::Command2_Click},
         {&Impl::CallWordsCommand, "CallWordsCommand", "Call Words", &Preview::CallWordsCommand_Click},
     };
@@ -196,14 +196,14 @@ Preview::Preview(const ListDocument &list, const CardSet &set,
         auto *s = new QShortcut(keys, this);
         connect(s, &QShortcut::activated, this, handler);
     };
-    shortcut(Qt::Key_PageUp, &Preview::PreviousPageCommand_Click);
-    shortcut(Qt::Key_PageDown, &Preview::NextPageCommand_Click);
+    shortcut(Qt::Key_PageUp, &Preview::previousPage);
+    shortcut(Qt::Key_PageDown, &Preview::nextPage);
     shortcut(Qt::Key_Home, &Preview::firstPage);
     shortcut(Qt::Key_End, &Preview::lastPage);
-    shortcut(QKeySequence::ZoomIn, &Preview::ZoomInCommand_Click);
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), &Preview::ZoomInCommand_Click);
-    shortcut(QKeySequence::ZoomOut, &Preview::ZoomOutCommand_Click);
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_P), &Preview::PrintCommand_Click);
+    shortcut(QKeySequence::ZoomIn, &Preview::zoomIn);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), &Preview::zoomIn);
+    shortcut(QKeySequence::ZoomOut, &Preview::zoomOut);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_P), &Preview::printChosenParts);
     shortcut(Qt::Key_Escape, &Preview::Command2_Click);
 
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &Preview::noteFocusWindow);
@@ -273,11 +273,11 @@ bool Preview::eventFilter(QObject *watched, QEvent *event)
             d->wheelDelta += wheel->angleDelta().y();
             while (d->wheelDelta >= 120) {
                 d->wheelDelta -= 120;
-                ZoomInCommand_Click();
+                zoomIn();
             }
             while (d->wheelDelta <= -120) {
                 d->wheelDelta += 120;
-                ZoomOutCommand_Click();
+                zoomOut();
             }
             return true;
         }
@@ -298,7 +298,7 @@ void Preview::showEvent(QShowEvent *event)
     // its pages even where the window manager does not activate new windows.
     if (!d->shownOnce) {
         d->shownOnce = true;
-        ZoomInCommand_Click();
+        zoomIn();
         QTimer::singleShot(0, this, [this] {
             if (!d->activatedOnce)
                 Form_Activate();
@@ -452,13 +452,13 @@ void Preview::showPage(int page)
     updatePaging();
 }
 
-void Preview::NextPageCommand_Click()
+void Preview::nextPage()
 {
     if (d->page < d->surface.pageCount())
         showPage(d->page + 1);
 }
 
-void Preview::PreviousPageCommand_Click()
+void Preview::previousPage()
 {
     if (d->page > 1)
         showPage(d->page - 1);
@@ -512,17 +512,17 @@ void Preview::lastPage()
         showPage(d->surface.pageCount());
 }
 
-void Preview::ZoomInCommand_Click()
+void Preview::zoomIn()
 {
     setZoom(std::min(d->zoomPercent * 2, MaxZoom));
 }
 
-void Preview::ZoomOutCommand_Click()
+void Preview::zoomOut()
 {
     setZoom(std::max(roundHalfEven(d->zoomPercent / 2.0), MinZoom));
 }
 
-void Preview::FontCommand_Click()
+void Preview::changeFonts()
 {
     // The Fonts form is modeless, and the window manager need not give this window
     // back its activation when it closes: the pages follow its closing instead.
@@ -536,7 +536,7 @@ void Preview::rebuildAfterFonts()
     Form_Activate();
 }
 
-void Preview::FormatCommand_Click()
+void Preview::changeFormat()
 {
     runModal([this] { showFormatDialog(this); });
 }
@@ -554,7 +554,7 @@ void Preview::runModal(const std::function<void()> &dialog)
     }
 }
 
-void Preview::HelpCommand_Click()
+void Preview::showHelp()
 {
     ui().showHelpTopic(help::PrintPreview);
 }
@@ -564,7 +564,7 @@ void Preview::Command2_Click()
     close();
 }
 
-void Preview::PrintCommand_Click()
+void Preview::printChosenParts()
 {
     ErrorTrap trap(QStringLiteral("Preview.PrintCommand"), TrapStyle::Ask,
                    [](const Failure &f) -> std::optional<TrapAction> {
@@ -582,7 +582,7 @@ void Preview::PrintCommand_Click()
     runModal([&dialog] { dialog.exec(); });
 }
 
-void Preview::SavePdfCommand_Click()
+void Preview::savePdf()
 {
     ErrorTrap trap(QStringLiteral("Preview.SavePdfCommand"));
     trap.step([&] { savePdfAs(d->surface, d->options().flash); });

@@ -53,15 +53,15 @@ protected:
 
 private:
     void Form_Activate();
-    void ZoomInCommand_Click();
-    void ZoomOutCommand_Click();
-    void PreviousPageCommand_Click();
-    void NextPageCommand_Click();
-    void FontCommand_Click();
-    void FormatCommand_Click();
-    void PrintCommand_Click();
-    void SavePdfCommand_Click();
-    void HelpCommand_Click();
+    void zoomIn();
+    void zoomOut();
+    void previousPage();
+    void nextPage();
+    void changeFonts();
+    void changeFormat();
+    void printChosenParts();
+    void savePdf();
+    void showHelp();
     void Command2_Click();
     void CallWordsCommand_Click();
     void showStatus();

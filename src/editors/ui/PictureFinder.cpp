@@ -1,4 +1,4 @@
-#include "editors/ui/ImageFind.h"
+#include "editors/ui/PictureFinder.h"
 
 #include "core/ErrorTrap.h"
 #include "editors/PictureFiles.h"
@@ -23,7 +23,7 @@
 
 namespace lexicard {
 
-ImageFind::ImageFind(const ListDocument &list, QWidget *editor)
+PictureFinder::PictureFinder(const ListDocument &list, QWidget *editor)
     : QDialog(editor), m_document(list)
 {
     setObjectName(QStringLiteral("ImageFind"));
@@ -68,12 +68,12 @@ ImageFind::ImageFind(const ListDocument &list, QWidget *editor)
     setTabOrder(m_tree, m_fileList);
     setTabOrder(m_fileList, ok);
 
-    connect(m_places, &QComboBox::activated, this, &ImageFind::placeChosen);
+    connect(m_places, &QComboBox::activated, this, &PictureFinder::placeChosen);
     connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            &ImageFind::folderChosen);
-    connect(m_supported, &QRadioButton::toggled, this, &ImageFind::patternChanged);
+            &PictureFinder::folderChosen);
+    connect(m_supported, &QRadioButton::toggled, this, &PictureFinder::patternChanged);
     connect(m_fileList, &QListView::clicked, this,
-            [this](const QModelIndex &index) { File1_Click(index.data().toString()); });
+            [this](const QModelIndex &index) { previewFile(index.data().toString()); });
     // Moving through the files with the arrow keys shows each; a file that is no picture
     // just leaves the box empty, as reading through a folder is no mistake.
     connect(m_fileList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -82,19 +82,19 @@ ImageFind::ImageFind(const ListDocument &list, QWidget *editor)
                     previewQuietly(pickedPath(selected.indexes().front().data().toString()));
             });
     connect(m_fileList, &QListView::doubleClicked, this,
-            [this](const QModelIndex &index) { File1_DblClick(index.data().toString()); });
+            [this](const QModelIndex &index) { pickFile(index.data().toString()); });
     // From the keyboard: arrows choose a file, Enter reaches OK, the default button.
-    connect(ok, &QPushButton::clicked, this, &ImageFind::OKCommand_Click);
+    connect(ok, &QPushButton::clicked, this, &PictureFinder::pickChosenFile);
     connect(c.get<QPushButton>(QStringLiteral("CancelCommand")), &QPushButton::clicked, this,
-            &ImageFind::CancelCommand_Click);
+            &PictureFinder::cancel);
 
     resize(minimumSize());
     centreOnScreen(this);
 }
 
-ImageFind::~ImageFind() = default;
+PictureFinder::~PictureFinder() = default;
 
-void ImageFind::refreshPlaces()
+void PictureFinder::refreshPlaces()
 {
     m_places->clear();
     const auto add = [this](const QString &caption, const QString &path) {
@@ -121,7 +121,7 @@ void ImageFind::refreshPlaces()
     showPlaceOf(m_folder);
 }
 
-void ImageFind::showPlaceOf(const QString &folder)
+void PictureFinder::showPlaceOf(const QString &folder)
 {
     // The place the folder lies in: the longest place path it starts with.
     int best = -1;
@@ -139,7 +139,7 @@ void ImageFind::showPlaceOf(const QString &folder)
         m_places->setCurrentIndex(best);
 }
 
-void ImageFind::showFinder()
+void PictureFinder::showFinder()
 {
     refreshPlaces();
     if (!m_shownBefore) {
@@ -158,7 +158,7 @@ void ImageFind::showFinder()
     revealFolder();
 }
 
-void ImageFind::setFolder(const QString &path)
+void PictureFinder::setFolder(const QString &path)
 {
     const QString folder = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     m_folder = folder;
@@ -172,7 +172,7 @@ void ImageFind::setFolder(const QString &path)
     showPlaceOf(folder);
 }
 
-void ImageFind::revealFolder()
+void PictureFinder::revealFolder()
 {
     const QModelIndex index = m_dirs->index(m_folder);
     if (!index.isValid())
@@ -182,7 +182,7 @@ void ImageFind::revealFolder()
     m_tree->scrollTo(index, QAbstractItemView::PositionAtCenter);
 }
 
-void ImageFind::placeChosen(int row)
+void PictureFinder::placeChosen(int row)
 {
     // A place that cannot be reached (a volume gone meanwhile) is passed over.
     const QString path = m_places->itemData(row).toString();
@@ -190,31 +190,31 @@ void ImageFind::placeChosen(int row)
         setFolder(path);
 }
 
-void ImageFind::folderChosen()
+void PictureFinder::folderChosen()
 {
     const QString path = m_dirs->filePath(m_tree->currentIndex());
     if (!path.isEmpty() && QDir::cleanPath(path) != m_folder)
         setFolder(path);
 }
 
-void ImageFind::patternChanged()
+void PictureFinder::patternChanged()
 {
     m_files->setNameFilters(m_supported->isChecked() ? supportedPicturePatterns()
                                                      : QStringList{QStringLiteral("*")});
 }
 
-QString ImageFind::pickedPath(const QString &fileName) const
+QString PictureFinder::pickedPath(const QString &fileName) const
 {
     return pickedFilePath(m_folder, fileName);
 }
 
-QString ImageFind::selectedFileName() const
+QString PictureFinder::selectedFileName() const
 {
     const QModelIndex index = m_fileList->currentIndex();
     return index.isValid() ? index.data().toString() : QString();
 }
 
-void ImageFind::previewQuietly(const QString &path)
+void PictureFinder::previewQuietly(const QString &path)
 {
     try {
         m_preview->setPicture(loadPicture(path), path);
@@ -223,7 +223,7 @@ void ImageFind::previewQuietly(const QString &path)
     }
 }
 
-void ImageFind::File1_Click(const QString &fileName)
+void PictureFinder::previewFile(const QString &fileName)
 {
     const QString path = pickedPath(fileName);
     ErrorTrap trap(QStringLiteral("ImageFind.File1_Click"));
@@ -232,7 +232,7 @@ void ImageFind::File1_Click(const QString &fileName)
     trap.step([&] { emit locationPicked(path); });
 }
 
-void ImageFind::File1_DblClick(const QString &fileName)
+void PictureFinder::pickFile(const QString &fileName)
 {
     const QString path = pickedPath(fileName);
     PicturePtr picture;
@@ -248,11 +248,11 @@ void ImageFind::File1_DblClick(const QString &fileName)
     hide();
 }
 
-void ImageFind::OKCommand_Click()
+void PictureFinder::pickChosenFile()
 {
     const QString fileName = selectedFileName();
     if (fileName.isEmpty()) {
-        CancelCommand_Click(); // nothing picked: nothing to hand over
+        cancel(); // nothing picked: nothing to hand over
         return;
     }
     const QString path = pickedPath(fileName);
@@ -270,18 +270,18 @@ void ImageFind::OKCommand_Click()
     hide();
 }
 
-void ImageFind::CancelCommand_Click()
+void PictureFinder::cancel()
 {
     hide();
 }
 
-void ImageFind::reject()
+void PictureFinder::reject()
 {
     // Escape and the close box: as Cancel; the finder is kept for the next use.
     hide();
 }
 
-void ImageFind::resizeEvent(QResizeEvent *event)
+void PictureFinder::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
     m_controls.follow(size() - twips::toPixels(layout::imageFindSize()));

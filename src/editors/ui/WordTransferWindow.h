@@ -18,30 +18,30 @@ class PathLabel;
 // "Word Transfer": copies chosen entries of the open list (the source) into a second
 // word list (the destination, DestinationListPath) and saves it. Created once, then
 // shown and hidden; it keeps its lists while it is in the background.
-class CustomWordListEditor : public QMainWindow
+class WordTransferWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit CustomWordListEditor(ListDocument &list, QWidget *parent = nullptr);
-    ~CustomWordListEditor() override;
+    explicit WordTransferWindow(ListDocument &list, QWidget *parent = nullptr);
+    ~WordTransferWindow() override;
 
     // Shows the window. Coming from hidden, both lists are read again from their files;
     // when it is already up it is only brought forward, keeping what is not saved.
     void showTransfer();
 
     // Reads the order marks and both lists from their files.
-    void Form_Activate();
-    void OpenSourceMenu_Click();
-    void OpenDestinationMenu_Click();
-    void AddButton_Click();
-    void DeleteButton_Click();
-    void SaveAlphaMenu_Click();
-    void SaveEntryMenu_Click();
-    void SaveMenu_Click();
-    void OKCommand_Click();
-    void ExitMenu_Click();
-    void CancelCommand_Click();
-    void HelpMenu_Click();
+    void readBothLists();
+    void openSource();
+    void openDestination();
+    void addChosenWords();
+    void deleteChosenWords();
+    void chooseAlphabeticalOrder();
+    void chooseEntryOrder();
+    void save();
+    void saveAndClose();
+    void saveAndExit();
+    void closeWithoutSaving();
+    void showHelp();
 
     QListWidget *sourceList() const { return m_source; }
     QListWidget *destinationList() const { return m_destination; }
@@ -71,7 +71,7 @@ private:
     bool LoadSourceDatabase();
     void LoadDestDatabase();
     SaveResult SaveDestFile();
-    void saveAndExit(const QString &label);
+    void saveAndHide(const QString &label);
     // Asks before unsaved changes are dropped; true when the window may go.
     bool mayLeave();
     void leaveUnsaved();

@@ -1,4 +1,4 @@
-#include "editors/ui/DatabaseEditorControls.h"
+#include "editors/ui/WordListEditorControls.h"
 
 namespace lexicard {
 

@@ -1,4 +1,4 @@
-#include "editors/ui/CustomWordListEditor.h"
+#include "editors/ui/WordTransferWindow.h"
 
 #include "core/ErrorReporter.h"
 #include "core/ErrorTrap.h"
@@ -57,7 +57,7 @@ void fillList(QListWidget *box, const QList<EditorRow> &rows, qsizetype from)
 
 } // namespace
 
-CustomWordListEditor::CustomWordListEditor(ListDocument &list, QWidget *parent)
+WordTransferWindow::WordTransferWindow(ListDocument &list, QWidget *parent)
     : QMainWindow(parent, Qt::Window), m_document(list)
 {
     setObjectName(QStringLiteral("CustomWordListEditor"));
@@ -96,13 +96,13 @@ CustomWordListEditor::CustomWordListEditor(ListDocument &list, QWidget *parent)
         connect(list, &QListWidget::itemSelectionChanged, this,
                 [this, list] { listSelectionChanged(list); });
     connect(m_source, &QListWidget::itemDoubleClicked, this,
-            &CustomWordListEditor::AddButton_Click);
-    connect(m_add, &QPushButton::clicked, this, &CustomWordListEditor::AddButton_Click);
-    connect(m_delete, &QPushButton::clicked, this, &CustomWordListEditor::DeleteButton_Click);
-    connect(save, &QPushButton::clicked, this, &CustomWordListEditor::OKCommand_Click);
-    connect(cancel, &QPushButton::clicked, this, &CustomWordListEditor::CancelCommand_Click);
+            &WordTransferWindow::addChosenWords);
+    connect(m_add, &QPushButton::clicked, this, &WordTransferWindow::addChosenWords);
+    connect(m_delete, &QPushButton::clicked, this, &WordTransferWindow::deleteChosenWords);
+    connect(save, &QPushButton::clicked, this, &WordTransferWindow::saveAndClose);
+    connect(cancel, &QPushButton::clicked, this, &WordTransferWindow::closeWithoutSaving);
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &CustomWordListEditor::CancelCommand_Click);
+    connect(escape, &QShortcut::activated, this, &WordTransferWindow::closeWithoutSaving);
     m_source->installEventFilter(this);
     m_destination->installEventFilter(this);
 
@@ -116,12 +116,12 @@ CustomWordListEditor::CustomWordListEditor(ListDocument &list, QWidget *parent)
         if (kind == PictureListKind)
             leaveForPictureList();
     });
-    connect(&m_document, &ListDocument::pathLoaded, this, &CustomWordListEditor::takeOpenedSource);
+    connect(&m_document, &ListDocument::pathLoaded, this, &WordTransferWindow::takeOpenedSource);
 }
 
-CustomWordListEditor::~CustomWordListEditor() = default;
+WordTransferWindow::~WordTransferWindow() = default;
 
-void CustomWordListEditor::buildMenus()
+void WordTransferWindow::buildMenus()
 {
     auto add = [this](QMenu *menu, const char *name, const QString &text) {
         QAction *a = menu->addAction(text);
@@ -149,46 +149,46 @@ void CustomWordListEditor::buildMenus()
     QAction *helpItem = add(help, "HelpMenuTopic", QStringLiteral("Word Transfer &Help"));
     helpItem->setShortcut(QKeySequence::HelpContents);
 
-    connect(openSource, &QAction::triggered, this, &CustomWordListEditor::OpenSourceMenu_Click);
+    connect(openSource, &QAction::triggered, this, &WordTransferWindow::openSource);
     connect(openDestination, &QAction::triggered, this,
-            &CustomWordListEditor::OpenDestinationMenu_Click);
-    connect(m_saveAlpha, &QAction::triggered, this, &CustomWordListEditor::SaveAlphaMenu_Click);
-    connect(m_saveEntry, &QAction::triggered, this, &CustomWordListEditor::SaveEntryMenu_Click);
-    connect(saveItem, &QAction::triggered, this, &CustomWordListEditor::SaveMenu_Click);
-    connect(exitItem, &QAction::triggered, this, &CustomWordListEditor::ExitMenu_Click);
-    connect(helpItem, &QAction::triggered, this, &CustomWordListEditor::HelpMenu_Click);
+            &WordTransferWindow::openDestination);
+    connect(m_saveAlpha, &QAction::triggered, this, &WordTransferWindow::chooseAlphabeticalOrder);
+    connect(m_saveEntry, &QAction::triggered, this, &WordTransferWindow::chooseEntryOrder);
+    connect(saveItem, &QAction::triggered, this, &WordTransferWindow::save);
+    connect(exitItem, &QAction::triggered, this, &WordTransferWindow::saveAndExit);
+    connect(helpItem, &QAction::triggered, this, &WordTransferWindow::showHelp);
 }
 
-QString CustomWordListEditor::sourceName() const
+QString WordTransferWindow::sourceName() const
 {
     return m_sourceName->text();
 }
 
-QString CustomWordListEditor::destinationName() const
+QString WordTransferWindow::destinationName() const
 {
     return m_destinationName->text();
 }
 
-bool CustomWordListEditor::saveAlphabetical() const
+bool WordTransferWindow::saveAlphabetical() const
 {
     return m_saveAlpha->isChecked();
 }
 
 // --- showing and reading the lists ---
 
-void CustomWordListEditor::showTransfer()
+void WordTransferWindow::showTransfer()
 {
     const bool wasHidden = !isVisible();
     show();
     raise();
     activateWindow();
     if (wasHidden) {
-        Form_Activate();
+        readBothLists();
         m_source->setFocus();
     }
 }
 
-void CustomWordListEditor::Form_Activate()
+void WordTransferWindow::readBothLists()
 {
     ErrorTrap trap(trapLabel("Form_Activate"));
     if (!trap.step([&] {
@@ -224,7 +224,7 @@ void CustomWordListEditor::Form_Activate()
     });
 }
 
-bool CustomWordListEditor::LoadSourceDatabase()
+bool WordTransferWindow::LoadSourceDatabase()
 {
     const QString path = m_document.path();
     // A source that is gone is only logged; the window shows an empty source.
@@ -282,7 +282,7 @@ bool CustomWordListEditor::LoadSourceDatabase()
     return true;
 }
 
-void CustomWordListEditor::LoadDestDatabase()
+void WordTransferWindow::LoadDestDatabase()
 {
     const QString path = DestinationListPath();
     bool missing = false;
@@ -335,7 +335,7 @@ void CustomWordListEditor::LoadDestDatabase()
 
 // --- commands ---
 
-void CustomWordListEditor::OpenSourceMenu_Click()
+void WordTransferWindow::openSource()
 {
     // A cancelled dialog keeps the source and reads it again.
     ErrorTrap trap(trapLabel("OpenSourceMenu_Click"), TrapStyle::Ask,
@@ -372,7 +372,7 @@ void CustomWordListEditor::OpenSourceMenu_Click()
     });
 }
 
-void CustomWordListEditor::OpenDestinationMenu_Click()
+void WordTransferWindow::openDestination()
 {
     bool saveFailed = false;
     ErrorTrap trap(trapLabel("OpenDestinationMenu_Click"), TrapStyle::Ask,
@@ -428,7 +428,7 @@ void CustomWordListEditor::OpenDestinationMenu_Click()
     });
 }
 
-void CustomWordListEditor::dropUnsavedMark()
+void WordTransferWindow::dropUnsavedMark()
 {
     // Only a mark this window set is taken back.
     if (!m_destinationChanged)
@@ -437,7 +437,7 @@ void CustomWordListEditor::dropUnsavedMark()
     m_document.setModified(false);
 }
 
-void CustomWordListEditor::AddButton_Click()
+void WordTransferWindow::addChosenWords()
 {
     // An entry index past the end is only logged; the rest is added.
     ErrorTrap trap(trapLabel("AddButton_Click"), TrapStyle::Ask,
@@ -476,7 +476,7 @@ void CustomWordListEditor::AddButton_Click()
     });
 }
 
-void CustomWordListEditor::DeleteButton_Click()
+void WordTransferWindow::deleteChosenWords()
 {
     ErrorTrap trap(trapLabel("DeleteButton_Click"));
     const QList<int> rows = selectedRows(m_destination);
@@ -502,18 +502,18 @@ void CustomWordListEditor::DeleteButton_Click()
     });
 }
 
-void CustomWordListEditor::SaveAlphaMenu_Click()
+void WordTransferWindow::chooseAlphabeticalOrder()
 {
     // The action has already flipped its own mark.
     m_saveEntry->setChecked(!m_saveAlpha->isChecked());
 }
 
-void CustomWordListEditor::SaveEntryMenu_Click()
+void WordTransferWindow::chooseEntryOrder()
 {
     m_saveAlpha->setChecked(!m_saveEntry->isChecked());
 }
 
-CustomWordListEditor::SaveResult CustomWordListEditor::SaveDestFile()
+WordTransferWindow::SaveResult WordTransferWindow::SaveDestFile()
 {
     ErrorTrap trap(trapLabel("SaveDestFile"));
     QByteArray bytes;
@@ -541,13 +541,13 @@ CustomWordListEditor::SaveResult CustomWordListEditor::SaveDestFile()
     return SaveResult::Saved;
 }
 
-void CustomWordListEditor::SaveMenu_Click()
+void WordTransferWindow::save()
 {
     if (!DestinationListPath().isEmpty())
         SaveDestFile();
 }
 
-void CustomWordListEditor::saveAndExit(const QString &label)
+void WordTransferWindow::saveAndHide(const QString &label)
 {
     ErrorTrap trap(label);
     if (!trap.step([&] {
@@ -582,17 +582,17 @@ void CustomWordListEditor::saveAndExit(const QString &label)
         emit welcomeRequested();
 }
 
-void CustomWordListEditor::OKCommand_Click()
+void WordTransferWindow::saveAndClose()
 {
-    saveAndExit(trapLabel("OKCommand_Click"));
+    saveAndHide(trapLabel("OKCommand_Click"));
 }
 
-void CustomWordListEditor::ExitMenu_Click()
+void WordTransferWindow::saveAndExit()
 {
-    saveAndExit(trapLabel("ExitMenu_Click"));
+    saveAndHide(trapLabel("ExitMenu_Click"));
 }
 
-bool CustomWordListEditor::mayLeave()
+bool WordTransferWindow::mayLeave()
 {
     if (!m_document.isModified())
         return true;
@@ -602,7 +602,7 @@ bool CustomWordListEditor::mayLeave()
     return answer == Answer::Yes;
 }
 
-void CustomWordListEditor::leaveUnsaved()
+void WordTransferWindow::leaveUnsaved()
 {
     m_document.setModified(false);
     m_destinationChanged = false;
@@ -611,7 +611,7 @@ void CustomWordListEditor::leaveUnsaved()
         reloadOpenList();
 }
 
-void CustomWordListEditor::CancelCommand_Click()
+void WordTransferWindow::closeWithoutSaving()
 {
     if (m_document.isModified()) {
         if (!mayLeave())
@@ -624,7 +624,7 @@ void CustomWordListEditor::CancelCommand_Click()
         emit welcomeRequested();
 }
 
-void CustomWordListEditor::HelpMenu_Click()
+void WordTransferWindow::showHelp()
 {
     ErrorTrap trap(trapLabel("HelpMenu_Click"));
     trap.step([] { ui().showHelpTopic(help::WordTransfer); });
@@ -632,37 +632,37 @@ void CustomWordListEditor::HelpMenu_Click()
 
 // --- lists ---
 
-void CustomWordListEditor::emptySource()
+void WordTransferWindow::emptySource()
 {
     m_transfer.clearSource();
     m_source->clear();
 }
 
-void CustomWordListEditor::emptyDestination()
+void WordTransferWindow::emptyDestination()
 {
     m_transfer.startNewDestination();
     m_destination->clear();
 }
 
-void CustomWordListEditor::showSourceRows()
+void WordTransferWindow::showSourceRows()
 {
     m_source->clear();
     fillList(m_source, m_transfer.sourceRows, 0);
 }
 
-void CustomWordListEditor::showDestinationRows()
+void WordTransferWindow::showDestinationRows()
 {
     m_destination->clear();
     fillList(m_destination, m_transfer.destinationRows, 0);
 }
 
-void CustomWordListEditor::appendDestinationRows()
+void WordTransferWindow::appendDestinationRows()
 {
     fillList(m_destination, m_transfer.destinationRows, m_destination->count());
     m_destination->scrollToBottom();
 }
 
-void CustomWordListEditor::listSelectionChanged(QListWidget *chosen)
+void WordTransferWindow::listSelectionChanged(QListWidget *chosen)
 {
     if (m_inClick)
         return;
@@ -678,7 +678,7 @@ void CustomWordListEditor::listSelectionChanged(QListWidget *chosen)
     m_inClick = false;
 }
 
-void CustomWordListEditor::clearSelections()
+void WordTransferWindow::clearSelections()
 {
     m_inClick = true;
     m_source->clearSelection();
@@ -686,13 +686,13 @@ void CustomWordListEditor::clearSelections()
     m_inClick = false;
 }
 
-void CustomWordListEditor::markChanged()
+void WordTransferWindow::markChanged()
 {
     m_destinationChanged = true;
     m_document.setModified(true);
 }
 
-void CustomWordListEditor::reloadOpenList()
+void WordTransferWindow::reloadOpenList()
 {
     m_ownLoad = true;
     m_document.load();
@@ -703,7 +703,7 @@ void CustomWordListEditor::reloadOpenList()
 
 // --- what loads elsewhere tell the window ---
 
-void CustomWordListEditor::leaveForPictureList()
+void WordTransferWindow::leaveForPictureList()
 {
     if (m_ownLoad)
         return; // LoadSourceDatabase says why itself
@@ -711,7 +711,7 @@ void CustomWordListEditor::leaveForPictureList()
     hide();
 }
 
-void CustomWordListEditor::takeOpenedSource(const QString &path)
+void WordTransferWindow::takeOpenedSource(const QString &path)
 {
     if (m_ownLoad || !isVisible())
         return;
@@ -742,7 +742,7 @@ void CustomWordListEditor::takeOpenedSource(const QString &path)
 
 // --- window events ---
 
-void CustomWordListEditor::closeEvent(QCloseEvent *event)
+void WordTransferWindow::closeEvent(QCloseEvent *event)
 {
     if (!m_document.isModified()) {
         event->accept();
@@ -758,13 +758,13 @@ void CustomWordListEditor::closeEvent(QCloseEvent *event)
         emit welcomeRequested();
 }
 
-void CustomWordListEditor::resizeEvent(QResizeEvent *event)
+void WordTransferWindow::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     layoutControls();
 }
 
-void CustomWordListEditor::layoutControls()
+void WordTransferWindow::layoutControls()
 {
     using namespace transferui;
     const QWidget *central = centralWidget();
@@ -804,18 +804,18 @@ void CustomWordListEditor::layoutControls()
     m_delete->move(rightLeft, buttonTop);
 }
 
-bool CustomWordListEditor::eventFilter(QObject *watched, QEvent *event)
+bool WordTransferWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (watched == m_destination && key->key() == Qt::Key_Delete &&
             key->modifiers() == Qt::NoModifier) {
-            DeleteButton_Click();
+            deleteChosenWords();
             return true;
         }
         if (watched == m_source && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
             key->modifiers() == Qt::NoModifier) {
-            AddButton_Click();
+            addChosenWords();
             return true;
         }
     }

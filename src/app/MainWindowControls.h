@@ -4,7 +4,7 @@
 
 namespace lexicard::mainform {
 
-// The main window's controls in both modes, in twips; LexicardForm builds them from
+// The main window's controls in both modes, in twips; MainWindow builds them from
 // this table and keeps only their behaviour.
 const QList<controls::Control> &controls();
 

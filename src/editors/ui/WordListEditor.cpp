@@ -1,12 +1,12 @@
-#include "editors/ui/DatabaseEditor.h"
+#include "editors/ui/WordListEditor.h"
 
 #include "core/ErrorTrap.h"
 #include "core/HelpTopics.h"
 #include "core/ListFileDialog.h"
 #include "core/UserInterface.h"
 #include "editors/EditorSettings.h"
-#include "editors/ui/DatabaseEditorControls.h"
-#include "editors/ui/EditMathForm.h"
+#include "editors/ui/WordListEditorControls.h"
+#include "editors/ui/MathFactsDialog.h"
 #include "editors/ui/EntryListModel.h"
 #include "editors/ui/ListBoxes.h"
 #include "lists/ListFileFormat.h"
@@ -46,7 +46,7 @@ ErrorTrap quietTrap(const char *handler)
 
 } // namespace
 
-DatabaseEditor::DatabaseEditor(ListDocument &list, QWidget *parent)
+WordListEditor::WordListEditor(ListDocument &list, QWidget *parent)
     : QMainWindow(parent), m_document(list)
 {
     setObjectName(QStringLiteral("DatabaseEditor"));
@@ -92,20 +92,20 @@ DatabaseEditor::DatabaseEditor(ListDocument &list, QWidget *parent)
     // Escape is the Cancel of the layout shown: the add/edit Cancel, or the window's.
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this,
-            [this] { m_inEditLayout ? CancelButton_Click() : CancelCommand_Click(); });
+            [this] { m_inEditLayout ? cancelEntry() : closeWithoutSaving(); });
     ShowBrowseControls();
     resize(sizeHint());
     followList();
 }
 
-DatabaseEditor::~DatabaseEditor() = default;
+WordListEditor::~WordListEditor() = default;
 
-void DatabaseEditor::followList()
+void WordListEditor::followList()
 {
     const auto wordList = [this] { return !m_document.isPictureList(); };
-    connect(&m_document, &ListDocument::aboutToReload, this, &DatabaseEditor::resetToBrowse);
+    connect(&m_document, &ListDocument::aboutToReload, this, &WordListEditor::resetToBrowse);
     connect(&m_document, &ListDocument::entriesCleared, m_model, &EntryListModel::clear);
-    connect(&m_document, &ListDocument::emptyListStarted, this, &DatabaseEditor::ClearBoxes);
+    connect(&m_document, &ListDocument::emptyListStarted, this, &WordListEditor::ClearBoxes);
     connect(&m_document, &ListDocument::readingStarted, this, [this](short kind) {
         if (kind == PictureListKind)
             hide();
@@ -120,10 +120,10 @@ void DatabaseEditor::followList()
         if (kind == WordListKind)
             selectPosition(0);
     });
-    connect(&m_document, &ListDocument::pathLoaded, this, &DatabaseEditor::showLoadedPath);
+    connect(&m_document, &ListDocument::pathLoaded, this, &WordListEditor::showLoadedPath);
 }
 
-void DatabaseEditor::buildMenus()
+void WordListEditor::buildMenus()
 {
     auto add = [](QMenu *menu, const char *name, const QString &text,
                   const QKeySequence &shortcut = {}) {
@@ -168,22 +168,22 @@ void DatabaseEditor::buildMenus()
     QAction *help = menuBar()->addAction(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("HelpMenu"));
 
-    connect(open, &QAction::triggered, this, &DatabaseEditor::OpenMenu_Click);
+    connect(open, &QAction::triggered, this, &WordListEditor::openAnotherList);
     // Exactly one order is ticked after any click.
     connect(m_saveAlpha, &QAction::triggered, this,
             [this](bool ticked) { m_saveEntry->setChecked(!ticked); });
     connect(m_saveEntry, &QAction::triggered, this,
             [this](bool ticked) { m_saveAlpha->setChecked(!ticked); });
-    connect(m_save, &QAction::triggered, this, &DatabaseEditor::SaveMenu_Click);
-    connect(m_exit, &QAction::triggered, this, &DatabaseEditor::ExitMenu_Click);
-    connect(m_undo, &QAction::triggered, this, &DatabaseEditor::EditMenuUndo_Click);
+    connect(m_save, &QAction::triggered, this, &WordListEditor::save);
+    connect(m_exit, &QAction::triggered, this, &WordListEditor::saveAndExit);
+    connect(m_undo, &QAction::triggered, this, &WordListEditor::undoTyping);
     for (QAction *a : {cut, copy, paste, del, selectAll})
         connect(a, &QAction::triggered, this, [this, a] { clipboardAction(a); });
-    connect(m_addMath, &QAction::triggered, this, &DatabaseEditor::AddMathMenu_Click);
+    connect(m_addMath, &QAction::triggered, this, &WordListEditor::addMathFacts);
     connect(help, &QAction::triggered, this, [] { ui().showHelpTopic(help::WordListEditor); });
 }
 
-void DatabaseEditor::connectControls()
+void WordListEditor::connectControls()
 {
     connect(m_list->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
         if (m_quietSelection)
@@ -191,31 +191,31 @@ void DatabaseEditor::connectControls()
         // A choice made in the list itself outranks a word typed before it.
         if (m_list->hasFocus())
             m_search->clear();
-        DatabaseBox_Click();
+        showChosenEntry();
     });
-    connect(m_list, &QAbstractItemView::doubleClicked, this, [this] { EditButton_Click(); });
-    connect(m_search, &QLineEdit::returnPressed, this, &DatabaseEditor::EditButton_Click);
-    connect(m_search, &QLineEdit::textEdited, this, &DatabaseEditor::findTyped);
+    connect(m_list, &QAbstractItemView::doubleClicked, this, [this] { editEntry(); });
+    connect(m_search, &QLineEdit::returnPressed, this, &WordListEditor::editEntry);
+    connect(m_search, &QLineEdit::textEdited, this, &WordListEditor::findTyped);
     m_list->installEventFilter(this);
 
     connect(m_wordBox, &QLineEdit::textChanged, this, [this] { textBoxChanged(true); });
     connect(m_definitionBox, &QPlainTextEdit::textChanged, this, [this] { textBoxChanged(false); });
-    connect(m_wordBox, &QLineEdit::returnPressed, this, &DatabaseEditor::OKButton_Click);
+    connect(m_wordBox, &QLineEdit::returnPressed, this, &WordListEditor::storeEntry);
 
-    connect(m_add, &QPushButton::clicked, this, &DatabaseEditor::AddButton_Click);
-    connect(m_edit, &QPushButton::clicked, this, &DatabaseEditor::EditButton_Click);
-    connect(m_delete, &QPushButton::clicked, this, &DatabaseEditor::DeleteButton_Click);
-    connect(m_ok, &QPushButton::clicked, this, &DatabaseEditor::OKButton_Click);
-    connect(m_cancel, &QPushButton::clicked, this, &DatabaseEditor::CancelButton_Click);
-    connect(m_okCommand, &QPushButton::clicked, this, &DatabaseEditor::OKCommand_Click);
-    connect(m_cancelCommand, &QPushButton::clicked, this, &DatabaseEditor::CancelCommand_Click);
+    connect(m_add, &QPushButton::clicked, this, &WordListEditor::addEntry);
+    connect(m_edit, &QPushButton::clicked, this, &WordListEditor::editEntry);
+    connect(m_delete, &QPushButton::clicked, this, &WordListEditor::deleteEntry);
+    connect(m_ok, &QPushButton::clicked, this, &WordListEditor::storeEntry);
+    connect(m_cancel, &QPushButton::clicked, this, &WordListEditor::cancelEntry);
+    connect(m_okCommand, &QPushButton::clicked, this, &WordListEditor::saveAndClose);
+    connect(m_cancelCommand, &QPushButton::clicked, this, &WordListEditor::closeWithoutSaving);
     for (QWidget *w :
          std::initializer_list<QWidget *>{m_wordBox, m_definitionBox, m_add, m_ok, m_edit, m_cancel,
                                           m_delete, m_okCommand, m_cancelCommand})
         w->installEventFilter(this);
 }
 
-void DatabaseEditor::showEditor()
+void WordListEditor::showEditor()
 {
     if (!isVisible()) {
         show();
@@ -228,7 +228,7 @@ void DatabaseEditor::showEditor()
 
 // --- state of the window ---
 
-void DatabaseEditor::formActivate()
+void WordListEditor::formActivate()
 {
     ErrorTrap trap = quietTrap("Form_Activate");
     trap.step([&] {
@@ -249,31 +249,31 @@ void DatabaseEditor::formActivate()
     trap.step([&] { m_path->setText(m_document.path()); });
 }
 
-void DatabaseEditor::DisableButtons()
+void WordListEditor::DisableButtons()
 {
     for (QPushButton *b : {m_add, m_edit, m_delete})
         b->setEnabled(false);
 }
 
-void DatabaseEditor::EnableButtons()
+void WordListEditor::EnableButtons()
 {
     for (QPushButton *b : {m_add, m_edit, m_delete})
         b->setEnabled(true);
 }
 
-void DatabaseEditor::ShowEditControls()
+void WordListEditor::ShowEditControls()
 {
     setLayout(true);
 }
 
-void DatabaseEditor::ShowBrowseControls()
+void WordListEditor::ShowBrowseControls()
 {
     setLayout(false);
     // A typed word has served once it was added, edited or given up.
     m_search->clear();
 }
 
-void DatabaseEditor::setLayout(bool editing)
+void WordListEditor::setLayout(bool editing)
 {
     m_inEditLayout = editing;
     for (QPushButton *b : {m_add, m_edit, m_delete})
@@ -295,13 +295,13 @@ void DatabaseEditor::setLayout(bool editing)
     m_ok->setDefault(editing);
 }
 
-int DatabaseEditor::selectedPosition() const
+int WordListEditor::selectedPosition() const
 {
     // One item at most is chosen, and it is the current one; none is -1.
     return m_list->currentIndex().row();
 }
 
-int DatabaseEditor::searchedPosition(ErrorTrap &trap)
+int WordListEditor::searchedPosition(ErrorTrap &trap)
 {
     // The typed word is looked up first; without an entry chosen there is nothing to
     // work on.
@@ -312,7 +312,7 @@ int DatabaseEditor::searchedPosition(ErrorTrap &trap)
     return position;
 }
 
-void DatabaseEditor::selectPosition(int position)
+void WordListEditor::selectPosition(int position)
 {
     m_model->publish();
     // The row alone is chosen, as a click chooses it.
@@ -320,44 +320,44 @@ void DatabaseEditor::selectPosition(int position)
                                               QItemSelectionModel::ClearAndSelect);
 }
 
-void DatabaseEditor::setCurrentRowQuietly(int row)
+void WordListEditor::setCurrentRowQuietly(int row)
 {
     const QScopedValueRollback quiet(m_quietSelection, true);
     selectPosition(row);
 }
 
-QList<EditorRow> DatabaseEditor::rows() const
+QList<EditorRow> WordListEditor::rows() const
 {
     return m_model->rows();
 }
 
-int DatabaseEditor::nextEntryIndex() const
+int WordListEditor::nextEntryIndex() const
 {
     return m_model->count() == 0 ? 0 : int(m_document.entries().size());
 }
 
-bool DatabaseEditor::saveAlphabetically() const
+bool WordListEditor::saveAlphabetically() const
 {
     return m_saveAlpha->isChecked();
 }
 
 // --- the text boxes ---
 
-void DatabaseEditor::setBoxText(QLineEdit *box, const QString &text)
+void WordListEditor::setBoxText(QLineEdit *box, const QString &text)
 {
     m_byProgram = true;
     box->setText(text);
     m_byProgram = false;
 }
 
-void DatabaseEditor::setBoxText(QPlainTextEdit *box, const QString &text)
+void WordListEditor::setBoxText(QPlainTextEdit *box, const QString &text)
 {
     m_byProgram = true;
     box->setPlainText(text);
     m_byProgram = false;
 }
 
-void DatabaseEditor::textBoxChanged(bool word)
+void WordListEditor::textBoxChanged(bool word)
 {
     // Typing, pasting and cutting are edits; what the program shows is not.
     if (!m_byProgram)
@@ -369,13 +369,13 @@ void DatabaseEditor::textBoxChanged(bool word)
     m_undo->setEnabled(true);
 }
 
-void DatabaseEditor::ClearBoxes()
+void WordListEditor::ClearBoxes()
 {
     setBoxText(m_wordBox, QString());
     setBoxText(m_definitionBox, QString());
 }
 
-void DatabaseEditor::DisplayRecord(int index)
+void WordListEditor::DisplayRecord(int index)
 {
     ErrorTrap trap(QStringLiteral("DatabaseEditor.DisplayRecord"));
     trap.step([&] {
@@ -385,12 +385,12 @@ void DatabaseEditor::DisplayRecord(int index)
     });
 }
 
-void DatabaseEditor::AddToList(int index)
+void WordListEditor::AddToList(int index)
 {
     m_model->append(m_wordBox->text(), index);
 }
 
-void DatabaseEditor::MakeRecord(int index)
+void WordListEditor::MakeRecord(int index)
 {
     ErrorTrap trap(QStringLiteral("DatabaseEditor.MakeRecord"));
     trap.step([&] {
@@ -401,7 +401,7 @@ void DatabaseEditor::MakeRecord(int index)
 
 // --- handlers ---
 
-void DatabaseEditor::DatabaseBox_Click()
+void WordListEditor::showChosenEntry()
 {
     const int position = selectedPosition();
     if (position < 0) {
@@ -420,7 +420,7 @@ void DatabaseEditor::DatabaseBox_Click()
     m_undo->setEnabled(false);
 }
 
-void DatabaseEditor::findTyped()
+void WordListEditor::findTyped()
 {
     // A typed word stands for itself: the item chosen before is no longer the choice.
     setCurrentRowQuietly(-1);
@@ -435,7 +435,7 @@ void DatabaseEditor::findTyped()
     }
 }
 
-void DatabaseEditor::AddButton_Click()
+void WordListEditor::addEntry()
 {
     ErrorTrap trap = quietTrap("AddButton_Click");
     trap.step([&] { FindListItem(m_search->text(), *m_list); });
@@ -451,7 +451,7 @@ void DatabaseEditor::AddButton_Click()
     });
 }
 
-void DatabaseEditor::EditButton_Click()
+void WordListEditor::editEntry()
 {
     if (!m_edit->isEnabled() || m_inEditLayout)
         return;
@@ -467,7 +467,7 @@ void DatabaseEditor::EditButton_Click()
     });
 }
 
-void DatabaseEditor::OKButton_Click()
+void WordListEditor::storeEntry()
 {
     if (!m_inEditLayout)
         return;
@@ -509,7 +509,7 @@ void DatabaseEditor::OKButton_Click()
     m_undo->setEnabled(false);
 }
 
-void DatabaseEditor::CancelButton_Click()
+void WordListEditor::cancelEntry()
 {
     ShowBrowseControls();
     if (m_model->count() == 0) {
@@ -519,12 +519,12 @@ void DatabaseEditor::CancelButton_Click()
         // What was given up is not shown as if it were an entry.
         ClearBoxes();
     } else {
-        DatabaseBox_Click();
+        showChosenEntry();
     }
     m_undo->setEnabled(false);
 }
 
-void DatabaseEditor::DeleteButton_Click()
+void WordListEditor::deleteEntry()
 {
     ErrorTrap trap = quietTrap("DeleteButton_Click");
     const int position = searchedPosition(trap);
@@ -553,7 +553,7 @@ void DatabaseEditor::DeleteButton_Click()
     });
 }
 
-void DatabaseEditor::EditMenuUndo_Click()
+void WordListEditor::undoTyping()
 {
     if (m_editing)
         DisplayRecord(m_editedEntry);
@@ -562,7 +562,7 @@ void DatabaseEditor::EditMenuUndo_Click()
     m_undo->setEnabled(false);
 }
 
-QWidget *DatabaseEditor::focusedTextBox() const
+QWidget *WordListEditor::focusedTextBox() const
 {
     QWidget *focused = focusWidget();
     if (focused == m_wordBox || focused == m_definitionBox)
@@ -570,7 +570,7 @@ QWidget *DatabaseEditor::focusedTextBox() const
     return nullptr;
 }
 
-void DatabaseEditor::clipboardAction(QAction *action)
+void WordListEditor::clipboardAction(QAction *action)
 {
     QWidget *box = focusedTextBox();
     if (!box)
@@ -602,7 +602,7 @@ void DatabaseEditor::clipboardAction(QAction *action)
         text->selectAll();
 }
 
-void DatabaseEditor::SaveMenu_Click()
+void WordListEditor::save()
 {
     if (m_inEditLayout)
         return;
@@ -614,26 +614,26 @@ void DatabaseEditor::SaveMenu_Click()
         selectPosition(position);
 }
 
-void DatabaseEditor::saveTicks()
+void WordListEditor::saveTicks()
 {
     saveorder::write(saveorder::EditorSection,
                      saveorder::Ticks{m_saveAlpha->isChecked(), m_saveEntry->isChecked()});
 }
 
-void DatabaseEditor::saveList()
+void WordListEditor::saveList()
 {
     if (saveWordList(m_document, rows(), saveAlphabetically()) == SaveOutcome::NothingToSave)
         ui().message(
             QStringLiteral("This word list does not contain any words. It will not be saved."));
 }
 
-void DatabaseEditor::showWelcomeIfEmpty()
+void WordListEditor::showWelcomeIfEmpty()
 {
     if (m_document.entryCount() <= 0)
         m_document.close();
 }
 
-void DatabaseEditor::OKCommand_Click()
+void WordListEditor::saveAndClose()
 {
     if (m_inEditLayout)
         return;
@@ -644,7 +644,7 @@ void DatabaseEditor::OKCommand_Click()
     showWelcomeIfEmpty();
 }
 
-void DatabaseEditor::ExitMenu_Click()
+void WordListEditor::saveAndExit()
 {
     if (m_inEditLayout)
         return;
@@ -654,7 +654,7 @@ void DatabaseEditor::ExitMenu_Click()
     showWelcomeIfEmpty();
 }
 
-bool DatabaseEditor::leaveWithoutSaving()
+bool WordListEditor::leaveWithoutSaving()
 {
     if (!m_document.isModified()) {
         hide();
@@ -668,7 +668,7 @@ bool DatabaseEditor::leaveWithoutSaving()
     return true;
 }
 
-void DatabaseEditor::CancelCommand_Click()
+void WordListEditor::closeWithoutSaving()
 {
     if (m_inEditLayout)
         return;
@@ -677,7 +677,7 @@ void DatabaseEditor::CancelCommand_Click()
     showWelcomeIfEmpty();
 }
 
-void DatabaseEditor::closeEvent(QCloseEvent *event)
+void WordListEditor::closeEvent(QCloseEvent *event)
 {
     const bool asked = m_document.isModified();
     if (!leaveWithoutSaving()) {
@@ -689,7 +689,7 @@ void DatabaseEditor::closeEvent(QCloseEvent *event)
         showWelcomeIfEmpty();
 }
 
-void DatabaseEditor::OpenMenu_Click()
+void WordListEditor::openAnotherList()
 {
     if (m_inEditLayout)
         return;
@@ -725,16 +725,16 @@ void DatabaseEditor::OpenMenu_Click()
     });
 }
 
-void DatabaseEditor::AddMathMenu_Click()
+void WordListEditor::addMathFacts()
 {
-    EditMathForm dialog(m_document, nextEntryIndex(), this);
-    connect(&dialog, &EditMathForm::factsAdded, this, &DatabaseEditor::CreateRecords);
+    MathFactsDialog dialog(m_document, nextEntryIndex(), this);
+    connect(&dialog, &MathFactsDialog::factsAdded, this, &WordListEditor::CreateRecords);
     dialog.exec();
     if (isVisible())
         formActivate();
 }
 
-void DatabaseEditor::CreateRecords(int first, int count)
+void WordListEditor::CreateRecords(int first, int count)
 {
     if (count <= 0)
         return;
@@ -747,7 +747,7 @@ void DatabaseEditor::CreateRecords(int first, int count)
 
 // --- what a load tells the window ---
 
-void DatabaseEditor::resetToBrowse()
+void WordListEditor::resetToBrowse()
 {
     m_model->clear();
     ClearBoxes();
@@ -756,7 +756,7 @@ void DatabaseEditor::resetToBrowse()
     ShowBrowseControls();
 }
 
-void DatabaseEditor::showLoadedPath(const QString &path)
+void WordListEditor::showLoadedPath(const QString &path)
 {
     m_model->publish();
     m_path->setText(path);
@@ -767,7 +767,7 @@ void DatabaseEditor::showLoadedPath(const QString &path)
 
 // --- window events ---
 
-void DatabaseEditor::changeEvent(QEvent *event)
+void WordListEditor::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible() &&
@@ -775,7 +775,7 @@ void DatabaseEditor::changeEvent(QEvent *event)
         formActivate();
 }
 
-bool DatabaseEditor::eventFilter(QObject *watched, QEvent *event)
+bool WordListEditor::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_central && event->type() == QEvent::Resize) {
         m_controls.follow(m_central->size() - designPixels());
@@ -789,14 +789,14 @@ bool DatabaseEditor::eventFilter(QObject *watched, QEvent *event)
     auto *key = static_cast<QKeyEvent *>(event);
     if (watched == m_list) {
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            EditButton_Click();
+            editEntry();
             return true;
         }
         return false;
     }
     // Escape leaves the add/edit layout as its Cancel does.
     if (key->key() == Qt::Key_Escape && m_inEditLayout) {
-        CancelButton_Click();
+        cancelEntry();
         return true;
     }
     // In the browse layout only the entry list takes typed characters.

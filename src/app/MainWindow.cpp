@@ -1,7 +1,7 @@
-#include "app/LexicardForm.h"
+#include "app/MainWindow.h"
 
 #include "app/AboutForm.h"
-#include "app/LexicardFormControls.h"
+#include "app/MainWindowControls.h"
 #include "app/Welcome.h"
 #include "cards/MainWindowOptions.h"
 #include "cards/ui/CallWords.h"
@@ -12,8 +12,8 @@
 #include "core/HelpTopics.h"
 #include "core/ListFileDialog.h"
 #include "core/SettingsStore.h"
-#include "editors/ui/CreateNewList.h"
-#include "editors/ui/CustomWordListEditor.h"
+#include "editors/ui/NewListDialog.h"
+#include "editors/ui/WordTransferWindow.h"
 #include "lists/RecentLists.h"
 #include "print/ui/Preview.h"
 #include "editors/ui/NewPictureList.h"
@@ -22,7 +22,7 @@
 #include "widgets/FocusFrameStyle.h"
 #include "widgets/NotAvailable.h"
 #include "widgets/Twips.h"
-#include "editors/ui/DatabaseEditor.h"
+#include "editors/ui/WordListEditor.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -96,7 +96,7 @@ void setOptionValue(QRadioButton *option, bool value)
 
 } // namespace
 
-LexicardForm::LexicardForm(ListDocument &list, QWidget *parent)
+MainWindow::MainWindow(ListDocument &list, QWidget *parent)
     : QMainWindow(parent), m_list(list), m_generator(makeClockRandom()), m_exchange(m_list)
 {
     setObjectName(QStringLiteral("LexicardForm"));
@@ -117,25 +117,25 @@ LexicardForm::LexicardForm(ListDocument &list, QWidget *parent)
     stretchLine();
     connect(&m_list, &ListDocument::entriesRead, this,
             [this](short kind) { setReplaceChecksEnabled(kind == WordListKind); });
-    connect(&m_list, &ListDocument::kindLoaded, this, &LexicardForm::showListMenus);
-    connect(&m_list, &ListDocument::pathLoaded, this, &LexicardForm::setPathLabels);
-    connect(&m_list, &ListDocument::countLoaded, this, &LexicardForm::showCountAndCaptions);
-    connect(&m_list, &ListDocument::loaded, this, &LexicardForm::disablePreview);
-    connect(&m_list, &ListDocument::closed, this, &LexicardForm::showWelcome);
+    connect(&m_list, &ListDocument::kindLoaded, this, &MainWindow::showListMenus);
+    connect(&m_list, &ListDocument::pathLoaded, this, &MainWindow::setPathLabels);
+    connect(&m_list, &ListDocument::countLoaded, this, &MainWindow::showCountAndCaptions);
+    connect(&m_list, &ListDocument::loaded, this, &MainWindow::disablePreview);
+    connect(&m_list, &ListDocument::closed, this, &MainWindow::showWelcome);
     // Made once, before any list is loaded, so every load fills its entry list.
     m_pictureEditor = new PictureListEditor(m_list);
     // The editor exists from the start: every load of a word list fills it.
-    m_wordListEditor = new DatabaseEditor(m_list);
+    m_wordListEditor = new WordListEditor(m_list);
 }
 
-LexicardForm::~LexicardForm()
+MainWindow::~MainWindow()
 {
     delete m_preview.data();
     delete m_pictureEditor;
     delete m_wordListEditor;
 }
 
-void LexicardForm::buildControls()
+void MainWindow::buildControls()
 {
     m_central = new QWidget(this);
     setCentralWidget(m_central);
@@ -202,10 +202,10 @@ void LexicardForm::buildControls()
     }
     for (const char *name : {"ReplaceCheck", "BingoReplaceCheck", "HeaderCheck"}) {
         connect(findChild<QCheckBox *>(QString::fromLatin1(name)), &QCheckBox::stateChanged, this,
-                &LexicardForm::disablePreview);
+                &MainWindow::disablePreview);
     }
     connect(control<QLineEdit>("HeaderText"), &QLineEdit::textChanged, this,
-            &LexicardForm::disablePreview);
+            &MainWindow::disablePreview);
 
     connect(m_flashOption, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
@@ -215,11 +215,11 @@ void LexicardForm::buildControls()
         if (on)
             PositionControls(true);
     });
-    connect(m_createCommand, &QPushButton::clicked, this, &LexicardForm::CreateCommand_Click);
-    connect(m_previewCommand, &QPushButton::clicked, this, &LexicardForm::PreviewCommand_Click);
+    connect(m_createCommand, &QPushButton::clicked, this, &MainWindow::createSet);
+    connect(m_previewCommand, &QPushButton::clicked, this, &MainWindow::showPreview);
 }
 
-void LexicardForm::buildMenus()
+void MainWindow::buildMenus()
 {
     auto add = [this](QMenu *menu, const char *name, const QString &text) {
         QAction *a = menu->addAction(text);
@@ -264,19 +264,19 @@ void LexicardForm::buildMenus()
     QAction *aboutItem = add(helpMenu, "AboutMenu", QStringLiteral("&About Lexicard"));
 
 
-    connect(open, &QAction::triggered, this, &LexicardForm::OpenWLMenu_Click);
+    connect(open, &QAction::triggered, this, &MainWindow::openList);
     connect(importList, &QAction::triggered, this, [this] { m_exchange.importCommand(); });
     connect(exportList, &QAction::triggered, this, [this] { m_exchange.exportCommand(); });
     connect(recent, &QMenu::aboutToShow, this, [this, recent] { m_exchange.fillRecentMenu(*recent); });
     connect(createWL, &QAction::triggered, this, [this] { createNewList()->showDialog(); });
     connect(m_transfer, &QAction::triggered, this, [this] { wordTransfer()->showTransfer(); });
-    connect(createPL, &QAction::triggered, this, &LexicardForm::CreatePLMenu_Click);
+    connect(createPL, &QAction::triggered, this, &MainWindow::newPictureList);
     connect(m_editPictureList, &QAction::triggered, this,
             [this] { m_pictureEditor->openOn(NewPictureListOutcome::PictureList); });
     connect(m_editWordList, &QAction::triggered, this, [this] { m_wordListEditor->showEditor(); });
-    connect(printSetup, &QAction::triggered, this, &LexicardForm::FileMenuPrintSetup_Click);
-    connect(m_logErrors, &QAction::triggered, this, &LexicardForm::FileMenuLogErrors_Click);
-    connect(exit, &QAction::triggered, this, &LexicardForm::ExitMenu_Click);
+    connect(printSetup, &QAction::triggered, this, &MainWindow::printerSetup);
+    connect(m_logErrors, &QAction::triggered, this, &MainWindow::switchErrorLog);
+    connect(exit, &QAction::triggered, this, &MainWindow::exitProgram);
     connect(welcomeHelp, &QAction::triggered, this, [] { ui().showHelpTopic(help::Welcome); });
     connect(index, &QAction::triggered, this, [] { ui().showHelpIndex(); });
     connect(techSupport, &QAction::triggered, this,
@@ -288,7 +288,7 @@ void LexicardForm::buildMenus()
     });
 }
 
-void LexicardForm::applyDesignValues()
+void MainWindow::applyDesignValues()
 {
     m_flashOption->setChecked(true);
     for (const StoredOption &s : mainwindow::storedOptions())
@@ -297,7 +297,7 @@ void LexicardForm::applyDesignValues()
     m_logErrors->setChecked(errorState().logErrorsOn);
 }
 
-void LexicardForm::formLoad(const QStringList &arguments)
+void MainWindow::formLoad(const QStringList &arguments)
 {
     ErrorTrap trap(QStringLiteral("LexicardForm.Form_Load"));
     const bool goOn = trap.run([&] { GetLexicardSettings(); },
@@ -322,7 +322,7 @@ void LexicardForm::formLoad(const QStringList &arguments)
     });
 }
 
-void LexicardForm::PositionControls(bool bingo)
+void MainWindow::PositionControls(bool bingo)
 {
     m_bingoFormat->setVisible(bingo);
     m_bingoOptions->setVisible(bingo);
@@ -342,7 +342,7 @@ void LexicardForm::PositionControls(bool bingo)
          s.y() + (s.height() - twips::toPixelsY(bingoHeight)) / 2);
 }
 
-void LexicardForm::numberBoxChanged(QLineEdit *box)
+void MainWindow::numberBoxChanged(QLineEdit *box)
 {
     if (!numberBoxValue(box->text())) {
         ui().message(QStringLiteral("Please enter a positive number"));
@@ -352,7 +352,7 @@ void LexicardForm::numberBoxChanged(QLineEdit *box)
     disablePreview();
 }
 
-void LexicardForm::applySetting(const StoredOption &s, const CheckedValue &value)
+void MainWindow::applySetting(const StoredOption &s, const CheckedValue &value)
 {
     switch (s.form) {
     case Form::Count:
@@ -385,7 +385,7 @@ void LexicardForm::applySetting(const StoredOption &s, const CheckedValue &value
     }
 }
 
-CheckedValue LexicardForm::shownValue(const StoredOption &s) const
+CheckedValue MainWindow::shownValue(const StoredOption &s) const
 {
     CheckedValue value;
     switch (s.form) {
@@ -405,7 +405,7 @@ CheckedValue LexicardForm::shownValue(const StoredOption &s) const
     return value;
 }
 
-void LexicardForm::GetLexicardSettings()
+void MainWindow::GetLexicardSettings()
 {
     ErrorTrap trap(QStringLiteral("GetLexicardSettings"));
     for (const StoredOption &s : mainwindow::storedOptions()) {
@@ -419,7 +419,7 @@ void LexicardForm::GetLexicardSettings()
     }
 }
 
-void LexicardForm::SaveLexicardSettings()
+void MainWindow::SaveLexicardSettings()
 {
     bool saved = true;
     for (const StoredOption &s : mainwindow::storedOptions()) {
@@ -434,7 +434,7 @@ void LexicardForm::SaveLexicardSettings()
         tellOptionsNotSaved();
 }
 
-void LexicardForm::tellOptionsNotSaved()
+void MainWindow::tellOptionsNotSaved()
 {
     // Nothing is lost for this session, but the person should know the next one
     // will not start with these options.
@@ -442,7 +442,7 @@ void LexicardForm::tellOptionsNotSaved()
                      .arg(QDir::toNativeSeparators(settings::storeDirectory())));
 }
 
-CardOptions LexicardForm::currentOptions() const
+CardOptions MainWindow::currentOptions() const
 {
     CardOptions o;
     o.flash = m_flashOption->isChecked();
@@ -454,7 +454,7 @@ CardOptions LexicardForm::currentOptions() const
     return o;
 }
 
-void LexicardForm::startGame(const CardOptions &options, const ListContent &list)
+void MainWindow::startGame(const CardOptions &options, const ListContent &list)
 {
     auto game = std::make_unique<BingoGame>(m_set, options, list);
     // The calls of each game are new; the cards are what the set number makes.
@@ -472,7 +472,7 @@ void LexicardForm::startGame(const CardOptions &options, const ListContent &list
     m_checkCardCommand->setEnabled(true);
 }
 
-BingoGame *LexicardForm::currentGame()
+BingoGame *MainWindow::currentGame()
 {
     if (!m_game)
         return nullptr;
@@ -481,7 +481,7 @@ BingoGame *LexicardForm::currentGame()
     return m_game.get();
 }
 
-CallWords *LexicardForm::callWords()
+CallWords *MainWindow::callWords()
 {
     BingoGame *game = currentGame();
     if (!game)
@@ -496,7 +496,7 @@ CallWords *LexicardForm::callWords()
     return m_callWords;
 }
 
-CheckCard *LexicardForm::checkCard()
+CheckCard *MainWindow::checkCard()
 {
     BingoGame *game = currentGame();
     if (!game)
@@ -506,7 +506,7 @@ CheckCard *LexicardForm::checkCard()
     return m_checkCard;
 }
 
-Welcome *LexicardForm::welcome()
+Welcome *MainWindow::welcome()
 {
     if (!m_welcome) {
         m_welcome = new Welcome(m_list, this);
@@ -519,36 +519,36 @@ Welcome *LexicardForm::welcome()
     return m_welcome;
 }
 
-CreateNewList *LexicardForm::createNewList()
+NewListDialog *MainWindow::createNewList()
 {
     if (!m_createNewList) {
-        m_createNewList = new CreateNewList(m_list, this);
-        connect(m_createNewList, &CreateNewList::wordListEditorRequested, this,
+        m_createNewList = new NewListDialog(m_list, this);
+        connect(m_createNewList, &NewListDialog::wordListEditorRequested, this,
                 [this] { m_wordListEditor->showEditor(); });
-        connect(m_createNewList, &CreateNewList::wordTransferRequested, this,
+        connect(m_createNewList, &NewListDialog::wordTransferRequested, this,
                 [this] { wordTransfer()->showTransfer(); });
-        connect(m_createNewList, &CreateNewList::welcomeRequested, this,
-                &LexicardForm::showWelcome);
+        connect(m_createNewList, &NewListDialog::welcomeRequested, this,
+                &MainWindow::showWelcome);
     }
     return m_createNewList;
 }
 
-CustomWordListEditor *LexicardForm::wordTransfer()
+WordTransferWindow *MainWindow::wordTransfer()
 {
     if (!m_wordTransfer) {
-        m_wordTransfer = new CustomWordListEditor(m_list, this);
-        connect(m_wordTransfer, &CustomWordListEditor::welcomeRequested, this,
-                &LexicardForm::showWelcome);
+        m_wordTransfer = new WordTransferWindow(m_list, this);
+        connect(m_wordTransfer, &WordTransferWindow::welcomeRequested, this,
+                &MainWindow::showWelcome);
     }
     return m_wordTransfer;
 }
 
-Preview *LexicardForm::preview() const
+Preview *MainWindow::preview() const
 {
     return m_preview;
 }
 
-AboutForm *LexicardForm::about()
+AboutForm *MainWindow::about()
 {
     if (!m_about)
         m_about = new AboutForm(this);
@@ -557,20 +557,20 @@ AboutForm *LexicardForm::about()
 
 // --- what a load tells the window ---
 
-void LexicardForm::setReplaceChecksEnabled(bool enabled)
+void MainWindow::setReplaceChecksEnabled(bool enabled)
 {
     findChild<QCheckBox *>(QStringLiteral("ReplaceCheck"))->setEnabled(enabled);
     findChild<QCheckBox *>(QStringLiteral("BingoReplaceCheck"))->setEnabled(enabled);
 }
 
-void LexicardForm::showListMenus(short kind)
+void MainWindow::showListMenus(short kind)
 {
     m_editWordList->setVisible(kind == WordListKind);
     m_transfer->setVisible(kind == WordListKind);
     m_editPictureList->setVisible(kind != WordListKind);
 }
 
-void LexicardForm::setPathLabels(const QString &path)
+void MainWindow::setPathLabels(const QString &path)
 {
     if (QFileInfo(path).isFile())
         recentlists::remember(path);
@@ -582,7 +582,7 @@ void LexicardForm::setPathLabels(const QString &path)
     m_fileLabel->setToolTip(path);
 }
 
-void LexicardForm::keyPressEvent(QKeyEvent *event)
+void MainWindow::keyPressEvent(QKeyEvent *event)
 {
     // Enter runs Create Set wherever the focus is, except on a button, which takes it.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
@@ -594,7 +594,7 @@ void LexicardForm::keyPressEvent(QKeyEvent *event)
     QMainWindow::keyPressEvent(event);
 }
 
-void LexicardForm::showCountAndCaptions(short kind, short entryCount)
+void MainWindow::showCountAndCaptions(short kind, short entryCount)
 {
     const bool pictures = kind != WordListKind;
     m_countLabel->setText(QString::number(entryCount) +
@@ -613,12 +613,12 @@ void LexicardForm::showCountAndCaptions(short kind, short entryCount)
     caption("PrintDefsCallOption", QStringLiteral("Print %1 on call cards").arg(back));
 }
 
-void LexicardForm::disablePreview()
+void MainWindow::disablePreview()
 {
     m_previewCommand->setEnabled(false);
 }
 
-void LexicardForm::showWelcome()
+void MainWindow::showWelcome()
 {
     welcome()->show();
     welcome()->raise();
@@ -627,7 +627,7 @@ void LexicardForm::showWelcome()
 
 // --- commands ---
 
-void LexicardForm::OpenWLMenu_Click()
+void MainWindow::openList()
 {
     // Failures other than a cancelled dialog are passed over; the next step runs.
     auto ignoringFailures = [](const std::function<void()> &work) {
@@ -649,7 +649,7 @@ void LexicardForm::OpenWLMenu_Click()
     openListFile(chosen);
 }
 
-void LexicardForm::openListFile(const QString &path)
+void MainWindow::openListFile(const QString &path)
 {
     disablePreview();
     m_list.setPath(path);
@@ -667,7 +667,7 @@ void LexicardForm::openListFile(const QString &path)
     disablePreview();
 }
 
-void LexicardForm::CreatePLMenu_Click()
+void MainWindow::newPictureList()
 {
     m_pictureEditor->openOn(createPictureList(m_list));
 }
@@ -685,13 +685,13 @@ QString droppedFile(const QMimeData *data)
 
 } // namespace
 
-void LexicardForm::dragEnterEvent(QDragEnterEvent *event)
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
 {
     if (!droppedFile(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
-void LexicardForm::dropEvent(QDropEvent *event)
+void MainWindow::dropEvent(QDropEvent *event)
 {
     const QString path = droppedFile(event->mimeData());
     if (path.isEmpty())
@@ -700,7 +700,7 @@ void LexicardForm::dropEvent(QDropEvent *event)
     m_exchange.openDropped(path);
 }
 
-void LexicardForm::FileMenuPrintSetup_Click()
+void MainWindow::printerSetup()
 {
     try {
         showPrinterSetup(this);
@@ -709,7 +709,7 @@ void LexicardForm::FileMenuPrintSetup_Click()
     }
 }
 
-void LexicardForm::FileMenuLogErrors_Click()
+void MainWindow::switchErrorLog()
 {
     const bool on = m_logErrors->isChecked();
     // The switch applies from the next report on, stored or not.
@@ -718,7 +718,7 @@ void LexicardForm::FileMenuLogErrors_Click()
         tellOptionsNotSaved();
 }
 
-void LexicardForm::CreateCommand_Click()
+void MainWindow::createSet()
 {
     disablePreview();
     ui().setBusy(true);
@@ -740,10 +740,10 @@ void LexicardForm::CreateCommand_Click()
         ui().question(QStringLiteral("The set has been created. Would you like to view it now?"));
     errorState().errorResponse = short(answer);
     if (answer == Answer::Yes)
-        PreviewCommand_Click();
+        showPreview();
 }
 
-void LexicardForm::PreviewCommand_Click()
+void MainWindow::showPreview()
 {
     if (m_preview) {
         m_preview->showMaximized();
@@ -761,7 +761,7 @@ void LexicardForm::PreviewCommand_Click()
     m_preview->showMaximized();
 }
 
-void LexicardForm::ExitMenu_Click()
+void MainWindow::exitProgram()
 {
     if (!mayEndProgram())
         return;
@@ -769,7 +769,7 @@ void LexicardForm::ExitMenu_Click()
     endProgram();
 }
 
-bool LexicardForm::mayEndProgram()
+bool MainWindow::mayEndProgram()
 {
     if (!m_list.isModified())
         return true;
@@ -777,7 +777,7 @@ bool LexicardForm::mayEndProgram()
            Answer::Yes;
 }
 
-void LexicardForm::endProgram()
+void MainWindow::endProgram()
 {
     if (m_ending)
         return;
@@ -787,7 +787,7 @@ void LexicardForm::endProgram()
 
 // --- window events ---
 
-void LexicardForm::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     if (!m_ending) {
         if (!mayEndProgram()) {
@@ -800,13 +800,13 @@ void LexicardForm::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-void LexicardForm::resizeEvent(QResizeEvent *event)
+void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     stretchLine();
 }
 
-void LexicardForm::changeEvent(QEvent *event)
+void MainWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
@@ -816,7 +816,7 @@ void LexicardForm::changeEvent(QEvent *event)
     }
 }
 
-void LexicardForm::stretchLine()
+void MainWindow::stretchLine()
 {
     if (m_line && m_central)
         m_line->setGeometry(0, m_line->y(), m_central->width() > 0 ? m_central->width() : width(),

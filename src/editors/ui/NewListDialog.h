@@ -11,11 +11,11 @@ class ListDocument;
 // "Create a New Word List": names a new word list, either to fill in the word list
 // editor or as the destination of a word transfer from the open list. Not modal; it
 // keeps its choice between showings.
-class CreateNewList : public QDialog
+class NewListDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit CreateNewList(ListDocument &list, QWidget *parent = nullptr);
+    explicit NewListDialog(ListDocument &list, QWidget *parent = nullptr);
 
     // CreateOption(0) "Create by entering words", CreateOption(1) "Create by
     // transferring words from another word list".
@@ -24,8 +24,8 @@ public:
     // Shows the dialog, or brings it forward.
     void showDialog();
 
-    void OKCommand_Click();
-    void CancelCommand_Click();
+    void createList();
+    void cancel();
 
     void reject() override;
 

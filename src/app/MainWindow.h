@@ -24,9 +24,9 @@ namespace lexicard {
 class AboutForm;
 class CallWords;
 class CheckCard;
-class DatabaseEditor;
-class CreateNewList;
-class CustomWordListEditor;
+class WordListEditor;
+class NewListDialog;
+class WordTransferWindow;
 class PictureListEditor;
 class Preview;
 class Welcome;
@@ -37,12 +37,12 @@ struct StoredOption;
 
 // The main window: list, card type and options, Create Set and Preview, menus.
 // Controls and menu items carry their names as object names.
-class LexicardForm : public QMainWindow
+class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit LexicardForm(ListDocument &list, QWidget *parent = nullptr);
-    ~LexicardForm() override;
+    explicit MainWindow(ListDocument &list, QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     // Loads the window: stored options, layout in flash card mode, then the list named
     // on the command line or, with none, the welcome dialog (modal).
@@ -61,9 +61,9 @@ public:
     Welcome *welcome();
     Preview *preview() const;
     AboutForm *about();
-    DatabaseEditor *wordListEditor() const { return m_wordListEditor; }
-    CreateNewList *createNewList();
-    CustomWordListEditor *wordTransfer();
+    WordListEditor *wordListEditor() const { return m_wordListEditor; }
+    NewListDialog *createNewList();
+    WordTransferWindow *wordTransfer();
     PictureListEditor *pictureListEditor() const { return m_pictureEditor; }
 
     // What the window shows of the open list.
@@ -80,13 +80,13 @@ public:
     ListExchange &listExchange() { return m_exchange; }
 
     // Menu and button handlers.
-    void OpenWLMenu_Click();
-    void CreatePLMenu_Click();
-    void FileMenuPrintSetup_Click();
-    void FileMenuLogErrors_Click();
-    void ExitMenu_Click();
-    void CreateCommand_Click();
-    void PreviewCommand_Click();
+    void openList();
+    void newPictureList();
+    void printerSetup();
+    void switchErrorLog();
+    void exitProgram();
+    void createSet();
+    void showPreview();
     // "Call Words" and "Check a Card" for the bingo set made last; nullptr before one.
     CallWords *callWords();
     CheckCard *checkCard();
@@ -156,9 +156,9 @@ private:
     QPointer<Preview> m_preview;
     Welcome *m_welcome = nullptr;
     AboutForm *m_about = nullptr;
-    DatabaseEditor *m_wordListEditor = nullptr;
-    CreateNewList *m_createNewList = nullptr;
-    CustomWordListEditor *m_wordTransfer = nullptr;
+    WordListEditor *m_wordListEditor = nullptr;
+    NewListDialog *m_createNewList = nullptr;
+    WordTransferWindow *m_wordTransfer = nullptr;
     PictureListEditor *m_pictureEditor = nullptr;
     bool m_ending = false;
     ListExchange m_exchange;

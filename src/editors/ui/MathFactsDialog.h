@@ -19,11 +19,11 @@ class RandomSource;
 // "Add Math Funtions To List": puts arithmetic facts into `list` from `firstIndex` on
 // and tells the editor that opened it (factsAdded). Modal; made afresh for each
 // showing, its controls read from the store.
-class EditMathForm : public QDialog
+class MathFactsDialog : public QDialog
 {
     Q_OBJECT
 public:
-    EditMathForm(ListDocument &list, int firstIndex, QWidget *parent = nullptr);
+    MathFactsDialog(ListDocument &list, int firstIndex, QWidget *parent = nullptr);
 
     // Where "Add Functions" takes its random source from; one source per press.
     // The program seeds from the clock; tests give a fixed seed.
@@ -34,8 +34,8 @@ public:
     void SaveMathListSettings();
     math::FactOptions currentOptions() const;
 
-    void Command1_Click(); // "Add Functions"
-    void Command2_Click(); // "Cancel"
+    void addFacts(); // "Add Functions"
+    void cancel(); // "Cancel"
 
 signals:
     // `count` facts now stand in the list from `first` on.

@@ -22,12 +22,12 @@ class ErrorTrap;
 // list in place, and saves it. Its entry list is the one the list writer takes the live
 // entries and their order from; each item carries its entry's index (EntryIndexRole).
 // Created once, then shown and hidden; controls carry their names as object names.
-class DatabaseEditor : public QMainWindow
+class WordListEditor : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit DatabaseEditor(ListDocument &list, QWidget *parent = nullptr);
-    ~DatabaseEditor() override;
+    explicit WordListEditor(ListDocument &list, QWidget *parent = nullptr);
+    ~WordListEditor() override;
 
     // Shows the window, or brings it forward when it is shown already.
     void showEditor();
@@ -50,19 +50,19 @@ public:
     bool saveAlphabetically() const;
 
     // Handlers, named as the controls and menu items they serve.
-    void DatabaseBox_Click();
-    void AddButton_Click();
-    void EditButton_Click();
-    void OKButton_Click();
-    void CancelButton_Click();
-    void DeleteButton_Click();
-    void EditMenuUndo_Click();
-    void SaveMenu_Click();
-    void OKCommand_Click();
-    void ExitMenu_Click();
-    void CancelCommand_Click();
-    void OpenMenu_Click();
-    void AddMathMenu_Click();
+    void showChosenEntry();
+    void addEntry();
+    void editEntry();
+    void storeEntry();
+    void cancelEntry();
+    void deleteEntry();
+    void undoTyping();
+    void save();
+    void saveAndClose();
+    void saveAndExit();
+    void closeWithoutSaving();
+    void openAnotherList();
+    void addMathFacts();
 
     // Back to the browse state with nothing shown.
     void resetToBrowse();

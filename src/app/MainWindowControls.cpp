@@ -1,4 +1,4 @@
-#include "app/LexicardFormControls.h"
+#include "app/MainWindowControls.h"
 
 namespace lexicard::mainform {
 

@@ -1,4 +1,4 @@
-#include "editors/ui/CreateNewList.h"
+#include "editors/ui/NewListDialog.h"
 
 #include "core/ErrorReporter.h"
 #include "core/ErrorTrap.h"
@@ -42,7 +42,7 @@ const QString noNameMessage = QStringLiteral("You must enter the name for the ne
 
 } // namespace
 
-CreateNewList::CreateNewList(ListDocument &list, QWidget *parent)
+NewListDialog::NewListDialog(ListDocument &list, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       m_document(list)
@@ -69,23 +69,23 @@ CreateNewList::CreateNewList(ListDocument &list, QWidget *parent)
                  twips::toPixelsY(transferui::NewListHeight));
     centreOnScreen(this);
 
-    connect(ok, &QPushButton::clicked, this, &CreateNewList::OKCommand_Click);
-    connect(cancel, &QPushButton::clicked, this, &CreateNewList::CancelCommand_Click);
+    connect(ok, &QPushButton::clicked, this, &NewListDialog::createList);
+    connect(cancel, &QPushButton::clicked, this, &NewListDialog::cancel);
 }
 
-QRadioButton *CreateNewList::CreateOption(int index) const
+QRadioButton *NewListDialog::CreateOption(int index) const
 {
     return m_options[index];
 }
 
-void CreateNewList::showDialog()
+void NewListDialog::showDialog()
 {
     show();
     raise();
     activateWindow();
 }
 
-void CreateNewList::OKCommand_Click()
+void NewListDialog::createList()
 {
     if (m_options[0]->isChecked())
         createByEntering();
@@ -93,7 +93,7 @@ void CreateNewList::OKCommand_Click()
         createByTransfer();
 }
 
-void CreateNewList::createByEntering()
+void NewListDialog::createByEntering()
 {
     ErrorTrap trap = okTrap();
     // The open list is closed unsaved before the new name is asked for.
@@ -133,7 +133,7 @@ void CreateNewList::createByEntering()
     emit wordListEditorRequested();
 }
 
-void CreateNewList::createByTransfer()
+void NewListDialog::createByTransfer()
 {
     ErrorTrap trap = okTrap();
     // The open list stays open: it is the source of the transfer.
@@ -169,16 +169,16 @@ void CreateNewList::createByTransfer()
     emit wordTransferRequested();
 }
 
-void CreateNewList::CancelCommand_Click()
+void NewListDialog::cancel()
 {
     hide();
     if (m_document.entryCount() <= 0)
         emit welcomeRequested();
 }
 
-void CreateNewList::reject()
+void NewListDialog::reject()
 {
-    CancelCommand_Click();
+    cancel();
 }
 
 } // namespace lexicard

@@ -19,13 +19,13 @@ class ListDocument;
 // "Select Image": a small file browser with a preview, from which the person picks
 // the picture of the entry being added or edited. Made once and then shown and
 // hidden; its folder, pattern and preview stay between uses.
-class ImageFind : public QDialog
+class PictureFinder : public QDialog
 {
     Q_OBJECT
 public:
     // `editor`: the window it picks for, its parent.
-    ImageFind(const ListDocument &list, QWidget *editor);
-    ~ImageFind() override;
+    PictureFinder(const ListDocument &list, QWidget *editor);
+    ~PictureFinder() override;
 
     // Shows the finder without blocking; the first showing starts in the open list's
     // folder (or the program's pictures, or home).
@@ -38,10 +38,10 @@ public:
     // the mounted volumes.
     void refreshPlaces();
 
-    void File1_Click(const QString &fileName);
-    void File1_DblClick(const QString &fileName);
-    void OKCommand_Click();
-    void CancelCommand_Click();
+    void previewFile(const QString &fileName);
+    void pickFile(const QString &fileName);
+    void pickChosenFile();
+    void cancel();
 
     QListView *fileList() const { return m_fileList; }
     QFileSystemModel *fileModel() const { return m_files; }

@@ -1,4 +1,4 @@
-#include "editors/ui/EditMathForm.h"
+#include "editors/ui/MathFactsDialog.h"
 
 #include "core/RandomSource.h"
 #include "core/ErrorTrap.h"
@@ -30,20 +30,20 @@ std::unique_ptr<RandomSource> clockSeeded()
         quint64(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
 }
 
-EditMathForm::RandomFactory &randomFactory()
+MathFactsDialog::RandomFactory &randomFactory()
 {
-    static EditMathForm::RandomFactory factory = clockSeeded;
+    static MathFactsDialog::RandomFactory factory = clockSeeded;
     return factory;
 }
 
 } // namespace
 
-void EditMathForm::setRandomFactory(RandomFactory factory)
+void MathFactsDialog::setRandomFactory(RandomFactory factory)
 {
     randomFactory() = factory ? std::move(factory) : RandomFactory(clockSeeded);
 }
 
-EditMathForm::EditMathForm(ListDocument &list, int firstIndex, QWidget *parent)
+MathFactsDialog::MathFactsDialog(ListDocument &list, int firstIndex, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       m_list(list), m_firstIndex(firstIndex)
@@ -80,20 +80,20 @@ EditMathForm::EditMathForm(ListDocument &list, int firstIndex, QWidget *parent)
     auto *addFunctions = m_controls.get<QPushButton>(QStringLiteral("Command1"));
     auto *cancel = m_controls.get<QPushButton>(QStringLiteral("Command2"));
     addFunctions->setDefault(true);
-    connect(addFunctions, &QPushButton::clicked, this, &EditMathForm::Command1_Click);
-    connect(cancel, &QPushButton::clicked, this, &EditMathForm::Command2_Click);
-    connect(m_number, &QLineEdit::textChanged, this, &EditMathForm::randomTextChanged);
+    connect(addFunctions, &QPushButton::clicked, this, &MathFactsDialog::addFacts);
+    connect(cancel, &QPushButton::clicked, this, &MathFactsDialog::cancel);
+    connect(m_number, &QLineEdit::textChanged, this, &MathFactsDialog::randomTextChanged);
 
     GetMathListSettings();
 }
 
-void EditMathForm::showEvent(QShowEvent *event)
+void MathFactsDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     centreOnScreen(this);
 }
 
-void EditMathForm::randomTextChanged()
+void MathFactsDialog::randomTextChanged()
 {
     if (math::numberIn(m_number->text()))
         return;
@@ -102,7 +102,7 @@ void EditMathForm::randomTextChanged()
     m_number->setText(QStringLiteral("1"));
 }
 
-void EditMathForm::GetMathListSettings()
+void MathFactsDialog::GetMathListSettings()
 {
     const math::FactOptions o = mathsettings::read();
     m_add->setChecked(o.addition);
@@ -117,7 +117,7 @@ void EditMathForm::GetMathListSettings()
     m_fraction->setChecked(o.fraction);
 }
 
-math::FactOptions EditMathForm::currentOptions() const
+math::FactOptions MathFactsDialog::currentOptions() const
 {
     math::FactOptions o;
     o.addition = m_add->isChecked();
@@ -134,12 +134,12 @@ math::FactOptions EditMathForm::currentOptions() const
     return o;
 }
 
-void EditMathForm::SaveMathListSettings()
+void MathFactsDialog::SaveMathListSettings()
 {
     mathsettings::write(currentOptions());
 }
 
-void EditMathForm::Command1_Click()
+void MathFactsDialog::addFacts()
 {
     ErrorTrap trap(QStringLiteral("EditMathForm.Command1_Click"));
     math::Range range;
@@ -176,7 +176,7 @@ void EditMathForm::Command1_Click()
     accept();
 }
 
-void EditMathForm::Command2_Click()
+void MathFactsDialog::cancel()
 {
     reject();
 }

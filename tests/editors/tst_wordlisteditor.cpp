@@ -1,4 +1,5 @@
 #include "support/ScriptedUi.h"
+#include "support/TestFiles.h"
 #include "support/TestList.h"
 
 #include "core/RandomSource.h"
@@ -348,6 +349,23 @@ private slots:
         QCOMPARE(items(), (QStringList{"ant", "moth", "zebra"}));
         QCOMPARE(list()->currentIndex().row(), 1);
         QCOMPARE(wordShown(), QStringLiteral("moth"));
+    }
+
+    // The list writer only tells that nothing could be saved; the editor says why, in the
+    // words the person has always seen, and the file stays as it was.
+    void emptyListIsRefusedByTheEditor()
+    {
+        const QString path = open("animals.dat");
+        const QByteArray before = fileBytes(path);
+        QList<ListEntry> blank = testList().entries();
+        for (ListEntry &entry : blank)
+            entry.Word = QStringLiteral("   ");
+        setTestEntries(blank);
+        item("SaveMenu")->trigger();
+        QCOMPARE(m_ui->messages,
+                 QStringList{QStringLiteral(
+                     "This word list does not contain any words. It will not be saved.")});
+        QCOMPARE(fileBytes(path), before);
     }
 
     void saveOrderTicks()

@@ -10,7 +10,9 @@ lexicard_build build/main
 # number Xvfb picks itself so that it never collides with one already running.
 fifo=$(mktemp -u)
 mkfifo "$fifo"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+# -noreset: by default the server resets when its last client leaves, and a program
+# that connects during that moment is refused ("could not connect to display").
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
 xvfb_pid=$!
 trap 'kill $xvfb_pid 2>/dev/null; rm -f "$fifo"' EXIT
 read -r -t 20 display_number <"$fifo" || display_number=

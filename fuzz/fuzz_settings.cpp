@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         format::readLineWidth(format::LineKind(kind));
     for (int font = 0; font < format::FontCount; ++font)
         format::readFont(font);
-    readStoredCardOptions();
+    readStoredCardOptions([](const QString &) {});
 
     CardSet set;
     set.FrontGrid = TextGrid(1, 2);

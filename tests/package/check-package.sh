@@ -17,8 +17,10 @@ dpkg-deb -x "$deb" "$root"
 fail() { echo "check-package: $*" >&2; exit 1; }
 
 echo "== file list"
-(cd "$root" && find . ! -type d | sed 's|^\.||' | sort) >"$work/files.txt"
-diff -u "$here/package-files.txt" "$work/files.txt" ||
+# One byte order for both lists, whatever the locale.
+(cd "$root" && find . ! -type d | sed 's|^\.||' | LC_ALL=C sort) >"$work/files.txt"
+LC_ALL=C sort "$here/package-files.txt" >"$work/expected.txt"
+diff -u "$work/expected.txt" "$work/files.txt" ||
   fail "the package's files differ from tests/package/package-files.txt (- missing, + unexpected)"
 # Nothing of the machine that built it: no path of the source tree in any file (the
 # programs keep their paths as UTF-16 text, hence strings -el).

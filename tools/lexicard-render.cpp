@@ -43,7 +43,8 @@ constexpr int ExitMade = 0;
 constexpr int ExitUsage = 1;
 constexpr int ExitNoSet = 2;
 
-const char *const UsageText =
+// %1: the stored card options the command line sets (from their one table).
+const char *const UsageTemplate =
     "Usage: lexicard-render [options] LIST\n"
     "       lexicard-render --calibration [--back-offset DX,DY] [--flip long|short]\n"
     "                       [--paper NAME] --pdf FILE | --png DIR\n"
@@ -52,17 +53,10 @@ const char *const UsageText =
     "export, a KVTML vocabulary document), recognised as \"Import List\" does.\n"
     "\n"
     "  --flash | --bingo             card type (default: flash)\n"
-    "  --rows N  --cols N            flash cards per sheet\n"
-    "  --bingo-rows N --bingo-cols N --sheets N\n"
-    "  --call-rows N --call-cols N\n"
-    "  --bingo-definitions           definitions (pictures) on bingo cards instead of words\n"
-    "  --call-definitions            definitions (pictures) on call cards instead of words\n"
-    "  --replace  --bingo-replace    blank the word inside definitions\n"
-    "  --free                        free space in the middle of bingo cards\n"
+    "%1"
     "  --header TEXT                 print column letters TEXT (header check on)\n"
     "  --title TEXT\n"
-    "  --no-call-cards  --call-list\n"
-    "  --card-numbers                print \"Set N · Card M\" at the bottom of each bingo card\n"
+    "  --call-list                   print the call list\n"
     "  --set-number N                the set number (1 to 999999): the same list, options\n"
     "                                and set number make the same bingo cards\n"
     "  --check N --called W1,W2,...  check bingo card N against the words called, in\n"
@@ -101,10 +95,12 @@ void printErr(const QString &text)
     std::fprintf(stderr, "%s\n", shown.toLocal8Bit().constData());
 }
 
+QByteArray usageText();
+
 int usageError(const QString &problem)
 {
     printErr(QStringLiteral("lexicard-render: ") + problem);
-    std::fputs(UsageText, stderr);
+    std::fputs(usageText().constData(), stderr);
     return ExitUsage;
 }
 
@@ -138,45 +134,63 @@ private:
 
 // --- Card options ---------------------------------------------------------------
 
-struct CountOption
-{
-    const char *name;
-    int CardOptions::*field;
-};
-
-const CountOption countOptions[] = {
-    {"rows", &CardOptions::flashRows},       {"cols", &CardOptions::flashCols},
-    {"bingo-rows", &CardOptions::bingoRows}, {"bingo-cols", &CardOptions::bingoCols},
-    {"sheets", &CardOptions::sheets},        {"call-rows", &CardOptions::callRows},
-    {"call-cols", &CardOptions::callCols},
-};
-
+// The card options a flag sets: every stored option that names a renderer flag, and the
+// call list, which the main window shows without storing it.
 struct FlagOption
 {
-    const char *name;
+    QString name;
     bool CardOptions::*field;
     bool value;
+    QString help;
 };
 
-const FlagOption flagOptions[] = {
-    {"bingo-definitions", &CardOptions::printWords, false},
-    {"call-definitions", &CardOptions::printWordsCall, false},
-    {"replace", &CardOptions::replace, true},
-    {"bingo-replace", &CardOptions::bingoReplace, true},
-    {"free", &CardOptions::freeSpace, true},
-    {"no-call-cards", &CardOptions::callCards, false},
-    {"call-list", &CardOptions::callList, true},
-    {"card-numbers", &CardOptions::numberCards, true},
-};
+QList<const mainwindow::StoredOption *> countOptions()
+{
+    QList<const mainwindow::StoredOption *> counts;
+    for (const mainwindow::StoredOption &s : mainwindow::storedOptions()) {
+        if (s.renderFlag && s.form == mainwindow::Form::Count)
+            counts << &s;
+    }
+    return counts;
+}
+
+const QList<FlagOption> &flagOptions()
+{
+    static const QList<FlagOption> flags = [] {
+        QList<FlagOption> list;
+        for (const mainwindow::StoredOption &s : mainwindow::storedOptions()) {
+            if (s.renderFlag && s.flag)
+                list << FlagOption{QString::fromLatin1(s.renderFlag), s.flag, s.renderSets,
+                                   QString::fromUtf8(s.renderHelp)};
+        }
+        return list;
+    }();
+    return flags;
+}
+
+QByteArray usageText()
+{
+    QString lines;
+    const auto line = [&lines](const QString &option, const QString &help) {
+        lines += QStringLiteral("  ") + option.leftJustified(29) + u' ' + help + u'\n';
+    };
+    for (const mainwindow::StoredOption *count : countOptions())
+        line(QStringLiteral("--%1 N").arg(QLatin1String(count->renderFlag)),
+             QString::fromUtf8(count->renderHelp));
+    for (const FlagOption &flag : flagOptions())
+        line(QStringLiteral("--") + flag.name, flag.help);
+    return QString::fromUtf8(UsageTemplate).arg(lines).toUtf8();
+}
 
 void addCardOptions(QCommandLineParser &parser)
 {
     parser.addOption({QStringLiteral("flash"), QString()});
     parser.addOption({QStringLiteral("bingo"), QString()});
-    for (const CountOption &count : countOptions)
-        parser.addOption({QString::fromLatin1(count.name), QString(), QStringLiteral("N")});
-    for (const FlagOption &flag : flagOptions)
-        parser.addOption({QString::fromLatin1(flag.name), QString()});
+    for (const mainwindow::StoredOption *count : countOptions())
+        parser.addOption({QString::fromLatin1(count->renderFlag), QString(), QStringLiteral("N")});
+    for (const FlagOption &flag : flagOptions())
+        parser.addOption({flag.name, QString()});
+    parser.addOption({QStringLiteral("call-list"), QString()});
     parser.addOption({QStringLiteral("header"), QString(), QStringLiteral("TEXT")});
     parser.addOption({QStringLiteral("title"), QString(), QStringLiteral("TEXT")});
     parser.addOption({QStringLiteral("set-number"), QString(), QStringLiteral("N")});
@@ -186,11 +200,12 @@ void addCardOptions(QCommandLineParser &parser)
 struct CardChoices
 {
     std::optional<bool> flash;
-    QList<std::pair<const CountOption *, QString>> counts;
+    QList<std::pair<const mainwindow::StoredOption *, QString>> counts;
     std::optional<QString> header;
     std::optional<QString> title;
     int setNumber = 0;
     QList<const FlagOption *> flags;
+    bool callList = false;
 
     void applyTo(CardOptions &options) const
     {
@@ -199,9 +214,11 @@ struct CardChoices
         // As the window's number box would take the text (and keep it as typed where
         // messages quote it).
         for (const auto &[count, text] : counts)
-            mainwindow::fill(options, *mainwindow::optionFilling(count->field), {text});
+            mainwindow::fill(options, *count, {text});
         for (const FlagOption *flag : flags)
             options.*(flag->field) = flag->value;
+        if (callList)
+            options.callList = true;
         if (header) {
             options.headerCheck = true;
             options.headerText = *header;
@@ -221,8 +238,8 @@ std::optional<QString> readCardChoices(const QCommandLineParser &parser, CardCho
         return QStringLiteral("choose either --flash or --bingo");
     if (flash || bingo)
         choices.flash = flash;
-    for (const CountOption &count : countOptions) {
-        const QString name = QString::fromLatin1(count.name);
+    for (const mainwindow::StoredOption *count : countOptions()) {
+        const QString name = QString::fromLatin1(count->renderFlag);
         if (!parser.isSet(name))
             continue;
         const QString text = parser.value(name);
@@ -231,12 +248,13 @@ std::optional<QString> readCardChoices(const QCommandLineParser &parser, CardCho
         if (!ok || value < 1 || value > 32767)
             return QStringLiteral("--%1 needs a whole number from 1 to 32767, not \"%2\"")
                 .arg(name, text);
-        choices.counts.append({&count, text});
+        choices.counts.append({count, text});
     }
-    for (const FlagOption &flag : flagOptions) {
-        if (parser.isSet(QString::fromLatin1(flag.name)))
+    for (const FlagOption &flag : flagOptions()) {
+        if (parser.isSet(flag.name))
             choices.flags.append(&flag);
     }
+    choices.callList = parser.isSet(QStringLiteral("call-list"));
     if (parser.isSet(QStringLiteral("header")))
         choices.header = parser.value(QStringLiteral("header"));
     if (parser.isSet(QStringLiteral("title")))
@@ -522,7 +540,7 @@ int main(int argc, char **argv)
     if (!parser.parse(app.arguments()))
         return usageError(parser.errorText());
     if (parser.isSet(QStringLiteral("help"))) {
-        std::fputs(UsageText, stdout);
+        std::fputs(usageText().constData(), stdout);
         return ExitMade;
     }
     if (parser.isSet(QStringLiteral("version"))) {

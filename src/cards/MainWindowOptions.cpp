@@ -57,31 +57,57 @@ constexpr StoredOption font(const char *key, Form form, const char *defaultText)
     return {"TitleFont", key, "TitleText", form, nullptr, nullptr, nullptr, false, defaultText};
 }
 
+// The same option, set from lexicard-render by `--flag` (a count takes a number).
+constexpr StoredOption rendered(StoredOption o, const char *flag, const char *help,
+                                bool sets = true)
+{
+    o.renderFlag = flag;
+    o.renderHelp = help;
+    o.renderSets = sets;
+    return o;
+}
+
 const StoredOption table[] = {
-    count("Flash Format", "NumRow", "NumRowFlashText", &O::flashRows),
-    count("Flash Format", "NumCol", "NumColFlashText", &O::flashCols),
+    rendered(count("Flash Format", "NumRow", "NumRowFlashText", &O::flashRows), "rows",
+             "flash cards down a sheet"),
+    rendered(count("Flash Format", "NumCol", "NumColFlashText", &O::flashCols), "cols",
+             "flash cards across a sheet"),
     checkBox("Flash Options", "FrontGrid", "FrontGridCheck", &O::frontGrid),
     checkBox("Flash Options", "BackGrid", "BackGridCheck", &O::backGrid),
-    checkBox("Flash Options", "Replace", "ReplaceCheck", &O::replace),
-    count("Bingo Format", "NumRow", "NumRowBingoText", &O::bingoRows, &O::bingoRowsText),
-    count("Bingo Format", "NumCol", "NumColBingoText", &O::bingoCols, &O::bingoColsText),
-    count("Bingo Format", "NumSheets", "NumSheetsText", &O::sheets),
-    checkBox("Bingo Format", "CallCheck", "CallingCardsCheck", &O::callCards),
-    count("Bingo Format", "NumRowCall", "NumRowCallText", &O::callRows),
-    count("Bingo Format", "NumColCall", "NumColCallText", &O::callCols),
+    rendered(checkBox("Flash Options", "Replace", "ReplaceCheck", &O::replace), "replace",
+             "blank the word inside definitions on flash cards"),
+    rendered(count("Bingo Format", "NumRow", "NumRowBingoText", &O::bingoRows, &O::bingoRowsText),
+             "bingo-rows", "rows of a bingo card"),
+    rendered(count("Bingo Format", "NumCol", "NumColBingoText", &O::bingoCols, &O::bingoColsText),
+             "bingo-cols", "columns of a bingo card"),
+    rendered(count("Bingo Format", "NumSheets", "NumSheetsText", &O::sheets), "sheets",
+             "bingo cards, one a sheet"),
+    rendered(checkBox("Bingo Format", "CallCheck", "CallingCardsCheck", &O::callCards),
+             "no-call-cards", "no call cards", false),
+    rendered(count("Bingo Format", "NumRowCall", "NumRowCallText", &O::callRows), "call-rows",
+             "call cards down a sheet"),
+    rendered(count("Bingo Format", "NumColCall", "NumColCallText", &O::callCols), "call-cols",
+             "call cards across a sheet"),
     option("Bingo Format", "PrintWords", "PrintWordsOption", &O::printWords),
-    option("Bingo Format", "PrintDefs", "PrintDefsOption", &O::printWords, true),
+    rendered(option("Bingo Format", "PrintDefs", "PrintDefsOption", &O::printWords, true),
+             "bingo-definitions", "definitions (pictures) on bingo cards instead of words",
+             false),
     option("Bingo Format", "PrintWordsCall", "PrintWordsCallOption", &O::printWordsCall),
-    option("Bingo Format", "PrintDefsCall", "PrintDefsCallOption", &O::printWordsCall, true),
-    checkBox("Bingo Options", "BingoReplace", "BingoReplaceCheck", &O::bingoReplace),
-    checkBox("Bingo Options", "FreeSpace", "FreeCheck", &O::freeSpace),
+    rendered(option("Bingo Format", "PrintDefsCall", "PrintDefsCallOption", &O::printWordsCall, true),
+             "call-definitions", "definitions (pictures) on call cards instead of words",
+             false),
+    rendered(checkBox("Bingo Options", "BingoReplace", "BingoReplaceCheck", &O::bingoReplace),
+             "bingo-replace", "blank the word inside definitions on bingo and call cards"),
+    rendered(checkBox("Bingo Options", "FreeSpace", "FreeCheck", &O::freeSpace), "free",
+             "free space in the middle of bingo cards"),
     font("Name", Form::FontName, "Arial"),
     font("Size", Form::FontSize, "12"),
     font("Bold", Form::FontBold, "False"),
     font("Italic", Form::FontItalic, "False"),
     {"Header", "Text", "HeaderText", Form::Text, nullptr, &O::headerText},
     checkBox("Header", "Check", "HeaderCheck", &O::headerCheck),
-    checkBox("Bingo Options", "NumberCards", "NumberCardsCheck", &O::numberCards),
+    rendered(checkBox("Bingo Options", "NumberCards", "NumberCardsCheck", &O::numberCards),
+             "card-numbers", "print \"Set N · Card M\" at the bottom of each bingo card"),
 };
 
 const QString logSection = QStringLiteral("LogOptions");

@@ -47,6 +47,11 @@ struct StoredOption
     // `flag` is false); set to False it only clears itself.
     bool partner = false;
     const char *fontDefault = nullptr; // title font forms
+    // The lexicard-render option that sets it (none: the renderer takes it from the
+    // store only), its help text, and for a flag the value it gives `flag`.
+    const char *renderFlag = nullptr;
+    const char *renderHelp = nullptr;
+    bool renderSets = true;
 
     QString defaultText() const;
     // The title font is only read here; everything else is written back at exit.
@@ -58,7 +63,8 @@ struct StoredOption
 };
 
 // Every stored option, in the order GetLexicardSettings reads them and
-// SaveLexicardSettings writes them.
+// SaveLexicardSettings writes them. The main window, the store and lexicard-render all
+// take their options from here.
 std::span<const StoredOption> storedOptions();
 
 // The option shown by `control`; nullptr when the control is not stored.

@@ -505,6 +505,7 @@ std::optional<QJsonObject> writeDocument(const ListContent &list, const CardSet 
                                          const CardOptions &options, const RunChoices &run)
 {
     BuildInput input = listInput(list);
+    input.pageFormat = format::readPageFormat();
     input.pageSizeTwips = run.paper;
     input.twoSided = run.twoSided();
     if (run.cropMarks)

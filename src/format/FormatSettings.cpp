@@ -178,4 +178,33 @@ StoredFont readFont(int index)
     return f;
 }
 
+namespace {
+
+template <typename T, typename Reader> PageFormat::Read<T> readOrFailure(Reader read)
+{
+    try {
+        return read();
+    } catch (const Failure &failure) {
+        return failure;
+    }
+}
+
+} // namespace
+
+PageFormat readPageFormat()
+{
+    PageFormat f;
+    f.margins = readOrFailure<Margins>([] { return readMargins(); });
+    f.alignment = readOrFailure<Alignment>([] { return readAlignment(); });
+    f.padding = readOrFailure<Padding>([] { return readPadding(); });
+    for (int kind = 0; kind < LineKindCount; ++kind)
+        f.lineWidths[std::size_t(kind)] =
+            readOrFailure<int>([kind] { return readLineWidth(LineKind(kind)); });
+    for (int font = 0; font < FontCount; ++font)
+        f.fonts[std::size_t(font)] = readOrFailure<StoredFont>([font] { return readFont(font); });
+    f.shrinkText = readOrFailure<bool>([] { return readShrinkText(); });
+    f.cropMarks = readOrFailure<bool>([] { return readCropMarks(); });
+    return f;
+}
+
 } // namespace lexicard::format

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "core/Failure.h"
+
 #include <QString>
+#include <array>
 #include <optional>
+#include <variant>
 
 namespace lexicard {
 
 // Widget-free reader of the page format kept in the "Lexicard" store. The Format
-// dialog fills its boxes from it and the page builders read it at every build.
+// dialog fills its boxes from it; a build takes it as one PageFormat value.
 namespace format {
 
 inline constexpr int InchTwips = 1440;
@@ -106,6 +110,30 @@ int parseUnitIndex(const QString &text);
 // The shortest decimal text of a single-precision number ("12", "10.5", "0.1"),
 // the form font sizes are stored in.
 QString singleText(float value);
+
+// The whole page format as a plain value, read once for a build. A setting that could
+// not be read keeps its failure, thrown again (taken()) where the build uses it, so the
+// build reports it at the same step as a read of the store there would.
+struct PageFormat
+{
+    template <typename T> using Read = std::variant<T, Failure>;
+    Read<Margins> margins;
+    Read<Alignment> alignment;
+    Read<Padding> padding;
+    std::array<Read<int>, LineKindCount> lineWidths;
+    std::array<Read<StoredFont>, FontCount> fonts;
+    Read<bool> shrinkText;
+    Read<bool> cropMarks;
+};
+
+PageFormat readPageFormat();
+
+template <typename T> const T &taken(const PageFormat::Read<T> &read)
+{
+    if (const Failure *failure = std::get_if<Failure>(&read))
+        throw *failure;
+    return std::get<T>(read);
+}
 
 } // namespace format
 } // namespace lexicard

@@ -123,7 +123,7 @@ void PageBuilder::PrintBingo()
         }
         if (!trap.step([&] {
                 DrawLines(cols, rows, colWidth, rowHeight,
-                          format::readLineWidth(format::BingoLine));
+                          format::taken(m_format.lineWidths[format::BingoLine]));
             }))
             return;
         const TextGrid &card = m_set.BingoCards[s];

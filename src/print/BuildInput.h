@@ -1,5 +1,6 @@
 #pragma once
 
+#include "format/FormatSettings.h"
 #include "lists/ListEntry.h"
 #include "print/PageSetup.h"
 
@@ -43,6 +44,8 @@ struct BuildInput
     // Page margins in twips (the fronts' left and right; backs mirror them); none: as
     // the Format dialog stored them.
     std::optional<QMargins> marginsTwips;
+    // The page format to build with; none: read from the store as the build begins.
+    std::optional<format::PageFormat> pageFormat;
     // Crop marks on flash card pages; none: as the Format dialog stored it.
     std::optional<bool> cropMarks;
     // Told each "Processing ..." caption as the build goes on.

@@ -59,7 +59,7 @@ void PageBuilder::PrintCallCards()
         caption(QStringLiteral("Processing call card page %1 of %2").arg(k + 1).arg(pages));
         m_surface.setHeader(QStringLiteral("Call Cards"));
         if (!trap.step([&] {
-                DrawLines(cols, rows, colWidth, rowHeight, format::readLineWidth(format::CallLine));
+                DrawLines(cols, rows, colWidth, rowHeight, format::taken(m_format.lineWidths[format::CallLine]));
             }))
             return;
         if (!fillGridPage(trap, grid, k, rows, cols, rowHeight, colWidth, pictures))

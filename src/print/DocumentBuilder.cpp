@@ -17,8 +17,8 @@ BuildResult PageBuilder::RefreshPuzzle()
     ErrorTrap(QStringLiteral("Preview.RefreshPuzzle"), TrapStyle::AskGoOn).step([&] {
         GetCellPadding();
     });
-    m_shrinkText = format::readShrinkText();
-    m_cropMarks = m_input.cropMarks ? *m_input.cropMarks : format::readCropMarks();
+    m_shrinkText = format::taken(m_format.shrinkText);
+    m_cropMarks = m_input.cropMarks ? *m_input.cropMarks : format::taken(m_format.cropMarks);
     m_backPlacement = backPagePlacement(m_input.twoSided ? *m_input.twoSided
                                                          : storedTwoSided(chosenOutputKey()));
     m_surface.startDoc();

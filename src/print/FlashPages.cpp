@@ -69,7 +69,7 @@ void PageBuilder::flashPages(bool front)
         caption(QStringLiteral("Processing %1 of page %2 of %3").arg(side).arg(k + 1).arg(pages));
         m_surface.setHeader(header + QString::number(k + 1));
         if (gridLines && !trap.step([&] {
-                DrawLines(cols, rows, colWidth, rowHeight, format::readLineWidth(lineKind));
+                DrawLines(cols, rows, colWidth, rowHeight, format::taken(m_format.lineWidths[std::size_t(lineKind)]));
             }))
             return;
         if (m_cropMarks && !trap.step([&] { drawCropMarks(cols, rows, colWidth, rowHeight); }))

@@ -131,6 +131,7 @@ private:
     short m_listKind = 0;
     QSize m_holder;
     PictureCache m_pictures;
+    format::PageFormat m_format;
     bool m_shrinkText = false;
     PagePlacement m_backPlacement;
     bool m_cropMarks = false;

@@ -13,7 +13,8 @@ namespace lexicard {
 PageBuilder::PageBuilder(PrintSurface &surface, const CardSet &set, const CardOptions &options,
                          const BuildInput &input)
     : m_surface(surface), m_set(set), m_options(options), m_input(input),
-      m_entryCount(input.entryCount), m_listKind(input.listKind), m_pictures(input.listPath)
+      m_entryCount(input.entryCount), m_listKind(input.listKind), m_pictures(input.listPath),
+      m_format(input.pageFormat ? *input.pageFormat : format::readPageFormat())
 {
 }
 
@@ -52,7 +53,7 @@ QMargins PageBuilder::marginTwips() const
 {
     if (m_input.marginsTwips)
         return *m_input.marginsTwips;
-    const format::Margins m = format::readMargins();
+    const format::Margins m = format::taken(m_format.margins);
     return QMargins(twipsOf(m.left, m.unit, QStringLiteral("left margin")),
                     twipsOf(m.top, m.unit, QStringLiteral("top margin")),
                     twipsOf(m.right, m.unit, QStringLiteral("right margin")),
@@ -61,7 +62,7 @@ QMargins PageBuilder::marginTwips() const
 
 void PageBuilder::checkPrintableArea()
 {
-    const format::Margins m = format::readMargins();
+    const format::Margins m = format::taken(m_format.margins);
     const QMargins margins = marginTwips();
     const int top = margins.top();
     const int bottom = margins.bottom();
@@ -117,7 +118,7 @@ void PageBuilder::AlignMargins()
     ErrorTrap trap(QStringLiteral("Preview.AlignMargins"));
     int s = 0;
     if (!trap.step([&] {
-            const format::Alignment a = format::readAlignment();
+            const format::Alignment a = format::taken(m_format.alignment);
             s = twipsOf(a.shift, a.unit, QStringLiteral("front side shift"));
             if (s != 0 && a.left)
                 s = -s;
@@ -139,13 +140,13 @@ void PageBuilder::AlignMargins()
 
 void PageBuilder::GetCellPadding()
 {
-    const format::Padding p = format::readPadding();
+    const format::Padding p = format::taken(m_format.padding);
     CellPadding = twipsOf(p.amount, p.unit, QStringLiteral("cell padding"));
 }
 
 void PageBuilder::GetFont(int index)
 {
-    const format::StoredFont f = format::readFont(index);
+    const format::StoredFont f = format::taken(m_format.fonts.at(std::size_t(index)));
     m_surface.setFont(f.name, f.size, f.bold, f.italic, f.underline);
 }
 

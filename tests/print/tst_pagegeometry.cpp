@@ -8,6 +8,7 @@
 #include "print/PrintSurface.h"
 
 #include <QtTest>
+#include <optional>
 
 using namespace lexicard;
 using namespace lexicard::test;
@@ -52,7 +53,9 @@ QList<Placed> texts(const PrintSurface &surface, int page = 0)
     return list;
 }
 
-// A builder on a Letter page with nothing but the test's own values.
+// A builder on a Letter page with nothing but the test's own values. The builder takes
+// the page format as its build begins: it is made at its first use, after the test has
+// stored what it needs, and made again by restart().
 struct Fixture
 {
     TempStore store;
@@ -61,7 +64,15 @@ struct Fixture
     CardSet set;
     CardOptions options;
     BuildInput input = inputFor({});
-    PageBuilder builder{surface, set, options, input};
+    std::optional<PageBuilder> made;
+
+    PageBuilder &builder()
+    {
+        if (!made)
+            made.emplace(surface, set, options, input);
+        return *made;
+    }
+    void restart() { made.reset(); }
 };
 
 } // namespace
@@ -125,9 +136,9 @@ void PageGeometryTest::margins()
     QFETCH(QList<int>, expected);
     Fixture f;
     storeAll(stored);
-    f.builder.SetMargins(front);
+    f.builder().SetMargins(front);
     if (front)
-        f.builder.AlignMargins();
+        f.builder().AlignMargins();
     const QList<int> actual{f.surface.marginLeft(), f.surface.marginRight(), f.surface.marginTop(),
                             f.surface.marginBottom()};
     QCOMPARE(actual, expected);
@@ -149,8 +160,8 @@ void PageGeometryTest::cellPadding()
     QFETCH(int, padding);
     Fixture f;
     storeAll(stored);
-    f.builder.GetCellPadding();
-    QCOMPARE(f.builder.CellPadding, padding);
+    f.builder().GetCellPadding();
+    QCOMPARE(f.builder().CellPadding, padding);
 }
 
 void PageGeometryTest::cellSizes_data()
@@ -176,9 +187,9 @@ void PageGeometryTest::cellSizes()
 void PageGeometryTest::gridLines()
 {
     Fixture f;
-    f.builder.SetMargins(true);
-    f.builder.GridTop = 30;
-    f.builder.DrawLines(2, 1, 100, 50, 2);
+    f.builder().SetMargins(true);
+    f.builder().GridTop = 30;
+    f.builder().DrawLines(2, 1, 100, 50, 2);
     const QList<Line> expected{{720, 1470, 920, 1470, 30},
                                {720, 1520, 920, 1520, 30},
                                {720, 1470, 720, 1520, 30},
@@ -191,15 +202,16 @@ void PageGeometryTest::fontsFromTheStore()
 {
     Fixture f;
     storeAll({{"TitleFont", "Size", "10.5"}, {"TitleFont", "Bold", "True"}});
-    f.builder.GetFont(3);
+    f.builder().GetFont(3);
     QCOMPARE(f.surface.currentFont().size, 10.5);
     QVERIFY(f.surface.currentFont().bold);
     QVERIFY(!f.surface.currentFont().italic);
     QCOMPARE(f.surface.currentFont().name, QStringLiteral("Arial"));
     // A size the surface cannot take fails and keeps the font it had.
     storeAll({{"FrontFont", "Size", "big"}});
+    f.restart();
     try {
-        f.builder.GetFont(0);
+        f.builder().GetFont(0);
         QFAIL("a size that is no number was taken");
     } catch (const Failure &failure) {
         QCOMPARE(failure.number, failure::TypeMismatch);
@@ -226,10 +238,10 @@ void PageGeometryTest::textInACell()
     QFETCH(QString, text);
     QFETCH(QStringList, expectedLines);
     Fixture f;
-    f.builder.SetMargins(true);
-    f.builder.GetCellPadding();
+    f.builder().SetMargins(true);
+    f.builder().GetCellPadding();
     // Cell row 1, column 2 of a Letter page of 5 × 5 cards: 2160 × 2592.
-    f.builder.PositionText(text, 1, 2, 2592, 2160);
+    f.builder().PositionText(text, 1, 2, 2592, 2160);
 
     const int cellLeft = 720 + 2 * 2160;
     const int cellTop = 1440 + 2592;
@@ -260,9 +272,9 @@ void PageGeometryTest::textInACell()
 void PageGeometryTest::headerLetterCentredOverItsColumn()
 {
     Fixture f;
-    f.builder.SetMargins(true);
+    f.builder().SetMargins(true);
     f.surface.setCurrentY(1700);
-    f.builder.PositionHeader(QStringLiteral(" N "), 2, 2160);
+    f.builder().PositionHeader(QStringLiteral(" N "), 2, 2160);
     const QList<Placed> placed = texts(f.surface);
     QCOMPARE(placed.size(), 1);
     QCOMPARE(placed[0].text, QStringLiteral("N"));
@@ -288,8 +300,8 @@ void PageGeometryTest::pictureInACell()
     QFETCH(QSize, natural);
     QFETCH(QRect, drawn);
     Fixture f;
-    f.builder.SetMargins(true);
-    f.builder.GetCellPadding();
+    f.builder().SetMargins(true);
+    f.builder().GetCellPadding();
     // A metafile of exactly the natural size stands in the picture holder.
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("p.wmf"));
@@ -297,9 +309,9 @@ void PageGeometryTest::pictureInACell()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(placeableWmf(natural.width(), natural.height(), 1440));
     file.close();
-    f.builder.loadHolder(path);
-    QCOMPARE(f.builder.holderSize(), natural);
-    f.builder.PositionPicture(0, 0, 2592, 2160);
+    f.builder().loadHolder(path);
+    QCOMPARE(f.builder().holderSize(), natural);
+    f.builder().PositionPicture(0, 0, 2592, 2160);
     QCOMPARE(f.surface.pictureRect(), drawn);
 }
 
@@ -334,12 +346,12 @@ void PageGeometryTest::freeSpaceCell()
     f.options.bingoRows = rows;
     f.options.bingoCols = cols;
     f.options.freeSpace = checked;
-    f.builder.GetFreeSpace();
-    QCOMPARE(QPoint(f.builder.FreeCol, f.builder.FreeRow), freeCell);
+    f.builder().GetFreeSpace();
+    QCOMPARE(QPoint(f.builder().FreeCol, f.builder().FreeRow), freeCell);
     if (freeCell.x() < 0)
         return;
-    f.builder.SetMargins(true);
-    f.builder.PrintFreeSpace(f.builder.FreeCol, f.builder.FreeRow, cell, cell);
+    f.builder().SetMargins(true);
+    f.builder().PrintFreeSpace(f.builder().FreeCol, f.builder().FreeRow, cell, cell);
     const auto items = f.surface.pageItems(0);
     QCOMPARE(items.size(), std::size_t(drawn.isEmpty() ? 0 : 1));
     if (drawn.isEmpty())

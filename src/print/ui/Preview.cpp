@@ -384,6 +384,8 @@ void Preview::RefreshPuzzle()
     sinceShown.start();
     trap.step([&] {
         BuildInput input = listInput(d->list.content());
+        // The format as the Format and Fonts dialogs left it, read once for this build.
+        input.pageFormat = format::readPageFormat();
         input.missingPictures = &d->missingPictures;
         input.twoSided = storedTwoSided(chosenOutput());
         input.caption = [&](const QString &text) {

@@ -26,12 +26,6 @@ void ListDocument::setModified(bool modified)
     emit modifiedChanged(modified);
 }
 
-void ListDocument::setFieldLengths(short word, short definition)
-{
-    m_list.MaxWordLength = word;
-    m_list.MaxDefinitionLength = definition;
-}
-
 void ListDocument::putEntry(int index, const ListEntry &entry)
 {
     if (index < 0)

@@ -41,8 +41,6 @@ public:
     // Tells the windows the kind of a list that has no file yet (kindLoaded).
     void announceKind() { emit kindLoaded(m_list.ListKind); }
     void setModified(bool modified);
-    // The field lengths the list's file format stores (legacy lists keep theirs).
-    void setFieldLengths(short word, short definition);
 
     // Edits. Each one that changes an entry marks the list changed and emits
     // entriesChanged.

@@ -163,11 +163,13 @@ QImage readImage(const QByteArray &bytes, const QByteArray &format, qint64 maxPi
     QImageReader reader(&buffer, format);
     reader.setDecideFormatFromContent(format.isEmpty());
     *size = reader.size();
-    if (size->isValid() && (size->width() > MaxPicturePixels || size->height() > MaxPicturePixels)) {
+    // A header may give no size, or one with no area: the decoded picture tells then.
+    const bool sized = !size->isEmpty();
+    if (sized && (size->width() > MaxPicturePixels || size->height() > MaxPicturePixels)) {
         *error = QStringLiteral("%1 × %2 pixels is too large").arg(size->width()).arg(size->height());
         return {};
     }
-    const qint64 pixels = size->isValid() ? qint64(size->width()) * size->height() : 0;
+    const qint64 pixels = sized ? qint64(size->width()) * size->height() : 0;
     QSize kept;
     if (pixels > maxPixels) {
         const double scale = std::sqrt(double(maxPixels) / double(pixels));
@@ -183,7 +185,7 @@ QImage readImage(const QByteArray &bytes, const QByteArray &format, qint64 maxPi
         *error = reader.errorString();
         return image;
     }
-    if (!size->isValid())
+    if (!sized)
         *size = image.size();
     if (kept.isValid() && image.size() != kept) {
         // Smoothing over a picture many times larger costs seconds: halve quickly first.

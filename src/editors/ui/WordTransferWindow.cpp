@@ -224,6 +224,19 @@ void WordTransferWindow::readBothLists()
     });
 }
 
+// Says what is about to happen, converts the older program's list at `path` and fails
+// when it is still no word list (the conversion has logged or said why).
+void WordTransferWindow::convertOldList(const QString &path)
+{
+    ui().message(legacyConversionNotice(path));
+    if (const QString problem = convertLegacyWordList(path); !problem.isEmpty())
+        ui().message(problem);
+    if (listFileKind(path) != ListFileKind::WordList)
+        fail(failure::PathFileAccessError,
+             QStringLiteral("Path/File access error: %1 could not be converted")
+                 .arg(QFileInfo(path).fileName()));
+}
+
 bool WordTransferWindow::LoadSourceDatabase()
 {
     const QString path = m_document.path();
@@ -249,16 +262,7 @@ bool WordTransferWindow::LoadSourceDatabase()
         return false;
     }
     if (kind == ListFileKind::OldRecords) {
-        if (!trap.step([&] {
-                ui().message(legacyConversionNotice(path));
-                if (const QString problem = convertLegacyWordList(path); !problem.isEmpty())
-                    ui().message(problem);
-                // A conversion that stopped has logged why; its file is still not a list.
-                if (listFileKind(path) != ListFileKind::WordList)
-                    fail(failure::PathFileAccessError,
-                         QStringLiteral("Path/File access error: %1 could not be converted")
-                             .arg(QFileInfo(path).fileName()));
-            }))
+        if (!trap.step([&] { convertOldList(path); }))
             return false;
     }
     // A picture list is not read here; loading it below turns it away.
@@ -314,15 +318,7 @@ void WordTransferWindow::LoadDestDatabase()
             return;
         }
         if (kind == ListFileKind::OldRecords) {
-            if (!trap.step([&] {
-                    ui().message(legacyConversionNotice(path));
-                    if (const QString problem = convertLegacyWordList(path); !problem.isEmpty())
-                        ui().message(problem);
-                    if (listFileKind(path) != ListFileKind::WordList)
-                        fail(failure::PathFileAccessError,
-                             QStringLiteral("Path/File access error: %1 could not be converted")
-                                 .arg(QFileInfo(path).fileName()));
-                }))
+            if (!trap.step([&] { convertOldList(path); }))
                 return;
         }
         const bool goOn = trap.step([&] { m_transfer.readDestination(path); });

@@ -68,6 +68,7 @@ private:
     enum class SaveResult { Saved, NothingToSave, Failed };
 
     void buildMenus();
+    void convertOldList(const QString &path);
     bool LoadSourceDatabase();
     void LoadDestDatabase();
     SaveResult SaveDestFile();

@@ -257,6 +257,7 @@ FormatDialog::FormatDialog(QWidget *parent) : QDialog(parent)
 
 void FormatDialog::getFormatSettings()
 {
+    m_layout.reset(); // the unit box below must not lay out the last showing's size
     m_marginMeas->setCurrentIndex(
         parseUnitIndex(readText(MarginsSection, MeasKey, QStringLiteral("0"))));
     m_marginTop->setText(readText(MarginsSection, TopKey, singleText(Margins{}.top)));
@@ -265,21 +266,21 @@ void FormatDialog::getFormatSettings()
     m_marginRight->setText(readText(MarginsSection, RightKey, singleText(Margins{}.right)));
     {
         // A stored card size lays its cards out afresh on the paper chosen now.
-        m_layout.reset();
-        const QString stored = readText(MarginsSection, CardSizeKey, QString());
+        const QString stored = readText(MarginsSection, CardSizeKey, QString()).trimmed();
         const auto size = parseCardSize(stored);
         int index = size ? customCardSize() : NoCardSize;
         const auto named = namedCardSizes();
         for (std::size_t i = 0; i < named.size(); ++i)
-            if (stored.trimmed().compare(QString::fromUtf8(named[i].name), Qt::CaseInsensitive) == 0)
+            if (stored.compare(QString::fromUtf8(named[i].name), Qt::CaseInsensitive) == 0)
                 index = int(i) + 1;
         const QSignalBlocker quietBox(m_cardSizeBox);
         const QSignalBlocker quietWidth(m_cardWidth);
         const QSignalBlocker quietHeight(m_cardHeight);
         m_cardSizeBox->setCurrentIndex(index);
         m_cardSizeIndex = index;
-        m_cardWidth->setText(index == customCardSize() ? QString::number(size->widthMm) : QString());
-        m_cardHeight->setText(index == customCardSize() ? QString::number(size->heightMm) : QString());
+        const bool custom = index == customCardSize();
+        m_cardWidth->setText(custom ? QString::number(size->widthMm) : QString());
+        m_cardHeight->setText(custom ? QString::number(size->heightMm) : QString());
         showCardLayout();
     }
 
@@ -384,10 +385,9 @@ bool FormatDialog::showCardLayout()
     const int index = m_cardSizeBox->currentIndex();
     const bool applies = cardSizeApplies();
     const bool chosen = index != NoCardSize;
-    for (QWidget *control : {static_cast<QWidget *>(m_cardSizeBox),
-                             static_cast<QWidget *>(m_cardWidth),
-                             static_cast<QWidget *>(m_cardHeight)})
-        control->setEnabled(applies && (control == m_cardSizeBox || index == customCardSize()));
+    m_cardSizeBox->setEnabled(applies);
+    m_cardWidth->setEnabled(applies && index == customCardSize());
+    m_cardHeight->setEnabled(applies && index == customCardSize());
     // Worked out from the size, the margins are not typed.
     for (QLineEdit *box : {m_marginTop, m_marginBottom, m_marginLeft, m_marginRight})
         box->setReadOnly(applies && chosen);

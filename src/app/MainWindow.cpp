@@ -113,6 +113,7 @@ MainWindow::MainWindow(ListDocument &list, QWidget *parent)
     m_exchange.openListFile = [this](const QString &path) { openListFile(path); };
     m_generator.tell = [](const QString &message) { ui().message(message); };
     m_generator.keepResponsive = [] { ui().processEvents(); };
+    m_generator.failures = reportToPerson();
     resize(twips::toPixelsX(mainform::FormWidth), twips::toPixelsY(mainform::FlashFormHeight));
     stretchLine();
     connect(&m_list, &ListDocument::entriesRead, this,

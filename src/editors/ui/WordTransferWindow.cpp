@@ -229,7 +229,7 @@ void WordTransferWindow::readBothLists()
 void WordTransferWindow::convertOldList(const QString &path)
 {
     ui().message(legacyConversionNotice(path));
-    if (const QString problem = convertLegacyWordList(path); !problem.isEmpty())
+    if (const QString problem = convertLegacyWordList(path, reportToPerson()); !problem.isEmpty())
         ui().message(problem);
     if (listFileKind(path) != ListFileKind::WordList)
         fail(failure::PathFileAccessError,

@@ -1,5 +1,6 @@
 #include "print/ui/Preview.h"
 
+#include "core/ErrorReporter.h"
 #include "core/ErrorTrap.h"
 #include "core/HelpTopics.h"
 #include "core/UserInterface.h"
@@ -389,6 +390,7 @@ void Preview::RefreshPuzzle()
         // The format as the Format and Fonts dialogs left it, read once for this build.
         input.pageFormat = format::readPageFormat();
         input.missingPictures = &d->missingPictures;
+        input.failures = reportToPerson();
         input.twoSided = storedTwoSided(chosenOutput());
         input.caption = [&](const QString &text) {
             setWindowTitle(text);

@@ -606,11 +606,7 @@ int main(int argc, char **argv)
         const QSize paper = run.paper ? *run.paper : storedPageSizeTwips();
         run.cardLayout = format::cardLayout(paper, *run.cardSize);
         if (!run.cardLayout) {
-            ui().message(QStringLiteral("Cards of %1 × %2 mm do not fit on paper of %3 × %4 mm.")
-                             .arg(run.cardSize->widthMm)
-                             .arg(run.cardSize->heightMm)
-                             .arg(qRound(paper.width() * 25.4 / 1440))
-                             .arg(qRound(paper.height() * 25.4 / 1440)));
+            ui().message(format::cardsDoNotFitText(*run.cardSize, paper));
             return finish(ExitNoSet);
         }
         mainwindow::fill(options, *mainwindow::optionFilling(&CardOptions::flashRows),

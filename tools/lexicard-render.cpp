@@ -13,6 +13,7 @@
 #include "core/SettingsStore.h"
 #include "core/UserInterface.h"
 #include "format/CardSize.h"
+#include "format/FormatSettings.h"
 #include "lists/ListDocument.h"
 #include "lists/ListFileFormat.h"
 #include "lists/ListImport.h"
@@ -44,7 +45,8 @@ constexpr int ExitMade = 0;
 constexpr int ExitUsage = 1;
 constexpr int ExitNoSet = 2;
 
-// %1: the stored card options the command line sets (from their one table).
+// %1: the stored card options the command line sets, %2: the page format settings it
+// sets (each from its owner's one table).
 const char *const UsageTemplate =
     "Usage: lexicard-render [options] LIST\n"
     "       lexicard-render --calibration [--back-offset DX,DY] [--flip long|short]\n"
@@ -79,10 +81,7 @@ const char *const UsageTemplate =
     "  --flip long|short             the edge the sheets turn on; short turns every back\n"
     "                                page half round (default: stored as above)\n"
     "  --calibration                 the two-page calibration sheet instead of a set\n"
-    "  --crop-marks                  crop marks outside the flash card grid\n"
-    "  --card-size WxH|NAME          flash cards of this size (millimetres, or 3x5in, 4x6in,\n"
-    "                                2x3.5in, A7, A6), centred on the paper: rows, columns\n"
-    "                                and margins follow from it\n"
+    "%2"
     "  -h, --help                    show this help and end\n"
     "  --version                     show the version and end\n"
     "\n"
@@ -180,7 +179,19 @@ QByteArray usageText()
              QString::fromUtf8(count->renderHelp));
     for (const FlagOption &flag : flagOptions())
         line(QStringLiteral("--") + flag.name, flag.help);
-    return QString::fromUtf8(UsageTemplate).arg(lines).toUtf8();
+    const QString cardLines = lines;
+    lines.clear();
+    for (const format::FormatFields::value_type &f : format::formatFields()) {
+        if (!f.renderFlag)
+            continue;
+        QString option = QStringLiteral("--") + QLatin1String(f.renderFlag);
+        if (f.renderValue)
+            option += u' ' + QLatin1String(f.renderValue);
+        QString help = QString::fromUtf8(f.renderHelp);
+        help.replace(u'\n', QStringLiteral("\n") + QString(32, u' '));
+        line(option, help);
+    }
+    return QString::fromUtf8(UsageTemplate).arg(cardLines, lines).toUtf8();
 }
 
 void addCardOptions(QCommandLineParser &parser)
@@ -329,8 +340,11 @@ void addRunOptions(QCommandLineParser &parser)
     parser.addOption({QStringLiteral("back-offset"), QString(), QStringLiteral("DX,DY")});
     parser.addOption({QStringLiteral("flip"), QString(), QStringLiteral("EDGE")});
     parser.addOption({QStringLiteral("calibration"), QString()});
-    parser.addOption({QStringLiteral("crop-marks"), QString()});
-    parser.addOption({QStringLiteral("card-size"), QString(), QStringLiteral("SIZE")});
+    for (const format::FormatFields::value_type &f : format::formatFields()) {
+        if (f.renderFlag)
+            parser.addOption({QString::fromLatin1(f.renderFlag), QString(),
+                              f.renderValue ? QStringLiteral("VALUE") : QString()});
+    }
     parser.addOption({{QStringLiteral("h"), QStringLiteral("help")}, QString()});
     parser.addOption({QStringLiteral("version"), QString()});
     parser.addPositionalArgument(QStringLiteral("LIST"), QString());

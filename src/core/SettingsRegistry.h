@@ -13,6 +13,7 @@ enum class Form {
     Boolean,    // "True" / "False" (any case, or a number: non-zero is true)
     CheckValue, // a check box: "1" checked, "0" clear; nothing else
     Text,       // a text box, as typed
+    Index,      // a drop-down's item, by its number ("0", "1", ...); kept as the text
 };
 
 // One stored setting of an owner whose values live in a `Values` struct: where the store
@@ -27,10 +28,11 @@ template <typename Values> struct Field
     Form form;
     QString defaultText;
     bool Values::*flag = nullptr;    // Boolean, CheckValue
-    QString Values::*text = nullptr; // Text
+    QString Values::*text = nullptr; // Text, Index
     const char *control = nullptr;
     const char *renderFlag = nullptr;
-    const char *renderHelp = nullptr;
+    const char *renderHelp = nullptr;  // lines after the first start with '\n'
+    const char *renderValue = nullptr; // the flag's value, as help names it; none: a switch
 };
 
 // A Boolean or CheckValue text as a flag; nullopt when it is not one.

@@ -178,6 +178,71 @@ StoredFont readFont(int index)
     return f;
 }
 
+FormatFields formatFields()
+{
+    using F = settings::Field<FormatTexts>;
+    using settings::Form;
+    using T = FormatTexts;
+    const auto text = [](const QString &section, const QString &key, const QString &defaultText,
+                         QString T::*member, const char *control) {
+        return F{section, key, Form::Text, defaultText, nullptr, member, control};
+    };
+    const auto unit = [](const QString &section, QString T::*member, const char *control) {
+        return F{section, MeasKey, Form::Index, QStringLiteral("0"), nullptr, member, control};
+    };
+    const auto mark = [](const QString &section, const QString &key, const char *defaultText,
+                         bool T::*member, const char *control) {
+        return F{section, key, Form::Boolean, QString::fromLatin1(defaultText), member,
+                 nullptr, control};
+    };
+    static const std::array<F, 18> table{
+        unit(MarginsSection, &T::marginUnit, "MarginMeas"),
+        text(MarginsSection, TopKey, singleText(Margins{}.top), &T::marginTop, "MarginTopText"),
+        text(MarginsSection, BottomKey, singleText(Margins{}.bottom), &T::marginBottom,
+             "MarginBottomText"),
+        text(MarginsSection, LeftKey, singleText(Margins{}.left), &T::marginLeft,
+             "MarginLeftText"),
+        text(MarginsSection, RightKey, singleText(Margins{}.right), &T::marginRight,
+             "MarginRightText"),
+        F{MarginsSection, CardSizeKey, Form::Text, QString(), nullptr, &T::cardSize, nullptr,
+          "card-size",
+          "flash cards of this size (millimetres, or 3x5in, 4x6in,\n"
+          "2x3.5in, A7, A6), centred on the paper: rows, columns\n"
+          "and margins follow from it",
+          "WxH|NAME"},
+        unit(AlignSection, &T::alignUnit, "AlignMeas"),
+        mark(AlignSection, LeftKey, "True", &T::alignLeft, "LeftOption"),
+        mark(AlignSection, RightKey, "False", &T::alignRight, "RightOption"),
+        text(AlignSection, ShiftKey, singleText(Alignment{}.shift), &T::shift, "ShiftText"),
+        text(LinesSection, lineKey(FlashFrontLine), lineDefault(FlashFrontLine), &T::frontLine,
+             "LineWidthText0"),
+        text(LinesSection, lineKey(FlashBackLine), lineDefault(FlashBackLine), &T::backLine,
+             "LineWidthText1"),
+        text(LinesSection, lineKey(BingoLine), lineDefault(BingoLine), &T::bingoLine,
+             "LineWidthText2"),
+        text(LinesSection, lineKey(CallLine), lineDefault(CallLine), &T::callLine,
+             "LineWidthText3"),
+        unit(PaddingSection, &T::padUnit, "PadMeas"),
+        text(PaddingSection, AmountKey, singleText(Padding{}.amount), &T::padAmount, "PadText"),
+        mark(TextSection, ShrinkKey, "False", &T::shrinkText, "ShrinkCheck"),
+        F{TextSection, CropMarksKey, Form::Boolean, QStringLiteral("False"), &T::cropMarks,
+          nullptr, "CropMarksCheck", "crop-marks", "crop marks outside the flash card grid"},
+    };
+    return table;
+}
+
+FormatTexts readFormatTexts()
+{
+    FormatTexts texts = settings::readFields(settings::Lexicard, formatFields());
+    texts.alignRight = !texts.alignLeft;
+    return texts;
+}
+
+bool writeFormatTexts(const FormatTexts &texts)
+{
+    return settings::writeFields(settings::Lexicard, formatFields(), texts);
+}
+
 namespace {
 
 template <typename T, typename Reader> PageFormat::Read<T> readOrFailure(Reader read)

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/Failure.h"
+#include "core/SettingsRegistry.h"
 
 #include <QString>
 #include <array>
 #include <optional>
+#include <span>
 #include <variant>
 
 namespace lexicard {
@@ -97,6 +99,30 @@ inline const QString CropMarksKey = QStringLiteral("Crop Marks"); // in TextSect
 inline const QString CardSizeKey = QStringLiteral("Card Size");
 QString lineKey(LineKind kind);     // "Flashcard Front", ...
 QString lineDefault(LineKind kind); // "1", "1", "5", "1"
+
+// The Format dialog's settings as the store keeps them: texts as typed (units by their
+// number) and marks. The readers above turn them into lengths, units and widths.
+struct FormatTexts
+{
+    QString marginUnit, marginTop, marginBottom, marginLeft, marginRight;
+    QString cardSize; // empty: none; else as --card-size takes it
+    QString alignUnit;
+    bool alignLeft = true, alignRight = false;
+    QString shift;
+    QString frontLine, backLine, bingoLine, callLine;
+    QString padUnit, padAmount;
+    bool shrinkText = false, cropMarks = false;
+};
+
+// Every setting of the Format dialog, in the order it is read and stored: where the
+// store keeps it, its default, the control that shows it and the lexicard-render
+// option that sets it. The card size has no one control (the dialog composes it).
+using FormatFields = std::span<const settings::Field<FormatTexts>>;
+FormatFields formatFields();
+// The stored texts; only "Left" decides the side, "Right" is its mirror.
+FormatTexts readFormatTexts();
+// Returns false when the store could not be written.
+bool writeFormatTexts(const FormatTexts &texts);
 
 // A number as a teacher types it: "." or the locale's decimal separator, no
 // grouping, finite. nullopt when the text is no number.

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QWidget>
 
@@ -12,7 +13,8 @@
 namespace lexicard {
 
 // The controls a settings table names, found among a window's children by object name:
-// a check box, option button or checkable menu entry for a flag, a text box for a text.
+// a check box, option button or checkable menu entry for a flag, a text box for a text,
+// a drop-down for an item number (anything but an item's exact number selects the first).
 // A field whose control the window lacks is left alone.
 
 // GCC follows the text branch into a table that has no text fields (its member pointer
@@ -31,7 +33,16 @@ void showFields(QWidget *window, std::span<const settings::Field<Values>> fields
         if (!f.control)
             continue;
         const QString name = QString::fromLatin1(f.control);
-        if (f.text) {
+        if (f.form == settings::Form::Index) {
+            if (auto *box = window->findChild<QComboBox *>(name)) {
+                const QString stored = values.*(f.text);
+                int index = 0;
+                for (int i = 0; i < box->count(); ++i)
+                    if (stored.trimmed() == QString::number(i))
+                        index = i;
+                box->setCurrentIndex(index);
+            }
+        } else if (f.text) {
             if (auto *box = window->findChild<QLineEdit *>(name))
                 box->setText(values.*(f.text));
         } else if (auto *button = window->findChild<QAbstractButton *>(name)) {
@@ -53,7 +64,10 @@ Values shownFields(const QWidget *window, std::span<const settings::Field<Values
         if (!f.control)
             continue;
         const QString name = QString::fromLatin1(f.control);
-        if (f.text) {
+        if (f.form == settings::Form::Index) {
+            if (const auto *box = window->findChild<QComboBox *>(name))
+                values.*(f.text) = QString::number(box->currentIndex());
+        } else if (f.text) {
             if (const auto *box = window->findChild<QLineEdit *>(name))
                 values.*(f.text) = box->text();
         } else if (const auto *button = window->findChild<QAbstractButton *>(name)) {

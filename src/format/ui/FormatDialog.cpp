@@ -1,8 +1,8 @@
 #include "format/ui/FormatDialog.h"
 
-#include "core/SettingsStore.h"
 #include "core/UserInterface.h"
 #include "widgets/Centre.h"
+#include "widgets/SettingsControls.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -24,11 +24,6 @@ namespace lexicard {
 using namespace format;
 
 namespace {
-
-QString readText(const QString &section, const QString &key, const QString &defaultText)
-{
-    return settings::read(settings::Lexicard, section, key, defaultText);
-}
 
 QLineEdit *numberBox(const QString &name, const QString &accessibleName)
 {
@@ -258,15 +253,18 @@ FormatDialog::FormatDialog(QWidget *parent) : QDialog(parent)
 void FormatDialog::getFormatSettings()
 {
     m_layout.reset(); // the unit box below must not lay out the last showing's size
-    m_marginMeas->setCurrentIndex(
-        parseUnitIndex(readText(MarginsSection, MeasKey, QStringLiteral("0"))));
-    m_marginTop->setText(readText(MarginsSection, TopKey, singleText(Margins{}.top)));
-    m_marginBottom->setText(readText(MarginsSection, BottomKey, singleText(Margins{}.bottom)));
-    m_marginLeft->setText(readText(MarginsSection, LeftKey, singleText(Margins{}.left)));
-    m_marginRight->setText(readText(MarginsSection, RightKey, singleText(Margins{}.right)));
+    const FormatTexts texts = readFormatTexts();
+    // An unchanged line width text raises no change, but its sample must still follow it.
+    std::array<QString, LineKindCount> shownWidths;
+    for (int i = 0; i < LineKindCount; ++i)
+        shownWidths[size_t(i)] = m_lineWidthText[size_t(i)]->text();
+    showFields(this, formatFields(), texts);
+    for (int i = 0; i < LineKindCount; ++i)
+        if (m_lineWidthText[size_t(i)]->text() == shownWidths[size_t(i)])
+            checkLineWidthBox(i);
     {
         // A stored card size lays its cards out afresh on the paper chosen now.
-        const QString stored = readText(MarginsSection, CardSizeKey, QString()).trimmed();
+        const QString stored = texts.cardSize.trimmed();
         const auto size = parseCardSize(stored);
         int index = size ? customCardSize() : NoCardSize;
         const auto named = namedCardSizes();
@@ -283,55 +281,14 @@ void FormatDialog::getFormatSettings()
         m_cardHeight->setText(custom ? QString::number(size->heightMm) : QString());
         showCardLayout();
     }
-
-    const Alignment align = readAlignment();
-    m_alignMeas->setCurrentIndex(align.unit);
-    // Only "Left" decides the side; "Right" is its mirror.
-    (align.left ? m_leftOption : m_rightOption)->setChecked(true);
-    m_shiftText->setText(readText(AlignSection, ShiftKey, singleText(Alignment{}.shift)));
-
-    for (int i = 0; i < LineKindCount; ++i) {
-        const auto kind = LineKind(i);
-        const QString stored = readText(LinesSection, lineKey(kind), lineDefault(kind));
-        QLineEdit *box = m_lineWidthText[size_t(i)];
-        // An unchanged text raises no change, but its sample must still follow it.
-        if (box->text() == stored)
-            checkLineWidthBox(i);
-        else
-            box->setText(stored);
-    }
-
-    m_padMeas->setCurrentIndex(readPadding().unit);
-    m_padText->setText(readText(PaddingSection, AmountKey, singleText(Padding{}.amount)));
-
-    m_shrinkCheck->setChecked(readShrinkText());
-    m_cropMarksCheck->setChecked(readCropMarks());
 }
 
 bool FormatDialog::saveFormatSettings()
 {
-    const auto put = [](const QString &section, const QString &key, const QString &value) {
-        return settings::write(settings::Lexicard, section, key, value);
-    };
-    bool ok = true;
-    ok &= put(MarginsSection, MeasKey, QString::number(m_marginMeas->currentIndex()));
-    ok &= put(MarginsSection, TopKey, m_marginTop->text());
-    ok &= put(MarginsSection, BottomKey, m_marginBottom->text());
-    ok &= put(MarginsSection, LeftKey, m_marginLeft->text());
-    ok &= put(MarginsSection, RightKey, m_marginRight->text());
+    FormatTexts texts = shownFields(this, formatFields());
     const auto cardSize = askedCardSize();
-    ok &= put(MarginsSection, CardSizeKey, cardSize ? cardSizeText(*cardSize) : QString());
-    ok &= put(AlignSection, MeasKey, QString::number(m_alignMeas->currentIndex()));
-    ok &= put(AlignSection, LeftKey, settings::booleanText(m_leftOption->isChecked()));
-    ok &= put(AlignSection, RightKey, settings::booleanText(m_rightOption->isChecked()));
-    ok &= put(AlignSection, ShiftKey, m_shiftText->text());
-    for (int i = 0; i < LineKindCount; ++i)
-        ok &= put(LinesSection, lineKey(LineKind(i)), m_lineWidthText[size_t(i)]->text());
-    ok &= put(PaddingSection, MeasKey, QString::number(m_padMeas->currentIndex()));
-    ok &= put(PaddingSection, AmountKey, m_padText->text());
-    ok &= put(TextSection, ShrinkKey, settings::booleanText(m_shrinkCheck->isChecked()));
-    ok &= put(TextSection, CropMarksKey, settings::booleanText(m_cropMarksCheck->isChecked()));
-    return ok;
+    texts.cardSize = cardSize ? cardSizeText(*cardSize) : QString();
+    return writeFormatTexts(texts);
 }
 
 void FormatDialog::okClicked()

@@ -82,6 +82,16 @@ private slots:
         }
     }
 
+    // A stored setting whose control was renamed would silently stop being kept.
+    void storedSettingsHaveTheirControls()
+    {
+        Fixture f;
+        for (const auto &field : formatFields())
+            if (field.control)
+                QVERIFY2(f.dialog.findChild<QWidget *>(QString::fromLatin1(field.control)),
+                         field.control);
+    }
+
     void fillsStoredTexts()
     {
         Fixture f;

@@ -46,7 +46,7 @@ constexpr int ExitUsage = 1;
 constexpr int ExitNoSet = 2;
 
 // %1: the stored card options the command line sets, %2: the page format settings it
-// sets (each from its owner's one table).
+// sets, %3: the two-sided settings it sets (each from its owner's one table).
 const char *const UsageTemplate =
     "Usage: lexicard-render [options] LIST\n"
     "       lexicard-render --calibration [--back-offset DX,DY] [--flip long|short]\n"
@@ -75,11 +75,7 @@ const char *const UsageTemplate =
     "  --png DIR                     one PNG per page (page-001.png, ...)\n"
     "  --dpi N                       resolution of the PNGs (default 96)\n"
     "  --paper letter|a4             paper size (default: the stored printer set-up)\n"
-    "  --back-offset DX,DY           move every back page DX mm right and DY mm down as\n"
-    "                                the back is read (-10 to 10 each; default: stored\n"
-    "                                for the output chosen in Printer Setup)\n"
-    "  --flip long|short             the edge the sheets turn on; short turns every back\n"
-    "                                page half round (default: stored as above)\n"
+    "%3"
     "  --calibration                 the two-page calibration sheet instead of a set\n"
     "%2"
     "  -h, --help                    show this help and end\n"
@@ -170,28 +166,33 @@ const QList<FlagOption> &flagOptions()
 
 QByteArray usageText()
 {
-    QString lines;
-    const auto line = [&lines](const QString &option, const QString &help) {
-        lines += QStringLiteral("  ") + option.leftJustified(29) + u' ' + help + u'\n';
+    const auto line = [](const QString &option, const QString &help) {
+        return QStringLiteral("  ") + option.leftJustified(29) + u' ' + help + u'\n';
     };
+    QString cardLines;
     for (const mainwindow::StoredOption *count : countOptions())
-        line(QStringLiteral("--%1 N").arg(QLatin1String(count->renderFlag)),
-             QString::fromUtf8(count->renderHelp));
+        cardLines += line(QStringLiteral("--%1 N").arg(QLatin1String(count->renderFlag)),
+                          QString::fromUtf8(count->renderHelp));
     for (const FlagOption &flag : flagOptions())
-        line(QStringLiteral("--") + flag.name, flag.help);
-    const QString cardLines = lines;
-    lines.clear();
-    for (const format::FormatFields::value_type &f : format::formatFields()) {
-        if (!f.renderFlag)
-            continue;
-        QString option = QStringLiteral("--") + QLatin1String(f.renderFlag);
-        if (f.renderValue)
-            option += u' ' + QLatin1String(f.renderValue);
-        QString help = QString::fromUtf8(f.renderHelp);
-        help.replace(u'\n', QStringLiteral("\n") + QString(32, u' '));
-        line(option, help);
-    }
-    return QString::fromUtf8(UsageTemplate).arg(cardLines, lines).toUtf8();
+        cardLines += line(QStringLiteral("--") + flag.name, flag.help);
+    const auto settingLines = [&line](const auto &fields) {
+        QString lines;
+        for (const auto &f : fields) {
+            if (!f.renderFlag)
+                continue;
+            QString option = QStringLiteral("--") + QLatin1String(f.renderFlag);
+            if (f.renderValue)
+                option += u' ' + QLatin1String(f.renderValue);
+            QString help = QString::fromUtf8(f.renderHelp);
+            help.replace(u'\n', QStringLiteral("\n") + QString(32, u' '));
+            lines += line(option, help);
+        }
+        return lines;
+    };
+    return QString::fromUtf8(UsageTemplate)
+        .arg(cardLines, settingLines(format::formatFields()),
+             settingLines(twoSidedFields(PdfOutputKey)))
+        .toUtf8();
 }
 
 void addCardOptions(QCommandLineParser &parser)
@@ -337,14 +338,16 @@ void addRunOptions(QCommandLineParser &parser)
     parser.addOption({QStringLiteral("check"), QString(), QStringLiteral("N")});
     parser.addOption({QStringLiteral("called"), QString(), QStringLiteral("WORDS")});
     parser.addOption({QStringLiteral("simulate"), QString(), QStringLiteral("N")});
-    parser.addOption({QStringLiteral("back-offset"), QString(), QStringLiteral("DX,DY")});
-    parser.addOption({QStringLiteral("flip"), QString(), QStringLiteral("EDGE")});
     parser.addOption({QStringLiteral("calibration"), QString()});
-    for (const format::FormatFields::value_type &f : format::formatFields()) {
-        if (f.renderFlag)
-            parser.addOption({QString::fromLatin1(f.renderFlag), QString(),
-                              f.renderValue ? QStringLiteral("VALUE") : QString()});
-    }
+    const auto addSettingOptions = [&parser](const auto &fields) {
+        for (const auto &f : fields) {
+            if (f.renderFlag)
+                parser.addOption({QString::fromLatin1(f.renderFlag), QString(),
+                                  f.renderValue ? QStringLiteral("VALUE") : QString()});
+        }
+    };
+    addSettingOptions(format::formatFields());
+    addSettingOptions(twoSidedFields(PdfOutputKey));
     parser.addOption({{QStringLiteral("h"), QStringLiteral("help")}, QString()});
     parser.addOption({QStringLiteral("version"), QString()});
     parser.addPositionalArgument(QStringLiteral("LIST"), QString());

@@ -14,6 +14,8 @@ enum class Form {
     CheckValue, // a check box: "1" checked, "0" clear; nothing else
     Text,       // a text box, as typed
     Index,      // a drop-down's item, by its number ("0", "1", ...); kept as the text
+    Number,     // a number ("12", "-2.5"); the field's check puts it in range
+    Words,      // a flag kept as one of two words (offWord, onWord); anything else: default
 };
 
 // One stored setting of an owner whose values live in a `Values` struct: where the store
@@ -23,13 +25,18 @@ enum class Form {
 // settings: the store, its window and the renderer all read it.
 template <typename Values> struct Field
 {
-    QString section;
-    QString key;
-    Form form;
-    QString defaultText;
-    bool Values::*flag = nullptr;    // Boolean, CheckValue
-    QString Values::*text = nullptr; // Text, Index
+    QString section = {};
+    QString key = {};
+    Form form = Form::Text;
+    QString defaultText = {};
+    bool Values::*flag = nullptr;      // Boolean, CheckValue, Words
+    QString Values::*text = nullptr;   // Text, Index
+    double Values::*number = nullptr;  // Number
+    double (*check)(double) = nullptr; // Number: the value kept for any number read or set
+    const char *offWord = nullptr, *onWord = nullptr; // Words
     const char *control = nullptr;
+    // A flag shown by one of a pair of options: the option selected when it is false.
+    const char *partner = nullptr;
     const char *renderFlag = nullptr;
     const char *renderHelp = nullptr;  // lines after the first start with '\n'
     const char *renderValue = nullptr; // the flag's value, as help names it; none: a switch
@@ -40,20 +47,62 @@ std::optional<bool> parseFlag(Form form, const QString &stored);
 // The text the store keeps for a flag.
 QString flagText(Form form, bool value);
 
+// A field's stored text as its value in `values`, and the text kept for that value.
+template <typename Values>
+void takeText(const Field<Values> &f, const QString &stored, Values &values)
+{
+    switch (f.form) {
+    case Form::Text:
+    case Form::Index:
+        values.*(f.text) = stored;
+        return;
+    case Form::Number: {
+        const auto fallback = parseSingle(f.defaultText).value_or(0);
+        const double v = parseSingle(stored).value_or(fallback);
+        values.*(f.number) = f.check ? f.check(v) : v;
+        return;
+    }
+    case Form::Words:
+        if (stored == QLatin1String(f.onWord) || stored == QLatin1String(f.offWord))
+            values.*(f.flag) = stored == QLatin1String(f.onWord);
+        else
+            values.*(f.flag) = f.defaultText == QLatin1String(f.onWord);
+        return;
+    case Form::Boolean:
+    case Form::CheckValue:
+        values.*(f.flag) =
+            parseFlag(f.form, stored).value_or(parseFlag(f.form, f.defaultText).value_or(false));
+        return;
+    }
+}
+
+template <typename Values> QString keptText(const Field<Values> &f, const Values &values)
+{
+    switch (f.form) {
+    case Form::Text:
+    case Form::Index:
+        return values.*(f.text);
+    case Form::Number: {
+        const double v = values.*(f.number);
+        return QString::number(f.check ? f.check(v) : v);
+    }
+    case Form::Words:
+        return QLatin1String(values.*(f.flag) ? f.onWord : f.offWord);
+    case Form::Boolean:
+    case Form::CheckValue:
+        return flagText(f.form, values.*(f.flag));
+    }
+    return {};
+}
+
 // The owner's values from application `app`: each field's stored text, or its default
 // when the key is absent; a flag that is not one of its form's texts gives its default.
 template <typename Values>
 Values readFields(const QString &app, std::span<const Field<Values>> fields)
 {
     Values values{};
-    for (const Field<Values> &f : fields) {
-        const QString stored = read(app, f.section, f.key, f.defaultText);
-        if (f.text)
-            values.*(f.text) = stored;
-        else
-            values.*(f.flag) = parseFlag(f.form, stored)
-                                   .value_or(parseFlag(f.form, f.defaultText).value_or(false));
-    }
+    for (const Field<Values> &f : fields)
+        takeText(f, read(app, f.section, f.key, f.defaultText), values);
     return values;
 }
 
@@ -62,10 +111,8 @@ template <typename Values>
 bool writeFields(const QString &app, std::span<const Field<Values>> fields, const Values &values)
 {
     bool written = true;
-    for (const Field<Values> &f : fields) {
-        const QString text = f.text ? values.*(f.text) : flagText(f.form, values.*(f.flag));
-        written = write(app, f.section, f.key, text) && written;
-    }
+    for (const Field<Values> &f : fields)
+        written = write(app, f.section, f.key, keptText(f, values)) && written;
     return written;
 }
 

@@ -12,10 +12,18 @@ namespace saveorder {
 std::array<Field<Ticks>, 2> fields(const QString &section)
 {
     return {{
-        {section, QStringLiteral("SaveAlphaMenu"), Form::Boolean, QStringLiteral("True"),
-         &Ticks::alphabetical, nullptr, "SaveAlphaMenu"},
-        {section, QStringLiteral("SaveEntryMenu"), Form::Boolean, QStringLiteral("False"),
-         &Ticks::entry, nullptr, "SaveEntryMenu"},
+        {.section = section,
+         .key = QStringLiteral("SaveAlphaMenu"),
+         .form = Form::Boolean,
+         .defaultText = QStringLiteral("True"),
+         .flag = &Ticks::alphabetical,
+         .control = "SaveAlphaMenu"},
+        {.section = section,
+         .key = QStringLiteral("SaveEntryMenu"),
+         .form = Form::Boolean,
+         .defaultText = QStringLiteral("False"),
+         .flag = &Ticks::entry,
+         .control = "SaveEntryMenu"},
     }};
 }
 
@@ -42,15 +50,23 @@ using math::FactOptions;
 Field<FactOptions> flag(const char *section, const char *key, Form form, const char *defaultText,
                         bool FactOptions::*member, const char *control)
 {
-    return {QString::fromLatin1(section), QString::fromLatin1(key), form,
-            QString::fromLatin1(defaultText), member, nullptr, control};
+    return {.section = QString::fromLatin1(section),
+            .key = QString::fromLatin1(key),
+            .form = form,
+            .defaultText = QString::fromLatin1(defaultText),
+            .flag = member,
+            .control = control};
 }
 
 Field<FactOptions> text(const char *section, const char *key, const char *defaultText,
                         QString FactOptions::*member, const char *control)
 {
-    return {QString::fromLatin1(section), QString::fromLatin1(key), Form::Text,
-            QString::fromLatin1(defaultText), nullptr, member, control};
+    return {.section = QString::fromLatin1(section),
+            .key = QString::fromLatin1(key),
+            .form = Form::Text,
+            .defaultText = QString::fromLatin1(defaultText),
+            .text = member,
+            .control = control};
 }
 
 } // namespace

@@ -185,31 +185,47 @@ FormatFields formatFields()
     using T = FormatTexts;
     const auto text = [](const QString &section, const QString &key, const QString &defaultText,
                          QString T::*member, const char *control) {
-        return F{section, key, Form::Text, defaultText, nullptr, member, control};
+        return F{.section = section,
+                 .key = key,
+                 .form = Form::Text,
+                 .defaultText = defaultText,
+                 .text = member,
+                 .control = control};
     };
     const auto unit = [](const QString &section, QString T::*member, const char *control) {
-        return F{section, MeasKey, Form::Index, QStringLiteral("0"), nullptr, member, control};
+        return F{.section = section,
+                 .key = MeasKey,
+                 .form = Form::Index,
+                 .defaultText = QStringLiteral("0"),
+                 .text = member,
+                 .control = control};
     };
     const auto mark = [](const QString &section, const QString &key, const char *defaultText,
                          bool T::*member, const char *control) {
-        return F{section, key, Form::Boolean, QString::fromLatin1(defaultText), member,
-                 nullptr, control};
+        return F{.section = section,
+                 .key = key,
+                 .form = Form::Boolean,
+                 .defaultText = QString::fromLatin1(defaultText),
+                 .flag = member,
+                 .control = control};
     };
     static const std::array<F, 18> table{
         unit(MarginsSection, &T::marginUnit, "MarginMeas"),
         text(MarginsSection, TopKey, singleText(Margins{}.top), &T::marginTop, "MarginTopText"),
         text(MarginsSection, BottomKey, singleText(Margins{}.bottom), &T::marginBottom,
              "MarginBottomText"),
-        text(MarginsSection, LeftKey, singleText(Margins{}.left), &T::marginLeft,
-             "MarginLeftText"),
+        text(MarginsSection, LeftKey, singleText(Margins{}.left), &T::marginLeft, "MarginLeftText"),
         text(MarginsSection, RightKey, singleText(Margins{}.right), &T::marginRight,
              "MarginRightText"),
-        F{MarginsSection, CardSizeKey, Form::Text, QString(), nullptr, &T::cardSize, nullptr,
-          "card-size",
-          "flash cards of this size (millimetres, or 3x5in, 4x6in,\n"
-          "2x3.5in, A7, A6), centred on the paper: rows, columns\n"
-          "and margins follow from it",
-          "WxH|NAME"},
+        F{.section = MarginsSection,
+          .key = CardSizeKey,
+          .form = Form::Text,
+          .text = &T::cardSize,
+          .renderFlag = "card-size",
+          .renderHelp = "flash cards of this size (millimetres, or 3x5in, 4x6in,\n"
+                        "2x3.5in, A7, A6), centred on the paper: rows, columns\n"
+                        "and margins follow from it",
+          .renderValue = "WxH|NAME"},
         unit(AlignSection, &T::alignUnit, "AlignMeas"),
         mark(AlignSection, LeftKey, "True", &T::alignLeft, "LeftOption"),
         mark(AlignSection, RightKey, "False", &T::alignRight, "RightOption"),
@@ -225,8 +241,14 @@ FormatFields formatFields()
         unit(PaddingSection, &T::padUnit, "PadMeas"),
         text(PaddingSection, AmountKey, singleText(Padding{}.amount), &T::padAmount, "PadText"),
         mark(TextSection, ShrinkKey, "False", &T::shrinkText, "ShrinkCheck"),
-        F{TextSection, CropMarksKey, Form::Boolean, QStringLiteral("False"), &T::cropMarks,
-          nullptr, "CropMarksCheck", "crop-marks", "crop marks outside the flash card grid"},
+        F{.section = TextSection,
+          .key = CropMarksKey,
+          .form = Form::Boolean,
+          .defaultText = QStringLiteral("False"),
+          .flag = &T::cropMarks,
+          .control = "CropMarksCheck",
+          .renderFlag = "crop-marks",
+          .renderHelp = "crop marks outside the flash card grid"},
     };
     return table;
 }

@@ -154,14 +154,47 @@ QString twoSidedSection(const QString &outputKey)
     return QStringLiteral("Two-Sided ") + name;
 }
 
-double readOffset(const QString &section, const QString &key)
-{
-    const auto v = settings::parseSingle(
-        settings::read(settings::Lexicard, section, key, QStringLiteral("0")));
-    return v && std::isfinite(*v) ? clampedOffset(*v) : 0;
-}
-
 } // namespace
+
+std::array<settings::Field<TwoSidedSetup>, 3> twoSidedFields(const QString &outputKey)
+{
+    using settings::Form;
+    const QString section = twoSidedSection(outputKey);
+    return {{
+        {.section = section,
+         .key = OffsetXKey,
+         .form = Form::Number,
+         .defaultText = QStringLiteral("0"),
+         .number = &TwoSidedSetup::offsetX,
+         .check = clampedOffset,
+         .control = "OffsetXBox",
+         .renderFlag = "back-offset",
+         .renderHelp = "move every back page DX mm right and DY mm down as\n"
+                       "the back is read (-10 to 10 each; default: stored\n"
+                       "for the output chosen in Printer Setup)",
+         .renderValue = "DX,DY"},
+        {.section = section,
+         .key = OffsetYKey,
+         .form = Form::Number,
+         .defaultText = QStringLiteral("0"),
+         .number = &TwoSidedSetup::offsetY,
+         .check = clampedOffset,
+         .control = "OffsetYBox"},
+        {.section = section,
+         .key = BindingKey,
+         .form = Form::Words,
+         .defaultText = QStringLiteral("Long"),
+         .flag = &TwoSidedSetup::shortEdge,
+         .offWord = "Long",
+         .onWord = "Short",
+         .control = "ShortEdgeOption",
+         .partner = "LongEdgeOption",
+         .renderFlag = "flip",
+         .renderHelp = "the edge the sheets turn on; short turns every back\n"
+                       "page half round (default: stored as above)",
+         .renderValue = "long|short"},
+    }};
+}
 
 double clampedOffset(double mm)
 {
@@ -171,11 +204,8 @@ double clampedOffset(double mm)
 TwoSidedSetup storedTwoSided(const QString &outputKey)
 {
     const QString section = twoSidedSection(outputKey);
-    TwoSidedSetup setup;
-    setup.offsetX = readOffset(section, OffsetXKey);
-    setup.offsetY = readOffset(section, OffsetYKey);
-    setup.shortEdge = settings::read(settings::Lexicard, section, BindingKey,
-                                     QStringLiteral("Long")) == QStringLiteral("Short");
+    const auto fields = twoSidedFields(outputKey);
+    TwoSidedSetup setup = settings::readFields<TwoSidedSetup>(settings::Lexicard, fields);
     const QString output = settings::read(settings::Lexicard, section, OutputKey, QString());
     if (output == QStringLiteral("FaceUp"))
         setup.faceUp = true;
@@ -186,15 +216,11 @@ TwoSidedSetup storedTwoSided(const QString &outputKey)
 
 void storeTwoSided(const QString &outputKey, const TwoSidedSetup &setup)
 {
-    const QString section = twoSidedSection(outputKey);
-    const auto put = [&](const QString &key, const QString &value) {
-        settings::write(settings::Lexicard, section, key, value);
-    };
-    put(OffsetXKey, QString::number(clampedOffset(setup.offsetX)));
-    put(OffsetYKey, QString::number(clampedOffset(setup.offsetY)));
-    put(BindingKey, setup.shortEdge ? QStringLiteral("Short") : QStringLiteral("Long"));
+    const auto fields = twoSidedFields(outputKey);
+    settings::writeFields<TwoSidedSetup>(settings::Lexicard, fields, setup);
     if (setup.faceUp)
-        put(OutputKey, *setup.faceUp ? QStringLiteral("FaceUp") : QStringLiteral("FaceDown"));
+        settings::write(settings::Lexicard, twoSidedSection(outputKey), OutputKey,
+                        *setup.faceUp ? QStringLiteral("FaceUp") : QStringLiteral("FaceDown"));
 }
 
 int millimetreTwips(double mm)

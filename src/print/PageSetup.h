@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/SettingsRegistry.h"
 #include "print/PrintSurface.h"
 
 #include <QPageLayout>
 #include <QPointF>
 #include <QSize>
 #include <QString>
+#include <array>
 #include <optional>
 
 namespace lexicard {
@@ -51,6 +53,10 @@ inline const QString PdfOutputKey = QStringLiteral("PDF files");
 // PdfOutputKey when Printer Setup chose PDF files, else the chosen printer's name
 // (empty when none was chosen: the default printer).
 QString chosenOutputKey();
+// Where the offsets and the binding edge of one output are kept, the controls of "Two-Sided
+// Printing" that show them and the lexicard-render options that set them. Whether the
+// printer lays pages face up is kept beside them, once printing by hand has asked.
+std::array<settings::Field<TwoSidedSetup>, 3> twoSidedFields(const QString &outputKey);
 TwoSidedSetup storedTwoSided(const QString &outputKey);
 void storeTwoSided(const QString &outputKey, const TwoSidedSetup &setup);
 

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QWidget>
 
@@ -14,7 +15,8 @@ namespace lexicard {
 
 // The controls a settings table names, found among a window's children by object name:
 // a check box, option button or checkable menu entry for a flag, a text box for a text,
-// a drop-down for an item number (anything but an item's exact number selects the first).
+// a drop-down for an item number (anything but an item's exact number selects the first),
+// a number box for a number.
 // A field whose control the window lacks is left alone.
 
 // GCC follows the text branch into a table that has no text fields (its member pointer
@@ -42,13 +44,22 @@ void showFields(QWidget *window, std::span<const settings::Field<Values>> fields
                         index = i;
                 box->setCurrentIndex(index);
             }
+        } else if (f.form == settings::Form::Number) {
+            if (auto *box = window->findChild<QDoubleSpinBox *>(name))
+                box->setValue(values.*(f.number));
         } else if (f.text) {
             if (auto *box = window->findChild<QLineEdit *>(name))
                 box->setText(values.*(f.text));
         } else if (auto *button = window->findChild<QAbstractButton *>(name)) {
-            // The selected option of a group cannot be cleared; its partner's true
-            // value selects the partner instead.
-            button->setChecked(values.*(f.flag));
+            // The selected option of a group cannot be cleared: a false flag selects
+            // its partner (or the partner's own field selects it).
+            auto *partner =
+                f.partner ? window->findChild<QAbstractButton *>(QString::fromLatin1(f.partner))
+                          : nullptr;
+            if (!(values.*(f.flag)) && partner)
+                partner->setChecked(true);
+            else
+                button->setChecked(values.*(f.flag));
         } else if (auto *action = window->findChild<QAction *>(name)) {
             action->setChecked(values.*(f.flag));
         }
@@ -67,6 +78,9 @@ Values shownFields(const QWidget *window, std::span<const settings::Field<Values
         if (f.form == settings::Form::Index) {
             if (const auto *box = window->findChild<QComboBox *>(name))
                 values.*(f.text) = QString::number(box->currentIndex());
+        } else if (f.form == settings::Form::Number) {
+            if (const auto *box = window->findChild<QDoubleSpinBox *>(name))
+                values.*(f.number) = f.check ? f.check(box->value()) : box->value();
         } else if (f.text) {
             if (const auto *box = window->findChild<QLineEdit *>(name))
                 values.*(f.text) = box->text();

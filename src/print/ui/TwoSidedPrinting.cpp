@@ -6,6 +6,7 @@
 #include "print/ui/PdfJobPrinter.h"
 #include "print/ui/PrintTheBacks.h"
 #include "print/ui/SystemJobPrinter.h"
+#include "widgets/SettingsControls.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
@@ -22,7 +23,7 @@ namespace lexicard {
 
 namespace {
 
-QDoubleSpinBox *offsetBox(const char *name, const QString &accessible, double value)
+QDoubleSpinBox *offsetBox(const char *name, const QString &accessible)
 {
     auto *box = new QDoubleSpinBox;
     box->setObjectName(QString::fromLatin1(name));
@@ -31,7 +32,6 @@ QDoubleSpinBox *offsetBox(const char *name, const QString &accessible, double va
     box->setSingleStep(0.1);
     box->setDecimals(1);
     box->setSuffix(QStringLiteral(" mm"));
-    box->setValue(value);
     return box;
 }
 
@@ -58,8 +58,8 @@ TwoSidedPrinting::TwoSidedPrinting(const QString &output, QWidget *parent)
                                  : QStringLiteral("Settings for the printer \"%1\"").arg(output));
     title->setObjectName(QStringLiteral("PrinterLabel"));
 
-    m_offsetX = offsetBox("OffsetXBox", QStringLiteral("Move backs right"), stored.offsetX);
-    m_offsetY = offsetBox("OffsetYBox", QStringLiteral("Move backs down"), stored.offsetY);
+    m_offsetX = offsetBox("OffsetXBox", QStringLiteral("Move backs right"));
+    m_offsetY = offsetBox("OffsetYBox", QStringLiteral("Move backs down"));
     auto *offsetForm = new QFormLayout;
     offsetForm->addRow(QStringLiteral("Move backs &right:"), m_offsetX);
     offsetForm->addRow(QStringLiteral("Move backs &down:"), m_offsetY);
@@ -75,7 +75,6 @@ TwoSidedPrinting::TwoSidedPrinting(const QString &output, QWidget *parent)
     auto *edges = new QButtonGroup(this);
     m_longEdge = option("LongEdgeOption", QStringLiteral("&Long edge"), edges);
     m_shortEdge = option("ShortEdgeOption", QStringLiteral("&Short edge"), edges);
-    (stored.shortEdge ? m_shortEdge : m_longEdge)->setChecked(true);
     auto *edgeGroup = new QGroupBox(QStringLiteral("Sheets turn on the"));
     auto *edgeLayout = new QHBoxLayout(edgeGroup);
     edgeLayout->addWidget(m_longEdge);
@@ -108,14 +107,15 @@ TwoSidedPrinting::TwoSidedPrinting(const QString &output, QWidget *parent)
     layout->addWidget(edgeGroup);
     layout->addWidget(faceGroup);
     layout->addWidget(buttons);
+
+    const auto fields = twoSidedFields(output);
+    showFields<TwoSidedSetup>(this, fields, stored);
 }
 
 TwoSidedSetup TwoSidedPrinting::setup() const
 {
-    TwoSidedSetup setup;
-    setup.offsetX = clampedOffset(m_offsetX->value());
-    setup.offsetY = clampedOffset(m_offsetY->value());
-    setup.shortEdge = m_shortEdge->isChecked();
+    const auto fields = twoSidedFields(m_output);
+    TwoSidedSetup setup = shownFields<TwoSidedSetup>(this, fields);
     // Unknown stays unknown until chosen here, so that printing by hand asks.
     if (m_faceAsked)
         setup.faceUp = m_faceUp->isChecked();

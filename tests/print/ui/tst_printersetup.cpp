@@ -124,6 +124,9 @@ private slots:
         TwoSidedPrinting again(PdfOutputKey);
         QCOMPARE(again.offsetXBox()->value(), -2.4);
         QVERIFY(again.shortEdgeOption()->isChecked());
+        // A stored setting whose control was renamed would silently stop being kept.
+        for (const auto &field : twoSidedFields(PdfOutputKey))
+            QVERIFY2(again.findChild<QWidget *>(QString::fromLatin1(field.control)), field.control);
     }
 
     void calibrationSheetPrintsWithTheSettingsShown()

@@ -4,6 +4,7 @@
 #include "core/MarkupLimits.h"
 #include "core/ProgramDir.h"
 #include "print/PicturePaths.h"
+#include "print/ReducedPng.h"
 #include "print/Wmf.h"
 
 #include <QBuffer>
@@ -175,10 +176,12 @@ QImage readImage(const QByteArray &bytes, const QByteArray &format, qint64 maxPi
         const double scale = std::sqrt(double(maxPixels) / double(pixels));
         kept = QSize(std::max(1, int(size->width() * scale)),
                      std::max(1, int(size->height() * scale)));
-        // JPEG decodes smaller by itself; Qt's other readers decode whole and scale
-        // slower than is done below.
+        // JPEG decodes smaller by itself, PNG row by row into the smaller picture; Qt's
+        // other readers decode whole and scale slower than is done below.
         if (reader.format() == "jpeg")
             reader.setScaledSize(kept);
+        if (reader.format() == "png")
+            return readReducedPng(bytes, *size, kept, error);
     }
     QImage image = reader.read();
     if (image.isNull()) {

@@ -96,9 +96,9 @@ QImage testPattern(QImage::Format format)
         for (int x = 0; x < image.width(); ++x) {
             const bool disc = (x - 300) * (x - 300) + (y - 200) * (y - 200) < 120 * 120;
             const int stripe = y > 350 ? (x % 2) * 255 : -1;
-            QColor colour = disc ? QColor(220, 20, 40)
-                                 : stripe >= 0 ? QColor(stripe, stripe, stripe)
-                                               : QColor(x * 255 / 599, y * 255 / 399, 128);
+            QColor colour = disc          ? QColor(220, 20, 40)
+                            : stripe >= 0 ? QColor(stripe, stripe, stripe)
+                                          : QColor(x * 255 / 599, y * 255 / 399, 128);
             colour.setAlpha(255 - x * 255 / 599);
             image.setPixelColor(x, y, colour);
         }
@@ -125,6 +125,9 @@ private slots:
     void cacheLoadsOnceAndRemembersFailures();
     void freeSpacePicture();
     void drawingsNeverOpenOtherFiles();
+    void drawingsReferringToAPipeNeverWait_data();
+    void drawingsReferringToAPipeNeverWait();
+    void picturesInsideDrawingsKeepWithinTheBudget();
     void drawingsStayInTheirCell();
     void metafileTextIsEscaped();
     void largeBitmapsAreKeptSmaller();
@@ -459,6 +462,113 @@ void PicturesTest::drawingsNeverOpenOtherFiles()
     }
 }
 
+// Every other way a drawing can name a file: the renderer opens none of them (it opened
+// the style sheet of a processing instruction, and a drawing held as an image read its
+// own images unchecked), and the drawing still draws, its references inside itself too.
+void PicturesTest::drawingsReferringToAPipeNeverWait_data()
+{
+    QTest::addColumn<QByteArray>("head"); // before the <svg> element
+    QTest::addColumn<QByteArray>("body"); // inside it, after a red square; PIPE is the pipe
+    QTest::addColumn<bool>("held");       // the drawing is held as an image by another
+
+    const QByteArray xlink = "xlink:href=\"PIPE";
+    QTest::newRow("use of another file") << QByteArray() << "<use " + xlink + "#a\"/>" << false;
+    QTest::newRow("use, plain href")
+        << QByteArray() << QByteArray("<use href=\"PIPE#a\"/>") << false;
+    QTest::newRow("use inside the drawing")
+        << QByteArray()
+        << QByteArray("<defs><rect id=\"r\" width=\"40\" height=\"40\" fill=\"red\"/></defs>"
+                      "<rect width=\"40\" height=\"40\" fill=\"blue\"/><use xlink:href=\"#r\"/>")
+        << false;
+    QTest::newRow("paint of another file")
+        << QByteArray() << QByteArray("<rect width=\"9\" height=\"9\" fill=\"url(PIPE#g)\"/>")
+        << false;
+    QTest::newRow("style attribute")
+        << QByteArray() << QByteArray("<rect width=\"9\" height=\"9\" style=\"fill:url(PIPE#g)\"/>")
+        << false;
+    QTest::newRow("style element")
+        << QByteArray()
+        << QByteArray(
+               "<style>@import url(PIPE); @import \"PIPE\"; circle { fill: url(PIPE#g) }</style>"
+               "<circle r=\"3\"/>")
+        << false;
+    QTest::newRow("style sheet processing instruction")
+        << QByteArray("<?xml-stylesheet href=\"PIPE\" type=\"text/css\"?>") << QByteArray()
+        << false;
+    QTest::newRow("font file")
+        << QByteArray()
+        << "<font-face font-family=\"F\"><font-face-src><font-face-uri " + xlink +
+               "#f\"/></font-face-src></font-face><text font-family=\"F\">a</text>"
+        << false;
+    QTest::newRow("gradient of another file")
+        << QByteArray()
+        << "<linearGradient id=\"g\" " + xlink +
+               "#h\"/><rect width=\"9\" height=\"9\" fill=\"url(#g)\"/>"
+        << false;
+    QTest::newRow("external document type")
+        << QByteArray("<!DOCTYPE svg SYSTEM \"PIPE\">") << QByteArray() << false;
+    QTest::newRow("external entity") << QByteArray("<!DOCTYPE svg [<!ENTITY e SYSTEM \"PIPE\">]>")
+                                     << QByteArray("<text>&e;</text>") << false;
+    QTest::newRow("image by file address")
+        << QByteArray()
+        << QByteArray("<image width=\"9\" height=\"9\" xlink:href=\"file://PIPE\"/>") << false;
+    QTest::newRow("Tiny 1.2 elements")
+        << QByteArray()
+        << "<animation width=\"9\" height=\"9\" " + xlink + "\"/><prefetch " + xlink +
+               "\"/><text><tref " + xlink + "#t\"/></text>"
+        << false;
+    QTest::newRow("drawing held as an image, naming the pipe by an image")
+        << QByteArray() << QByteArray("<image width=\"9\" height=\"9\" xlink:href=\"PIPE\"/>")
+        << true;
+    QTest::newRow("drawing held as an image, naming the pipe as its style sheet")
+        << QByteArray("<?xml-stylesheet href=\"PIPE\" type=\"text/css\"?>") << QByteArray() << true;
+}
+
+void PicturesTest::drawingsReferringToAPipeNeverWait()
+{
+    QFETCH(QByteArray, head);
+    QFETCH(QByteArray, body);
+    QFETCH(bool, held);
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("pipe"));
+    QVERIFY(makeFifo(fifo));
+    const QByteArray svgStart =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+        "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"40\" height=\"40\">";
+    QByteArray svg = "<?xml version=\"1.0\"?>" + head + svgStart +
+                     "<rect width=\"40\" height=\"40\" fill=\"red\"/>" + body + "</svg>";
+    svg.replace("PIPE", QFile::encodeName(fifo));
+    if (held)
+        svg = svgStart +
+              "<image width=\"40\" height=\"40\" xlink:href=\"data:image/svg+xml;base64," +
+              svg.toBase64() + "\"/></svg>";
+    PicturePtr picture;
+    QVERIFY(endsWithoutWaiting(fifo, [&] {
+        picture = pictureFromBytes(svg, QStringLiteral("svg"), QStringLiteral("p"));
+        middleColour(*picture);
+    }));
+    QVERIFY(picture);
+    QCOMPARE(middleColour(*picture), QColor(Qt::red));
+}
+
+// The pictures a drawing holds are read whole by the renderer and kept for the build:
+// together they keep within the pixels a bitmap may keep (eight of 5,600 × 5,600 pixels
+// in a drawing of 1 MB took 2 GB).
+void PicturesTest::picturesInsideDrawingsKeepWithinTheBudget()
+{
+    const QByteArray png = encoded(solid(QSize(5000, 5000), Qt::green), "PNG").toBase64();
+    QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                     "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"40\" height=\"40\">";
+    for (int i = 0; i < 8; ++i)
+        svg +=
+            "<image width=\"40\" height=\"40\" xlink:href=\"data:image/png;base64," + png + "\"/>";
+    svg += "</svg>";
+    const PicturePtr p = pictureFromBytes(svg, QStringLiteral("svg"), QStringLiteral("many"));
+    QVERIFY(p->keptPixels() > 0);
+    QVERIFY(p->keptPixels() <= MaxKeptPixels);
+    QCOMPARE(middleColour(*p), QColor(Qt::green));
+}
+
 // A drawing that reaches outside its own box is cut at the cell it is drawn in.
 void PicturesTest::drawingsStayInTheirCell()
 {
@@ -529,8 +639,8 @@ void PicturesTest::largePngsAreReducedFaithfully_data()
     QTest::newRow("palette") << encoded(testPattern(QImage::Format_Indexed8), "PNG");
     QTest::newRow("grey, 16 bits") << encoded(testPattern(QImage::Format_Grayscale16), "PNG");
     QTest::newRow("RGBA, 16 bits") << encoded(testPattern(QImage::Format_RGBA64), "PNG");
-    QTest::newRow("interlaced")
-        << fileBytes(QStringLiteral(LEXICARD_TEST_FIXTURES "/interlaced.png"));
+    QTest::newRow("interlaced") << fileBytes(
+        QStringLiteral(LEXICARD_TEST_FIXTURES "/interlaced.png"));
 }
 
 void PicturesTest::largePngsAreReducedFaithfully()
@@ -538,8 +648,8 @@ void PicturesTest::largePngsAreReducedFaithfully()
     QFETCH(QByteArray, png);
     const QImage whole = QImage::fromData(png);
     QCOMPARE(whole.size(), QSize(600, 400));
-    const PicturePtr p = pictureFromBytes(png, QStringLiteral("png"), QStringLiteral("big"),
-                                          300 * 200);
+    const PicturePtr p =
+        pictureFromBytes(png, QStringLiteral("png"), QStringLiteral("big"), 300 * 200);
     QCOMPARE(p->naturalSizeTwips(), QSize(600, 400) * TwipsPerBitmapPixel);
     const QImage kept = p->toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QCOMPARE(kept.size(), QSize(300, 200));

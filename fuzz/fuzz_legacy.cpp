@@ -2,6 +2,7 @@
 // backup byte for byte, the result readable as a list.
 #include "FuzzSupport.h"
 
+#include "core/ErrorReporter.h"
 #include "core/Failure.h"
 #include "lists/LegacyConversion.h"
 #include "lists/ListDocument.h"
@@ -27,11 +28,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0; // no first item: not a list of any kind
     }
     QFile::remove(legacyBackupPath());
-    convertLegacyWordList(path);
+    convertLegacyWordList(path, reportToPerson());
     QFile backup(legacyBackupPath());
     if (backup.open(QIODevice::ReadOnly) && backup.readAll() != bytes)
         fuzz::broken("the backup differs from the original");
     ListDocument list;
+    list.setFailureHandler(reportToPerson());
     list.setPath(path);
     list.load();
     return 0;

@@ -3,9 +3,10 @@
 // measured before texts are trimmed).
 #include "FuzzSupport.h"
 
+#include "core/ErrorReporter.h"
+#include "lists/ListDocument.h"
 #include "lists/ListFileFormat.h"
 #include "lists/ListWriters.h"
-#include "lists/ListDocument.h"
 
 using namespace lexicard;
 
@@ -39,6 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString path = fuzz::writeFile(QStringLiteral("list.dat"), fuzz::bytesOf(data, size));
     ListDocument document;
+    document.setFailureHandler(reportToPerson());
     document.setPath(path);
     document.load();
     const ListContent &list = document.content();

@@ -3,6 +3,7 @@
 #include "FuzzSupport.h"
 
 #include "cards/StoredCardOptions.h"
+#include "core/ErrorReporter.h"
 #include "core/Failure.h"
 #include "core/SettingsStore.h"
 #include "format/FormatSettings.h"
@@ -28,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         format::readLineWidth(format::LineKind(kind));
     for (int font = 0; font < format::FontCount; ++font)
         format::readFont(font);
-    readStoredCardOptions([](const QString &) {});
+    readStoredCardOptions([](const QString &) {}, reportToPerson());
 
     CardSet set;
     set.FrontGrid = TextGrid(1, 2);
@@ -40,6 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                      ListEntry{QStringLiteral("dog"), QStringLiteral("a pet")}};
     input.entryCount = 2;
     input.pageSizeTwips = QSize(12240, 15840);
+    input.failures = reportToPerson();
     CardOptions options;
     options.flashRows = 1;
     options.flashCols = 2;

@@ -1,6 +1,7 @@
 #include "app/Artwork.h"
 #include "app/LexicardTitlePage.h"
 #include "app/WidgetUserInterface.h"
+#include "core/ErrorReporter.h"
 #include "core/ProgramDir.h"
 #include "lists/ListDocument.h"
 #include "print/Output.h"
@@ -70,6 +71,7 @@ int main(int argc, char **argv)
 
     // The open list lives as long as the program; every window is handed it.
     lexicard::ListDocument list;
+    list.setFailureHandler(lexicard::reportToPerson());
     lexicard::LexicardTitlePage title(list, app.arguments().mid(1));
     title.start();
     const int result = app.exec();

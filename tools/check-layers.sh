@@ -1,8 +1,9 @@
 #!/bin/sh
 # Checks the include graph of src/: every include goes to the folder itself or to a
 # layer below it; no two files (header or source) include each other's module; the
-# widget-free folders reach no window, message box or error report; and the open list
-# has no global accessor. Prints what breaks the rules; exits 1 when anything does.
+# widget-free folders reach no window, message box, error report or window trap (their
+# traps hand failures to the caller's handler); and the open list has no global
+# accessor. Prints what breaks the rules; exits 1 when anything does.
 # Run by the tests, or by hand: tools/check-layers.sh
 cd "$(dirname "$0")/../src" || exit 2
 
@@ -29,7 +30,7 @@ allowed() {
 widget_free() {
     case "$1" in lists | cards | format | print | editors) return 0 ;; *) return 1 ;; esac
 }
-person_headers='core/UserInterface\.h|core/ErrorReporter\.h'
+person_headers='core/UserInterface\.h|core/ErrorReporter\.h|core/ErrorTrap\.h'
 widget_headers='<(QtWidgets/.*|QWidget|QDialog|QMainWindow|QMessageBox|QApplication|QLabel|QPushButton|QLineEdit|QListWidget|QListView|QTreeView|QComboBox|QCheckBox|QRadioButton|QMenu|QMenuBar|QFileDialog|QProgressDialog|QScrollArea|QSpinBox|QGroupBox|QBoxLayout|QVBoxLayout|QHBoxLayout|QGridLayout|QTextBrowser|QPlainTextEdit|QAbstractButton|QAbstractItemView|QFrame|QStatusBar|QToolBar|QStyle|QPrinter|QPrintDialog|QPageSetupDialog|QFontDialog)>'
 
 # The module a file belongs to: its path without the extension.

@@ -6,18 +6,19 @@
 #include "cards/MainWindowOptions.h"
 #include "cards/SetJson.h"
 #include "cards/StoredCardOptions.h"
+#include "core/ErrorReporter.h"
 #include "core/Failure.h"
 #include "core/FileAccess.h"
 #include "core/ProgramDir.h"
 #include "core/SettingsStore.h"
 #include "core/UserInterface.h"
 #include "format/CardSize.h"
+#include "lists/ListDocument.h"
 #include "lists/ListFileFormat.h"
 #include "lists/ListImport.h"
 #include "lists/ListWriters.h"
-#include "lists/ListDocument.h"
-#include "print/DocumentBuilder.h"
 #include "print/CalibrationSheet.h"
+#include "print/DocumentBuilder.h"
 #include "print/Output.h"
 #include "print/PageSetup.h"
 #include "print/PrintSurface.h"
@@ -506,6 +507,7 @@ std::optional<QJsonObject> writeDocument(const ListContent &list, const CardSet 
 {
     BuildInput input = listInput(list);
     input.pageFormat = format::readPageFormat();
+    input.failures = reportToPerson();
     input.pageSizeTwips = run.paper;
     input.twoSided = run.twoSided();
     if (run.cropMarks)
@@ -597,18 +599,14 @@ int main(int argc, char **argv)
         }
         return finish(ExitMade);
     }
-    CardOptions options =
-        readStoredCardOptions([](const QString &message) { ui().message(message); });
+    CardOptions options = readStoredCardOptions(
+        [](const QString &message) { ui().message(message); }, reportToPerson());
     cardChoices.applyTo(options);
     if (run.cardSize) {
         const QSize paper = run.paper ? *run.paper : storedPageSizeTwips();
         run.cardLayout = format::cardLayout(paper, *run.cardSize);
         if (!run.cardLayout) {
-            ui().message(QStringLiteral("Cards of %1 × %2 mm do not fit on paper of %3 × %4 mm.")
-                             .arg(run.cardSize->widthMm)
-                             .arg(run.cardSize->heightMm)
-                             .arg(qRound(paper.width() * 25.4 / 1440))
-                             .arg(qRound(paper.height() * 25.4 / 1440)));
+            ui().message(format::cardsDoNotFitText(*run.cardSize, paper));
             return finish(ExitNoSet);
         }
         mainwindow::fill(options, *mainwindow::optionFilling(&CardOptions::flashRows),
@@ -622,6 +620,7 @@ int main(int argc, char **argv)
         return finish(ExitNoSet);
     }
     ListDocument list;
+    list.setFailureHandler(reportToPerson());
     if (isListFileName(run.listPath)) {
         list.setPath(run.listPath);
         list.load();
@@ -639,6 +638,7 @@ int main(int argc, char **argv)
     }
     CardGenerator generator(run.seed ? makeSeededRandom(*run.seed) : makeClockRandom());
     generator.tell = [](const QString &message) { ui().message(message); };
+    generator.failures = reportToPerson();
     CardSet set;
     const bool made = generator.CreateSet(list.content(), options, set);
     if (!made)

@@ -113,6 +113,7 @@ MainWindow::MainWindow(ListDocument &list, QWidget *parent)
     m_exchange.openListFile = [this](const QString &path) { openListFile(path); };
     m_generator.tell = [](const QString &message) { ui().message(message); };
     m_generator.keepResponsive = [] { ui().processEvents(); };
+    m_generator.failures = reportToPerson();
     resize(twips::toPixelsX(mainform::FormWidth), twips::toPixelsY(mainform::FlashFormHeight));
     stretchLine();
     connect(&m_list, &ListDocument::entriesRead, this,
@@ -757,8 +758,31 @@ void MainWindow::showPreview()
         m_preview->setPlay([this] { m_callWordsCommand->click(); },
                            m_game->forecast ? forecastText(*m_game->forecast) : QString());
     }
+    m_preview->setFlashGridTaker([this](int rows, int cols) { useFlashGrid(rows, cols); });
     m_preview->setAttribute(Qt::WA_DeleteOnClose);
     m_preview->showMaximized();
+}
+
+void MainWindow::useFlashGrid(int rows, int cols)
+{
+    const bool setMatched = m_set.flash && m_previewCommand->isEnabled();
+    // Through the boxes, as if typed: a changed grid turns Preview off.
+    control<QLineEdit>(mainwindow::optionFilling(&CardOptions::flashRows)->control)
+        ->setText(QString::number(rows));
+    control<QLineEdit>(mainwindow::optionFilling(&CardOptions::flashCols)->control)
+        ->setText(QString::number(cols));
+    if (!setMatched || m_previewCommand->isEnabled())
+        return;
+    // The backs are mirrored across the columns: the set the preview shows is made
+    // again for the new grid, from the same list, so it keeps matching.
+    ui().setBusy(true);
+    CardOptions options = currentOptions();
+    bool made = false;
+    ErrorTrap trap(QStringLiteral("LexicardForm.CreateCommand_Click"));
+    trap.step([&] { made = m_generator.CreateSet(m_list.content(), options, m_set); });
+    ui().setBusy(false);
+    if (made)
+        m_previewCommand->setEnabled(true);
 }
 
 void MainWindow::exitProgram()

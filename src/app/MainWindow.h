@@ -87,6 +87,9 @@ public:
     void exitProgram();
     void createSet();
     void showPreview();
+    // Takes the rows and columns a flash card size gives; a flash set shown in the
+    // preview is made again for them.
+    void useFlashGrid(int rows, int cols);
     // "Call Words" and "Check a Card" for the bingo set made last; nullptr before one.
     CallWords *callWords();
     CheckCard *checkCard();

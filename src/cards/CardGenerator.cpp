@@ -2,7 +2,7 @@
 
 #include "cards/MainWindowOptions.h"
 #include "cards/ReplaceString.h"
-#include "core/ErrorTrap.h"
+#include "core/StepTrap.h"
 
 #include <algorithm>
 
@@ -44,12 +44,13 @@ double boxValue(const QString &text, int fallback)
     return numberBoxValue(text).value_or(double(fallback));
 }
 
-QString bingoCellText(const ListContent &list, const ListEntry &entry, const CardOptions &options)
+QString bingoCellText(const ListContent &list, const ListEntry &entry, const CardOptions &options,
+                      const FailureHandler &failures)
 {
     if (options.printWords)
         return entry.Word;
     if (list.ListKind == WordListKind && options.bingoReplace)
-        return blankWord(entry.Definition, entry.Word);
+        return blankWord(entry.Definition, entry.Word, failures);
     return entry.Definition;
 }
 
@@ -65,7 +66,7 @@ CardGenerator::~CardGenerator() = default;
 
 bool CardGenerator::CreateSet(const ListContent &list, CardOptions &options, CardSet &set)
 {
-    ErrorTrap trap(QStringLiteral("LexicardForm.CreateCommand_Click"), TrapStyle::Ask);
+    StepTrap trap(QStringLiteral("LexicardForm.CreateCommand_Click"), failures, TrapStyle::Ask);
     bool made = false;
     if (options.flash) {
         trap.step([&] { made = CreateFlashCards(list, options, set); });
@@ -124,7 +125,7 @@ bool CardGenerator::CreateSet(const ListContent &list, CardOptions &options, Car
 
 bool CardGenerator::CreateFlashCards(const ListContent &list, const CardOptions &options, CardSet &set)
 {
-    ErrorTrap trap(QStringLiteral("LexicardForm.CreateFlashCards"), TrapStyle::Ask);
+    StepTrap trap(QStringLiteral("LexicardForm.CreateFlashCards"), failures, TrapStyle::Ask);
     const int entries = list.EntryCount;
     const int cols = options.flashCols;
     if (list.CurrentListPath.isEmpty() || entries <= 0) {
@@ -150,7 +151,7 @@ bool CardGenerator::CreateFlashCards(const ListContent &list, const CardOptions 
                 set.FrontGrid.at(row, col) = entry.Word;
                 // Backs are mirrored so that a sheet printed on both sides lines up.
                 set.BackGrid.at(row, cols - 1 - col) =
-                    blank ? blankWord(entry.Definition, entry.Word) : entry.Definition;
+                    blank ? blankWord(entry.Definition, entry.Word, failures) : entry.Definition;
             }))
             break;
     }
@@ -159,7 +160,7 @@ bool CardGenerator::CreateFlashCards(const ListContent &list, const CardOptions 
 
 bool CardGenerator::CreateBingoCards(const ListContent &list, const CardOptions &options, CardSet &set)
 {
-    ErrorTrap trap(QStringLiteral("LexicardForm.CreateBingoCards"), TrapStyle::Ask);
+    StepTrap trap(QStringLiteral("LexicardForm.CreateBingoCards"), failures, TrapStyle::Ask);
     const int entries = list.EntryCount;
     const int rows = options.bingoRows;
     const int cols = options.bingoCols;
@@ -215,7 +216,7 @@ bool CardGenerator::CreateBingoCards(const ListContent &list, const CardOptions 
             for (int r = 0; r < rows; ++r) {
                 if (!trap.step([&] {
                         const int index = GetNextWord(hi, lo);
-                        card.at(r, k) = bingoCellText(list, list.entryAt(index), options);
+                        card.at(r, k) = bingoCellText(list, list.entryAt(index), options, failures);
                         shown[qsizetype(r) * cols + k] = index;
                     }))
                     return true;
@@ -229,7 +230,7 @@ bool CardGenerator::CreateBingoCards(const ListContent &list, const CardOptions 
 void CardGenerator::CreateCallingCards(const ListContent &list, const CardOptions &options,
                                        CardSet &set)
 {
-    ErrorTrap trap(QStringLiteral("LexicardForm.CreateCallingCards"), TrapStyle::Ask);
+    StepTrap trap(QStringLiteral("LexicardForm.CreateCallingCards"), failures, TrapStyle::Ask);
     const int entries = list.EntryCount;
     const int cols = options.callCols;
     const bool lettered =
@@ -314,7 +315,7 @@ const std::vector<int> &CardGenerator::candidates(int first, int last)
 
 int CardGenerator::GetNextWord(int high, int low)
 {
-    ErrorTrap trap(QStringLiteral("LexicardForm.GetNextWord"), TrapStyle::Ask);
+    StepTrap trap(QStringLiteral("LexicardForm.GetNextWord"), failures, TrapStyle::Ask);
     int index = 0;
     trap.step([&] {
         if (m_entryCount <= 0 || m_words.count() <= 0)

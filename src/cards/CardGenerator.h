@@ -3,6 +3,7 @@
 #include "cards/CardSet.h"
 #include "cards/DistinctWords.h"
 #include "core/RandomSource.h"
+#include "core/StepTrap.h"
 #include "lists/ListEntry.h"
 
 #include <QElapsedTimer>
@@ -17,7 +18,7 @@ namespace lexicard {
 
 // Makes card sets from a list. One per main window: it keeps DrawCount and the random
 // source for as long as the window lives. What it has to say goes to its caller
-// through `tell`; failures go through its traps.
+// through `tell`; its failures through `failures`.
 class CardGenerator
 {
 public:
@@ -29,6 +30,9 @@ public:
     // them), and what keeps the caller responsive during a long generation.
     std::function<void(const QString &message)> tell = [](const QString &) {};
     std::function<void()> keepResponsive = [] {};
+    // Hears the generation's failures and answers whether it goes on (the window asks
+    // the person). None: nothing is shown and a failure ends the generation.
+    FailureHandler failures;
 
     // Checks and messages (through tell), then generation.
     // Returns true when a set was made. May uncheck options.headerCheck (header message).

@@ -1,15 +1,16 @@
 #include "cards/ReplaceString.h"
 
-#include "core/ErrorTrap.h"
+#include "core/StepTrap.h"
 
 namespace lexicard {
 
-QString ReplaceString(const QString &text, const QString &find, const QString &replacement)
+QString ReplaceString(const QString &text, const QString &find, const QString &replacement,
+                      const FailureHandler &failures)
 {
     QString result = text;
     if (find.isEmpty())
         return result;
-    ErrorTrap trap(QStringLiteral("ComSWProcedures.ReplaceString"), TrapStyle::AskGoOn);
+    StepTrap trap(QStringLiteral("ComSWProcedures.ReplaceString"), failures, TrapStyle::AskGoOn);
     trap.step([&] {
         // Searching on after the inserted replacement keeps a replacement that holds
         // the word from being matched again.
@@ -22,9 +23,9 @@ QString ReplaceString(const QString &text, const QString &find, const QString &r
     return result;
 }
 
-QString blankWord(const QString &definition, const QString &word)
+QString blankWord(const QString &definition, const QString &word, const FailureHandler &failures)
 {
-    return ReplaceString(definition, word, QString(word.size(), QLatin1Char('_')));
+    return ReplaceString(definition, word, QString(word.size(), QLatin1Char('_')), failures);
 }
 
 } // namespace lexicard

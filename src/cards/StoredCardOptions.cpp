@@ -1,14 +1,15 @@
 #include "cards/StoredCardOptions.h"
 
 #include "cards/MainWindowOptions.h"
-#include "core/ErrorTrap.h"
+#include "core/StepTrap.h"
 
 namespace lexicard {
 
-CardOptions readStoredCardOptions(const std::function<void(const QString &)> &tell)
+CardOptions readStoredCardOptions(const std::function<void(const QString &)> &tell,
+                                  const FailureHandler &failures)
 {
     CardOptions o;
-    ErrorTrap trap(QStringLiteral("GetLexicardSettings"), TrapStyle::Ask);
+    StepTrap trap(QStringLiteral("GetLexicardSettings"), failures, TrapStyle::Ask);
     for (const mainwindow::StoredOption &s : mainwindow::storedOptions()) {
         if (!trap.step([&] {
                 const mainwindow::CheckedValue value = mainwindow::readChecked(s);

@@ -65,6 +65,18 @@ std::optional<Answer> ReportError(const Failure &failure, bool alert)
     return answer;
 }
 
+const FailureHandler &reportToPerson()
+{
+    static const FailureHandler handler = [](const QString &label, const Failure &failure,
+                                             FailureReport report) {
+        errorState().errorSource = label;
+        if (report == FailureReport::None)
+            return false;
+        return ReportError(failure, report == FailureReport::Ask) == Answer::Yes;
+    };
+    return handler;
+}
+
 void AppendToLog(const QString &text)
 {
     QFile log;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Failure.h"
+#include "core/StepTrap.h"
 #include "core/UserInterface.h"
 
 #include <QString>
@@ -22,6 +23,10 @@ ErrorState &errorState();
 // and appends it to the log when logging is on. Returns the answer when it asked (it
 // is also left in errorResponse, where other questions leave theirs); nullopt otherwise.
 std::optional<Answer> ReportError(const Failure &failure, bool alert);
+
+// The handler the windows hand to the work they start: it names the procedure as the
+// source, then reports and asks (or only logs) through ReportError; Yes goes on.
+const FailureHandler &reportToPerson();
 
 // Appends one text and CR LF to the log, then lets pending events run. A log that
 // cannot be written never ends the program.

@@ -1,23 +1,30 @@
 #pragma once
 
+#include "core/SettingsRegistry.h"
 #include "editors/MathFacts.h"
 
-#include <QList>
 #include <QString>
+#include <array>
+#include <span>
 
 namespace lexicard {
 
-// The save order ticks of a word list window, application "NorvaleWdLst".
+// The save order ticks of the word list windows, application "NorvaleWdLst".
 namespace saveorder {
 
-// The word list editor's section; the word transfer keeps its own.
+// The word list editor's section, and the word transfer's.
 inline const QString EditorSection = QStringLiteral("SaveOptions");
+inline const QString TransferSection = QStringLiteral("TransferOptions");
 
 struct Ticks
 {
     bool alphabetical = true; // "Save In Alphabetical Order"
     bool entry = false;       // "Save In Entry Order"
 };
+
+// Both ticks as kept in `section` (EditorSection or TransferSection), with the menu
+// entries that show them.
+std::array<settings::Field<Ticks>, 2> fields(const QString &section);
 
 // The stored ticks; a key that is absent or holds no boolean gives its default.
 Ticks read(const QString &section);
@@ -29,25 +36,8 @@ bool write(const QString &section, const Ticks &ticks);
 // The math fact dialog's settings, application "MathList".
 namespace mathsettings {
 
-enum class Form {
-    CheckValue, // a check box: "1" checked, "0" clear
-    Text,       // a text box, as typed
-    Boolean,    // an option: "True" / "False"
-};
-
-// One stored control: its key, its text form, its default and the option it fills.
-struct Setting
-{
-    QString section;
-    QString key;
-    Form form;
-    QString defaultText;
-    bool math::FactOptions::*flag = nullptr;    // CheckValue and Boolean
-    QString math::FactOptions::*text = nullptr; // Text
-};
-
 // Every stored control, in the order they are read and written.
-const QList<Setting> &table();
+std::span<const settings::Field<math::FactOptions>> fields();
 
 // The stored options; a value that cannot be read as its form gives the default.
 math::FactOptions read();

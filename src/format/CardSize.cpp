@@ -8,19 +8,13 @@ namespace lexicard::format {
 
 namespace {
 
-struct NamedSize
-{
-    const char *name;
-    double widthMm, heightMm;
-};
-
 constexpr double Inch = 25.4;
-constexpr std::array<NamedSize, 5> NamedSizes{{
-    {"3x5in", 5 * Inch, 3 * Inch},
-    {"4x6in", 6 * Inch, 4 * Inch},
-    {"2x3.5in", 3.5 * Inch, 2 * Inch},
-    {"a7", 74, 105},
-    {"a6", 105, 148},
+constexpr std::array<NamedCardSize, 5> NamedSizes{{
+    {"3x5in", "3 × 5 in", {5 * Inch, 3 * Inch}},
+    {"4x6in", "4 × 6 in", {6 * Inch, 4 * Inch}},
+    {"2x3.5in", "2 × 3.5 in", {3.5 * Inch, 2 * Inch}},
+    {"A7", "A7 (74 × 105 mm)", {74, 105}},
+    {"A6", "A6 (105 × 148 mm)", {105, 148}},
 }};
 
 int twips(double mm)
@@ -30,24 +24,41 @@ int twips(double mm)
 
 } // namespace
 
+std::span<const NamedCardSize> namedCardSizes()
+{
+    return NamedSizes;
+}
+
+std::optional<CardSize> checkedCardSize(double widthMm, double heightMm)
+{
+    // Smaller than a stamp or larger than any paper is no card.
+    if (!(widthMm >= 10 && heightMm >= 10 && widthMm <= 1000 && heightMm <= 1000))
+        return std::nullopt;
+    return CardSize{widthMm, heightMm};
+}
+
 std::optional<CardSize> parseCardSize(const QString &text)
 {
     QString t = text.trimmed().toLower();
     t.remove(QLatin1Char(' '));
     t.replace(QChar(0xD7), QLatin1Char('x')); // "3 × 5 in"
-    for (const NamedSize &named : NamedSizes)
-        if (t == QLatin1String(named.name))
-            return CardSize{named.widthMm, named.heightMm};
+    for (const NamedCardSize &named : NamedSizes)
+        if (t == QString::fromUtf8(named.name).toLower())
+            return named.size;
     static const QRegularExpression mm(
         QStringLiteral("^(\\d+(?:\\.\\d+)?)x(\\d+(?:\\.\\d+)?)(?:mm)?$"));
     const QRegularExpressionMatch m = mm.match(t);
     if (!m.hasMatch())
         return std::nullopt;
-    const CardSize size{m.captured(1).toDouble(), m.captured(2).toDouble()};
-    // Smaller than a stamp or larger than any paper is no card.
-    if (size.widthMm < 10 || size.heightMm < 10 || size.widthMm > 1000 || size.heightMm > 1000)
-        return std::nullopt;
-    return size;
+    return checkedCardSize(m.captured(1).toDouble(), m.captured(2).toDouble());
+}
+
+QString cardSizeText(const CardSize &size)
+{
+    for (const NamedCardSize &named : NamedSizes)
+        if (named.size.widthMm == size.widthMm && named.size.heightMm == size.heightMm)
+            return QString::fromUtf8(named.name);
+    return QStringLiteral("%1x%2").arg(size.widthMm).arg(size.heightMm);
 }
 
 std::optional<CardLayout> cardLayout(QSize pageTwips, const CardSize &size)
@@ -66,6 +77,15 @@ std::optional<CardLayout> cardLayout(QSize pageTwips, const CardSize &size)
     layout.top = (pageTwips.height() - layout.rows * h) / 2;
     layout.bottom = pageTwips.height() - layout.rows * h - layout.top;
     return layout;
+}
+
+QString cardsDoNotFitText(const CardSize &size, QSize pageTwips)
+{
+    return QStringLiteral("Cards of %1 × %2 mm do not fit on paper of %3 × %4 mm.")
+        .arg(size.widthMm)
+        .arg(size.heightMm)
+        .arg(qRound(pageTwips.width() * Inch / 1440))
+        .arg(qRound(pageTwips.height() * Inch / 1440));
 }
 
 } // namespace lexicard::format

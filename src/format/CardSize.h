@@ -3,6 +3,7 @@
 #include <QSize>
 #include <QString>
 #include <optional>
+#include <span>
 
 namespace lexicard::format {
 
@@ -13,9 +14,25 @@ struct CardSize
     double heightMm = 0;
 };
 
-// "3x5in", "4x6in", "2x3.5in" (index and business cards, lying on their long side),
-// "A7", "A6" (upright), any case; or "WxH" in millimetres ("80x50"). nullopt otherwise.
+// A size offered by name: index and business cards lying on their long side, A7 and
+// A6 upright.
+struct NamedCardSize
+{
+    const char *name;    // as typed and stored: "3x5in", "A7"
+    const char *caption; // as listed: "3 × 5 in"
+    CardSize size;
+};
+// In the order the Format dialog lists them.
+std::span<const NamedCardSize> namedCardSizes();
+
+// The size when it can be a card: from 10 to 1000 mm each way. nullopt otherwise.
+std::optional<CardSize> checkedCardSize(double widthMm, double heightMm);
+
+// "3x5in", "4x6in", "2x3.5in", "A7", "A6", any case; or "WxH" in millimetres ("80x50").
+// nullopt otherwise.
 std::optional<CardSize> parseCardSize(const QString &text);
+// The text parseCardSize reads back: the name of a named size, else "WxH".
+QString cardSizeText(const CardSize &size);
 
 // How many cards of one size fit a page, and the margins that centre them (twips).
 struct CardLayout
@@ -30,5 +47,7 @@ inline constexpr int CardEdgeTwips = 283;
 
 // nullopt when not one card of that size fits the page.
 std::optional<CardLayout> cardLayout(QSize pageTwips, const CardSize &size);
+// What to tell when cardLayout finds no room.
+QString cardsDoNotFitText(const CardSize &size, QSize pageTwips);
 
 } // namespace lexicard::format

@@ -92,6 +92,9 @@ inline const QString AmountKey = QStringLiteral("Amount");
 inline const QString TextSection = QStringLiteral("Text");
 inline const QString ShrinkKey = QStringLiteral("Shrink");
 inline const QString CropMarksKey = QStringLiteral("Crop Marks"); // in TextSection
+// In MarginsSection: the flash card size the margins were worked out for, as
+// cardSizeText writes it; empty for none.
+inline const QString CardSizeKey = QStringLiteral("Card Size");
 QString lineKey(LineKind kind);     // "Flashcard Front", ...
 QString lineDefault(LineKind kind); // "1", "1", "5", "1"
 

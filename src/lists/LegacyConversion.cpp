@@ -1,8 +1,8 @@
 #include "lists/LegacyConversion.h"
 
-#include "core/ErrorTrap.h"
 #include "core/FileAccess.h"
 #include "core/ProgramDir.h"
+#include "core/StepTrap.h"
 #include "lists/ListFileFormat.h"
 
 #include <QDir>
@@ -69,12 +69,12 @@ QString legacyConversionNotice(const QString &path)
              : QString());
 }
 
-QString convertLegacyWordList(const QString &path)
+QString convertLegacyWordList(const QString &path, const FailureHandler &failures)
 {
     const QString backup = legacyBackupPath(path);
     QFile::remove(backup); // usually there is none
 
-    ErrorTrap trap(QStringLiteral("WordLists.UpdateDatabase"), TrapStyle::QuietLeave);
+    StepTrap trap(QStringLiteral("WordLists.UpdateDatabase"), failures, TrapStyle::QuietLeave);
 
     QByteArray records;
     QString backupProblem;

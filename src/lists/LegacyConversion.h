@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/StepTrap.h"
+
 #include <QString>
 
 // Word lists of the older programs: 133-byte records (an 11-byte word, a 120-byte
@@ -29,10 +31,10 @@ bool isLegacyWordList(const QString &path);
 QString legacyConversionNotice(const QString &path);
 
 // Copies the file at `path` to the backup and rewrites it as a word list of the
-// current format. Failures are logged only and stop the conversion; the file at
+// current format. Failures go to `failures` to be logged only, and stop the conversion; the file at
 // `path` is replaced only by a complete converted list. The backup is a new file of
 // the user's only, never made through a link: when it cannot be made, the file is
 // left as it was and the message saying so is returned (else an empty text).
-QString convertLegacyWordList(const QString &path);
+QString convertLegacyWordList(const QString &path, const FailureHandler &failures);
 
 } // namespace lexicard

@@ -1,6 +1,6 @@
 #include "lists/ListDocument.h"
 
-#include "core/ErrorTrap.h"
+#include "core/StepTrap.h"
 #include "lists/ListFileFormat.h"
 
 namespace lexicard {
@@ -82,13 +82,13 @@ void ListDocument::setContent(const ListContent &content)
 void ListDocument::load()
 {
     bool missing = false;
-    ErrorTrap trap(QStringLiteral("Lexicard.LoadDatabase"), TrapStyle::Ask,
-                   [&missing](const Failure &f) -> std::optional<TrapAction> {
-                       if (f.number != failure::FileNotFound)
-                           return std::nullopt;
-                       missing = true; // a new list begins this way
-                       return TrapAction::GoOn;
-                   });
+    StepTrap trap(QStringLiteral("Lexicard.LoadDatabase"), m_failures, TrapStyle::Ask,
+                  [&missing](const Failure &f) -> std::optional<TrapAction> {
+                      if (f.number != failure::FileNotFound)
+                          return std::nullopt;
+                      missing = true; // a new list begins this way
+                      return TrapAction::GoOn;
+                  });
 
     QByteArray bytes;
     bool read = false;
@@ -130,8 +130,9 @@ void ListDocument::load()
 void ListDocument::readList(short kind, const QString &text)
 {
     const bool pictures = kind == PictureListKind;
-    ErrorTrap trap(pictures ? QStringLiteral("Lexicard.OpenPicList")
-                            : QStringLiteral("Lexicard.OpenWordList"));
+    StepTrap trap(pictures ? QStringLiteral("Lexicard.OpenPicList")
+                           : QStringLiteral("Lexicard.OpenWordList"),
+                  m_failures);
     ListItemReader items(text);
 
     int rows = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/StepTrap.h"
 #include "lists/ListEntry.h"
 
 #include <QList>
@@ -16,6 +17,12 @@ class ListDocument : public QObject
     Q_OBJECT
 public:
     explicit ListDocument(QObject *parent = nullptr);
+
+    // Who hears the failures of loading and saving this list and answers whether the
+    // work goes on: the application hands in the one that asks the person. None:
+    // nothing is shown and a failure that would ask ends the work.
+    void setFailureHandler(FailureHandler failures) { m_failures = std::move(failures); }
+    const FailureHandler &failures() const { return m_failures; }
 
     // The whole list as a value, for card sets, pages and files.
     const ListContent &content() const { return m_list; }
@@ -97,6 +104,7 @@ private:
 
     ListContent m_list;
     bool m_modified = false;
+    FailureHandler m_failures;
 };
 
 } // namespace lexicard

@@ -1,9 +1,9 @@
 #include "lists/ListWriters.h"
 
-#include "core/ErrorTrap.h"
+#include "core/StepTrap.h"
 #include "lists/Collation.h"
-#include "lists/ListFileFormat.h"
 #include "lists/ListDocument.h"
+#include "lists/ListFileFormat.h"
 
 #include <algorithm>
 #include <iterator>
@@ -92,12 +92,12 @@ SaveOutcome saveWordList(ListDocument &list, const QList<EditorRow> &rows, bool 
         return SaveOutcome::NoFile;
     // A row whose entry index lies past the list is left out without a word, both
     // from the count and from the file, so the two still agree.
-    ErrorTrap trap(QStringLiteral("WordLists.SaveDatabase"), TrapStyle::Ask,
-                   [](const Failure &f) -> std::optional<TrapAction> {
-                       if (f.number == failure::SubscriptOutOfRange)
-                           return TrapAction::GoOn;
-                       return std::nullopt;
-                   });
+    StepTrap trap(QStringLiteral("WordLists.SaveDatabase"), list.failures(), TrapStyle::Ask,
+                  [](const Failure &f) -> std::optional<TrapAction> {
+                      if (f.number == failure::SubscriptOutOfRange)
+                          return TrapAction::GoOn;
+                      return std::nullopt;
+                  });
 
     QList<EditorRow> sortList;
     // Only an alphabetical save reads the sorted rows.
@@ -151,7 +151,7 @@ SaveOutcome savePictureList(ListDocument &list)
 {
     if (!list.hasPath())
         return SaveOutcome::NoFile;
-    ErrorTrap trap(QStringLiteral("PictureLists.SavePictureList"));
+    StepTrap trap(QStringLiteral("PictureLists.SavePictureList"), list.failures());
 
     const auto counts = [](const ListEntry &entry) {
         return entry.Deleted == 0 && !trimSpaces(entry.Word).isEmpty();

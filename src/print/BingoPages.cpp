@@ -6,7 +6,7 @@
 #include "print/PrintSurface.h"
 #include "print/Rounding.h"
 
-#include "core/ErrorTrap.h"
+#include "core/StepTrap.h"
 
 #include <algorithm>
 
@@ -49,7 +49,7 @@ int PageBuilder::windowFontTextHeight(const QString &text)
 
 void PageBuilder::PrintBingo()
 {
-    ErrorTrap trap(QStringLiteral("Preview.PrintBingo"));
+    StepTrap trap(QStringLiteral("Preview.PrintBingo"), m_input.failures);
     const int rows = m_options.bingoRows;
     const int cols = m_options.bingoCols;
     const int sheets = int(m_set.BingoCards.size());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/StepTrap.h"
 #include "format/FormatSettings.h"
 #include "lists/ListEntry.h"
 #include "print/PageSetup.h"
@@ -50,6 +51,9 @@ struct BuildInput
     std::optional<bool> cropMarks;
     // Told each "Processing ..." caption as the build goes on.
     std::function<void(const QString &)> caption;
+    // Hears the build's failures; the preview asks the person through it whether the
+    // build goes on. None: nothing is shown and a failure that would ask ends the step.
+    FailureHandler failures;
     // The answer about missing pictures kept between builds; none: ask every build.
     MissingPictureAnswer *missingPictures = nullptr;
 };

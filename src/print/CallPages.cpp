@@ -6,7 +6,7 @@
 #include "print/PrintSurface.h"
 #include "print/Rounding.h"
 
-#include "core/ErrorTrap.h"
+#include "core/StepTrap.h"
 
 #include <algorithm>
 
@@ -15,12 +15,12 @@ namespace lexicard {
 void PageBuilder::PrintCallCards()
 {
     // An index out of range (no call card grid was ever made) ends the cards quietly.
-    ErrorTrap trap(QStringLiteral("Preview.PrintCallCards"), TrapStyle::Ask,
-                   [](const Failure &f) -> std::optional<TrapAction> {
-                       if (f.number != failure::SubscriptOutOfRange)
-                           return std::nullopt;
-                       return TrapAction::LogAndLeave;
-                   });
+    StepTrap trap(QStringLiteral("Preview.PrintCallCards"), m_input.failures, TrapStyle::Ask,
+                  [](const Failure &f) -> std::optional<TrapAction> {
+                      if (f.number != failure::SubscriptOutOfRange)
+                          return std::nullopt;
+                      return TrapAction::LogAndLeave;
+                  });
     const int rows = m_options.callRows;
     const int cols = m_options.callCols;
     const bool pictures = !m_options.printWordsCall && m_listKind == PictureListKind;
@@ -109,7 +109,7 @@ void PageBuilder::sortCallList(QStringList &items)
 
 void PageBuilder::PrintCallList()
 {
-    ErrorTrap trap(QStringLiteral("Preview.PrintCallList"));
+    StepTrap trap(QStringLiteral("Preview.PrintCallList"), m_input.failures);
     if (!trap.step([&] { GetFont(format::CallListFont); }))
         return;
     if (!trap.step([&] { SetMargins(true); }))

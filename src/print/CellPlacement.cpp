@@ -4,7 +4,7 @@
 #include "print/PrintSurface.h"
 #include "print/Rounding.h"
 
-#include "core/ErrorTrap.h"
+#include "core/StepTrap.h"
 
 #include <QTextBoundaryFinder>
 
@@ -156,7 +156,7 @@ void PageBuilder::noteOverflow(const QString &text, int row, int col)
 void PageBuilder::PositionText(const QString &textString, int row, int col, int rowHeight,
                                int colWidth)
 {
-    ErrorTrap trap(QStringLiteral("Preview.PositionText"));
+    StepTrap trap(QStringLiteral("Preview.PositionText"), m_input.failures);
     const int font = m_surface.fontIndex();
     QStringList lines;
     int lineHeight = 0;
@@ -182,8 +182,8 @@ void PageBuilder::PositionText(const QString &textString, int row, int col, int 
     m_surface.selectFont(font);
 }
 
-void PageBuilder::drawTextBlock(ErrorTrap &trap, const QStringList &lines, int lineHeight,
-                                int row, int col, int rowHeight, int colWidth)
+void PageBuilder::drawTextBlock(StepTrap &trap, const QStringList &lines, int lineHeight, int row,
+                                int col, int rowHeight, int colWidth)
 {
     const int cellLeft = m_surface.marginLeft() + col * colWidth;
     const int cellTop = m_surface.marginTop() + GridTop + row * rowHeight;
@@ -204,7 +204,7 @@ void PageBuilder::drawTextBlock(ErrorTrap &trap, const QStringList &lines, int l
 
 void PageBuilder::PositionHeader(const QString &textString, int col, int colWidth)
 {
-    ErrorTrap trap(QStringLiteral("Preview.PositionText"));
+    StepTrap trap(QStringLiteral("Preview.PositionText"), m_input.failures);
     trap.step([&] {
         const QString t = trimSpaces(textString);
         const int x = m_surface.marginLeft() + col * colWidth +
@@ -242,7 +242,7 @@ void PageBuilder::placePicture(int row, int col, int rowHeight, int colWidth, QS
 
 void PageBuilder::PositionPicture(int row, int col, int rowHeight, int colWidth)
 {
-    ErrorTrap trap(QStringLiteral("Preview.PositionPicture"));
+    StepTrap trap(QStringLiteral("Preview.PositionPicture"), m_input.failures);
     trap.step([&] {
         placePicture(row, col, rowHeight, colWidth, m_holder, colWidth - 2 * CellPadding,
                      rowHeight - 2 * CellPadding);
@@ -259,8 +259,8 @@ void PageBuilder::drawPicture(const QString &path)
     m_surface.picture(m_pictures.load(path), path);
 }
 
-bool PageBuilder::pictureCell(ErrorTrap &trap, const QString &path, int row, int col,
-                              int rowHeight, int colWidth)
+bool PageBuilder::pictureCell(StepTrap &trap, const QString &path, int row, int col, int rowHeight,
+                              int colWidth)
 {
     // Loaded twice, as the holder and as the drawing; the build's cache reads it once.
     std::optional<Failure> missing;

@@ -1,6 +1,6 @@
 #include "print/DocumentBuilder.h"
 
-#include "core/ErrorTrap.h"
+#include "core/StepTrap.h"
 #include "format/FormatSettings.h"
 #include "print/PageBuilder.h"
 #include "print/PageSetup.h"
@@ -14,9 +14,8 @@ BuildResult PageBuilder::RefreshPuzzle()
                                                      : storedPageSizeTwips());
     // Nothing of the build itself traps this; a bad padding is reported and the
     // cells go without it.
-    ErrorTrap(QStringLiteral("Preview.RefreshPuzzle"), TrapStyle::AskGoOn).step([&] {
-        GetCellPadding();
-    });
+    StepTrap(QStringLiteral("Preview.RefreshPuzzle"), m_input.failures, TrapStyle::AskGoOn)
+        .step([&] { GetCellPadding(); });
     m_shrinkText = format::taken(m_format.shrinkText);
     m_cropMarks = m_input.cropMarks ? *m_input.cropMarks : format::taken(m_format.cropMarks);
     m_backPlacement = backPagePlacement(m_input.twoSided ? *m_input.twoSided

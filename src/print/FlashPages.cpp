@@ -4,7 +4,7 @@
 #include "print/PageBuilder.h"
 #include "print/PrintSurface.h"
 
-#include "core/ErrorTrap.h"
+#include "core/StepTrap.h"
 
 #include <algorithm>
 
@@ -23,7 +23,7 @@ void PageBuilder::PrintBack()
 void PageBuilder::flashPages(bool front)
 {
     // Fronts and backs share one trap label.
-    ErrorTrap trap(QStringLiteral("Preview.PrintFront"));
+    StepTrap trap(QStringLiteral("Preview.PrintFront"), m_input.failures);
     const int rows = m_options.flashRows;
     const int cols = m_options.flashCols;
     const TextGrid &grid = front ? m_set.FrontGrid : m_set.BackGrid;
@@ -79,8 +79,8 @@ void PageBuilder::flashPages(bool front)
     }
 }
 
-bool PageBuilder::fillGridPage(ErrorTrap &trap, const TextGrid &grid, int page, int rows,
-                               int cols, int rowHeight, int colWidth, bool pictures)
+bool PageBuilder::fillGridPage(StepTrap &trap, const TextGrid &grid, int page, int rows, int cols,
+                               int rowHeight, int colWidth, bool pictures)
 {
     // Only the rows the grid has are visited: with thousands of rows per page, the
     // cells below the last entry would cost far more than the ones that hold text.

@@ -5,7 +5,7 @@
 #include "print/PrintSurface.h"
 #include "print/Rounding.h"
 
-#include "core/ErrorTrap.h"
+#include "core/StepTrap.h"
 
 #include <QSet>
 
@@ -56,7 +56,7 @@ QStringList PageBuilder::missingPictureFiles()
     return missing;
 }
 
-bool PageBuilder::missingPictureGoesOn(ErrorTrap &trap, const Failure &failure)
+bool PageBuilder::missingPictureGoesOn(StepTrap &trap, const Failure &failure)
 {
     if (m_missingDecided)
         return m_missingGoOn;

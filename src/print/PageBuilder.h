@@ -13,7 +13,7 @@
 namespace lexicard {
 
 class PrintSurface;
-class ErrorTrap;
+class StepTrap;
 
 // One build of a document: the preview-level values the page builders share
 // (CellPadding, GridTop, FreeCol, FreeRow, the page counts) and the builders
@@ -92,17 +92,17 @@ private:
     void flashPages(bool front);
     // Fills the cells of grid page `page` (rows page × rows on), column by column, as
     // text or pictures. Returns false when the trap's answer ends the builder.
-    bool fillGridPage(ErrorTrap &trap, const TextGrid &grid, int page, int rows, int cols,
+    bool fillGridPage(StepTrap &trap, const TextGrid &grid, int page, int rows, int cols,
                       int rowHeight, int colWidth, bool pictures);
     // Loads, places and draws the picture of one cell. False when the trap's answer
     // ends the builder.
-    bool pictureCell(ErrorTrap &trap, const QString &path, int row, int col, int rowHeight,
+    bool pictureCell(StepTrap &trap, const QString &path, int row, int col, int rowHeight,
                      int colWidth);
     void placePicture(int row, int col, int rowHeight, int colWidth, QSize natural, int innerWidth,
                       int innerHeight);
     // Draws the lines of a cell's text block, centred, with the current font.
-    void drawTextBlock(ErrorTrap &trap, const QStringList &lines, int lineHeight, int row,
-                       int col, int rowHeight, int colWidth);
+    void drawTextBlock(StepTrap &trap, const QStringList &lines, int lineHeight, int row, int col,
+                       int rowHeight, int colWidth);
     // Wraps a text into lines of at most `available` twips in the current font.
     QStringList wrapWords(const QString &textString, int available) const;
     // The widest line of a block, measured without its outer spaces.
@@ -113,7 +113,7 @@ private:
                             int &lineHeight);
     void noteOverflow(const QString &text, int row, int col);
     // Asks once per build about missing pictures; whether the builder goes on.
-    bool missingPictureGoesOn(ErrorTrap &trap, const Failure &failure);
+    bool missingPictureGoesOn(StepTrap &trap, const Failure &failure);
     // Every picture file this build draws that cannot be loaded, sorted.
     QStringList missingPictureFiles();
     // A thin frame in the padded cell with the file's name in it.

@@ -4,7 +4,7 @@
 #include "print/PrintSurface.h"
 #include "print/Rounding.h"
 
-#include "core/ErrorTrap.h"
+#include "core/StepTrap.h"
 
 #include <cmath>
 
@@ -115,7 +115,7 @@ void PageBuilder::SetMargins(bool front)
 
 void PageBuilder::AlignMargins()
 {
-    ErrorTrap trap(QStringLiteral("Preview.AlignMargins"));
+    StepTrap trap(QStringLiteral("Preview.AlignMargins"), m_input.failures);
     int s = 0;
     if (!trap.step([&] {
             const format::Alignment a = format::taken(m_format.alignment);

@@ -16,9 +16,13 @@
 #include "editors/ui/WordTransferWindow.h"
 #include "print/ui/Preview.h"
 #include "editors/ui/PictureListEditor.h"
+#include "format/ui/FormatDialog.h"
+#include "print/PrintSurface.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -774,6 +778,49 @@ private slots:
         QCOMPARE(form().preview(), shown.data());
         shown->close();
         QTRY_VERIFY(!shown);
+    }
+
+    // A card size chosen in the preview's Format dialog gives the main window its rows
+    // and columns, and the set shown is made again so its backs mirror the new grid.
+    void cardSizeFromThePreviewsFormat()
+    {
+        loadWith(QDir(programDirectory()).filePath(QStringLiteral("words.dat")));
+        ui().questionAnswers << Answer::Yes;
+        child<QPushButton>("CreateCommand")->click();
+        QPointer<Preview> preview = form().preview();
+        QVERIFY(preview);
+        QTRY_COMPARE(preview->surface().pageCount(), 4); // 5 x 5 cards: 2 fronts, 2 backs
+        QString layout;
+        QTimer::singleShot(0, this, [&] {
+            auto *dialog = qobject_cast<FormatDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            dialog->cardSizeBox()->setCurrentIndex(
+                dialog->cardSizeBox()->findText(QStringLiteral("A7 (74 × 105 mm)")));
+            layout = dialog->cardLayoutLabel()->text();
+            dialog->okCommand()->click();
+        });
+        preview->findChild<QPushButton *>(QStringLiteral("FormatCommand"))->click();
+        QCOMPARE(layout, QStringLiteral("2 rows × 2 columns on Letter / ANSI A paper, centred by "
+                                        "the margins."));
+        QCOMPARE(text("NumRowFlashText")->text(), QStringLiteral("2"));
+        QCOMPARE(text("NumColFlashText")->text(), QStringLiteral("2"));
+        QVERIFY(previewEnabled());
+        const CardSet &set = form().cardSet();
+        QCOMPARE(set.FrontGrid.cols(), 2);
+        QCOMPARE(set.FrontGrid.at(0, 1), QStringLiteral("amphibian"));
+        QCOMPARE(set.BackGrid.at(0, 0),
+                 QStringLiteral("an animal that lives both in water and on land, like a frog"));
+        // 50 cards, 4 to a page: 13 front pages, then the backs with their grid lines at
+        // the edges of the 74 mm cards, centred across the 8.5 in page.
+        const PrintSurface &pages = preview->surface();
+        QCOMPARE(pages.pageCount(), 26);
+        std::set<int> across;
+        for (const SurfaceItem &item : pages.pageItems(13))
+            if (item.kind == SurfaceItem::Line && item.a == item.c)
+                across.insert(item.a);
+        QCOMPARE(across, (std::set<int>{1925, 6120, 10315}));
+        QVERIFY(ui().reports.isEmpty());
+        preview->close();
     }
 
     void playingABingoSet()

@@ -47,6 +47,7 @@ CardGenerator seeded(quint64 seed = 1)
 {
     CardGenerator generator(makeSeededRandom(seed));
     generator.tell = [](const QString &message) { ui().message(message); };
+    generator.failures = reportToPerson();
     return generator;
 }
 
@@ -135,7 +136,7 @@ void TestCardGenerator::replaceString()
     QFETCH(QString, find);
     QFETCH(QString, replacement);
     QFETCH(QString, expected);
-    QCOMPARE(ReplaceString(text, find, replacement), expected);
+    QCOMPARE(ReplaceString(text, find, replacement, reportToPerson()), expected);
 }
 
 void TestCardGenerator::flashGrid_data()

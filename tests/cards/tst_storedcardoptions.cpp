@@ -1,7 +1,8 @@
+#include "cards/StoredCardOptions.h"
+#include "core/ErrorReporter.h"
+#include "core/SettingsStore.h"
 #include "support/ScriptedUi.h"
 #include "support/StoredValues.h"
-#include "core/SettingsStore.h"
-#include "cards/StoredCardOptions.h"
 
 #include <QtTest>
 
@@ -28,7 +29,8 @@ void TestStoredCardOptions::firstRunGivesDesignValues()
 {
     TempStore temp;
     ScriptedUi ui;
-    const CardOptions o = readStoredCardOptions([](const QString &m) { lexicard::ui().message(m); });
+    const CardOptions o = readStoredCardOptions([](const QString &m) { lexicard::ui().message(m); },
+                                                reportToPerson());
     QCOMPARE(o.flashRows, 5);
     QCOMPARE(o.flashCols, 5);
     QCOMPARE(o.bingoRowsText, QStringLiteral("5"));
@@ -65,7 +67,8 @@ void TestStoredCardOptions::numberBoxes()
     ScriptedUi ui;
     store(QStringLiteral("Bingo Format"), QStringLiteral("NumSheets"), stored);
     store(QStringLiteral("Bingo Format"), QStringLiteral("NumRow"), stored);
-    const CardOptions o = readStoredCardOptions([](const QString &m) { lexicard::ui().message(m); });
+    const CardOptions o = readStoredCardOptions([](const QString &m) { lexicard::ui().message(m); },
+                                                reportToPerson());
     QCOMPARE(o.sheets, sheets);
     // The bingo rows keep the text as typed for the messages that quote it.
     QCOMPARE(o.bingoRowsText, message ? QStringLiteral("5") : stored);
@@ -102,7 +105,8 @@ void TestStoredCardOptions::printOptionPairs()
     store(QStringLiteral("Bingo Format"), QStringLiteral("PrintDefs"), defs);
     store(QStringLiteral("Bingo Format"), QStringLiteral("PrintWordsCall"), words);
     store(QStringLiteral("Bingo Format"), QStringLiteral("PrintDefsCall"), defs);
-    const CardOptions o = readStoredCardOptions([](const QString &m) { lexicard::ui().message(m); });
+    const CardOptions o = readStoredCardOptions([](const QString &m) { lexicard::ui().message(m); },
+                                                reportToPerson());
     QCOMPARE(o.printWords, printWords);
     QCOMPARE(o.printWordsCall, printWords);
 }
@@ -135,7 +139,8 @@ void TestStoredCardOptions::badStoredValues()
     store(QStringLiteral("Bingo Format"), QStringLiteral("CallCheck"), QStringLiteral("0"));
     store(QStringLiteral("Bingo Format"), key, value);
     store(QStringLiteral("Header"), QStringLiteral("Text"), QStringLiteral("LOTTO"));
-    const CardOptions o = readStoredCardOptions([](const QString &m) { lexicard::ui().message(m); });
+    const CardOptions o = readStoredCardOptions([](const QString &m) { lexicard::ui().message(m); },
+                                                reportToPerson());
     QCOMPARE(ui.reports.size(), 1);
     QVERIFY(ui.reports.first().contains(QStringLiteral("Module: GetLexicardSettings")));
     // A skipped setting keeps its design value.

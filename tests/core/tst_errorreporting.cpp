@@ -45,6 +45,8 @@ private slots:
     void trapStyles();
     void specialCase_data();
     void specialCase();
+    void handedFailures_data();
+    void handedFailures();
     void killFile_data();
     void killFile();
     void unwritableLog_data();
@@ -208,6 +210,58 @@ void TestErrorReporting::specialCase()
     QCOMPARE(errorState().errorSource, QStringLiteral("Test.Special"));
     QCOMPARE(ui.reports.size(), shown);
     QCOMPARE(QFile::exists(store.logPath()), shown > 0); // taken failures are not logged
+}
+
+// Work below the windows hands its failures to the handler it was given and asks
+// nobody itself; without a handler a failure that would ask ends the procedure.
+void TestErrorReporting::handedFailures_data()
+{
+    QTest::addColumn<TrapStyle>("style");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<bool>("handled");  // a handler is given; it answers Yes
+    QTest::addColumn<QString>("heard"); // what the handler heard, "" for nothing
+    QTest::addColumn<bool>("goesOn");
+
+    QTest::newRow("ask") << TrapStyle::Ask << 75 << true << "Ask 75" << true;
+    QTest::newRow("ask, go on") << TrapStyle::AskGoOn << 75 << true << "Ask 75" << true;
+    QTest::newRow("quiet, leave") << TrapStyle::QuietLeave << 75 << true << "Log 75" << false;
+    QTest::newRow("special takes it") << TrapStyle::Ask << 53 << true << "None 53" << true;
+    QTest::newRow("special logs, leaves") << TrapStyle::Ask << 9 << true << "Log 9" << false;
+    QTest::newRow("no handler, ask") << TrapStyle::Ask << 75 << false << "" << false;
+    QTest::newRow("no handler, quiet") << TrapStyle::QuietGoOn << 75 << false << "" << true;
+}
+
+void TestErrorReporting::handedFailures()
+{
+    QFETCH(TrapStyle, style);
+    QFETCH(int, number);
+    QFETCH(bool, handled);
+    QFETCH(QString, heard);
+    QFETCH(bool, goesOn);
+    ScriptedUi ui;
+    QStringList calls;
+    QStringList labels;
+    FailureHandler handler;
+    if (handled)
+        handler = [&](const QString &label, const Failure &f, FailureReport report) {
+            const char *kinds[] = {"None", "Log", "Ask"};
+            calls << QStringLiteral("%1 %2").arg(QLatin1String(kinds[int(report)])).arg(f.number);
+            labels << label;
+            return true;
+        };
+    StepTrap trap(QStringLiteral("Test.Handed"), handler, style,
+                  [](const Failure &f) -> std::optional<TrapAction> {
+                      if (f.number == failure::FileNotFound)
+                          return TrapAction::GoOn;
+                      if (f.number == failure::SubscriptOutOfRange)
+                          return TrapAction::LogAndLeave;
+                      return std::nullopt;
+                  });
+
+    QCOMPARE(trap.step([&] { fail(number, QStringLiteral("x")); }), goesOn);
+    QCOMPARE(calls, heard.isEmpty() ? QStringList() : QStringList{heard});
+    QCOMPARE(labels, heard.isEmpty() ? QStringList() : QStringList{QStringLiteral("Test.Handed")});
+    QVERIFY(ui.reports.isEmpty()); // nobody was asked but through the handler
 }
 
 void TestErrorReporting::killFile_data()

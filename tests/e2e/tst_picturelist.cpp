@@ -4,8 +4,9 @@
 #include "support/ScriptedUi.h"
 
 #include "app/MainWindow.h"
-#include "editors/ui/PictureFinder.h"
+#include "core/ErrorReporter.h"
 #include "editors/ui/PictureBox.h"
+#include "editors/ui/PictureFinder.h"
 #include "editors/ui/PictureListEditor.h"
 #include "lists/ListDocument.h"
 #include "print/PrintSurface.h"
@@ -90,6 +91,7 @@ private slots:
         const QString listPath = dir.filePath(QStringLiteral("garden.dat"));
 
         ListDocument document;
+        document.setFailureHandler(reportToPerson());
         MainWindow form(document);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));

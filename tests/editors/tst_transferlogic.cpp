@@ -3,7 +3,7 @@
 
 #include "core/Failure.h"
 #include "core/SettingsStore.h"
-#include "editors/TransferOptions.h"
+#include "editors/EditorSettings.h"
 #include "editors/WordTransfer.h"
 #include "lists/ListFileFormat.h"
 
@@ -237,15 +237,15 @@ private slots:
             settings::write(settings::WordListApp, QStringLiteral("TransferOptions"),
                             QStringLiteral("SaveEntryMenu"), storedEntry);
         }
-        const transferoptions::SaveOrderMarks marks = transferoptions::read();
-        QCOMPARE(marks.saveAlpha, alpha);
-        QCOMPARE(marks.saveEntry, entry);
+        const saveorder::Ticks marks = saveorder::read(saveorder::TransferSection);
+        QCOMPARE(marks.alphabetical, alpha);
+        QCOMPARE(marks.entry, entry);
 
-        QVERIFY(transferoptions::write({!alpha, !entry}));
+        QVERIFY(saveorder::write(saveorder::TransferSection, {!alpha, !entry}));
         QCOMPARE(settings::read(settings::WordListApp, QStringLiteral("TransferOptions"),
                                 QStringLiteral("SaveAlphaMenu"), QString()),
                  settings::booleanText(!alpha));
-        QCOMPARE(transferoptions::read().saveEntry, !entry);
+        QCOMPARE(saveorder::read(saveorder::TransferSection).entry, !entry);
     }
 };
 

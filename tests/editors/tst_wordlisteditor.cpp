@@ -4,6 +4,7 @@
 
 #include "core/RandomSource.h"
 #include "core/SettingsStore.h"
+#include "editors/EditorSettings.h"
 #include "editors/ui/WordListEditor.h"
 #include "editors/ui/MathFactsDialog.h"
 #include "editors/ui/ListBoxes.h"
@@ -556,6 +557,16 @@ private slots:
         QCOMPARE(ui().messages, QStringList{"Please enter a number"});
         QCOMPARE(dialog.findChild<QLineEdit *>(QStringLiteral("RandomText"))->text(),
                  QStringLiteral("1"));
+    }
+
+    // A stored setting whose control was renamed would silently stop being kept.
+    void storedSettingsHaveTheirControls()
+    {
+        auto made = mathDialog();
+        for (const auto &f : mathsettings::fields())
+            QVERIFY2(made->findChild<QWidget *>(QString::fromLatin1(f.control)), f.control);
+        for (const auto &f : saveorder::fields(saveorder::EditorSection))
+            QVERIFY2(editor().findChild<QAction *>(QString::fromLatin1(f.control)), f.control);
     }
 
     void factsComeAfterTypedWords()

@@ -3,6 +3,7 @@
 
 #include "core/ErrorReporter.h"
 #include "core/SettingsStore.h"
+#include "editors/EditorSettings.h"
 #include "editors/WordTransfer.h"
 #include "editors/ui/WordTransferWindow.h"
 #include "editors/ui/ListBoxes.h"
@@ -131,6 +132,13 @@ private slots:
         QTest::addColumn<bool>("asSource");
         QTest::newRow("chosen as source") << true;
         QTest::newRow("chosen as destination") << false;
+    }
+
+    // A stored tick whose menu entry was renamed would silently stop being kept.
+    void storedTicksHaveTheirMenuEntries()
+    {
+        for (const auto &f : saveorder::fields(saveorder::TransferSection))
+            QVERIFY2(window().findChild<QAction *>(QString::fromLatin1(f.control)), f.control);
     }
 
     void sameFileIsRefused()

@@ -109,7 +109,7 @@ void TestLegacyConversion::converts()
     QCOMPARE(legacyBackupPath(), backup);
     QVERIFY(isLegacyWordList(path));
 
-    convertLegacyWordList(path);
+    convertLegacyWordList(path, reportToPerson());
 
     const QString shown = QDir::toNativeSeparators(backup);
     // The window that converts shows the notice first; the conversion says nothing.
@@ -137,8 +137,8 @@ void TestLegacyConversion::secondConversionReplacesBackup()
     const QString a = writeFile(m_dir.path(), QStringLiteral("A.DAT"), first);
     const QString b = writeFile(m_dir.path(), QStringLiteral("B.DAT"), second);
 
-    convertLegacyWordList(a);
-    convertLegacyWordList(b);
+    convertLegacyWordList(a, reportToPerson());
+    convertLegacyWordList(b, reportToPerson());
 
     QCOMPARE(fileBytes(legacyBackupPath()), second);
     QCOMPARE(fileBytes(a), header(1) + "\"first\"\r\n\"list\"\r\n");
@@ -171,7 +171,7 @@ void TestLegacyConversion::failuresAreLoggedOnly()
     else if (!name.isEmpty())
         path = writeFile(m_dir.path(), name, content);
 
-    QVERIFY(endsWithoutWaiting(path, [&] { convertLegacyWordList(path); }));
+    QVERIFY(endsWithoutWaiting(path, [&] { convertLegacyWordList(path, reportToPerson()); }));
 
     QVERIFY(ui.messages.isEmpty()); // the window has given the notice before
     QVERIFY(ui.reports.isEmpty());
@@ -224,7 +224,7 @@ void TestLegacyConversion::backupBesideTheListWithoutItsFolder()
     const QString path = writeFile(listDir.path(), QStringLiteral("OLD.DAT"), legacy);
 
     const QString notice = legacyConversionNotice(path);
-    const QString problem = convertLegacyWordList(path);
+    const QString problem = convertLegacyWordList(path, reportToPerson());
     qputenv("LEXICARD_WRITE_DIR", m_writeDir.path().toLocal8Bit());
 
     const QString backup = QDir(listDir.path()).filePath(QStringLiteral("DB.TMP"));
@@ -246,7 +246,7 @@ void TestLegacyConversion::noBackupNoConversion()
     const QByteArray legacy = record("apple", "a red fruit");
     const QString path = writeFile(m_dir.path(), QStringLiteral("KEPT.DAT"), legacy);
 
-    const QString problem = convertLegacyWordList(path);
+    const QString problem = convertLegacyWordList(path, reportToPerson());
     qputenv("LEXICARD_WRITE_DIR", m_writeDir.path().toLocal8Bit());
 
     QVERIFY2(problem.startsWith(QStringLiteral("A backup copy could not be saved as ")) &&

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cards/CardSet.h"
+#include "core/ErrorReporter.h"
 #include "lists/ListDocument.h"
 #include "print/DocumentBuilder.h"
 
@@ -43,6 +44,7 @@ inline BuildInput inputFor(const QList<ListEntry> &entries, short kind = WordLis
     input.entryCount = int(entries.size());
     input.listKind = kind;
     input.pageSizeTwips = QSize(12240, 15840);
+    input.failures = reportToPerson();
     return input;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ErrorReporter.h"
 #include "lists/ListDocument.h"
 
 namespace lexicard::test {
@@ -9,6 +10,7 @@ namespace lexicard::test {
 inline ListDocument &testList()
 {
     static ListDocument list;
+    list.setFailureHandler(reportToPerson());
     return list;
 }
 

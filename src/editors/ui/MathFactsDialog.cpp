@@ -6,6 +6,7 @@
 #include "editors/EditorSettings.h"
 #include "lists/ListDocument.h"
 #include "editors/ui/EditMathFormControls.h"
+#include "widgets/SettingsControls.h"
 #include "widgets/Centre.h"
 #include "widgets/Twips.h"
 
@@ -104,33 +105,13 @@ void MathFactsDialog::randomTextChanged()
 
 void MathFactsDialog::GetMathListSettings()
 {
-    const math::FactOptions o = mathsettings::read();
-    m_add->setChecked(o.addition);
-    m_sub->setChecked(o.subtraction);
-    m_mult->setChecked(o.multiplication);
-    m_div->setChecked(o.division);
-    m_from->setText(o.fromText);
-    m_to->setText(o.toText);
-    (o.random ? m_random : m_all)->setChecked(true);
-    m_number->setText(o.numberText);
-    m_negative->setChecked(o.negative);
-    m_fraction->setChecked(o.fraction);
+    showFields(this, mathsettings::fields(), mathsettings::read());
 }
 
 math::FactOptions MathFactsDialog::currentOptions() const
 {
-    math::FactOptions o;
-    o.addition = m_add->isChecked();
-    o.subtraction = m_sub->isChecked();
-    o.multiplication = m_mult->isChecked();
-    o.division = m_div->isChecked();
-    o.fromText = m_from->text();
-    o.toText = m_to->text();
-    o.random = m_random->isChecked();
+    math::FactOptions o = shownFields(this, mathsettings::fields());
     o.allCombinations = !o.random;
-    o.numberText = m_number->text();
-    o.negative = m_negative->isChecked();
-    o.fraction = m_fraction->isChecked();
     return o;
 }
 

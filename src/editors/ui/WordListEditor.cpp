@@ -10,6 +10,7 @@
 #include "editors/ui/EntryListModel.h"
 #include "editors/ui/ListBoxes.h"
 #include "lists/ListFileFormat.h"
+#include "widgets/SettingsControls.h"
 #include "widgets/Centre.h"
 #include "widgets/Twips.h"
 
@@ -232,9 +233,8 @@ void WordListEditor::formActivate()
 {
     ErrorTrap trap = quietTrap("Form_Activate");
     trap.step([&] {
-        const saveorder::Ticks ticks = saveorder::read(saveorder::EditorSection);
-        m_saveAlpha->setChecked(ticks.alphabetical);
-        m_saveEntry->setChecked(ticks.entry);
+        const auto ticks = saveorder::fields(saveorder::EditorSection);
+        showFields<saveorder::Ticks>(this, ticks, saveorder::read(saveorder::EditorSection));
     });
     trap.step([&] {
         if (m_document.hasPath()) {
@@ -616,8 +616,8 @@ void WordListEditor::save()
 
 void WordListEditor::saveTicks()
 {
-    saveorder::write(saveorder::EditorSection,
-                     saveorder::Ticks{m_saveAlpha->isChecked(), m_saveEntry->isChecked()});
+    const auto ticks = saveorder::fields(saveorder::EditorSection);
+    saveorder::write(saveorder::EditorSection, shownFields<saveorder::Ticks>(this, ticks));
 }
 
 void WordListEditor::saveList()

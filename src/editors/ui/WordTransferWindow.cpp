@@ -5,11 +5,12 @@
 #include "core/HelpTopics.h"
 #include "core/ListFileDialog.h"
 #include "core/UserInterface.h"
-#include "editors/TransferOptions.h"
+#include "editors/EditorSettings.h"
 #include "editors/ui/ListBoxes.h"
 #include "editors/ui/TransferLayout.h"
 #include "lists/LegacyConversion.h"
 #include "lists/ListFileFormat.h"
+#include "widgets/SettingsControls.h"
 #include "widgets/Centre.h"
 #include "widgets/PathLabel.h"
 #include "widgets/Twips.h"
@@ -192,9 +193,9 @@ void WordTransferWindow::readBothLists()
 {
     ErrorTrap trap(trapLabel("Form_Activate"));
     if (!trap.step([&] {
-            const transferoptions::SaveOrderMarks marks = transferoptions::read();
-            m_saveAlpha->setChecked(marks.saveAlpha);
-            m_saveEntry->setChecked(marks.saveEntry);
+            const auto ticks = saveorder::fields(saveorder::TransferSection);
+            showFields<saveorder::Ticks>(this, ticks,
+                                         saveorder::read(saveorder::TransferSection));
         }))
         return;
     if (!trap.step([&] {
@@ -229,7 +230,7 @@ void WordTransferWindow::readBothLists()
 void WordTransferWindow::convertOldList(const QString &path)
 {
     ui().message(legacyConversionNotice(path));
-    if (const QString problem = convertLegacyWordList(path); !problem.isEmpty())
+    if (const QString problem = convertLegacyWordList(path, reportToPerson()); !problem.isEmpty())
         ui().message(problem);
     if (listFileKind(path) != ListFileKind::WordList)
         fail(failure::PathFileAccessError,
@@ -547,7 +548,9 @@ void WordTransferWindow::saveAndHide(const QString &label)
 {
     ErrorTrap trap(label);
     if (!trap.step([&] {
-            transferoptions::write({m_saveAlpha->isChecked(), m_saveEntry->isChecked()});
+            const auto ticks = saveorder::fields(saveorder::TransferSection);
+            saveorder::write(saveorder::TransferSection,
+                             shownFields<saveorder::Ticks>(this, ticks));
         }))
         return;
     bool saveFailed = false;

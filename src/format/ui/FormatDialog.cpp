@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace lexicard {
@@ -55,6 +56,24 @@ QLabel *labelFor(const QString &text, QWidget *buddy)
     auto *label = new QLabel(text);
     label->setBuddy(buddy);
     return label;
+}
+
+// A length in twips as a margin box shows it: four decimals keep it to the twip.
+QString lengthText(int twips, int unitIndex)
+{
+    QString text = QString::number(double(twips) / unitFactor(unitIndex), 'f', 4);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text;
+}
+
+// The card size box: none, the named sizes, then custom.
+constexpr int NoCardSize = 0;
+int customCardSize()
+{
+    return int(namedCardSizes().size()) + 1;
 }
 
 } // namespace
@@ -156,6 +175,40 @@ FormatDialog::FormatDialog(QWidget *parent) : QDialog(parent)
     padRow->addWidget(m_padMeas);
     padRow->addStretch();
 
+    // Card size: rows, columns and margins worked out for cards of one size.
+    auto *cardFrame = new QGroupBox(QStringLiteral("Flash Card Size"));
+    auto *cardGrid = new QGridLayout(cardFrame);
+    m_cardSizeBox = new QComboBox;
+    m_cardSizeBox->setObjectName(QStringLiteral("CardSizeBox"));
+    m_cardSizeBox->setAccessibleName(QStringLiteral("Card size"));
+    m_cardSizeBox->addItem(QStringLiteral("None"));
+    for (const NamedCardSize &named : namedCardSizes())
+        m_cardSizeBox->addItem(QString::fromUtf8(named.caption));
+    m_cardSizeBox->addItem(QStringLiteral("Custom"));
+    m_cardWidth = numberBox(QStringLiteral("CardWidthText"), QStringLiteral("Card width in mm"));
+    m_cardHeight = numberBox(QStringLiteral("CardHeightText"), QStringLiteral("Card height in mm"));
+    m_cardLayoutLabel = new QLabel;
+    m_cardLayoutLabel->setObjectName(QStringLiteral("CardLayoutLabel"));
+    m_cardLayoutLabel->setAccessibleName(QStringLiteral("Card layout"));
+    m_cardLayoutLabel->setWordWrap(true);
+    cardGrid->addWidget(labelFor(QStringLiteral("Card si&ze"), m_cardSizeBox), 0, 0);
+    cardGrid->addWidget(m_cardSizeBox, 0, 1, 1, 4);
+    cardGrid->addWidget(labelFor(QStringLiteral("&Width"), m_cardWidth), 1, 0);
+    cardGrid->addWidget(m_cardWidth, 1, 1);
+    cardGrid->addWidget(labelFor(QStringLiteral("&Height"), m_cardHeight), 1, 2);
+    cardGrid->addWidget(m_cardHeight, 1, 3);
+    cardGrid->addWidget(new QLabel(QStringLiteral("mm")), 1, 4);
+    cardGrid->addWidget(m_cardLayoutLabel, 2, 0, 1, 5);
+    cardGrid->setColumnStretch(4, 1);
+    connect(m_cardSizeBox, &QComboBox::currentIndexChanged, this, &FormatDialog::cardSizeChosen);
+    for (QLineEdit *box : {m_cardWidth, m_cardHeight})
+        connect(box, &QLineEdit::textChanged, this, [this] { showCardLayout(); });
+    // The margins follow their unit while they centre cards.
+    connect(m_marginMeas, &QComboBox::currentIndexChanged, this, [this] {
+        if (m_layout)
+            showCardLayout();
+    });
+
     m_shrinkCheck = new QCheckBox(QStringLiteral("Shrink text that does not fit its card"));
     m_shrinkCheck->setObjectName(QStringLiteral("ShrinkCheck"));
     m_shrinkCheck->setAccessibleName(m_shrinkCheck->text());
@@ -181,18 +234,19 @@ FormatDialog::FormatDialog(QWidget *parent) : QDialog(parent)
     auto *leftColumn = new QVBoxLayout;
     leftColumn->addWidget(lineFrame);
     leftColumn->addWidget(padFrame);
+    leftColumn->addWidget(cardFrame);
     leftColumn->addStretch();
     auto *rightColumn = new QVBoxLayout;
     rightColumn->addWidget(marginFrame);
     rightColumn->addWidget(alignFrame);
+    rightColumn->addWidget(m_shrinkCheck);
+    rightColumn->addWidget(m_cropMarksCheck);
     rightColumn->addStretch();
     auto *columns = new QHBoxLayout;
     columns->addLayout(leftColumn);
     columns->addLayout(rightColumn);
     auto *main = new QVBoxLayout(this);
     main->addLayout(columns);
-    main->addWidget(m_shrinkCheck);
-    main->addWidget(m_cropMarksCheck);
     main->addLayout(buttons);
     main->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -203,12 +257,32 @@ FormatDialog::FormatDialog(QWidget *parent) : QDialog(parent)
 
 void FormatDialog::getFormatSettings()
 {
+    m_layout.reset(); // the unit box below must not lay out the last showing's size
     m_marginMeas->setCurrentIndex(
         parseUnitIndex(readText(MarginsSection, MeasKey, QStringLiteral("0"))));
     m_marginTop->setText(readText(MarginsSection, TopKey, singleText(Margins{}.top)));
     m_marginBottom->setText(readText(MarginsSection, BottomKey, singleText(Margins{}.bottom)));
     m_marginLeft->setText(readText(MarginsSection, LeftKey, singleText(Margins{}.left)));
     m_marginRight->setText(readText(MarginsSection, RightKey, singleText(Margins{}.right)));
+    {
+        // A stored card size lays its cards out afresh on the paper chosen now.
+        const QString stored = readText(MarginsSection, CardSizeKey, QString()).trimmed();
+        const auto size = parseCardSize(stored);
+        int index = size ? customCardSize() : NoCardSize;
+        const auto named = namedCardSizes();
+        for (std::size_t i = 0; i < named.size(); ++i)
+            if (stored.compare(QString::fromUtf8(named[i].name), Qt::CaseInsensitive) == 0)
+                index = int(i) + 1;
+        const QSignalBlocker quietBox(m_cardSizeBox);
+        const QSignalBlocker quietWidth(m_cardWidth);
+        const QSignalBlocker quietHeight(m_cardHeight);
+        m_cardSizeBox->setCurrentIndex(index);
+        m_cardSizeIndex = index;
+        const bool custom = index == customCardSize();
+        m_cardWidth->setText(custom ? QString::number(size->widthMm) : QString());
+        m_cardHeight->setText(custom ? QString::number(size->heightMm) : QString());
+        showCardLayout();
+    }
 
     const Alignment align = readAlignment();
     m_alignMeas->setCurrentIndex(align.unit);
@@ -245,6 +319,8 @@ bool FormatDialog::saveFormatSettings()
     ok &= put(MarginsSection, BottomKey, m_marginBottom->text());
     ok &= put(MarginsSection, LeftKey, m_marginLeft->text());
     ok &= put(MarginsSection, RightKey, m_marginRight->text());
+    const auto cardSize = askedCardSize();
+    ok &= put(MarginsSection, CardSizeKey, cardSize ? cardSizeText(*cardSize) : QString());
     ok &= put(AlignSection, MeasKey, QString::number(m_alignMeas->currentIndex()));
     ok &= put(AlignSection, LeftKey, settings::booleanText(m_leftOption->isChecked()));
     ok &= put(AlignSection, RightKey, settings::booleanText(m_rightOption->isChecked()));
@@ -260,6 +336,11 @@ bool FormatDialog::saveFormatSettings()
 
 void FormatDialog::okClicked()
 {
+    // A size that does not fit would leave the margins and the grid apart.
+    if (cardSizeApplies() && m_cardSizeBox->currentIndex() != NoCardSize && !m_layout) {
+        ui().message(m_cardLayoutLabel->text());
+        return;
+    }
     for (const QLineEdit *box :
          {m_marginTop, m_marginBottom, m_marginLeft, m_marginRight, m_padText, m_shiftText}) {
         const auto value = parseNumber(box->text());
@@ -273,7 +354,95 @@ void FormatDialog::okClicked()
         ui().message(QStringLiteral("The format could not be saved."));
         return;
     }
+    if (m_layout && cardSizeApplies())
+        m_paper.useGrid(m_layout->rows, m_layout->cols);
     accept();
+}
+
+void FormatDialog::setFlashCardPaper(FlashCardPaper paper)
+{
+    m_paper = std::move(paper);
+    showCardLayout();
+}
+
+std::optional<CardSize> FormatDialog::askedCardSize() const
+{
+    const int index = m_cardSizeBox->currentIndex();
+    if (index <= NoCardSize)
+        return std::nullopt;
+    if (index < customCardSize())
+        return namedCardSizes()[std::size_t(index - 1)].size;
+    const auto width = parseNumber(m_cardWidth->text());
+    const auto height = parseNumber(m_cardHeight->text());
+    if (!width || !height)
+        return std::nullopt;
+    return checkedCardSize(*width, *height);
+}
+
+bool FormatDialog::showCardLayout()
+{
+    m_layout.reset();
+    const int index = m_cardSizeBox->currentIndex();
+    const bool applies = cardSizeApplies();
+    const bool chosen = index != NoCardSize;
+    m_cardSizeBox->setEnabled(applies);
+    m_cardWidth->setEnabled(applies && index == customCardSize());
+    m_cardHeight->setEnabled(applies && index == customCardSize());
+    // Worked out from the size, the margins are not typed.
+    for (QLineEdit *box : {m_marginTop, m_marginBottom, m_marginLeft, m_marginRight})
+        box->setReadOnly(applies && chosen);
+    if (!applies) {
+        m_cardLayoutLabel->setText(
+            QStringLiteral("A card size is chosen from the preview of a flash card set."));
+        return false;
+    }
+    if (!chosen) {
+        m_cardLayoutLabel->setText(
+            QStringLiteral("Rows and columns as the main window sets them."));
+        return true;
+    }
+    const auto size = askedCardSize();
+    if (!size) {
+        m_cardLayoutLabel->setText(
+            QStringLiteral("Please enter a width and a height from 10 to 1000 mm."));
+        return false;
+    }
+    const auto layout = cardLayout(m_paper.pageTwips, *size);
+    if (!layout) {
+        m_cardLayoutLabel->setText(cardsDoNotFitText(*size, m_paper.pageTwips));
+        return false;
+    }
+    m_layout = layout;
+    const int unit = m_marginMeas->currentIndex();
+    m_marginTop->setText(lengthText(layout->top, unit));
+    m_marginBottom->setText(lengthText(layout->bottom, unit));
+    m_marginLeft->setText(lengthText(layout->left, unit));
+    m_marginRight->setText(lengthText(layout->right, unit));
+    m_cardLayoutLabel->setText(
+        QStringLiteral("%1 %2 × %3 %4 on %5 paper, centred by the margins.")
+            .arg(layout->rows)
+            .arg(layout->rows == 1 ? QStringLiteral("row") : QStringLiteral("rows"))
+            .arg(layout->cols)
+            .arg(layout->cols == 1 ? QStringLiteral("column") : QStringLiteral("columns"))
+            .arg(m_paper.paperName));
+    return true;
+}
+
+void FormatDialog::cardSizeChosen(int index)
+{
+    // Custom starts from the size chosen before it.
+    if (index == customCardSize() && m_cardSizeIndex != NoCardSize &&
+        m_cardSizeIndex != customCardSize()) {
+        const CardSize before = namedCardSizes()[std::size_t(m_cardSizeIndex - 1)].size;
+        const QSignalBlocker quietWidth(m_cardWidth);
+        const QSignalBlocker quietHeight(m_cardHeight);
+        m_cardWidth->setText(QString::number(before.widthMm));
+        m_cardHeight->setText(QString::number(before.heightMm));
+    }
+    // A size that does not fit is only told about here, so that the arrow keys can pass
+    // over it on the way to another; OK refuses it.
+    showCardLayout();
+    m_cardSizeIndex = index;
 }
 
 void FormatDialog::cancelClicked()

@@ -28,9 +28,11 @@ QPointer<FontForm> g_fontForm;
 
 } // namespace
 
-void showFormatDialog(QWidget *parent)
+void showFormatDialog(QWidget *parent, const FlashCardPaper &paper)
 {
-    instanceFor(g_formatDialog, parent)->exec();
+    FormatDialog *dialog = instanceFor(g_formatDialog, parent);
+    dialog->setFlashCardPaper(paper);
+    dialog->exec();
 }
 
 QDialog *showFontDialog(QWidget *parent)

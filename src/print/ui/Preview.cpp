@@ -1,11 +1,13 @@
 #include "print/ui/Preview.h"
 
+#include "core/ErrorReporter.h"
 #include "core/ErrorTrap.h"
 #include "core/HelpTopics.h"
 #include "core/UserInterface.h"
 #include "format/ui/FormatDialogs.h"
 #include "lists/ListDocument.h"
 #include "print/DocumentBuilder.h"
+#include "print/PageSetup.h"
 #include "print/PrintSurface.h"
 #include "print/ui/JobPrinterChoice.h"
 #include "print/ui/PageView.h"
@@ -109,6 +111,7 @@ struct Preview::Impl
     QPushButton *CallWordsCommand = nullptr;
     std::function<void()> callWords;
     QString forecast;
+    std::function<void(int, int)> useFlashGrid;
     QScrollArea *scroll = nullptr;
     PageView *view = nullptr;
     QLabel *pageLabel = nullptr;
@@ -387,6 +390,7 @@ void Preview::RefreshPuzzle()
         // The format as the Format and Fonts dialogs left it, read once for this build.
         input.pageFormat = format::readPageFormat();
         input.missingPictures = &d->missingPictures;
+        input.failures = reportToPerson();
         input.twoSided = storedTwoSided(chosenOutput());
         input.caption = [&](const QString &text) {
             setWindowTitle(text);
@@ -538,9 +542,23 @@ void Preview::rebuildAfterFonts()
     Form_Activate();
 }
 
+void Preview::setFlashGridTaker(std::function<void(int rows, int cols)> useGrid)
+{
+    d->useFlashGrid = std::move(useGrid);
+}
+
 void Preview::changeFormat()
 {
-    runModal([this] { showFormatDialog(this); });
+    FlashCardPaper paper;
+    if (d->set.flash && d->useFlashGrid) {
+        const QPageLayout layout = storedPageLayout();
+        paper.pageTwips = pageSizeTwips(layout);
+        paper.paperName = layout.pageSize().name();
+        if (layout.orientation() == QPageLayout::Landscape)
+            paper.paperName += QStringLiteral(" landscape");
+        paper.useGrid = d->useFlashGrid;
+    }
+    runModal([this, &paper] { showFormatDialog(this, paper); });
 }
 
 void Preview::runModal(const std::function<void()> &dialog)

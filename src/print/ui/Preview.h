@@ -45,6 +45,10 @@ public:
     // game forecast follows the build's note in the status row.
     void setPlay(std::function<void()> callWords, const QString &forecast);
 
+    // Who takes the rows and columns a flash card size in the Format dialog gives (the
+    // main window's options). Without it, or for a bingo set, no card size is offered.
+    void setFlashGridTaker(std::function<void(int rows, int cols)> useGrid);
+
 protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

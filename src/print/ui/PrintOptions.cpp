@@ -222,7 +222,13 @@ void PrintOptions::OKCommand_Click()
                 return;
             if (byHand)
                 ++i;
-            if (cancelled || !goOn) {
+            if (cancelled)
+                break;
+            if (!goOn) {
+                // Cancelled between fronts and backs: the fronts are out, and where
+                // they went is still worth telling.
+                endProgress();
+                m_printer->finish();
                 cancelled = true;
                 break;
             }

@@ -149,8 +149,10 @@ void TwoSidedPrinting::printCalibrationSheet()
         } else {
             if (!printByHand(*printer, surface, PrintJob{name + QStringLiteral(" front"), 1, 1, 1},
                              PrintJob{name + QStringLiteral(" back"), 2, 2, 1}, m_output, setup(),
-                             {}, this))
+                             {}, this)) {
+                printer->finish(); // the front is out: say where it went
                 return;
+            }
             // The answer about face-up pages shows here too.
             if (const auto faceUp = storedTwoSided(m_output).faceUp; faceUp && !m_faceAsked) {
                 m_faceAsked = true;

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -362,6 +363,140 @@ private slots:
         settings::setLexicardFile(QString());
         QCOMPARE(f.ui.messages, QStringList{QStringLiteral("The format could not be saved.")});
         QVERIFY(f.dialog.isVisible());
+    }
+
+    // Choosing a card size: the margin boxes show the margins that centre the cards, OK
+    // stores them with the size and hands the grid on; a size that is no size or does
+    // not fit is told in the dialog, keeps the boxes as they were and OK refuses it.
+    void cardSizeLaysOutTheGrid_data()
+    {
+        QTest::addColumn<QString>("paper");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<QString>("size"); // item caption, or "WxH" typed as custom
+        QTest::addColumn<QStringList>("margins"); // top, bottom, left, right; empty: refused
+        QTest::addColumn<QString>("note");        // the layout label, or the refusal
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QSize>("grid"); // columns x rows handed on
+        const QString letter = QStringLiteral("Letter");
+        const QString a4 = QStringLiteral("A4");
+        const QString a6 = QStringLiteral("A6");
+        QTest::newRow("A7 on Letter, inches")
+            << letter << 0 << "A7 (74 × 105 mm)"
+            << QStringList{"1.366", "1.366", "1.3368", "1.3368"}
+            << "2 rows × 2 columns on Letter paper, centred by the margins." << "A7" << QSize(2, 2);
+        QTest::newRow("3 x 5 in on Letter, centimetres")
+            << letter << 1 << "3 × 5 in" << QStringList{"2.5397", "2.5397", "4.4444", "4.4444"}
+            << "3 rows × 1 column on Letter paper, centred by the margins." << "3x5in"
+            << QSize(1, 3);
+        // The odd twip left over goes to the bottom.
+        QTest::newRow("custom 63 x 88 mm on A4")
+            << a4 << 0 << "63x88" << QStringList{"0.6493", "0.65", "0.4132", "0.4132"}
+            << "3 rows × 3 columns on A4 paper, centred by the margins." << "63x88"
+            << QSize(3, 3);
+        QTest::newRow("A6 on A6 paper leaves no edge")
+            << a6 << 0 << "A6 (105 × 148 mm)" << QStringList{}
+            << "Cards of 105 × 148 mm do not fit on paper of 105 × 148 mm." << "" << QSize();
+        QTest::newRow("custom too large")
+            << letter << 0 << "300x100" << QStringList{}
+            << "Cards of 300 × 100 mm do not fit on paper of 216 × 279 mm." << "" << QSize();
+        QTest::newRow("custom too small")
+            << letter << 0 << "5x88" << QStringList{}
+            << "Please enter a width and a height from 10 to 1000 mm." << "" << QSize();
+    }
+
+    void cardSizeLaysOutTheGrid()
+    {
+        QFETCH(QString, paper);
+        QFETCH(int, unit);
+        QFETCH(QString, size);
+        QFETCH(QStringList, margins);
+        QFETCH(QString, note);
+        QFETCH(QString, stored);
+        QFETCH(QSize, grid);
+        Fixture f;
+        store(MarginsSection, MeasKey, QString::number(unit));
+        QSize handed;
+        const QMap<QString, QSize> twips{{QStringLiteral("Letter"), QSize(12240, 15840)},
+                                         {QStringLiteral("A4"), QSize(11906, 16838)},
+                                         {QStringLiteral("A6"), QSize(5953, 8391)}};
+        f.dialog.setFlashCardPaper(
+            {twips[paper], paper, [&](int rows, int cols) { handed = QSize(cols, rows); }});
+        f.show();
+        QComboBox *box = f.dialog.cardSizeBox();
+        QVERIFY(!f.dialog.cardWidthText()->isEnabled());
+        const int item = box->findText(size);
+        box->setCurrentIndex(item >= 0 ? item : box->count() - 1);
+        if (item < 0) {
+            QCOMPARE(box->currentText(), QStringLiteral("Custom"));
+            QVERIFY(f.dialog.cardWidthText()->isEnabled());
+            f.dialog.cardWidthText()->setText(size.section(QLatin1Char('x'), 0, 0));
+            f.dialog.cardHeightText()->setText(size.section(QLatin1Char('x'), 1));
+        }
+        const QList<QLineEdit *> boxes{f.dialog.marginTopText(), f.dialog.marginBottomText(),
+                                       f.dialog.marginLeftText(), f.dialog.marginRightText()};
+        QStringList shown;
+        for (QLineEdit *margin : boxes) {
+            QVERIFY(margin->isReadOnly());
+            shown << margin->text();
+        }
+        QCOMPARE(f.dialog.cardLayoutLabel()->text(), note);
+        QVERIFY(f.ui.messages.isEmpty()); // told in the dialog while choosing
+        f.dialog.okCommand()->click();
+        if (margins.isEmpty()) {
+            QCOMPARE(shown, (QStringList{"1", "1", "0.5", "0.5"}));
+            QCOMPARE(f.ui.messages, QStringList{note});
+            QVERIFY(f.dialog.isVisible());
+            QVERIFY(!handed.isValid());
+            QCOMPARE(::stored(MarginsSection, CardSizeKey), QStringLiteral("<absent>"));
+            return;
+        }
+        QCOMPARE(shown, margins);
+        QVERIFY(f.ui.messages.isEmpty());
+        QVERIFY(!f.dialog.isVisible());
+        QCOMPARE(handed, grid);
+        QCOMPARE(::stored(MarginsSection, CardSizeKey), stored);
+        QCOMPARE(::stored(MarginsSection, TopKey), margins[0]);
+        QCOMPARE(::stored(MarginsSection, RightKey), margins[3]);
+    }
+
+    void storedCardSizeShownAgain()
+    {
+        Fixture f;
+        store(MarginsSection, CardSizeKey, QStringLiteral("a7"));
+        store(MarginsSection, LeftKey, QStringLiteral("0.25"));
+        QList<QSize> handed;
+        const auto take = [&](int rows, int cols) { handed << QSize(cols, rows); };
+        // Laid out afresh on the paper of this showing: A4 this time.
+        f.dialog.setFlashCardPaper({QSize(11906, 16838), QStringLiteral("A4"), take});
+        f.show();
+        QCOMPARE(f.dialog.cardSizeBox()->currentText(), QStringLiteral("A7 (74 × 105 mm)"));
+        QCOMPARE(f.dialog.marginLeftText()->text(), QStringLiteral("1.2208"));
+        // Following the unit.
+        f.dialog.marginMeas()->setCurrentIndex(1);
+        QCOMPARE(f.dialog.marginLeftText()->text(), QStringLiteral("3.1005"));
+        // Custom starts from the size chosen before it.
+        f.dialog.cardSizeBox()->setCurrentIndex(f.dialog.cardSizeBox()->count() - 1);
+        QCOMPARE(f.dialog.cardWidthText()->text(), QStringLiteral("74"));
+        QCOMPARE(f.dialog.cardHeightText()->text(), QStringLiteral("105"));
+        // None: the margins are typed again and no grid is handed on.
+        f.dialog.cardSizeBox()->setCurrentIndex(0);
+        QVERIFY(!f.dialog.marginLeftText()->isReadOnly());
+        f.dialog.okCommand()->click();
+        QVERIFY(handed.isEmpty());
+        QCOMPARE(stored(MarginsSection, CardSizeKey), QString());
+        QCOMPARE(stored(MarginsSection, LeftKey), QStringLiteral("3.1005"));
+
+        // Opened for no flash set, the size is shown but not offered and not enforced.
+        store(MarginsSection, CardSizeKey, QStringLiteral("A7"));
+        f.dialog.setFlashCardPaper({});
+        f.show();
+        QVERIFY(!f.dialog.cardSizeBox()->isEnabled());
+        QCOMPARE(f.dialog.cardSizeBox()->currentText(), QStringLiteral("A7 (74 × 105 mm)"));
+        QVERIFY(!f.dialog.marginLeftText()->isReadOnly());
+        QCOMPARE(f.dialog.marginLeftText()->text(), QStringLiteral("3.1005"));
+        f.dialog.okCommand()->click();
+        QVERIFY(f.ui.messages.isEmpty());
+        QCOMPARE(stored(MarginsSection, CardSizeKey), QStringLiteral("A7"));
     }
 
     void showFormatDialogRunsModally()

@@ -8,8 +8,10 @@
 #include "print/ui/JobPrinterChoice.h"
 #include "print/ui/PdfJobPrinter.h"
 #include "print/ui/PrintOptions.h"
+#include "print/ui/PrintTheBacks.h"
 #include "print/ui/SystemJobPrinter.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPrinterInfo>
@@ -46,6 +48,8 @@ private slots:
     void doubleSidedPdfPutsEachBackBehindItsFront();
     void progressAndCancel_data();
     void progressAndCancel();
+    void byHandIntoPdfFilesTellsWhereTheyWent_data();
+    void byHandIntoPdfFilesTellsWhereTheyWent();
     void storedPrinterGoneWithNoOtherPrinter_data();
     void storedPrinterGoneWithNoOtherPrinter();
 
@@ -485,6 +489,59 @@ void TestPrintJobs::progressAndCancel()
         QCOMPARE(fileBytes(existing), QByteArray("old"));
     QVERIFY(m_ui->reports.isEmpty());
     QVERIFY(!PrintOptions::instance().isVisible());
+}
+
+void TestPrintJobs::byHandIntoPdfFilesTellsWhereTheyWent_data()
+{
+    QTest::addColumn<bool>("goOn"); // Continue in "Print the Backs", or Cancel
+    QTest::addColumn<QStringList>("files");
+    QTest::newRow("continue")
+        << true << QStringList{"Lexicard back pages copy 1.pdf", "Lexicard front pages copy 1.pdf"};
+    // The fronts are written before the window asks: they are told about all the same.
+    QTest::newRow("cancel") << false << QStringList{"Lexicard front pages copy 1.pdf"};
+}
+
+void TestPrintJobs::byHandIntoPdfFilesTellsWhereTheyWent()
+{
+    QFETCH(bool, goOn);
+    QFETCH(QStringList, files);
+    openWordList(26);
+    m_options.flash = true;
+    TwoSidedSetup faceDown;
+    faceDown.faceUp = false;
+    storeTwoSided(PdfOutputKey, faceDown);
+    const QString folder = m_store->dir();
+    m_ui->folderAnswers << folder;
+    m_ui->questionAnswers << Answer::No; // leave the folder closed
+    bool answered = false;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        auto *window = qobject_cast<PrintTheBacks *>(QApplication::activeModalWidget());
+        if (!window || answered)
+            return;
+        answered = true;
+        window->findChild<QPushButton *>(goOn ? QStringLiteral("ContinueCommand")
+                                              : QStringLiteral("CancelCommand"))
+            ->click();
+    });
+    watch.start(20);
+    PdfJobPrinter printer;
+    tick({"PrintFrontCheck", "PrintBackCheck", "PrintByHandCheck"});
+    prepare(flashSet(5), printer);
+    ok(QStringLiteral("1"));
+    watch.stop();
+    QVERIFY(answered);
+    QCOMPARE(QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name), files);
+    QCOMPARE(m_ui->questions.size(), 1);
+    const QString told = m_ui->questions.first();
+    QVERIFY2(told.startsWith((files.size() == 1 ? QStringLiteral("The PDF file was")
+                                                : QStringLiteral("The PDF files were")) +
+                             QStringLiteral(" saved in the folder\n") +
+                             QDir::toNativeSeparators(folder) + QStringLiteral("\n\n") +
+                             files.last()),
+             qPrintable(told));
+    QCOMPARE(m_ui->askedDuringProgress, 0);
+    QVERIFY(m_ui->reports.isEmpty());
 }
 
 void TestPrintJobs::storedPrinterGoneWithNoOtherPrinter_data()

@@ -4,6 +4,7 @@
 Each case is what a probe of the importers and the picture lookup fed lexicard-render:
 deep nesting, entity and attribute floods, huge fields and files, hostile pictures.
 """
+import base64
 import os
 import struct
 import subprocess
@@ -123,6 +124,22 @@ big = png(5600, 5600)
 for i in range(20):
     write('big-pngs/p%02d.png' % i, big)
 write('big-pngs/list.dat', piclist([('w%d' % i, 'p%02d.png' % i) for i in range(20)]))
+
+# A drawing holding, as an image, a drawing whose own image names the pipe.
+inner = ('<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
+         'width="40" height="40"><image width="40" height="40" xlink:href="%s"/></svg>' % fifo)
+write('svg-held/drawing.svg', '<svg xmlns="http://www.w3.org/2000/svg" '
+      'xmlns:xlink="http://www.w3.org/1999/xlink" width="40" height="40">'
+      '<image width="40" height="40" xlink:href="data:image/svg+xml;base64,%s"/></svg>'
+      % base64.b64encode(inner.encode()).decode())
+write('svg-held/list.dat', piclist([('cat', 'drawing.svg'), ('dog', 'drawing.svg')]))
+
+# A drawing of 1 MB holding eight of those PNG pictures.
+write('svg-pictures/drawing.svg', '<svg xmlns="http://www.w3.org/2000/svg" '
+      'xmlns:xlink="http://www.w3.org/1999/xlink" width="40" height="40">' + ''.join(
+          '<image width="40" height="40" xlink:href="data:image/png;base64,%s"/>'
+          % base64.b64encode(big).decode() for _ in range(8)) + '</svg>')
+write('svg-pictures/list.dat', piclist([('cat', 'drawing.svg'), ('dog', 'drawing.svg')]))
 
 # A relative picture name found only in the working folder (run from 'cwd').
 write('cwd/here.svg', '<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20">'

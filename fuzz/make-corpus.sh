@@ -149,6 +149,25 @@ picture svg-image 8 "$tmp/image.svg"
 printf '<svg xmlns="http://www.w3.org/2000/svg" width="9" height="9">%s</svg>' \
   "$(rep '<g>' 300)$(rep '</g>' 300)" > "$tmp/nested.svg"
 picture svg-nested 8 "$tmp/nested.svg"
+# Every other way a drawing names a file: another file's elements, paint, style sheets
+# (attribute, element, @import, processing instruction), fonts, an external document
+# type and entity, Tiny 1.2 elements, and a drawing held as an image that names one.
+svg_open='<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="9" height="9">'
+printf '<?xml version="1.0"?><?xml-stylesheet href="/dev/zero" type="text/css"?><!DOCTYPE svg [<!ENTITY e SYSTEM "/dev/zero">]>%s<style>@import url(/dev/zero); rect { fill: url(/dev/zero#g) }</style><rect id="r" width="9" height="9" style="fill:url(/dev/zero#g)"/><use xlink:href="/dev/zero#a"/><use href="#r"/><font-face font-family="F"><font-face-src><font-face-uri xlink:href="/dev/zero#f"/></font-face-src></font-face><text font-family="F">&e;<tref xlink:href="/dev/zero#t"/></text><animation width="9" height="9" xlink:href="/dev/zero"/><prefetch xlink:href="/dev/zero"/></svg>' \
+  "$svg_open" > "$tmp/references.svg"
+picture svg-references 8 "$tmp/references.svg"
+printf '%s<image width="9" height="9" xlink:href="data:image/svg+xml;base64,%s"/></svg>' "$svg_open" \
+  "$(base64 -w0 "$tmp/image.svg")" > "$tmp/held.svg"
+picture svg-held-drawing 8 "$tmp/held.svg"
+# PNG files decoded straight into a smaller picture (over 2,000,000 pixels), one of
+# them interlaced, and a drawing holding one.
+convert -size 1500x1400 gradient:red-blue -depth 8 "PNG24:$tmp/large.png"
+convert -size 1500x1400 gradient:red-blue -interlace PNG -depth 8 "PNG24:$tmp/large-interlaced.png"
+picture png-large 5 "$tmp/large.png"
+picture png-large-interlaced 5 "$tmp/large-interlaced.png"
+printf '%s<image width="9" height="9" xlink:href="data:image/png;base64,%s"/></svg>' "$svg_open" \
+  "$(base64 -w0 "$tmp/large.png")" > "$tmp/held-png.svg"
+picture svg-held-large-png 8 "$tmp/held-png.svg"
 # A metafile whose text is markup.
 {
   wmf | head -c -6

@@ -4,6 +4,7 @@
 #include "core/MarkupLimits.h"
 #include "core/ProgramDir.h"
 #include "print/PicturePaths.h"
+#include "print/ReducedPng.h"
 #include "print/Wmf.h"
 
 #include <QBuffer>
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace lexicard {
 
@@ -54,7 +56,11 @@ private:
 class VectorPicture : public Picture
 {
 public:
-    VectorPicture(QSize natural, const QByteArray &svg) : Picture(natural), m_renderer(svg) {}
+    // `embeddedPixels`: those of the pictures the drawing holds, which the renderer keeps.
+    VectorPicture(QSize natural, const QByteArray &svg, qint64 embeddedPixels)
+        : Picture(natural), m_renderer(svg), m_embeddedPixels(embeddedPixels)
+    {
+    }
     void draw(QPainter &painter, const QRectF &target) const override
     {
         // A drawing may reach outside its own box: it stays in its cell.
@@ -75,9 +81,11 @@ public:
         return image;
     }
     bool isValid() const { return m_renderer.isValid(); }
+    qint64 keptPixels() const override { return m_embeddedPixels; }
 
 private:
     mutable QSvgRenderer m_renderer;
+    qint64 m_embeddedPixels;
 };
 
 [[noreturn]] void invalidPicture(const QString &name, const QString &why)
@@ -175,10 +183,12 @@ QImage readImage(const QByteArray &bytes, const QByteArray &format, qint64 maxPi
         const double scale = std::sqrt(double(maxPixels) / double(pixels));
         kept = QSize(std::max(1, int(size->width() * scale)),
                      std::max(1, int(size->height() * scale)));
-        // JPEG decodes smaller by itself; Qt's other readers decode whole and scale
-        // slower than is done below.
+        // JPEG decodes smaller by itself, PNG row by row into the smaller picture; Qt's
+        // other readers decode whole and scale slower than is done below.
         if (reader.format() == "jpeg")
             reader.setScaledSize(kept);
+        if (reader.format() == "png")
+            return readReducedPng(bytes, *size, kept, error);
     }
     QImage image = reader.read();
     if (image.isNull()) {
@@ -196,24 +206,91 @@ QImage readImage(const QByteArray &bytes, const QByteArray &format, qint64 maxPi
     return image;
 }
 
-// Whether an <image> names a file or a place on the network rather than holding its
-// picture itself.
-bool namesOutside(const QXmlStreamAttributes &attributes)
+// The picture an <image> holds, as the SVG renderer reads it: an address that starts with
+// "data" never names a file, and its bytes follow the last "base64,". Nothing for an
+// image that names a file or an address; empty bytes when it holds nothing readable.
+std::optional<QByteArray> heldPicture(const QXmlStreamAttributes &attributes)
 {
+    std::optional<QByteArray> held;
     for (const QXmlStreamAttribute &attribute : attributes) {
-        if (attribute.name() == QStringLiteral("href")
-            && !attribute.value().trimmed().startsWith(QStringLiteral("data:"), Qt::CaseInsensitive))
-            return true;
+        if (attribute.name() != QStringLiteral("href"))
+            continue;
+        const QStringView href = attribute.value();
+        if (!href.startsWith(QStringLiteral("data")))
+            return std::nullopt;
+        const qsizetype start = href.lastIndexOf(QStringLiteral("base64,"));
+        held = start < 0 ? QByteArray() : QByteArray::fromBase64(href.mid(start + 7).toLatin1());
     }
-    return false;
+    return held ? held : QByteArray(); // no address at all: nothing is read
+}
+
+// The <image> element as the drawing keeps it, or nothing when it is left out. Its
+// picture is read by the renderer whole, and a drawing inside it with none of the checks
+// made here: what it holds is kept only while the drawing's pixels stay within
+// `*pixelsLeft`; a larger picture, or a drawing, is read by the program's own rules
+// and put back as a PNG of the size left.
+std::optional<QXmlStreamAttributes> keptImage(const QXmlStreamAttributes &attributes,
+                                              qint64 *pixelsLeft, const QString &name)
+{
+    const std::optional<QByteArray> held = heldPicture(attributes);
+    if (!held)
+        return std::nullopt;
+    if (held->isEmpty())
+        return attributes;
+    QBuffer buffer;
+    buffer.setData(*held);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QByteArray format = reader.format();
+    // Qt's SVG reader reads the whole drawing, unchecked, just to tell its size.
+    const bool bitmap = !format.isEmpty() && !format.startsWith("svg");
+    const QSize size = bitmap ? reader.size() : QSize();
+    const qint64 pixels = size.isValid() ? qint64(size.width()) * size.height() : 0;
+    if (bitmap && pixels > 0 && pixels <= *pixelsLeft) {
+        *pixelsLeft -= pixels;
+        return attributes;
+    }
+    if (*pixelsLeft < MinKeptPixels)
+        return std::nullopt;
+    QImage image;
+    try {
+        image = pictureFromBytes(*held, {}, name, *pixelsLeft)->toImage();
+    } catch (const Failure &) {
+        return std::nullopt;
+    }
+    const qint64 drawn = qint64(image.width()) * image.height();
+    if (drawn > *pixelsLeft) { // a drawing turns into up to 2,048 × 2,048 pixels
+        const double scale = std::sqrt(double(*pixelsLeft) / double(drawn));
+        image = image.scaled((QSizeF(image.size()) * scale).toSize().expandedTo(QSize(1, 1)),
+                             Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    if (image.isNull())
+        return std::nullopt;
+    *pixelsLeft -= qint64(image.width()) * image.height();
+    QByteArray png;
+    QBuffer out(&png);
+    out.open(QIODevice::WriteOnly);
+    image.save(&out, "PNG");
+    QXmlStreamAttributes kept;
+    for (const QXmlStreamAttribute &attribute : attributes) {
+        if (attribute.name() == QStringLiteral("href"))
+            kept.append(attribute.namespaceUri().toString(), attribute.name().toString(),
+                        QStringLiteral("data:image/png;base64,") +
+                            QString::fromLatin1(png.toBase64()));
+        else
+            kept.append(attribute);
+    }
+    return kept;
 }
 
 // The drawing as the SVG renderer gets it: images that name a file or an address are
 // left out (the renderer would open them with none of the checks the program's own
-// files get, and a named pipe would keep it waiting for ever); entities are expanded,
-// and the limits on nesting, attributes and entity text are kept. Pictures inside the
-// drawing itself (data: addresses) stay.
-QByteArray drawingWithoutOutsideFiles(const QByteArray &svg, const QString &name)
+// files get, and a named pipe would keep it waiting for ever), and so are style sheets
+// named by processing instructions (the renderer opens those too); pictures the drawing
+// holds itself keep within `maxPixels` together (`*keptPixels` gets how many they are).
+// Entities are expanded, and the limits on nesting, attributes and entity text are kept.
+QByteArray drawingWithoutOutsideFiles(const QByteArray &svg, const QString &name, qint64 maxPixels,
+                                      qint64 *keptPixels)
 {
     if (svg.startsWith("\x1f\x8b"))
         invalidPicture(name, QStringLiteral("compressed drawings (SVGZ) are not read"));
@@ -224,17 +301,31 @@ QByteArray drawingWithoutOutsideFiles(const QByteArray &svg, const QString &name
     QXmlStreamWriter out(&result);
     int depth = 0;
     int skipDepth = 0; // inside an image left out
+    qint64 pixelsLeft = maxPixels;
     while (!in.atEnd()) {
         switch (in.readNext()) {
-        case QXmlStreamReader::StartElement:
+        case QXmlStreamReader::StartElement: {
             if (++depth > MaxMarkupDepth)
                 invalidPicture(name, QStringLiteral("elements nested more than %L1 deep")
                                          .arg(MaxMarkupDepth));
-            if (!skipDepth && in.name() == QStringLiteral("image") && namesOutside(in.attributes()))
-                skipDepth = depth;
-            if (!skipDepth)
+            if (skipDepth)
+                break;
+            if (in.name() != QStringLiteral("image")) {
                 out.writeCurrentToken(in);
+                break;
+            }
+            const auto kept = keptImage(in.attributes(), &pixelsLeft, name);
+            if (!kept) {
+                skipDepth = depth;
+                break;
+            }
+            out.writeStartElement(in.namespaceUri().toString(), in.name().toString());
+            for (const QXmlStreamNamespaceDeclaration &declaration : in.namespaceDeclarations())
+                out.writeNamespace(declaration.namespaceUri().toString(),
+                                   declaration.prefix().toString());
+            out.writeAttributes(*kept);
             break;
+        }
         case QXmlStreamReader::EndElement:
             if (!skipDepth)
                 out.writeCurrentToken(in);
@@ -248,18 +339,22 @@ QByteArray drawingWithoutOutsideFiles(const QByteArray &svg, const QString &name
             if (!skipDepth)
                 out.writeCurrentToken(in);
             break;
-        default: // the DTD (its entities are expanded already), comments, unknown entities
+        default: // the DTD (its entities are expanded already), processing instructions,
+                 // comments, unknown entities
             break;
         }
     }
     if (in.hasError())
         invalidPicture(name, QStringLiteral("not a readable SVG drawing"));
+    if (keptPixels)
+        *keptPixels = maxPixels - pixelsLeft;
     return result;
 }
 
-PicturePtr svgPicture(const QByteArray &file, const QString &name)
+PicturePtr svgPicture(const QByteArray &file, const QString &name, qint64 maxPixels)
 {
-    const QByteArray svg = drawingWithoutOutsideFiles(file, name);
+    qint64 embeddedPixels = 0;
+    const QByteArray svg = drawingWithoutOutsideFiles(file, name, maxPixels, &embeddedPixels);
     QSvgRenderer renderer(svg);
     if (!renderer.isValid())
         invalidPicture(name, QStringLiteral("not a readable SVG drawing"));
@@ -269,7 +364,7 @@ PicturePtr svgPicture(const QByteArray &file, const QString &name)
     const qint64 height = qint64(pixels.height()) * TwipsPerBitmapPixel;
     if (width <= 0 || height <= 0 || width > MaxVectorTwips || height > MaxVectorTwips)
         invalidPicture(name, QStringLiteral("the drawing has no usable size"));
-    return std::make_shared<VectorPicture>(QSize(int(width), int(height)), svg);
+    return std::make_shared<VectorPicture>(QSize(int(width), int(height)), svg, embeddedPixels);
 }
 
 } // namespace
@@ -291,8 +386,10 @@ PicturePtr pictureFromBytes(const QByteArray &bytes, const QString &suffixIn, co
         if (drawing.naturalTwips.isEmpty() || drawing.naturalTwips.width() > MaxVectorTwips ||
             drawing.naturalTwips.height() > MaxVectorTwips)
             invalidPicture(name, QStringLiteral("the metafile has no usable size"));
-        auto picture = std::make_shared<VectorPicture>(
-            drawing.naturalTwips, drawingWithoutOutsideFiles(drawing.svg, name));
+        qint64 embeddedPixels = 0;
+        const QByteArray svg =
+            drawingWithoutOutsideFiles(drawing.svg, name, maxPixels, &embeddedPixels);
+        auto picture = std::make_shared<VectorPicture>(drawing.naturalTwips, svg, embeddedPixels);
         if (!picture->isValid())
             invalidPicture(name, QStringLiteral("the metafile could not be drawn"));
         return picture;
@@ -301,7 +398,7 @@ PicturePtr pictureFromBytes(const QByteArray &bytes, const QString &suffixIn, co
         invalidPicture(name, QStringLiteral("not a Windows metafile"));
 
     if (looksLikeSvg(bytes, suffix))
-        return svgPicture(bytes, name);
+        return svgPicture(bytes, name, maxPixels);
 
     // The bitmap reader takes a file cut short and leaves the missing rows undefined.
     if (bytes.startsWith("BM")) {

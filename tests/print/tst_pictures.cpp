@@ -87,6 +87,25 @@ QColor middleColour(const Picture &picture)
     return image.pixelColor(50, 50);
 }
 
+// A 600 × 400 picture with smooth and sharp parts: a gradient, a disc, one-pixel
+// stripes, and alpha that falls from opaque to clear across it.
+QImage testPattern(QImage::Format format)
+{
+    QImage image(600, 400, QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const bool disc = (x - 300) * (x - 300) + (y - 200) * (y - 200) < 120 * 120;
+            const int stripe = y > 350 ? (x % 2) * 255 : -1;
+            QColor colour = disc          ? QColor(220, 20, 40)
+                            : stripe >= 0 ? QColor(stripe, stripe, stripe)
+                                          : QColor(x * 255 / 599, y * 255 / 399, 128);
+            colour.setAlpha(255 - x * 255 / 599);
+            image.setPixelColor(x, y, colour);
+        }
+    }
+    return image.convertToFormat(format);
+}
+
 } // namespace
 
 class PicturesTest : public QObject
@@ -106,9 +125,14 @@ private slots:
     void cacheLoadsOnceAndRemembersFailures();
     void freeSpacePicture();
     void drawingsNeverOpenOtherFiles();
+    void drawingsReferringToAPipeNeverWait_data();
+    void drawingsReferringToAPipeNeverWait();
+    void picturesInsideDrawingsKeepWithinTheBudget();
     void drawingsStayInTheirCell();
     void metafileTextIsEscaped();
     void largeBitmapsAreKeptSmaller();
+    void largePngsAreReducedFaithfully_data();
+    void largePngsAreReducedFaithfully();
 };
 
 void PicturesTest::naturalSizes_data()
@@ -234,6 +258,15 @@ void PicturesTest::brokenFilesFail_data()
     qToLittleEndian<quint16>(32, hugeBitmap.data() + 28);
     QTest::newRow("bitmap of 2^31 × 2^31 pixels")
         << hugeBitmap << "bmp" << failure::InvalidPicture << "too large";
+    // A PNG large enough to be decoded straight into a smaller picture.
+    const QByteArray png = encoded(solid(QSize(1500, 1400), Qt::blue), "PNG");
+    const qsizetype data = png.indexOf("IDAT") + 4;
+    QByteArray damagedPng = png;
+    damagedPng[data + 40] = char(damagedPng[data + 40] ^ 0x55);
+    QTest::newRow("large PNG cut short")
+        << png.left(data + 40) << "png" << failure::InvalidPicture << "cut short";
+    QTest::newRow("large PNG with damaged data")
+        << damagedPng << "png" << failure::InvalidPicture << "damaged";
     QTest::newRow("SVG of 200 million pixels across")
         << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='200000000' height='10'/>")
         << "svg" << failure::InvalidPicture << "no usable size";
@@ -309,6 +342,8 @@ void PicturesTest::damagedBytesNeverCrash_data()
         << placeableWmf(1000, 500, 1440, -1, -1, "Damaged") << "wmf";
     QTest::newRow("bitmap") << bmpBytes() << "bmp";
     QTest::newRow("icon") << icoBytes() << "ico";
+    QTest::newRow("large PNG, decoded smaller")
+        << encoded(testPattern(QImage::Format_ARGB32).scaled(1800, 1200), "PNG") << "png";
 }
 
 void PicturesTest::damagedBytesNeverCrash()
@@ -427,6 +462,113 @@ void PicturesTest::drawingsNeverOpenOtherFiles()
     }
 }
 
+// Every other way a drawing can name a file: the renderer opens none of them (it opened
+// the style sheet of a processing instruction, and a drawing held as an image read its
+// own images unchecked), and the drawing still draws, its references inside itself too.
+void PicturesTest::drawingsReferringToAPipeNeverWait_data()
+{
+    QTest::addColumn<QByteArray>("head"); // before the <svg> element
+    QTest::addColumn<QByteArray>("body"); // inside it, after a red square; PIPE is the pipe
+    QTest::addColumn<bool>("held");       // the drawing is held as an image by another
+
+    const QByteArray xlink = "xlink:href=\"PIPE";
+    QTest::newRow("use of another file") << QByteArray() << "<use " + xlink + "#a\"/>" << false;
+    QTest::newRow("use, plain href")
+        << QByteArray() << QByteArray("<use href=\"PIPE#a\"/>") << false;
+    QTest::newRow("use inside the drawing")
+        << QByteArray()
+        << QByteArray("<defs><rect id=\"r\" width=\"40\" height=\"40\" fill=\"red\"/></defs>"
+                      "<rect width=\"40\" height=\"40\" fill=\"blue\"/><use xlink:href=\"#r\"/>")
+        << false;
+    QTest::newRow("paint of another file")
+        << QByteArray() << QByteArray("<rect width=\"9\" height=\"9\" fill=\"url(PIPE#g)\"/>")
+        << false;
+    QTest::newRow("style attribute")
+        << QByteArray() << QByteArray("<rect width=\"9\" height=\"9\" style=\"fill:url(PIPE#g)\"/>")
+        << false;
+    QTest::newRow("style element")
+        << QByteArray()
+        << QByteArray(
+               "<style>@import url(PIPE); @import \"PIPE\"; circle { fill: url(PIPE#g) }</style>"
+               "<circle r=\"3\"/>")
+        << false;
+    QTest::newRow("style sheet processing instruction")
+        << QByteArray("<?xml-stylesheet href=\"PIPE\" type=\"text/css\"?>") << QByteArray()
+        << false;
+    QTest::newRow("font file")
+        << QByteArray()
+        << "<font-face font-family=\"F\"><font-face-src><font-face-uri " + xlink +
+               "#f\"/></font-face-src></font-face><text font-family=\"F\">a</text>"
+        << false;
+    QTest::newRow("gradient of another file")
+        << QByteArray()
+        << "<linearGradient id=\"g\" " + xlink +
+               "#h\"/><rect width=\"9\" height=\"9\" fill=\"url(#g)\"/>"
+        << false;
+    QTest::newRow("external document type")
+        << QByteArray("<!DOCTYPE svg SYSTEM \"PIPE\">") << QByteArray() << false;
+    QTest::newRow("external entity") << QByteArray("<!DOCTYPE svg [<!ENTITY e SYSTEM \"PIPE\">]>")
+                                     << QByteArray("<text>&e;</text>") << false;
+    QTest::newRow("image by file address")
+        << QByteArray()
+        << QByteArray("<image width=\"9\" height=\"9\" xlink:href=\"file://PIPE\"/>") << false;
+    QTest::newRow("Tiny 1.2 elements")
+        << QByteArray()
+        << "<animation width=\"9\" height=\"9\" " + xlink + "\"/><prefetch " + xlink +
+               "\"/><text><tref " + xlink + "#t\"/></text>"
+        << false;
+    QTest::newRow("drawing held as an image, naming the pipe by an image")
+        << QByteArray() << QByteArray("<image width=\"9\" height=\"9\" xlink:href=\"PIPE\"/>")
+        << true;
+    QTest::newRow("drawing held as an image, naming the pipe as its style sheet")
+        << QByteArray("<?xml-stylesheet href=\"PIPE\" type=\"text/css\"?>") << QByteArray() << true;
+}
+
+void PicturesTest::drawingsReferringToAPipeNeverWait()
+{
+    QFETCH(QByteArray, head);
+    QFETCH(QByteArray, body);
+    QFETCH(bool, held);
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("pipe"));
+    QVERIFY(makeFifo(fifo));
+    const QByteArray svgStart =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+        "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"40\" height=\"40\">";
+    QByteArray svg = "<?xml version=\"1.0\"?>" + head + svgStart +
+                     "<rect width=\"40\" height=\"40\" fill=\"red\"/>" + body + "</svg>";
+    svg.replace("PIPE", QFile::encodeName(fifo));
+    if (held)
+        svg = svgStart +
+              "<image width=\"40\" height=\"40\" xlink:href=\"data:image/svg+xml;base64," +
+              svg.toBase64() + "\"/></svg>";
+    PicturePtr picture;
+    QVERIFY(endsWithoutWaiting(fifo, [&] {
+        picture = pictureFromBytes(svg, QStringLiteral("svg"), QStringLiteral("p"));
+        middleColour(*picture);
+    }));
+    QVERIFY(picture);
+    QCOMPARE(middleColour(*picture), QColor(Qt::red));
+}
+
+// The pictures a drawing holds are read whole by the renderer and kept for the build:
+// together they keep within the pixels a bitmap may keep (eight of 5,600 × 5,600 pixels
+// in a drawing of 1 MB took 2 GB).
+void PicturesTest::picturesInsideDrawingsKeepWithinTheBudget()
+{
+    const QByteArray png = encoded(solid(QSize(5000, 5000), Qt::green), "PNG").toBase64();
+    QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                     "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"40\" height=\"40\">";
+    for (int i = 0; i < 8; ++i)
+        svg +=
+            "<image width=\"40\" height=\"40\" xlink:href=\"data:image/png;base64," + png + "\"/>";
+    svg += "</svg>";
+    const PicturePtr p = pictureFromBytes(svg, QStringLiteral("svg"), QStringLiteral("many"));
+    QVERIFY(p->keptPixels() > 0);
+    QVERIFY(p->keptPixels() <= MaxKeptPixels);
+    QCOMPARE(middleColour(*p), QColor(Qt::green));
+}
+
 // A drawing that reaches outside its own box is cut at the cell it is drawn in.
 void PicturesTest::drawingsStayInTheirCell()
 {
@@ -484,6 +626,52 @@ void PicturesTest::largeBitmapsAreKeptSmaller()
                                                     QStringLiteral("big"), MinKeptPixels);
     QVERIFY(budgetSpent->keptPixels() <= MinKeptPixels);
     QCOMPARE(budgetSpent->naturalSizeTwips(), p->naturalSizeTwips());
+}
+
+// Large PNG files of every kind are decoded straight into the smaller picture kept; it
+// looks as Qt's own reader, scaled down smoothly, makes it look.
+void PicturesTest::largePngsAreReducedFaithfully_data()
+{
+    QTest::addColumn<QByteArray>("png");
+    QTest::newRow("RGB") << encoded(testPattern(QImage::Format_RGB32), "PNG");
+    QTest::newRow("RGBA, see-through in part")
+        << encoded(testPattern(QImage::Format_ARGB32), "PNG");
+    QTest::newRow("palette") << encoded(testPattern(QImage::Format_Indexed8), "PNG");
+    QTest::newRow("grey, 16 bits") << encoded(testPattern(QImage::Format_Grayscale16), "PNG");
+    QTest::newRow("RGBA, 16 bits") << encoded(testPattern(QImage::Format_RGBA64), "PNG");
+    QTest::newRow("interlaced") << fileBytes(
+        QStringLiteral(LEXICARD_TEST_FIXTURES "/interlaced.png"));
+}
+
+void PicturesTest::largePngsAreReducedFaithfully()
+{
+    QFETCH(QByteArray, png);
+    const QImage whole = QImage::fromData(png);
+    QCOMPARE(whole.size(), QSize(600, 400));
+    const PicturePtr p =
+        pictureFromBytes(png, QStringLiteral("png"), QStringLiteral("big"), 300 * 200);
+    QCOMPARE(p->naturalSizeTwips(), QSize(600, 400) * TwipsPerBitmapPixel);
+    const QImage kept = p->toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(kept.size(), QSize(300, 200));
+    const QImage expected =
+        whole.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+            .scaled(kept.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    qint64 total = 0;
+    int largest = 0;
+    for (int y = 0; y < kept.height(); ++y) {
+        for (int x = 0; x < kept.width(); ++x) {
+            const QRgb a = kept.pixel(x, y), b = expected.pixel(x, y);
+            for (const int shift : {0, 8, 16, 24}) {
+                const int difference =
+                    std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff));
+                total += difference;
+                largest = std::max(largest, difference);
+            }
+        }
+    }
+    const double mean = double(total) / (kept.width() * kept.height() * 4);
+    QVERIFY2(mean < 1.5 && largest < 40,
+             qPrintable(QStringLiteral("mean %1, largest %2").arg(mean).arg(largest)));
 }
 
 QTEST_MAIN(PicturesTest)

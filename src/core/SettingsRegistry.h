@@ -37,6 +37,8 @@ template <typename Values> struct Field
     const char *control = nullptr;
     // A flag shown by one of a pair of options: the option selected when it is false.
     const char *partner = nullptr;
+    // False: only read here; the owner's window never stores it.
+    bool written = true;
     const char *renderFlag = nullptr;
     const char *renderHelp = nullptr;  // lines after the first start with '\n'
     const char *renderValue = nullptr; // the flag's value, as help names it; none: a switch
@@ -111,8 +113,10 @@ template <typename Values>
 bool writeFields(const QString &app, std::span<const Field<Values>> fields, const Values &values)
 {
     bool written = true;
-    for (const Field<Values> &f : fields)
-        written = write(app, f.section, f.key, keptText(f, values)) && written;
+    for (const Field<Values> &f : fields) {
+        if (f.written)
+            written = write(app, f.section, f.key, keptText(f, values)) && written;
+    }
     return written;
 }
 

@@ -164,18 +164,29 @@ QString fontSection(int index)
     return index >= 0 && index < FontCount ? sections[size_t(index)] : QString();
 }
 
+std::array<settings::Field<StoredFont>, 5> fontFields(int index)
+{
+    const QString section = fontSection(index);
+    const StoredFont defaults;
+    const auto part = [&](const char *key, QString StoredFont::*member) {
+        return settings::Field<StoredFont>{.section = section,
+                                           .key = QString::fromLatin1(key),
+                                           .defaultText = defaults.*member,
+                                           .text = member};
+    };
+    auto fields = std::array{part("Name", &StoredFont::name), part("Size", &StoredFont::size),
+                             part("Bold", &StoredFont::bold), part("Italic", &StoredFont::italic),
+                             part("Underline", &StoredFont::underline)};
+    fields[4].written = false;
+    return fields;
+}
+
 StoredFont readFont(int index)
 {
-    StoredFont f;
-    const QString section = fontSection(index);
-    if (section.isEmpty())
-        return f;
-    f.name = read(section, QStringLiteral("Name"), f.name);
-    f.size = read(section, QStringLiteral("Size"), f.size);
-    f.bold = read(section, QStringLiteral("Bold"), f.bold);
-    f.italic = read(section, QStringLiteral("Italic"), f.italic);
-    f.underline = read(section, QStringLiteral("Underline"), f.underline);
-    return f;
+    if (fontSection(index).isEmpty())
+        return StoredFont{};
+    const auto fields = fontFields(index);
+    return settings::readFields<StoredFont>(settings::Lexicard, fields);
 }
 
 FormatFields formatFields()

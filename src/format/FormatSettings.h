@@ -67,6 +67,9 @@ inline constexpr int MaxLineWidthPixels = 2184;
 // MaxLineWidthPixels as that width.
 int readLineWidth(LineKind kind);
 QString fontSection(int index);
+// Where the store keeps each part of the font of `index` (a FontIndex), with the
+// defaults of StoredFont. The Fonts dialog offers no underline: that part is only read.
+std::array<settings::Field<StoredFont>, 5> fontFields(int index);
 StoredFont readFont(int index);
 // Whether text that does not fit its card is drawn smaller; off when nothing is stored.
 bool readShrinkText();

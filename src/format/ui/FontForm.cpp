@@ -130,9 +130,8 @@ void FontForm::refreshSamples()
 void FontForm::changeFont(int slot)
 {
     ErrorTrap trap(QStringLiteral("FontForm.FontCommand_Click"), TrapStyle::Ask);
-    const QString section = fontSection(slot);
     FontChoice choice;
-    trap.run(
+    const bool shown = trap.run(
         [&] { choice = storedChoice(slot); },
         // A cancelled font dialog leaves the preset, which is then stored again. Keeping
         // the face the dialog was preset with keeps the stored name.
@@ -145,11 +144,21 @@ void FontForm::changeFont(int slot)
             if (choice.name == preset.name)
                 choice.name = storedName;
         },
-        [&] { showIn(m_fontText[size_t(slot)], choice); },
-        [&] { store(section, QStringLiteral("Name"), choice.name); },
-        [&] { store(section, QStringLiteral("Size"), singleText(choice.size)); },
-        [&] { store(section, QStringLiteral("Bold"), settings::booleanText(choice.bold)); },
-        [&] { store(section, QStringLiteral("Italic"), settings::booleanText(choice.italic)); });
+        [&] { showIn(m_fontText[size_t(slot)], choice); });
+    if (!shown)
+        return;
+    StoredFont font;
+    font.name = choice.name;
+    font.size = singleText(choice.size);
+    font.bold = settings::booleanText(choice.bold);
+    font.italic = settings::booleanText(choice.italic);
+    // Each part is its own step: Yes after a failed one goes on with the next.
+    for (const auto &field : fontFields(slot)) {
+        if (field.written && !trap.step([&] {
+                store(field.section, field.key, settings::keptText(field, font));
+            }))
+            return;
+    }
 }
 
 void FontForm::showEvent(QShowEvent *event)

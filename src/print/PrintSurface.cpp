@@ -54,6 +54,16 @@ QFont makeFont(const QString &name, double size, bool bold, bool italic, bool un
 }
 
 constexpr double MaxFontPoints = 1638;
+
+// The outlines of a font's face, found at a size every face is made for: below a pixel
+// the platform hands back a face without glyphs, and every character would then send
+// the search for a fallback through all installed families.
+QRawFont faceOf(const QFont &font)
+{
+    QFont probe = font;
+    probe.setPointSizeF(12);
+    return QRawFont::fromFont(probe);
+}
 const QString HeaderFontName = QStringLiteral("Arial");
 constexpr double HeaderFontPoints = 8;
 
@@ -207,7 +217,7 @@ int PrintSurface::internFont(const QString &name, double size, bool bold, bool i
     }
     const QFont qfont = makeFont(name, size, bold, italic, underline);
     QFontMetricsF metrics(qfont, twipDevice());
-    QRawFont face = QRawFont::fromFont(qfont);
+    QRawFont face = faceOf(qfont);
     const double em = size * 20;
     face.setPixelSize(em);
     // The face's own tables say what it is; Qt hands the regular face of a family
@@ -321,7 +331,7 @@ int PrintSurface::fallbackFont(int font, char32_t c) const
     const auto tryFont = [&](const QString &name, bool bold, bool italic) {
         // Asked before the font joins the table: most candidates do not have it.
         const QFont candidate = makeFont(name, base.size, bold, italic, base.underline);
-        const QRawFont face = QRawFont::fromFont(candidate);
+        const QRawFont face = faceOf(candidate);
         // Faces of coloured bitmaps (emoji) have no outlines to print: a face with a
         // plain glyph is taken instead.
         if (!face.supportsCharacter(c) ||

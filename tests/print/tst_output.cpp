@@ -104,6 +104,7 @@ private slots:
     void blankPagesAndProgressWhenQtsEngineTakesOver();
     void fontWithoutTheScriptFallsBack_data();
     void fontWithoutTheScriptFallsBack();
+    void tinyFontKeepsItsFace();
     void metafilesStayVectorsBitmapsStayImages();
     void bitmapsAreImagesOfOurWriter();
     void pngPerPage();
@@ -513,6 +514,24 @@ void OutputTest::fontWithoutTheScriptFallsBack()
     const QString words = extracted.normalized(QString::NormalizationForm_KC);
     for (const QString &word : text.split(QLatin1Char(' ')))
         QVERIFY2(words.contains(word), qPrintable(extracted));
+}
+
+// A font smaller than a pixel still has its glyphs: no character is sent looking for a
+// fallback through every installed family (that took a minute).
+void OutputTest::tinyFontKeepsItsFace()
+{
+    PrintSurface surface;
+    surface.setFont(QStringLiteral("DejaVu Sans"), 0.1, false, false);
+    surface.setCurrentX(1440);
+    surface.setCurrentY(1440);
+    surface.text(QStringLiteral("cat λέξη"));
+    QVERIFY(!surface.pageItems(0).empty());
+    for (const SurfaceItem &item : surface.pageItems(0)) {
+        const SurfaceFont &f = surface.font(item.font);
+        QCOMPARE(f.name, QStringLiteral("DejaVu Sans"));
+        for (const char32_t c : surface.itemText(item).toUcs4())
+            QVERIFY2(f.draws(c), qPrintable(QString::number(c, 16)));
+    }
 }
 
 void OutputTest::metafilesStayVectorsBitmapsStayImages()

@@ -225,6 +225,8 @@ printf '[Margins]\nTop=1e9\nLeft=1e9\n' | finding fuzz_settings margins-1e9
 printf '[Padding]\nAmount=1e9\n[Align]\nShift=-1e9\n' | finding fuzz_settings padding-1e9
 printf '[Lines]\nFlashcard%%20Front=32767\n' | finding fuzz_settings line-width-32767
 printf '[Margins]\nMeas=1\nTop=30\nBottom=30\n' | finding fuzz_settings margins-beyond-page
+# A font below a pixel had no glyphs: every character searched all families for one.
+printf '[FrontFont]\nName=Arial\nSize=.1\n' | finding fuzz_settings font-size-0.1
 
 # A list whose lines end in CR alone.
 printf '5\r5\r1\r"apple"\r"fruit"\r' | finding fuzz_listfile cr-line-ends

@@ -19,6 +19,7 @@
 #include "editors/ui/NewPictureList.h"
 #include "editors/ui/PictureListEditor.h"
 #include "print/ui/PrinterSetup.h"
+#include "widgets/NamedAction.h"
 #include "widgets/FocusFrameStyle.h"
 #include "widgets/NotAvailable.h"
 #include "widgets/Twips.h"
@@ -222,47 +223,42 @@ void MainWindow::buildControls()
 
 void MainWindow::buildMenus()
 {
-    auto add = [this](QMenu *menu, const char *name, const QString &text) {
-        QAction *a = menu->addAction(text);
-        a->setObjectName(QString::fromLatin1(name));
-        return a;
-    };
 
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("FileMenu"));
     file->setToolTipsVisible(true);
-    QAction *open = add(file, "OpenWLMenu", QStringLiteral("&Open List"));
-    QAction *createWL = add(file, "CreateWLMenu", QStringLiteral("Create &Word List"));
-    QAction *createPL = add(file, "CreatePLMenu", QStringLiteral("Create &Picture List"));
+    QAction *open = addNamedAction(file, "OpenWLMenu", QStringLiteral("&Open List"));
+    QAction *createWL = addNamedAction(file, "CreateWLMenu", QStringLiteral("Create &Word List"));
+    QAction *createPL = addNamedAction(file, "CreatePLMenu", QStringLiteral("Create &Picture List"));
     file->addSeparator();
-    QAction *importList = add(file, "ImportListMenu", QStringLiteral("&Import List..."));
-    QAction *exportList = add(file, "ExportListMenu", QStringLiteral("Expor&t List..."));
+    QAction *importList = addNamedAction(file, "ImportListMenu", QStringLiteral("&Import List..."));
+    QAction *exportList = addNamedAction(file, "ExportListMenu", QStringLiteral("Expor&t List..."));
     QMenu *recent = file->addMenu(QStringLiteral("Rece&nt Lists"));
     recent->setObjectName(QStringLiteral("RecentListsMenu"));
     recent->setToolTipsVisible(true);
     file->addSeparator();
-    QAction *printSetup = add(file, "FileMenuPrintSetup", QStringLiteral("P&rinter Setup"));
+    QAction *printSetup = addNamedAction(file, "FileMenuPrintSetup", QStringLiteral("P&rinter Setup"));
     file->addSeparator();
-    m_logErrors = add(file, "FileMenuLogErrors", QStringLiteral("&Log Errors"));
+    m_logErrors = addNamedAction(file, "FileMenuLogErrors", QStringLiteral("&Log Errors"));
     m_logErrors->setCheckable(true);
     file->addSeparator();
-    QAction *exit = add(file, "ExitMenu", QStringLiteral("E&xit"));
+    QAction *exit = addNamedAction(file, "ExitMenu", QStringLiteral("E&xit"));
 
     QMenu *lists = menuBar()->addMenu(QStringLiteral("&Edit List"));
     lists->setObjectName(QStringLiteral("WordListMenu"));
     lists->setToolTipsVisible(true);
-    m_editWordList = add(lists, "EditWordListMenu", QStringLiteral("Edit &Word List"));
-    m_transfer = add(lists, "TransferMenu", QStringLiteral("&Transfer Words"));
-    m_editPictureList = add(lists, "EditMenuPL", QStringLiteral("Edit &Picture List"));
+    m_editWordList = addNamedAction(lists, "EditWordListMenu", QStringLiteral("Edit &Word List"));
+    m_transfer = addNamedAction(lists, "TransferMenu", QStringLiteral("&Transfer Words"));
+    m_editPictureList = addNamedAction(lists, "EditMenuPL", QStringLiteral("Edit &Picture List"));
 
     QMenu *helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
     helpMenu->setObjectName(QStringLiteral("HelpMenu"));
-    QAction *welcomeHelp = add(helpMenu, "HelpMenuWelcome", QStringLiteral("&Welcome to Lexicard"));
-    QAction *index = add(helpMenu, "HelpMenuIndex", QStringLiteral("Help &Index"));
+    QAction *welcomeHelp = addNamedAction(helpMenu, "HelpMenuWelcome", QStringLiteral("&Welcome to Lexicard"));
+    QAction *index = addNamedAction(helpMenu, "HelpMenuIndex", QStringLiteral("Help &Index"));
     helpMenu->addSeparator();
-    QAction *techSupport = add(helpMenu, "HelpMenuTechSup", QStringLiteral("&Technical Support"));
+    QAction *techSupport = addNamedAction(helpMenu, "HelpMenuTechSup", QStringLiteral("&Technical Support"));
     helpMenu->addSeparator();
-    QAction *aboutItem = add(helpMenu, "AboutMenu", QStringLiteral("&About Lexicard"));
+    QAction *aboutItem = addNamedAction(helpMenu, "AboutMenu", QStringLiteral("&About Lexicard"));
 
 
     connect(open, &QAction::triggered, this, &MainWindow::openList);

@@ -10,6 +10,7 @@
 #include "editors/ui/EntryListModel.h"
 #include "editors/ui/ListBoxes.h"
 #include "lists/ListFileFormat.h"
+#include "widgets/NamedAction.h"
 #include "widgets/SettingsControls.h"
 #include "widgets/Centre.h"
 #include "widgets/Twips.h"
@@ -126,42 +127,35 @@ void WordListEditor::followList()
 
 void WordListEditor::buildMenus()
 {
-    auto add = [](QMenu *menu, const char *name, const QString &text,
-                  const QKeySequence &shortcut = {}) {
-        QAction *a = menu->addAction(text);
-        a->setObjectName(QString::fromLatin1(name));
-        a->setShortcut(shortcut);
-        return a;
-    };
 
     m_fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
     m_fileMenu->setObjectName(QStringLiteral("FileMenu"));
-    QAction *open = add(m_fileMenu, "OpenMenu", QStringLiteral("&Open"));
+    QAction *open = addNamedAction(m_fileMenu, "OpenMenu", QStringLiteral("&Open"));
     m_fileMenu->addSeparator();
-    m_saveAlpha = add(m_fileMenu, "SaveAlphaMenu", QStringLiteral("Save In &Alphabetical Order"));
-    m_saveEntry = add(m_fileMenu, "SaveEntryMenu", QStringLiteral("Save In &Entry Order"));
+    m_saveAlpha = addNamedAction(m_fileMenu, "SaveAlphaMenu", QStringLiteral("Save In &Alphabetical Order"));
+    m_saveEntry = addNamedAction(m_fileMenu, "SaveEntryMenu", QStringLiteral("Save In &Entry Order"));
     m_saveAlpha->setCheckable(true);
     m_saveEntry->setCheckable(true);
     m_saveAlpha->setChecked(true);
     m_fileMenu->addSeparator();
     m_save =
-        add(m_fileMenu, "SaveMenu", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    m_exit = add(m_fileMenu, "ExitMenu", QStringLiteral("Save and E&xit"));
+        addNamedAction(m_fileMenu, "SaveMenu", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    m_exit = addNamedAction(m_fileMenu, "ExitMenu", QStringLiteral("Save and E&xit"));
 
     QMenu *edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     edit->setObjectName(QStringLiteral("EditMenu"));
-    m_undo = add(edit, "EditMenuUndo", QStringLiteral("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_U));
+    m_undo = addNamedAction(edit, "EditMenuUndo", QStringLiteral("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_U));
     edit->addSeparator();
     QAction *cut =
-        add(edit, "EditMenuCut", QStringLiteral("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X));
+        addNamedAction(edit, "EditMenuCut", QStringLiteral("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X));
     QAction *copy =
-        add(edit, "EditMenuCopy", QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
+        addNamedAction(edit, "EditMenuCopy", QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
     QAction *paste =
-        add(edit, "EditMenuPaste", QStringLiteral("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
-    QAction *del = add(edit, "EditMenuDelete", QStringLiteral("&Delete"));
+        addNamedAction(edit, "EditMenuPaste", QStringLiteral("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
+    QAction *del = addNamedAction(edit, "EditMenuDelete", QStringLiteral("&Delete"));
     edit->addSeparator();
     QAction *selectAll =
-        add(edit, "EditMenuSel", QStringLiteral("Select &All"), QKeySequence(Qt::CTRL | Qt::Key_A));
+        addNamedAction(edit, "EditMenuSel", QStringLiteral("Select &All"), QKeySequence(Qt::CTRL | Qt::Key_A));
 
     // These two act when clicked themselves.
     m_addMath = menuBar()->addAction(QStringLiteral("Add &Math Functions"));

@@ -10,6 +10,7 @@
 #include "editors/ui/TransferLayout.h"
 #include "lists/LegacyConversion.h"
 #include "lists/ListFileFormat.h"
+#include "widgets/NamedAction.h"
 #include "widgets/SettingsControls.h"
 #include "widgets/Centre.h"
 #include "widgets/PathLabel.h"
@@ -124,30 +125,25 @@ WordTransferWindow::~WordTransferWindow() = default;
 
 void WordTransferWindow::buildMenus()
 {
-    auto add = [this](QMenu *menu, const char *name, const QString &text) {
-        QAction *a = menu->addAction(text);
-        a->setObjectName(QString::fromLatin1(name));
-        return a;
-    };
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("FileMenu"));
-    QAction *openSource = add(file, "OpenSourceMenu", QStringLiteral("&Open Source Word List"));
+    QAction *openSource = addNamedAction(file, "OpenSourceMenu", QStringLiteral("&Open Source Word List"));
     QAction *openDestination =
-        add(file, "OpenDestinationMenu", QStringLiteral("Open &Destination Word List"));
+        addNamedAction(file, "OpenDestinationMenu", QStringLiteral("Open &Destination Word List"));
     file->addSeparator();
-    m_saveAlpha = add(file, "SaveAlphaMenu", QStringLiteral("Save In &Alphabetical Order"));
-    m_saveEntry = add(file, "SaveEntryMenu", QStringLiteral("Save In &Entry Order"));
+    m_saveAlpha = addNamedAction(file, "SaveAlphaMenu", QStringLiteral("Save In &Alphabetical Order"));
+    m_saveEntry = addNamedAction(file, "SaveEntryMenu", QStringLiteral("Save In &Entry Order"));
     m_saveAlpha->setCheckable(true);
     m_saveEntry->setCheckable(true);
     m_saveAlpha->setChecked(true);
     file->addSeparator();
-    QAction *saveItem = add(file, "SaveMenu", QStringLiteral("&Save"));
+    QAction *saveItem = addNamedAction(file, "SaveMenu", QStringLiteral("&Save"));
     saveItem->setShortcut(QKeySequence::Save);
-    QAction *exitItem = add(file, "ExitMenu", QStringLiteral("Save and E&xit"));
+    QAction *exitItem = addNamedAction(file, "ExitMenu", QStringLiteral("Save and E&xit"));
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("HelpMenu"));
-    QAction *helpItem = add(help, "HelpMenuTopic", QStringLiteral("Word Transfer &Help"));
+    QAction *helpItem = addNamedAction(help, "HelpMenuTopic", QStringLiteral("Word Transfer &Help"));
     helpItem->setShortcut(QKeySequence::HelpContents);
 
     connect(openSource, &QAction::triggered, this, &WordTransferWindow::openSource);

@@ -111,18 +111,31 @@ QStringList PageBuilder::shrinkToFit(const QString &textString, int rowHeight, i
     const int innerWidth = colWidth - 2 * CellPadding;
     const int innerHeight = rowHeight - 2 * CellPadding;
     QStringList lines = wrapWords(textString, innerWidth);
-    double size = base.size;
-    for (;;) {
-        // Half a point at a time, from the next half point below the set size.
-        const double next = std::max(SmallestPoints, std::ceil(size * 2 - 1) / 2);
-        if (next >= size)
-            break;
-        size = next;
-        m_surface.setFont(name, size, bold, italic, underline);
+    // The largest half-point size below the set one that fits, down to the smallest:
+    // found by halving the range (a handful of sizes tried, each a font kept, even for
+    // a size of 1,638 points), as text grows with its size.
+    const int smallest = int(SmallestPoints * 2);
+    const int largest = int(std::ceil(base.size * 2 - 1));
+    const auto tryHalfPoints = [&](int halfPoints) {
+        m_surface.setFont(name, halfPoints / 2.0, bold, italic, underline);
         lines = wrapWords(textString, innerWidth);
         lineHeight = m_surface.textHeight(QStringLiteral("X"));
-        if (widestLine(lines) <= innerWidth && lines.size() * lineHeight <= innerHeight)
+        return widestLine(lines) <= innerWidth && lines.size() * lineHeight <= innerHeight;
+    };
+    if (largest >= smallest) {
+        int low = smallest - 1, high = largest; // fits at low (or nothing does), not above high
+        while (low < high) {
+            const int mid = low + (high - low + 1) / 2;
+            if (tryHalfPoints(mid))
+                low = mid;
+            else
+                high = mid - 1;
+        }
+        if (low >= smallest) {
+            tryHalfPoints(low);
             return lines;
+        }
+        tryHalfPoints(smallest);
     }
     // Nothing fits: keep what the cell itself holds, from the first line and from the
     // start of each line, so what shows can still be read.

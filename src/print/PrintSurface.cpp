@@ -54,6 +54,8 @@ QFont makeFont(const QString &name, double size, bool bold, bool italic, bool un
 }
 
 constexpr double MaxFontPoints = 1638;
+// Longer than any installed family's name: a settings file that holds more is damaged.
+constexpr qsizetype MaxFontNameLength = 256;
 
 // The outlines of a font's face, found at a size every face is made for: below a pixel
 // the platform hands back a face without glyphs, and every character would then send
@@ -239,6 +241,11 @@ int PrintSurface::internFont(const QString &name, double size, bool bold, bool i
 void PrintSurface::setFont(const QString &name, const QString &size, const QString &bold,
                            const QString &italic, const QString &underline)
 {
+    if (name.size() > MaxFontNameLength)
+        fail(failure::InvalidProcedureCall,
+             QStringLiteral("Invalid property value: font name \"%1...\" (%2 characters)")
+                 .arg(name.left(40))
+                 .arg(name.size()));
     const auto points = settings::parseSingle(size);
     if (!points)
         fail(failure::TypeMismatch, QStringLiteral("Type mismatch: font size \"%1\"").arg(size));
@@ -444,6 +451,44 @@ QString withoutTrailingSpaces(QString line)
     return line;
 }
 
+// How many characters from the start of `line` fit (at least one, never half of a
+// surrogate pair). Found by doubling and then halving the measured length, so cutting
+// a long word measures about as much text as the word holds, not the rest of the word
+// again for every cut.
+template <typename Fits>
+qsizetype fittingStart(const QString &line, const Fits &fits)
+{
+    // A line of ordinary length is measured whole first: most need no cut.
+    constexpr qsizetype Ordinary = 256;
+    if (line.size() <= Ordinary && fits(line))
+        return line.size();
+    const auto whole = [&](qsizetype n) { // no cut inside a surrogate pair
+        return n < line.size() && line[n].isLowSurrogate() ? n + 1 : n;
+    };
+    qsizetype good = whole(1), bad = -1;
+    for (qsizetype probe = 2; bad < 0; probe *= 2) {
+        const qsizetype n = whole(std::min(probe, line.size()));
+        if (n <= good)
+            continue;
+        if (!fits(line.left(n)))
+            bad = n;
+        else if (n >= line.size())
+            return line.size();
+        else
+            good = n;
+    }
+    while (bad - good > 1) {
+        const qsizetype mid = whole(good + (bad - good) / 2);
+        if (mid >= bad)
+            break;
+        if (fits(line.left(mid)))
+            good = mid;
+        else
+            bad = mid;
+    }
+    return good;
+}
+
 // Breaks one line of text into lines no wider than `width`, at spaces; a word wider
 // than a line on its own is broken between characters.
 template <typename Measure>
@@ -465,10 +510,10 @@ QStringList wrapLine(const QString &text, double width, const Measure &measure)
             line = word;
         }
         // A word too wide for any line: cut it where it stops fitting.
-        while (!fits(line) && line.size() > 1) {
-            qsizetype cut = 1;
-            while (cut < line.size() && fits(line.left(cut + 1)))
-                ++cut;
+        while (line.size() > 1) {
+            const qsizetype cut = fittingStart(line, fits);
+            if (cut >= line.size())
+                break;
             lines.append(line.left(cut));
             line = line.mid(cut);
         }

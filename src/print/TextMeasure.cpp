@@ -166,6 +166,7 @@ TextMeasure::TextMeasure(const QRawFont &face, double em)
     m_hb->font = hb_font_create(m_hb->face);
     hb_font_set_scale(m_hb->font, int(upem), int(upem));
     m_hb->buffer = hb_buffer_create();
+    m_glyphCount = hb_face_get_glyph_count(m_hb->face);
     m_scale = em / upem;
 }
 
@@ -210,7 +211,13 @@ bool TextMeasure::pairwise(QStringView text)
 bool TextMeasure::draws(char32_t c) const
 {
     hb_codepoint_t g = 0;
-    return hb_font_get_nominal_glyph(m_hb->font, c, &g);
+    return hb_font_get_nominal_glyph(m_hb->font, c, &g) && real(g);
+}
+
+std::uint32_t TextMeasure::glyphFor(char32_t c) const
+{
+    hb_codepoint_t g = 0;
+    return hb_font_get_nominal_glyph(m_hb->font, c, &g) && real(g) ? std::uint32_t(g) : 0;
 }
 
 std::uint32_t TextMeasure::glyph(char16_t c) const
@@ -218,7 +225,7 @@ std::uint32_t TextMeasure::glyph(char16_t c) const
     const auto lookUp = [&] {
         hb_codepoint_t g = 0;
         hb_font_get_nominal_glyph(m_hb->font, c, &g);
-        return std::uint32_t(g);
+        return std::uint32_t(real(g) ? g : 0);
     };
     if (c < LatinCount) {
         if (m_latinGlyph.empty())
@@ -337,10 +344,33 @@ void TextMeasure::shapeWhole(QStringView text, ShapedText &out) const
     out.clusters.clear();
     double pen = 0;
     hb_buffer_t *buffer = m_hb->buffer;
+    const auto *utf16 = reinterpret_cast<const uint16_t *>(text.utf16());
     for (const Run &run : visualRuns(text)) {
         hb_buffer_clear_contents(buffer);
-        hb_buffer_add_utf16(buffer, reinterpret_cast<const uint16_t *>(text.utf16()),
-                            int(text.size()), unsigned(run.start), int(run.end - run.start));
+        // Only what can be drawn or changes the drawing goes to the shaper, in pieces
+        // that keep their places in the text (the clusters): format characters draw
+        // nothing, and a long run of them costs the shaper time that grows with its
+        // square.
+        qsizetype piece = run.start;
+        bool joinerBefore = false;
+        for (qsizetype i = run.start; i < run.end; ++i) {
+            const char16_t c = text[i].unicode();
+            const bool joiner = c == 0x200C || c == 0x200D;
+            const bool dropped =
+                joiner ? joinerBefore : QChar::category(c) == QChar::Other_Format;
+            if (dropped) {
+                if (i > piece)
+                    hb_buffer_add_utf16(buffer, utf16, int(text.size()), unsigned(piece),
+                                        int(i - piece));
+                piece = i + 1;
+            }
+            // A run of joiners joins as one does.
+            if (!dropped || !joiner)
+                joinerBefore = joiner;
+        }
+        if (run.end > piece || hb_buffer_get_length(buffer) == 0)
+            hb_buffer_add_utf16(buffer, utf16, int(text.size()), unsigned(piece),
+                                int(run.end - piece));
         hb_buffer_set_direction(buffer, run.level % 2 ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
         hb_buffer_set_script(buffer, run.script);
         hb_buffer_guess_segment_properties(buffer); // the language
@@ -352,7 +382,7 @@ void TextMeasure::shapeWhole(QStringView text, ShapedText &out) const
         const std::size_t firstCluster = out.clusters.size();
         for (unsigned k = 0; k < count; ++k) {
             const auto glyphIndex = std::uint32_t(out.glyphs.size());
-            out.glyphs.push_back(ShapedGlyph{info[k].codepoint,
+            out.glyphs.push_back(ShapedGlyph{real(info[k].codepoint) ? info[k].codepoint : 0,
                                              float(pen + position[k].x_offset * m_scale),
                                              float(-position[k].y_offset * m_scale)});
             pen += position[k].x_advance * m_scale;

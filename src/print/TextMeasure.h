@@ -65,6 +65,8 @@ public:
     static bool pairwise(QStringView text);
     // Whether the face itself has a glyph for `c`.
     bool draws(char32_t c) const;
+    // The face's own glyph for `c` (its character map), 0 for none.
+    std::uint32_t glyphFor(char32_t c) const;
     double em() const { return m_em; }
 
 private:
@@ -73,11 +75,15 @@ private:
     // Kerning between two adjacent characters; infinite where the two make a ligature.
     double kerning(char16_t a, char16_t b) const;
     std::uint32_t glyph(char16_t c) const;
+    // Whether the face holds glyph `g`: a damaged character map may point past the
+    // last one (nothing to draw, no width).
+    bool real(std::uint32_t g) const { return m_glyphCount == 0 || g < m_glyphCount; }
     void shapeWhole(QStringView text, ShapedText &out) const;
 
     QRawFont m_face;
     double m_em;
     double m_scale; // twips per font unit
+    unsigned m_glyphCount = 0; // 0: not known
     std::unique_ptr<Hb> m_hb;
     // Latin-1 characters and their pairs in flat tables; NaN = not measured yet.
     mutable std::vector<double> m_latinAdvance;

@@ -507,10 +507,12 @@ std::optional<QString> writeJson(const QString &path, const QJsonObject &report)
             return QStringLiteral("Cannot write the JSON to standard output.");
         return std::nullopt;
     }
+    if (const auto why = linkAtName(path))
+        return QStringLiteral("Cannot write the JSON file \"%1\": %2").arg(path, *why);
     // Written whole or not at all.
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
-        return QStringLiteral("Cannot write the JSON file \"%1\": %2").arg(path, out.errorString());
+        return QStringLiteral("Cannot write the JSON file \"%1\": %2").arg(path, writeFailureReason(out));
     return std::nullopt;
 }
 
@@ -534,6 +536,9 @@ std::optional<QJsonObject> writeDocument(const ListContent &list, const CardSet 
                                       run.cardLayout->right, run.cardLayout->bottom);
     PrintSurface surface;
     const BuildResult result = buildDocument(surface, set, options, input);
+    // What the preview shows under its page, said here too.
+    if (const QString note = overflowNote(result); !note.isEmpty())
+        ui().message(note);
     if (!run.pdfPath.isEmpty())
         writePdf(surface, run.pdfPath, QFileInfo(run.listPath).completeBaseName());
     if (!run.pngDir.isEmpty())
@@ -661,7 +666,7 @@ int main(int argc, char **argv)
     if (!made)
         return finish(ExitNoSet);
     if (wantsJson)
-        report.insert(QStringLiteral("set"), setToJson(set));
+        report.insert(QStringLiteral("set"), setToJson(set, freeCell(options)));
     if (run.checkCard > 0 || run.simulate > 0) {
         const BingoGame game(set, options, list.content());
         const std::vector<PlayCard> cards = playCards(set, options);
@@ -682,6 +687,17 @@ int main(int argc, char **argv)
                 report.insert(QStringLiteral("check"), checkToJson(check));
         }
         if (run.simulate > 0) {
+            const int limit = forecastGameLimit(cards.size(), game.words.firsts().size());
+            if (run.simulate > limit) {
+                ui().message(QStringLiteral("A forecast of %L1 games of %L2 cards calling %L3 words "
+                                            "is more than can be played at once: at most %L4 "
+                                            "games for this set.")
+                                 .arg(run.simulate)
+                                 .arg(cards.size())
+                                 .arg(game.words.firsts().size())
+                                 .arg(limit));
+                return finish(ExitNoSet);
+            }
             // Seeded by the set number: the same set gives the same forecast.
             const auto random = makeSeededRandom(quint64(set.number));
             const GameForecast forecast =

@@ -1,6 +1,7 @@
 #include "app/ListExchange.h"
 
 #include "core/Failure.h"
+#include "core/FileAccess.h"
 #include "core/UserInterface.h"
 #include "editors/ui/ImportPreview.h"
 #include "lists/ListFileFormat.h"
@@ -20,7 +21,7 @@ namespace {
 
 bool mayReplace(const QString &path)
 {
-    return !QFileInfo::exists(path)
+    return !nameTaken(path)
            || ui().questionDefaultNo(QStringLiteral("The file \"%1\" already exists. Do you "
                                                     "want to replace it?")
                                          .arg(QDir::toNativeSeparators(path)))
@@ -127,6 +128,11 @@ void ListExchange::exportCommand()
             : QChar(u'\t');
     if (!mayReplace(path))
         return;
+    if (const auto why = linkAtName(path)) {
+        ui().message(QStringLiteral("The list was not exported to \"%1\": %2.")
+                         .arg(QDir::toNativeSeparators(path), *why));
+        return;
+    }
 
     // The live entries in the order of the file (entries added since the load follow).
     QList<ImportedEntry> rows;

@@ -458,7 +458,10 @@ void MainWindow::startGame(const CardOptions &options, const ListContent &list)
     game->caller = WordCaller(game->words.firsts(), makeClockRandom()->below(1 << 30));
     // Seeded by the set number, so a set shows the same forecast every time.
     const auto random = makeSeededRandom(quint64(m_set.number));
-    game->forecast = simulateGames(playCards(m_set, options), game->words.firsts(), 10000, *random);
+    const std::vector<PlayCard> cards = playCards(m_set, options);
+    // Fewer games for a set so large that ten thousand would keep the window waiting.
+    const int games = std::min(10000, forecastGameLimit(cards.size(), game->words.firsts().size()));
+    game->forecast = simulateGames(cards, game->words.firsts(), games, *random);
     m_forecastLabel->setText(forecastText(*game->forecast));
     if (m_callWords)
         m_callWords->setGame(game.get());

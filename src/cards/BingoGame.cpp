@@ -261,6 +261,12 @@ QJsonObject checkToJson(const CardCheck &check)
     };
 }
 
+int forecastGameLimit(std::size_t cards, std::size_t words)
+{
+    const double perGame = double(std::max<std::size_t>(1, cards + words));
+    return int(std::min(ForecastWork / perGame, 10'000'000.0));
+}
+
 GameForecast simulateGames(const std::vector<PlayCard> &cards, const std::vector<int> &words,
                            int games, RandomSource &random)
 {

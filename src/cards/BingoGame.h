@@ -69,6 +69,11 @@ struct GameForecast
     double tieChance = 0; // two or more cards first win on the same call
 };
 
+// The most games a forecast plays for these cards and words: each game may call every
+// word and touches every card, and past this budget a forecast takes minutes.
+int forecastGameLimit(std::size_t cards, std::size_t words);
+inline constexpr double ForecastWork = 200'000'000; // games x (cards + words)
+
 // Plays `games` games, each calling every word of `words` in a random order.
 GameForecast simulateGames(const std::vector<PlayCard> &cards, const std::vector<int> &words,
                            int games, RandomSource &random);

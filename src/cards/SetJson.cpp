@@ -32,14 +32,22 @@ QJsonObject listToJson(const ListContent &list)
     };
 }
 
-QJsonObject setToJson(const CardSet &set)
+QJsonObject setToJson(const CardSet &set, std::optional<std::pair<int, int>> freeCell)
 {
     // A flash set has no bingo cards, whatever an earlier set left behind.
     QJsonArray cards;
     QJsonArray numbered;
     if (!set.flash) {
         for (qsizetype s = 0; s < set.BingoCards.size(); ++s) {
-            const QJsonArray grid = gridToJson(set.BingoCards[s]);
+            QJsonArray grid = gridToJson(set.BingoCards[s]);
+            // The card prints the free space there, not the word the draw left in it.
+            if (freeCell && freeCell->first < grid.size()) {
+                QJsonArray row = grid.at(freeCell->first).toArray();
+                if (freeCell->second < row.size()) {
+                    row.replace(freeCell->second, QJsonValue::Null);
+                    grid.replace(freeCell->first, row);
+                }
+            }
             cards.append(grid);
             numbered.append(QJsonObject{{QStringLiteral("number"), int(s + 1)},
                                         {QStringLiteral("grid"), grid}});
@@ -52,6 +60,10 @@ QJsonObject setToJson(const CardSet &set)
         {QStringLiteral("bingoCards"), cards},
     };
     if (!set.flash) {
+        json.insert(QStringLiteral("freeCell"),
+                    freeCell ? QJsonValue(QJsonObject{{QStringLiteral("row"), freeCell->first},
+                                                      {QStringLiteral("column"), freeCell->second}})
+                             : QJsonValue(QJsonValue::Null));
         json.insert(QStringLiteral("number"), set.number);
         json.insert(QStringLiteral("cards"), numbered);
     }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "cards/CardSet.h"
 #include "lists/ListEntry.h"
 
@@ -13,8 +16,12 @@ namespace lexicard {
 QJsonObject listToJson(const ListContent &list);
 // {"type": "flash"|"bingo", "frontGrid", "backGrid": rows of columns,
 //  "bingoCards": sheets of rows of columns,
-//  bingo only: "number": the set number, "cards": [{"number", "grid"}]}
-QJsonObject setToJson(const CardSet &set);
+//  bingo only: "number": the set number, "cards": [{"number", "grid"}],
+//  "freeCell": {"row", "column"} or null}
+// `freeCell` (row, column from 0), when the cards have a free space: that cell of every
+// bingo card is null, and the set says where it is.
+QJsonObject setToJson(const CardSet &set,
+                      std::optional<std::pair<int, int>> freeCell = std::nullopt);
 QJsonArray gridToJson(const TextGrid &grid);
 
 } // namespace lexicard

@@ -191,4 +191,30 @@ std::optional<FileProblem> writeNewFile(const QString &path, const QByteArray &b
     return std::nullopt;
 }
 
+bool nameTaken(const QString &path)
+{
+    struct stat st;
+    return !path.isEmpty() && !path.contains(QChar(0)) &&
+           ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+std::optional<QString> linkAtName(const QString &path)
+{
+    struct stat st;
+    if (path.isEmpty() || path.contains(QChar(0)) ||
+        ::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return std::nullopt;
+    return QStringLiteral("a symbolic link is at that name; nothing is written through it");
+}
+
+QString writeFailureReason(const QFileDevice &file)
+{
+    const int error = errno;
+    const QString said = file.errorString();
+    if (file.error() != QFileDevice::NoError && !said.isEmpty() &&
+        said != QLatin1String("Unknown error"))
+        return said;
+    return error != 0 ? systemReason(error) : said;
+}
+
 } // namespace lexicard

@@ -7,6 +7,7 @@
 #include <variant>
 
 class QFile;
+class QFileDevice;
 
 // Opening files whose paths come from outside (lists, pictures, settings, the log).
 // A named pipe or a device can keep an open or a read waiting forever, so these open
@@ -45,5 +46,18 @@ std::optional<FileProblem> openRegularForAppend(QFile &file, const QString &path
 // Creates `path`, which must not exist yet (not even as a symbolic link), readable by
 // its owner only, and writes `bytes` into it; on failure nothing is left there.
 std::optional<FileProblem> writeNewFile(const QString &path, const QByteArray &bytes);
+
+// Whether anything is at `path` itself, a link that points nowhere included.
+bool nameTaken(const QString &path);
+
+// Why a file must not be written at `path`: a symbolic link there would send the
+// write to the file it points at (in a shared folder, another person's). nullopt when
+// the name is free or holds something other than a link.
+std::optional<QString> linkAtName(const QString &path);
+
+// Why a write or save through `file` failed: the device's own reason, or the system's
+// for the last failed call where the device has none ("Unknown error": a full disk
+// found only when a buffered save is committed). Call it right after the failure.
+QString writeFailureReason(const QFileDevice &file);
 
 } // namespace lexicard

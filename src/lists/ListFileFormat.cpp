@@ -112,7 +112,7 @@ void writeListFile(const QString &path, const QByteArray &bytes)
     while (done < bytes.size()) {
         const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
         if (n <= 0) {
-            const QString reason = file.errorString();
+            const QString reason = writeFailureReason(file);
             file.cancelWriting();
             file.commit(); // removes the temporary file
             fail(failure::DeviceIoError,
@@ -122,7 +122,7 @@ void writeListFile(const QString &path, const QByteArray &bytes)
     }
     if (!file.commit())
         fail(failure::DeviceIoError,
-             fileFailureText(QStringLiteral("Device I/O error"), path, file.errorString()));
+             fileFailureText(QStringLiteral("Device I/O error"), path, writeFailureReason(file)));
 }
 
 ListItemReader::ListItemReader(const QString &text) : m_text(text) {}

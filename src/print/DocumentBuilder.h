@@ -5,6 +5,9 @@
 
 namespace lexicard {
 
+// The note about text that runs over its card; empty when all text fits.
+QString overflowNote(const BuildResult &result);
+
 class PrintSurface;
 
 // Builds the whole document of a card set on `surface` (cleared first), reading

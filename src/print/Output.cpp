@@ -1,6 +1,7 @@
 #include "print/Output.h"
 
 #include "core/Failure.h"
+#include "core/FileAccess.h"
 #include "print/PdfDocumentWriter.h"
 #include "print/PrintSurface.h"
 
@@ -30,6 +31,14 @@ constexpr int MaxDpi = 1200;
 {
     fail(failure::PathFileAccessError,
          QStringLiteral("Path/File access error: %1 (%2)").arg(path, why));
+}
+
+// The file is made beside its name and renamed over it; a link at the name would
+// have the save follow it and replace the file it points at.
+void refuseLinkAtName(const QString &path)
+{
+    if (const auto why = linkAtName(path))
+        cannotWrite(path, *why);
 }
 
 } // namespace
@@ -79,9 +88,10 @@ namespace {
 bool writeWithPdfEngine(const PrintSurface &surface, const QString &path, const QString &title,
                         const QList<int> &pages, const PageGate &beforePage)
 {
+    refuseLinkAtName(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        cannotWrite(path, file.errorString());
+        cannotWrite(path, writeFailureReason(file));
     {
         QPdfWriter writer(&file);
         writer.setTitle(title);
@@ -110,7 +120,7 @@ bool writeWithPdfEngine(const PrintSurface &surface, const QString &path, const 
         painter.end();
     }
     if (!file.commit())
-        cannotWrite(path, file.errorString());
+        cannotWrite(path, writeFailureReason(file));
     return true;
 }
 
@@ -125,9 +135,10 @@ bool writePdf(const PrintSurface &surface, const QString &path, const QString &t
                  QStringLiteral("Invalid procedure call: no page %1 in the document").arg(page));
     int approved = 0; // pages `beforePage` let through already
     if (recordedPdfDraws(surface, pages)) {
+        refuseLinkAtName(path);
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly))
-            cannotWrite(path, file.errorString());
+            cannotWrite(path, writeFailureReason(file));
         const auto gate = [&] {
             if (beforePage && !beforePage())
                 return false;
@@ -137,7 +148,7 @@ bool writePdf(const PrintSurface &surface, const QString &path, const QString &t
         switch (writeRecordedPdf(surface, file, title, pages, gate)) {
         case RecordedPdf::Written:
             if (!file.commit())
-                cannotWrite(path, file.errorString());
+                cannotWrite(path, writeFailureReason(file));
             return true;
         case RecordedPdf::Stopped:
             file.cancelWriting();
@@ -162,12 +173,39 @@ void writePdf(const PrintSurface &surface, const QString &path, const QString &t
     writePdf(surface, path, title, 1, surface.pageCount());
 }
 
+namespace {
+
+QSize pagePixels(const PrintSurface &surface, int dpi)
+{
+    const QSize twips = surface.pageSizeTwips();
+    return QSize(int(std::max<qint64>(1, qint64(twips.width()) * dpi / TwipsPerInch)),
+                 int(std::max<qint64>(1, qint64(twips.height()) * dpi / TwipsPerInch)));
+}
+
+// A page picture larger than this (a Letter or A4 page at 1,200 dpi fits) takes
+// gigabytes and half a minute a page: it is refused before any is drawn.
+constexpr qint64 MaxPagePixels = 150'000'000;
+
+void refuseHugePages(const PrintSurface &surface, int dpi)
+{
+    const QSize pixels = pagePixels(surface, dpi);
+    if (qint64(pixels.width()) * pixels.height() > MaxPagePixels)
+        fail(failure::Overflow,
+             QStringLiteral("A page of %L1 x %L2 pixels at %3 dpi is larger than a page picture "
+                            "can be (%L4 pixels): choose a lower resolution or a smaller paper.")
+                 .arg(pixels.width())
+                 .arg(pixels.height())
+                 .arg(dpi)
+                 .arg(MaxPagePixels));
+}
+
+} // namespace
+
 QImage renderPageImage(const PrintSurface &surface, int index, int dpi)
 {
     dpi = std::clamp(dpi, 1, MaxDpi);
-    const QSize twips = surface.pageSizeTwips();
-    const QSize pixels(std::max(1, twips.width() * dpi / TwipsPerInch),
-                       std::max(1, twips.height() * dpi / TwipsPerInch));
+    refuseHugePages(surface, dpi);
+    const QSize pixels = pagePixels(surface, dpi);
     QImage image(pixels, QImage::Format_RGB32);
     const int dotsPerMeter = qRound(dpi / 0.0254);
     image.setDotsPerMeterX(dotsPerMeter);
@@ -181,19 +219,21 @@ QImage renderPageImage(const PrintSurface &surface, int index, int dpi)
 
 void writePngs(const PrintSurface &surface, const QString &directory, int dpi)
 {
+    refuseHugePages(surface, std::clamp(dpi, 1, MaxDpi));
     if (!QDir().mkpath(directory))
         cannotWrite(directory, QStringLiteral("the folder could not be made"));
     const QDir dir(directory);
     for (int page = 0; page < surface.pageCount(); ++page) {
         const QString path =
             dir.filePath(QStringLiteral("page-%1.png").arg(page + 1, 3, 10, QLatin1Char('0')));
+        refuseLinkAtName(path);
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly))
-            cannotWrite(path, file.errorString());
+            cannotWrite(path, writeFailureReason(file));
         if (!renderPageImage(surface, page, dpi).save(&file, "PNG"))
             cannotWrite(path, QStringLiteral("the picture could not be written"));
         if (!file.commit())
-            cannotWrite(path, file.errorString());
+            cannotWrite(path, writeFailureReason(file));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "print/ui/PdfFiles.h"
 
 #include "core/Failure.h"
+#include "core/FileAccess.h"
 #include "core/UserInterface.h"
 #include "print/Output.h"
 #include "print/PrintSurface.h"
@@ -20,7 +21,7 @@ QString documentsFolder()
 
 bool mayReplace(const QString &path)
 {
-    return !QFileInfo::exists(path) ||
+    return !nameTaken(path) ||
            ui().questionDefaultNo(
                QStringLiteral("The file \"%1\" already exists. Do you want to replace it?")
                    .arg(QDir::toNativeSeparators(path))) == Answer::Yes;

@@ -60,24 +60,6 @@ bool isMessageBox(QWindow *window)
 
 } // namespace
 
-QString overflowNote(const BuildResult &result)
-{
-    if (result.overflowCells <= 0)
-        return {};
-    QString word = result.overflowText;
-    if (word.size() > 24)
-        word = word.left(23) + QChar(0x2026);
-    const QString cards = result.overflowCells == 1
-                              ? QStringLiteral("1 card")
-                              : QStringLiteral("%1 cards").arg(result.overflowCells);
-    return QStringLiteral("Text runs over %1, first on page %2, row %3, column %4 (\"%5\"); "
-                          "Format can shrink it to fit.")
-        .arg(cards)
-        .arg(result.overflowPage)
-        .arg(result.overflowRow)
-        .arg(result.overflowCol)
-        .arg(word);
-}
 
 struct Preview::Impl
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cards/CardSet.h"
+#include "print/DocumentBuilder.h"
 
 #include <QWidget>
 #include <functional>
@@ -12,9 +13,6 @@ class JobPrinter;
 class ListDocument;
 class PrintSurface;
 struct BuildResult;
-
-// The preview's note about text that runs over its card; empty when all text fits.
-QString overflowNote(const BuildResult &result);
 
 // The "Print Preview" window. It rebuilds the whole document of `set` every time
 // it becomes active, from `list` and the main window's current options (`options`).

@@ -212,6 +212,27 @@ Annotations readAnnotations(const QString &text)
     return result;
 }
 
+// A text a spreadsheet would take as a formula: it begins with '=', '+', '-' or '@'
+// and is not a plain number such as "-5" or "+1.5".
+bool startsLikeFormula(const QString &text)
+{
+    if (text.isEmpty() || !QStringView(u"=+-@").contains(text.front()))
+        return false;
+    if (text.front() == u'=' || text.front() == u'@')
+        return true;
+    bool number = false;
+    text.toDouble(&number);
+    return !number;
+}
+
+// The apostrophe an export puts before such a text, taken off again.
+QString withoutFormulaGuard(const QString &text)
+{
+    if (text.size() > 1 && text.front() == u'\'' && startsLikeFormula(text.mid(1)))
+        return text.mid(1);
+    return text;
+}
+
 QChar namedSeparator(const QString &value)
 {
     const QString name = value.trimmed().toLower();
@@ -518,6 +539,13 @@ void forEachDelimitedRow(QStringView text, QChar separator,
         } else if (c == u'\r' || c == u'\n') {
             if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
                 ++i;
+            if (!rowHasContent && row.isEmpty() && field.isEmpty()) {
+                // A blank line: one shared empty row, nothing built (files of
+                // millions of them).
+                static const QStringList blank{QString()};
+                goOn = take(blank);
+                continue;
+            }
             endRow();
         } else {
             // Plain text runs to the next separator or line end: taken in one piece.
@@ -647,6 +675,10 @@ ImportResult readImport(const ImportSource &source, bool skipHeader)
             result.headerSkipped = true;
             return true;
         }
+        if (row.size() == 1 && row.front().isEmpty()) {
+            ++result.emptyRows;
+            return true;
+        }
         QStringList fields;
         for (qsizetype f = 0; f < row.size(); ++f) {
             if (!skipped.contains(int(f)))
@@ -658,8 +690,8 @@ ImportResult readImport(const ImportSource &source, bool skipHeader)
             word = htmlToText(word);
             definition = htmlToText(definition);
         }
-        word = trimField(word);
-        definition = trimField(definition);
+        word = withoutFormulaGuard(trimField(word));
+        definition = withoutFormulaGuard(trimField(definition));
         if (word.size() > MaxFieldChars || definition.size() > MaxFieldChars)
             failLongField(MaxFieldChars);
         if (word.isEmpty()) {
@@ -687,7 +719,12 @@ QByteArray exportDelimited(const QList<ImportedEntry> &entries, QChar separator)
     // Quoted: any of the separators the reader guesses between (outside quotes only
     // the one separator is seen), and a leading '<' or '#', which would read back as
     // XML or a settings line.
-    const auto field = [](const QString &text) {
+    const auto field = [](QString text) {
+        // A spreadsheet runs a cell that begins with one of these as a formula; a
+        // leading apostrophe makes it text (and is taken off again on import). A plain
+        // signed number stays a number.
+        if (startsLikeFormula(text))
+            text.prepend(u'\'');
         static const QString special = QStringLiteral("\t,;\"\r\n");
         const bool plain = std::none_of(text.begin(), text.end(),
                                         [](QChar c) { return special.contains(c); })

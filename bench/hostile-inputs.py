@@ -154,3 +154,36 @@ write('nul/list.dat', piclist([('cat', 'a.svg\0tail'), ('dog', 'a.svg\0tail')]))
 write('oversize/drawing.svg', '<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20">'
       '<rect x="-5000" y="-5000" width="10000" height="10000" fill="black"/></svg>')
 write('oversize/list.dat', piclist([('cat', 'drawing.svg'), ('dog', 'drawing.svg')]))
+
+
+# --- Round 3: invisible text, long words, huge fonts, budgets --------------------
+def wordlist(entries):
+    lines = ['40', '32767', str(len(entries))]
+    for w, d in entries:
+        lines += ['"%s"' % w, '"%s"' % d]
+    return '\r\n'.join(lines) + '\r\n'
+
+
+def words(n):
+    return [('word%d' % i, 'meaning %d' % i) for i in range(n)]
+
+
+zwsp = '\u200b' * 32767
+bidi = ('\u202a\u202b\u202c\u202d\u202e\u2066\u2067\u2068\u2069\u200e\u200f\u061c'
+        'a\u05d0') * (32767 // 14)
+mixed = 'abcd\u05d0\u05d1\u0627\u0644\u6f22\u5b57\u0915\u093f' * 2300
+write('zwsp-one.dat', wordlist([(zwsp, zwsp)] + words(5)))
+write('zwsp-five.dat', wordlist([(zwsp, 'd')] * 5 + words(1)))
+write('bidi.dat', wordlist([(bidi, bidi)] + words(30)))
+write('invisible.csv', zwsp + ',' + bidi + '\ncat,a pet\n')
+write('words30.dat', wordlist(words(30)))
+write('mixed.dat', wordlist([(mixed, 'd')] + words(30)))
+write('words32767.dat', wordlist(words(32767)))
+cjk = ('\u6f22\u5b57\u4eee\u540d' * 8000)
+write('cjk-long.dat', wordlist([(cjk, 'd')] + words(5)))
+write('font-name.conf', '[BingoFont]\nName=' + 'A' * 1000000 + '\n')
+write('shrink-1638.conf', '[Text]\nShrink=True\n[BingoFont]\nSize=1638\n[FrontFont]\nSize=1638\n'
+      '[BackFont]\nSize=1638\n')
+write('font-1638.conf', '[BingoFont]\nSize=1638\n')
+write('paper.conf', '[Printer]\nPaper=Custom\nPaperWidth=14400\nPaperHeight=14400\n')
+write('blank-rows.csv', 'cat,a pet\n' + '\r\n' * 30000000 + 'dog,a pet\n')

@@ -242,3 +242,24 @@ printf '\x01\xff\xfex\x00\x00\xdc,\x00y\x00\n\x00' | finding fuzz_import utf16-l
 printf '\x00a"\r\n"b\t\tc\t\t' | finding fuzz_import word-with-tabs-in-csv
 # A byte-order mark as the only text of a word: exported, it read back as the file's own.
 printf '\x04,s\r\n\xef\xbb\xbf' | finding fuzz_import byte-order-mark-as-word
+
+# Text with nothing to draw: runs of zero-width spaces and bidirectional controls were
+# shaped again and again (minutes for one entry).
+{
+  printf '6\r\n22\r\n2\r\n"'
+  for _ in $(seq 2000); do printf '\xe2\x80\x8b'; done
+  printf '"\r\n"a'
+  for _ in $(seq 200); do printf '\xe2\x80\xaa\xe2\x80\xab\xe2\x80\xac\xe2\x80\xae\xe2\x81\xa6\xe2\x81\xa9\xe2\x80\x8e\xe2\x80\x8f\xd7\x90'; done
+  printf '"\r\n"cat"\r\n"a pet"\r\n'
+} | put fuzz_listfile invisible-runs
+{
+  printf '\x00'
+  for _ in $(seq 2000); do printf '\xe2\x80\x8b'; done
+  printf ',=1+1\r\n@cat,-5\r\n+dog,-a pet\r\n'
+} | put fuzz_import invisible-and-formula-cells
+# A font name longer than any real one; a size so large that shrinking tried every
+# half point down to 6 (thousands of fonts kept).
+{ printf '[FrontFont]\nName='; head -c 5000 /dev/zero | tr '\0' A; printf '\n'; } |
+  finding fuzz_settings font-name-5000
+printf '[Text]\nShrink=True\n[FrontFont]\nSize=1638\n[BackFont]\nSize=1638\n' |
+  finding fuzz_settings shrink-from-1638

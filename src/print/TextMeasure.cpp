@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <hb.h>
+#include <hb-ot.h>
 
 #include <algorithm>
 #include <cmath>
@@ -149,6 +150,16 @@ struct TextMeasure::Hb
     hb_face_t *face = nullptr;
     hb_font_t *font = nullptr;
     hb_buffer_t *buffer = nullptr;
+    // Characters past Latin-1 (text of other scripts has thousands of them) in flat
+    // tables over the whole plane: looked up per character while a page is measured.
+    std::vector<float> advance;      // NaN: not measured yet
+    std::vector<std::int32_t> glyph; // -1: not looked up yet
+    // Glyphs that a lookup of the features applied between neighbours (kerning,
+    // ligatures, contextual forms, marks) takes in; a pair of glyphs neither of which
+    // is one of them is drawn side by side as they are. Made when first needed.
+    std::vector<bool> joining;
+    bool joiningKnown = false;
+    bool joins(unsigned glyphCount, std::uint32_t g);
     ~Hb()
     {
         hb_buffer_destroy(buffer);
@@ -156,6 +167,45 @@ struct TextMeasure::Hb
         hb_face_destroy(face);
     }
 };
+
+// Whether glyph `g` may change with its neighbours (kerning, ligatures, forms).
+bool TextMeasure::Hb::joins(unsigned glyphCount, std::uint32_t g)
+{
+    Hb &hb = *this;
+    if (!hb.joiningKnown) {
+        hb.joiningKnown = true;
+        // The features applied between neighbours in horizontal text; forms chosen
+        // by language alone ('locl') keep their advances.
+        static const hb_tag_t features[] = {
+            HB_TAG('k', 'e', 'r', 'n'), HB_TAG('l', 'i', 'g', 'a'), HB_TAG('c', 'l', 'i', 'g'),
+            HB_TAG('c', 'a', 'l', 't'), HB_TAG('r', 'l', 'i', 'g'), HB_TAG('r', 'c', 'l', 't'),
+            HB_TAG('c', 'c', 'm', 'p'), HB_TAG('d', 'i', 's', 't'), HB_TAG('m', 'a', 'r', 'k'),
+            HB_TAG('m', 'k', 'm', 'k'), HB_TAG('c', 'u', 'r', 's'), HB_TAG_NONE};
+        hb_set_t *lookups = hb_set_create();
+        hb_set_t *glyphs = hb_set_create();
+        for (const hb_tag_t table : {HB_OT_TAG_GSUB, HB_OT_TAG_GPOS}) {
+            hb_set_clear(lookups);
+            hb_ot_layout_collect_lookups(hb.face, table, nullptr, nullptr, features, lookups);
+            hb_codepoint_t lookup = HB_SET_VALUE_INVALID;
+            while (hb_set_next(lookups, &lookup))
+                hb_ot_layout_lookup_collect_glyphs(hb.face, table, lookup, glyphs, glyphs, glyphs,
+                                                   glyphs);
+        }
+        // An old-style 'kern' table (no lookups) kerns any pair it lists.
+        hb_blob_t *kern = hb_face_reference_table(hb.face, HB_TAG('k', 'e', 'r', 'n'));
+        const bool kernTable = !hb_ot_layout_has_positioning(hb.face) && hb_blob_get_length(kern) > 0;
+        hb_blob_destroy(kern);
+        hb.joining.assign(std::max<std::size_t>(1, glyphCount), kernTable);
+        hb_codepoint_t g = HB_SET_VALUE_INVALID;
+        while (hb_set_next(glyphs, &g))
+            if (g < hb.joining.size())
+                hb.joining[g] = true;
+        hb_set_destroy(glyphs);
+        hb_set_destroy(lookups);
+    }
+    return g >= hb.joining.size() || hb.joining[g];
+}
+
 
 TextMeasure::TextMeasure(const QRawFont &face, double em)
     : m_face(face), m_em(em), m_hb(std::make_unique<Hb>())
@@ -235,10 +285,12 @@ std::uint32_t TextMeasure::glyph(char16_t c) const
             slot = std::int32_t(lookUp());
         return std::uint32_t(slot);
     }
-    auto it = m_glyph.constFind(c);
-    if (it == m_glyph.constEnd())
-        it = m_glyph.insert(c, lookUp());
-    return *it;
+    if (m_hb->glyph.empty())
+        m_hb->glyph.assign(0x10000, -1);
+    std::int32_t &slot = m_hb->glyph[c];
+    if (slot < 0)
+        slot = std::int32_t(lookUp());
+    return std::uint32_t(slot);
 }
 
 double TextMeasure::advance(char16_t c) const
@@ -254,11 +306,14 @@ double TextMeasure::advance(char16_t c) const
             slot = measure();
         return slot;
     }
-    auto it = m_advance.constFind(c);
-    if (it == m_advance.constEnd())
-        it = m_advance.insert(c, measure());
-    return *it;
+    if (m_hb->advance.empty())
+        m_hb->advance.assign(0x10000, std::numeric_limits<float>::quiet_NaN());
+    float &slot = m_hb->advance[c];
+    if (std::isnan(slot))
+        slot = float(measure());
+    return slot;
 }
+
 
 double TextMeasure::kerning(char16_t a, char16_t b) const
 {
@@ -278,6 +333,8 @@ double TextMeasure::kerning(char16_t a, char16_t b) const
             slot = measure();
         return slot;
     }
+    if (!m_hb->joins(m_glyphCount, glyph(a)) && !m_hb->joins(m_glyphCount, glyph(b)))
+        return 0.0;
     const quint32 key = (quint32(a) << 16) | b;
     auto it = m_kerning.constFind(key);
     if (it == m_kerning.constEnd())

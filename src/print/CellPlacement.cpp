@@ -269,7 +269,13 @@ void PageBuilder::loadHolder(const QString &path)
 
 void PageBuilder::drawPicture(const QString &path)
 {
-    m_surface.picture(m_pictures.load(path), path);
+    // A picture list's captions, by picture path, made at the first picture.
+    if (m_captions.isEmpty() && m_listKind == PictureListKind) {
+        for (const ListEntry &entry : m_input.entries)
+            if (!m_captions.contains(entry.Definition))
+                m_captions.insert(entry.Definition, trimSpaces(entry.Word));
+    }
+    m_surface.picture(m_pictures.load(path), path, m_captions.value(path));
 }
 
 bool PageBuilder::pictureCell(StepTrap &trap, const QString &path, int row, int col, int rowHeight,
@@ -313,7 +319,7 @@ void PageBuilder::PrintFreeSpace(int j, int i, int colWidth, int rowHeight)
     const PicturePtr free = freeSpacePicture();
     placePicture(i, j, rowHeight, colWidth, free->naturalSizeTwips(), colWidth - 500,
                  rowHeight - 500);
-    m_surface.picture(free, freeSpacePicturePath());
+    m_surface.picture(free, freeSpacePicturePath(), QStringLiteral("FREE"));
 }
 
 } // namespace lexicard

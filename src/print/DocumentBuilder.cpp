@@ -2,6 +2,7 @@
 
 #include "core/StepTrap.h"
 #include "format/FormatSettings.h"
+#include "lists/ListLanguage.h"
 #include "print/PageBuilder.h"
 #include "print/PageSetup.h"
 #include "print/PrintSurface.h"
@@ -75,6 +76,7 @@ QString overflowNote(const BuildResult &result)
 BuildResult buildDocument(PrintSurface &surface, const CardSet &set, const CardOptions &options,
                           const BuildInput &input)
 {
+    surface.setLanguage(listlanguage::forList(input.listPath));
     PageBuilder builder(surface, set, options, input);
     return builder.RefreshPuzzle();
 }

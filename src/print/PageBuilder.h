@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+
 #include "cards/CardSet.h"
 #include "lists/ListEntry.h"
 #include "print/BuildInput.h"
@@ -138,6 +140,7 @@ private:
     bool m_missingDecided = false;
     bool m_missingGoOn = true;
     BuildResult m_overflow;
+    QHash<QString, QString> m_captions; // picture path -> caption
 };
 
 } // namespace lexicard

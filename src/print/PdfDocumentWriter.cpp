@@ -142,6 +142,8 @@ public:
         return m_several.value(g) == chars;
     }
 
+    // Whether the text map gives the glyph no characters yet.
+    bool unmapped(quint32 g) const { return g < m_single.size() && m_single[g] == 0; }
     std::string baseFont() const;
     std::string descriptor() const; // without the font file reference
     // The glyphs used, in the face's own numbering: the codes of the page content.
@@ -379,6 +381,7 @@ private:
     }
     // A compressed stream object; `dictionary` holds any other entries.
     void stream(int number, std::string_view data, std::string_view dictionary = {});
+    void plainStream(int number, std::string_view data, std::string_view dictionary);
     std::string reference(int object) const
     {
         std::string r;
@@ -407,6 +410,14 @@ private:
             m_content += "ET\n";
         m_inText = false;
     }
+    void lineWidth(double points)
+    {
+        if (points == m_lineWidth)
+            return;
+        m_lineWidth = points;
+        appendNumber(m_content, points, 3);
+        m_content += " w\n";
+    }
     void point(double x, double y) // twips from the top left
     {
         appendNumber(m_content, x / TwipsPerPoint);
@@ -415,6 +426,8 @@ private:
     }
     int faceOf(const QRawFont &raw);
     int faceOfFont(int font);
+    void textMapFallback(Face &face, const SurfaceFont &font, const std::vector<ShapedGlyph> &glyphs,
+                         QStringView chars);
 
     const PrintSurface &m_surface;
     QIODevice &m_out;
@@ -433,12 +446,71 @@ private:
     bool m_inText = false;
     int m_textFace = -1;
     double m_textSize = 0;
-    double m_textStroke = 0; // line width of made-up bold text, 0 for plain filling
-    int m_pen = -1;
+    // The tagged structure: each text item a paragraph, each picture a figure, in the
+    // order they were recorded (the cards' reading order); lines and headers are
+    // artifacts. Elements are written page by page, so memory stays small.
+    struct Marked
+    {
+        bool figure = false;
+        QString alt;
+    };
+    std::vector<Marked> m_marked; // the current page's marked items, by MCID
+    bool m_inArtifact = false;
+    int m_documentElement = 0;
+    std::string m_documentKids;
+    std::string m_parentTree; // "page-index array-reference ..."
+    int m_structParents = 0;
+    void beginMarked(bool figure, const QString &alt = QString())
+    {
+        endArtifact();
+        endText();
+        m_content += figure ? "/Figure<</MCID " : "/P<</MCID ";
+        appendInt(m_content, static_cast<long long>(m_marked.size()));
+        m_content += ">>BDC\n";
+        m_marked.push_back(Marked{figure, alt});
+    }
+    void endMarked()
+    {
+        endText();
+        m_content += "EMC\n";
+    }
+    void beginArtifact()
+    {
+        if (m_inArtifact)
+            return;
+        endText();
+        m_content += "/Artifact BMC\n";
+        m_inArtifact = true;
+    }
+    void endArtifact()
+    {
+        if (!m_inArtifact)
+            return;
+        endText();
+        m_content += "EMC\n";
+        m_inArtifact = false;
+    }
+    // The structure elements of the page just written, and its entry of the parent tree.
+    void pageStructure(int pageObject);
+    bool m_strokedText = false; // text rendering mode: filled and stroked (made-up bold)
+    double m_lineWidth = -1;    // points; -1: not set on this page yet
     std::vector<quint32> m_glyphs;
     std::vector<double> m_x;
     QHash<const Picture *, int> m_images; // object numbers, named /Im<number>
 };
+
+void Writer::plainStream(int number, std::string_view data, std::string_view dictionary)
+{
+    // Uncompressed: metadata stays readable to tools that do not inflate streams.
+    begin(number);
+    std::string head = "<</Length ";
+    appendInt(head, static_cast<long long>(data.size()));
+    head += dictionary;
+    head += ">>stream\n";
+    put(head);
+    put(data);
+    put("\nendstream\nendobj\n");
+}
 
 void Writer::stream(int number, std::string_view data, std::string_view dictionary)
 {
@@ -494,16 +566,14 @@ void Writer::glyphs(int face, const SurfaceFont &font, double baseline)
         f.object = reserve();
     beginText();
     // A made-up bold: the outlines filled and stroked, as thick as on the other outputs.
+    // The line width is the page's one state, shared with the grid lines: each run
+    // sets what it needs whatever was drawn before it.
     const double stroke = font.madeUpBold ? size * MadeUpBoldStroke : 0;
-    if (stroke != m_textStroke) {
-        if (stroke > 0) {
-            appendNumber(m_content, stroke, 3);
-            m_content += " w 2 Tr\n";
-            m_pen = -1; // lines set their own width again
-        } else {
-            m_content += "0 Tr\n";
-        }
-        m_textStroke = stroke;
+    if (stroke > 0)
+        lineWidth(stroke);
+    if ((stroke > 0) != m_strokedText) {
+        m_content += stroke > 0 ? "2 Tr\n" : "0 Tr\n";
+        m_strokedText = stroke > 0;
     }
     if (face != m_textFace || size != m_textSize) {
         m_textFace = face;
@@ -556,6 +626,61 @@ void Writer::underline(const SurfaceFont &font, double x, double width, double b
     m_content += " re f\n";
 }
 
+// Moves the cluster's marks (glyphs the face's map gives for a non-spacing mark of its
+// characters) after its other glyphs, which keep their order; returns where the marks
+// begin (the size when there are none, or nothing else).
+std::size_t marksLast(const SurfaceFont &font, std::vector<ShapedGlyph> &glyphs, QStringView chars)
+{
+    std::vector<std::uint32_t> markGlyphs;
+    for (const uint c : chars.toUcs4()) {
+        const QChar::Category category = QChar::category(char32_t(c));
+        if (category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing)
+            if (const std::uint32_t g = font.measure->glyphFor(c))
+                markGlyphs.push_back(g);
+    }
+    const auto isMark = [&](const ShapedGlyph &g) {
+        return std::find(markGlyphs.begin(), markGlyphs.end(), g.glyph) != markGlyphs.end();
+    };
+    const auto firstMark = std::stable_partition(glyphs.begin(), glyphs.end(),
+                                                 [&](const ShapedGlyph &g) { return !isMark(g); });
+    if (firstMark == glyphs.begin())
+        return glyphs.size();
+    return std::size_t(firstMark - glyphs.begin());
+}
+
+// Readers that ignore a span's text read its glyphs through the text map: each glyph
+// of the cluster that has none yet gets the character the face's own map gives it,
+// the first one left gets the characters left over, and any other nothing visible.
+void Writer::textMapFallback(Face &face, const SurfaceFont &font, const std::vector<ShapedGlyph> &glyphs,
+                             QStringView chars)
+{
+    const QList<uint> codePoints = chars.toUcs4();
+    std::vector<bool> taken(std::size_t(codePoints.size()), false);
+    std::vector<quint32> unmapped;
+    for (const ShapedGlyph &g : glyphs) {
+        if (!face.unmapped(g.glyph))
+            continue;
+        bool mapped = false;
+        for (qsizetype k = 0; k < codePoints.size() && !mapped; ++k) {
+            if (taken[std::size_t(k)] || font.measure->glyphFor(codePoints[k]) != g.glyph)
+                continue;
+            const QString one = QString::fromUcs4(reinterpret_cast<const char32_t *>(&codePoints[k]), 1);
+            mapped = taken[std::size_t(k)] = face.reads(g.glyph, one);
+        }
+        if (!mapped)
+            unmapped.push_back(g.glyph);
+    }
+    QString rest;
+    for (qsizetype k = 0; k < codePoints.size(); ++k)
+        if (!taken[std::size_t(k)])
+            rest += QString::fromUcs4(reinterpret_cast<const char32_t *>(&codePoints[k]), 1);
+    if (!unmapped.empty() && !rest.isEmpty())
+        face.reads(unmapped.front(), rest);
+    // Any other is a part of what those show: it reads as nothing to see.
+    for (std::size_t k = rest.isEmpty() ? 0 : 1; k < unmapped.size(); ++k)
+        face.reads(unmapped[k], QStringView(u"\u200B"));
+}
+
 // The glyphs the surface's shaper gives, at its places. Each cluster reads back as the
 // characters that made it: through the face's text map where its one glyph maps to
 // them, otherwise in a span that says what it stands for.
@@ -574,6 +699,7 @@ void Writer::text(int font, double x, double baseline, QStringView text)
         m_x.clear();
     };
     QString reversed;
+    std::vector<ShapedGlyph> order;
     for (const ShapedCluster &cluster : shaped.clusters) {
         QStringView chars = text.mid(cluster.textStart, cluster.textLength);
         if (cluster.rightToLeft && chars.size() > 1) {
@@ -587,6 +713,8 @@ void Writer::text(int font, double x, double baseline, QStringView text)
         }
         const ShapedGlyph *first = shaped.glyphs.data() + cluster.firstGlyph;
         const bool plain = cluster.glyphCount == 1 && ff.reads(first->glyph, chars);
+        order.assign(first, first + cluster.glyphCount);
+        std::size_t spacing = order.size(); // the glyphs before it carry the span's text
         if (!plain) {
             flush();
             beginText();
@@ -594,9 +722,19 @@ void Writer::text(int font, double x, double baseline, QStringView text)
             for (const QChar c : chars)
                 appendHex4(m_content, c.unicode());
             m_content += ">>>BDC\n";
+            const QStringView typed = text.mid(cluster.textStart, cluster.textLength);
+            textMapFallback(ff, f, order, typed);
+            spacing = marksLast(f, order, typed);
         }
-        for (std::uint32_t k = 0; k < cluster.glyphCount; ++k) {
-            const ShapedGlyph &g = first[k];
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            const ShapedGlyph &g = order[k];
+            if (k == spacing) {
+                // The marks over or under those glyphs in a span of no text of its own:
+                // a reader that places the span's text between its first glyph and the
+                // end of its last then finds it where the letters are, on their line.
+                flush();
+                m_content += "EMC\n/Span<</ActualText<FEFF>>>BDC\n";
+            }
             // Marks placed above or below the base line go in a run of their own.
             if (!m_glyphs.empty() && g.y != y)
                 flush();
@@ -676,8 +814,10 @@ void Writer::page(int index)
     m_content.clear();
     m_inText = false;
     m_textFace = -1;
-    m_textStroke = 0;
-    m_pen = -1;
+    m_strokedText = false;
+    m_lineWidth = -1;
+    m_marked.clear();
+    m_inArtifact = false;
     m_content += "2 J\n"; // square caps, mitred joins: as the preview draws lines
     const bool placed = index >= 0 && !m_surface.pagePlacement(index).isNeutral();
     if (placed) {
@@ -695,6 +835,7 @@ void Writer::page(int index)
     if (index >= 0) {
         const QString header = m_surface.pageHeader(index);
         if (!header.isEmpty()) {
+            beginArtifact(); // the page's running head, not its content
             QPointF origin = m_surface.pageHeaderOrigin(index);
             for (const auto &run : m_surface.fontRuns(m_surface.headerFont(), header)) {
                 const QStringView piece = QStringView(header).mid(run.start, run.length);
@@ -704,17 +845,19 @@ void Writer::page(int index)
         }
         for (const SurfaceItem &item : m_surface.pageItems(index)) {
             if (item.kind == SurfaceItem::Text) {
+                beginMarked(false);
                 text(item.font, item.a, item.b + m_surface.font(item.font).ascent,
                      m_surface.itemText(item));
+                endMarked();
             } else if (item.kind == SurfaceItem::Picture) {
-                picture(item);
-            } else if (item.kind == SurfaceItem::Line) {
-                endText();
-                if (item.ref != m_pen) {
-                    m_pen = item.ref;
-                    appendNumber(m_content, std::max(1, item.ref) / TwipsPerPoint);
-                    m_content += " w\n";
+                if (item.c > item.a && item.d > item.b) {
+                    beginMarked(true, m_surface.itemPictureText(item));
+                    picture(item);
+                    endMarked();
                 }
+            } else if (item.kind == SurfaceItem::Line) {
+                beginArtifact();
+                lineWidth(std::max(1, item.ref) / TwipsPerPoint);
                 point(item.a, item.b);
                 m_content += " m ";
                 point(item.c, item.d);
@@ -722,15 +865,61 @@ void Writer::page(int index)
             }
         }
     }
+    endArtifact();
     endText();
     if (placed)
         m_content += "Q\n";
+}
+
+namespace {
+
+// A text string of the PDF: UTF-16 in hex.
+std::string textString(const QString &text)
+{
+    std::string out = "<FEFF";
+    for (const char32_t c : text.toUcs4())
+        appendUtf16Hex(out, c);
+    return out + '>';
+}
+
+// Text for the XMP packet, its markup characters escaped.
+std::string xmlText(const QString &text)
+{
+    return text.toHtmlEscaped().toStdString();
+}
+
+} // namespace
+
+void Writer::pageStructure(int pageObject)
+{
+    if (m_marked.empty())
+        return;
+    std::string kids = "[";
+    for (std::size_t mcid = 0; mcid < m_marked.size(); ++mcid) {
+        const Marked &m = m_marked[mcid];
+        const int element = reserve();
+        std::string body = m.figure ? "<</Type/StructElem/S/Figure/P " : "<</Type/StructElem/S/P/P ";
+        body += reference(m_documentElement) + "/Pg " + reference(pageObject) + "/K ";
+        appendInt(body, static_cast<long long>(mcid));
+        if (m.figure)
+            body += "/Alt" + textString(m.alt);
+        object(element, body + ">>");
+        kids += reference(element) + ' ';
+        m_documentKids += reference(element) + ' ';
+    }
+    kids.back() = ']';
+    const int array = reserve();
+    object(array, kids);
+    appendInt(m_parentTree, m_structParents);
+    m_parentTree += ' ' + reference(array) + ' ';
 }
 
 RecordedPdf Writer::write(const QString &title, const QList<int> &pages,
                           const std::function<bool()> &beforePage)
 {
     const int catalog = reserve(), pageTree = reserve(), resources = reserve(), info = reserve();
+    const int structTree = reserve(), metadata = reserve();
+    m_documentElement = reserve();
     put("%PDF-1.6\n%\xE2\xE3\xCF\xD3\n");
     // The paper size a printer knows by name when there is one (A4 is 595 x 842 points,
     // not the 595.3 x 841.9 of its twips), as Qt's engine has always written it.
@@ -754,7 +943,15 @@ RecordedPdf Writer::write(const QString &title, const QList<int> &pages,
             const int content = reserve();
             stream(content, m_content);
             const int pageObject = reserve();
-            object(pageObject, pageDictionary + reference(content) + ">>");
+            std::string parents;
+            if (!m_marked.empty()) {
+                parents = "/StructParents ";
+                appendInt(parents, m_structParents);
+            }
+            object(pageObject, pageDictionary + reference(content) + parents + ">>");
+            pageStructure(pageObject);
+            if (!m_marked.empty())
+                ++m_structParents;
             kids += reference(pageObject) + ' ';
         }
     } catch (const NeedsPdfEngine &) {
@@ -826,7 +1023,42 @@ RecordedPdf Writer::write(const QString &title, const QList<int> &pages,
     for (const char32_t c : title.toUcs4())
         appendUtf16Hex(infoText, c);
     object(info, infoText + ">/Creator(Lexicard)/Producer(Lexicard)>>");
-    object(catalog, "<</Type/Catalog/Pages " + reference(pageTree) + ">>");
+
+    if (!m_documentKids.empty())
+        m_documentKids.pop_back();
+    object(m_documentElement, "<</Type/StructElem/S/Document/P " + reference(structTree) + "/K[" +
+                                  m_documentKids + "]>>");
+    if (!m_parentTree.empty())
+        m_parentTree.pop_back();
+    std::string root = "<</Type/StructTreeRoot/K " + reference(m_documentElement) +
+                       "/ParentTree<</Nums[" + m_parentTree + "]>>/ParentTreeNextKey ";
+    appendInt(root, m_structParents);
+    object(structTree, root + ">>");
+    const QString language = m_surface.language();
+    const std::string xmp =
+        "<?xpacket begin=\"\xEF\xBB\xBF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n"
+        "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF "
+        "xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n"
+        "<rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\" "
+        "xmlns:pdf=\"http://ns.adobe.com/pdf/1.3/\" xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\" "
+        "xmlns:pdfuaid=\"http://www.aiim.org/pdfua/ns/id/\">\n"
+        "<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">" + xmlText(title) +
+        "</rdf:li></rdf:Alt></dc:title>\n"
+        "<dc:format>application/pdf</dc:format>\n"
+        + (language.isEmpty() ? std::string()
+                              : "<dc:language><rdf:Bag><rdf:li>" + xmlText(language) +
+                                    "</rdf:li></rdf:Bag></dc:language>\n") +
+        "<pdf:Producer>Lexicard</pdf:Producer><xmp:CreatorTool>Lexicard</xmp:CreatorTool>\n"
+        "<pdfuaid:part>1</pdfuaid:part>\n"
+        "</rdf:Description></rdf:RDF></x:xmpmeta>\n<?xpacket end=\"w\"?>";
+    plainStream(metadata, xmp, "/Type/Metadata/Subtype/XML");
+    std::string catalogText = "<</Type/Catalog/Pages " + reference(pageTree) +
+                              "/MarkInfo<</Marked true>>/StructTreeRoot " + reference(structTree) +
+                              "/Metadata " + reference(metadata) +
+                              "/ViewerPreferences<</DisplayDocTitle true>>";
+    if (!language.isEmpty())
+        catalogText += "/Lang" + textString(language);
+    object(catalog, catalogText + ">>");
 
     const qint64 xref = m_offset + qint64(m_buffer.size());
     std::string table = "xref\n0 ";

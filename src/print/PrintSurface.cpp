@@ -5,6 +5,7 @@
 #include "print/Pictures.h"
 #include "print/Rounding.h"
 
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGlyphRun>
 #include <QPainterPath>
@@ -185,6 +186,12 @@ QString PrintSurface::itemPictureFile(const SurfaceItem &item) const
     return m_pictures[std::size_t(item.ref)].file;
 }
 
+QString PrintSurface::itemPictureText(const SurfaceItem &item) const
+{
+    const PictureRef &ref = m_pictures[std::size_t(item.ref)];
+    return !ref.caption.isEmpty() ? ref.caption : QFileInfo(ref.file).completeBaseName();
+}
+
 const Picture &PrintSurface::itemPicture(const SurfaceItem &item) const
 {
     return *m_pictures[std::size_t(item.ref)].picture;
@@ -230,6 +237,12 @@ int PrintSurface::internFont(const QString &name, double size, bool bold, bool i
     };
     const bool italicFace = (u16(head, 44) & 0x2) || (u16(os2, 62) & 0x201);
     const bool boldFace = (u16(head, 44) & 0x1) || u16(os2, 4) >= 600;
+    if ((bold && !boldFace) || (italic && !italicFace)) {
+        // The platform makes up the missing style in the outlines it hands over; every
+        // output makes it up itself, alike, so the plain outlines are taken.
+        face = faceOf(makeFont(name, size, bold && boldFace, italic && italicFace, underline));
+        face.setPixelSize(em);
+    }
     auto entry = std::make_unique<SurfaceFont>(
         SurfaceFont{name, size, bold, italic, underline, qfont, metrics, metrics.height(),
                     metrics.ascent(), face, bold && !boldFace, italic && !italicFace,
@@ -330,9 +343,22 @@ QVarLengthArray<PrintSurface::FontRun, 2> PrintSurface::fontRuns(int font, QStri
 
 int PrintSurface::fallbackFont(int font, char32_t c) const
 {
+    // Kept per script, but taken only when that face has the character: signs and marks
+    // share a script and no one face has them all.
     const quint64 key = (quint64(font) << 32) | quint32(QChar::script(c));
-    if (auto it = m_fallbacks.constFind(key); it != m_fallbacks.constEnd())
+    if (auto it = m_fallbacks.constFind(key);
+        it != m_fallbacks.constEnd() && m_fonts[std::size_t(*it)]->draws(c))
         return *it;
+    const quint64 characterKey = (quint64(font) << 32) | quint32(c);
+    if (auto it = m_characterFallbacks.constFind(characterKey); it != m_characterFallbacks.constEnd())
+        return *it;
+    // A face already chosen for this font that has it, before any search.
+    for (const int chosen : m_fallbackFaces.value(font)) {
+        if (m_fonts[std::size_t(chosen)]->draws(c)) {
+            m_characterFallbacks.insert(characterKey, chosen);
+            return chosen;
+        }
+    }
     const SurfaceFont &base = *m_fonts[std::size_t(font)]; // owned: stays put as fonts are added
     int chosen = font;
     const auto tryFont = [&](const QString &name, bool bold, bool italic) {
@@ -363,7 +389,11 @@ int PrintSurface::fallbackFont(int font, char32_t c) const
             }
         }
     }
-    m_fallbacks.insert(key, chosen);
+    if (!m_fallbacks.contains(key))
+        m_fallbacks.insert(key, chosen);
+    if (chosen != font && !m_fallbackFaces[font].contains(chosen))
+        m_fallbackFaces[font].append(chosen);
+    m_characterFallbacks.insert(characterKey, chosen);
     return chosen;
 }
 
@@ -567,13 +597,15 @@ void PrintSurface::setPictureRect(int left, int top, int right, int bottom)
     m_picBottom = bottom;
 }
 
-void PrintSurface::picture(const std::shared_ptr<const Picture> &picture, const QString &file)
+void PrintSurface::picture(const std::shared_ptr<const Picture> &picture, const QString &file,
+                           const QString &caption)
 {
     if (!picture || m_picRight <= m_picLeft || m_picBottom <= m_picTop)
         return; // no room to draw it in
     // Consecutive cells showing the same picture share one entry.
-    if (m_pictures.empty() || m_pictures.back().picture != picture)
-        m_pictures.push_back(PictureRef{picture, file});
+    if (m_pictures.empty() || m_pictures.back().picture != picture ||
+        m_pictures.back().caption != caption)
+        m_pictures.push_back(PictureRef{picture, file, caption});
     m_items.push_back(SurfaceItem{SurfaceItem::Picture, 0, m_picLeft, m_picTop, m_picRight,
                                   m_picBottom, std::int32_t(m_pictures.size() - 1)});
 }

@@ -123,6 +123,11 @@ public:
     const QString &itemText(const SurfaceItem &item) const { return m_strings[item.ref]; }
     // The file a picture item was loaded from, and the picture.
     QString itemPictureFile(const SurfaceItem &item) const;
+    // What a picture item shows, in words (its caption): its alternate text.
+    QString itemPictureText(const SurfaceItem &item) const;
+    // The language of the document's text (a BCP 47 code), empty when not known.
+    QString language() const { return m_language; }
+    void setLanguage(const QString &code) { m_language = code; }
     const lexicard::Picture &itemPicture(const SurfaceItem &item) const;
 
     // A stretch of a text drawn in one font.
@@ -206,7 +211,8 @@ public:
         return QRect(m_picLeft, m_picTop, m_picRight - m_picLeft, m_picBottom - m_picTop);
     }
     // Draws the picture stretched into the picture rectangle.
-    void picture(const std::shared_ptr<const Picture> &picture, const QString &file);
+    void picture(const std::shared_ptr<const Picture> &picture, const QString &file,
+                 const QString &caption = QString());
 
 private:
     struct Page
@@ -220,6 +226,7 @@ private:
     {
         std::shared_ptr<const Picture> picture;
         QString file;
+        QString caption;
     };
 
     int internFont(const QString &name, double size, bool bold, bool italic,
@@ -242,11 +249,15 @@ private:
     // Grows while measuring when a text needs a fallback font.
     mutable std::vector<std::unique_ptr<SurfaceFont>> m_fonts;
     mutable QHash<quint64, int> m_fallbacks; // font index and script -> font index
+    // Font index and character -> font index, for characters the script's face lacks.
+    mutable QHash<quint64, int> m_characterFallbacks;
+    mutable QHash<int, QList<int>> m_fallbackFaces; // font index -> fallbacks in order chosen
     std::vector<PictureRef> m_pictures;
 
     int m_marginLeft = 1440, m_marginRight = 1440, m_marginTop = 1440, m_marginBottom = 1440;
     int m_columns = 1, m_column = 0, m_align = 0;
     QString m_header;
+    QString m_language;
     PagePlacement m_placement;
     int m_currentFont = 0;
     int m_x = 0, m_y = 0;

@@ -1,0 +1,236 @@
+// Printed text as readers and eyes get it: every script read back whole by poppler
+// (pdftotext) and MuPDF (mutool), made-up styles alike in the PDF and the pictures,
+// symbols found in whichever face has them, and the PDF's tagged structure.
+
+#include "lists/ListEntry.h"
+#include "lists/ListWriters.h"
+#include "support/RendererRun.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace lexicard;
+
+namespace {
+
+// Standard output of a tool, or an empty text when it fails.
+QString toolOutput(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString withoutSpaces(QString text)
+{
+    text.remove(QRegularExpression(QStringLiteral("\\s")));
+    return text;
+}
+
+// Pixels darker than mid grey.
+int ink(const QImage &image)
+{
+    const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+    int dark = 0;
+    for (int y = 0; y < grey.height(); ++y) {
+        const uchar *line = grey.constScanLine(y);
+        for (int x = 0; x < grey.width(); ++x)
+            dark += line[x] < 128 ? 1 : 0;
+    }
+    return dark;
+}
+
+// Pixels dark in one picture and light in the other.
+int inkApart(const QImage &a, const QImage &b)
+{
+    const QImage ga = a.convertToFormat(QImage::Format_Grayscale8);
+    const QImage gb = b.convertToFormat(QImage::Format_Grayscale8);
+    int apart = 0;
+    for (int y = 0; y < std::min(ga.height(), gb.height()); ++y) {
+        const uchar *la = ga.constScanLine(y);
+        const uchar *lb = gb.constScanLine(y);
+        for (int x = 0; x < std::min(ga.width(), gb.width()); ++x)
+            apart += ((la[x] < 128) != (lb[x] < 128)) ? 1 : 0;
+    }
+    return apart;
+}
+
+} // namespace
+
+class TestPrintedText : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void readBack_data();
+    void readBack();
+    void madeUpStylesAlike_data();
+    void madeUpStylesAlike();
+    void taggedStructure();
+
+private:
+    // Renders `words` (each its own entry) with `settings` and `args`; the PDF's path.
+    QString render(const QStringList &words, const QString &settings, const QStringList &args);
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestPrintedText::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+QString TestPrintedText::render(const QStringList &words, const QString &settings,
+                                const QStringList &args)
+{
+    QList<ListEntry> entries;
+    for (const QString &w : words)
+        entries << ListEntry{w, QStringLiteral("d"), 0};
+    const QString list = m_dir->filePath(QStringLiteral("list.dat"));
+    writeWordListFile(list, entries);
+    const QString conf = m_dir->filePath(QStringLiteral("Lexicard.conf"));
+    QFile file(conf);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(settings.toUtf8());
+    file.close();
+    const QString pdf = m_dir->filePath(QStringLiteral("set.pdf"));
+    const auto run = lexicard::test::runRenderer(
+        QStringList{QStringLiteral("--settings"), conf, QStringLiteral("--seed"),
+                    QStringLiteral("1"), QStringLiteral("--pdf"), pdf} +
+            args + QStringList{list},
+        m_dir->path());
+    if (run.exitCode != 0)
+        qWarning("%s", qPrintable(run.err));
+    return run.exitCode == 0 ? pdf : QString();
+}
+
+void TestPrintedText::readBack_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("font"); // the face the cards are set in
+    QTest::newRow("pointed Hebrew") << QStringLiteral("שָׁלוֹם") << QStringLiteral("Arial");
+    QTest::newRow("Arabic with vowel marks") << QStringLiteral("السَّلَامُ") << QStringLiteral("Arial");
+    QTest::newRow("Latin marks set off their letters")
+        << QStringLiteral("x\u0332y\u0332") << QStringLiteral("Arial");
+    QTest::newRow("Devanagari conjuncts and vowel signs")
+        << QStringLiteral("क्षत्रिय") << QStringLiteral("Arial");
+    // Signs one fallback face has and the next lacks.
+    QTest::newRow("a check mark, then a command sign") << QStringLiteral("✓⌘") << QStringLiteral("C059");
+    QTest::newRow("a line below, then a line through")
+        << QStringLiteral("x\u0332Z\u0336") << QStringLiteral("C059");
+}
+
+void TestPrintedText::readBack()
+{
+    QFETCH(QString, word);
+    QFETCH(QString, font);
+    const QString pdf = render({word, QStringLiteral("cat")},
+                               QStringLiteral("[FrontFont]\nName=%1\nSize=20\n").arg(font),
+                               {QStringLiteral("--flash")});
+    QVERIFY(!pdf.isEmpty());
+    // Poppler: the spans' own text, in the order of the characters.
+    const QString poppler = toolOutput(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QEXPECT_FAIL("Arabic with vowel marks",
+                 "poppler reads a vowel mark on the word's last letter apart from the word", Continue);
+    QVERIFY2(withoutSpaces(poppler).contains(word), qPrintable(poppler));
+    // MuPDF reads the glyphs through the text map: every character has one, none is
+    // lost or replaced.
+    const QString mupdf = toolOutput(QStringLiteral("mutool"),
+                                     {QStringLiteral("draw"), QStringLiteral("-q"), QStringLiteral("-F"),
+                                      QStringLiteral("txt"), QStringLiteral("-o"), QStringLiteral("-"),
+                                      pdf, QStringLiteral("1")});
+    QVERIFY2(!mupdf.contains(QChar(0xFFFD)), qPrintable(mupdf));
+    QString sorted = withoutSpaces(mupdf);
+    for (const QChar c : word)
+        QVERIFY2(sorted.contains(c), qPrintable(QStringLiteral("U+%1 missing from %2")
+                                                     .arg(c.unicode(), 4, 16, QLatin1Char('0'))
+                                                     .arg(mupdf)));
+}
+
+void TestPrintedText::madeUpStylesAlike_data()
+{
+    QTest::addColumn<QString>("style");
+    // A face with no bold or italic of its own: both are made up as it is drawn.
+    QTest::newRow("bold") << QStringLiteral("Bold=True\n");
+    QTest::newRow("italic") << QStringLiteral("Italic=True\n");
+    QTest::newRow("bold italic") << QStringLiteral("Bold=True\nItalic=True\n");
+}
+
+void TestPrintedText::madeUpStylesAlike()
+{
+    QFETCH(QString, style);
+    QStringList words;
+    for (int i = 0; i < 30; ++i)
+        words << QStringLiteral("wordmark%1").arg(i);
+    // A title and header drawn before the grid: the grid's lines come between them and
+    // the card words.
+    const QString settings = QStringLiteral("[BingoFont]\nName=Noto Mono\nSize=14\n%1"
+                                            "[BingoHeaderFont]\nName=Noto Mono\nSize=20\n%1"
+                                            "[TitleFont]\nName=Noto Mono\nSize=20\n%1")
+                                 .arg(style);
+    const QString pngDir = m_dir->filePath(QStringLiteral("png"));
+    const QString pdf = render(words, settings,
+                               {QStringLiteral("--bingo"), QStringLiteral("--header"),
+                                QStringLiteral("BINGO"), QStringLiteral("--title"),
+                                QStringLiteral("Words"), QStringLiteral("--png"), pngDir,
+                                QStringLiteral("--dpi"), QStringLiteral("96")});
+    QVERIFY(!pdf.isEmpty());
+    const QString prefix = m_dir->filePath(QStringLiteral("pdfpage"));
+    QProcess::execute(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-f"),
+                       QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                       QStringLiteral("-png"), pdf, prefix});
+    // pdftoppm pads the page number to the width of the page count.
+    const QStringList made = QDir(m_dir->path()).entryList({QStringLiteral("pdfpage-*.png")});
+    QCOMPARE(made.size(), 1);
+    const QImage fromPdf(m_dir->filePath(made.first()));
+    const QImage picture(QDir(pngDir).filePath(QStringLiteral("page-001.png")));
+    QVERIFY(!fromPdf.isNull() && !picture.isNull());
+    QCOMPARE(fromPdf.size(), picture.size());
+    const int a = ink(fromPdf), b = ink(picture);
+    QVERIFY(a > 0 && b > 0);
+    // The same weight: the ink within a tenth; the same shapes in the same places:
+    // few pixels dark in one and light in the other.
+    QVERIFY2(std::abs(a - b) * 10 < std::max(a, b), qPrintable(QStringLiteral("%1 against %2").arg(a).arg(b)));
+    const int apart = inkApart(fromPdf, picture);
+    QVERIFY2(apart * 4 < std::max(a, b), qPrintable(QStringLiteral("%1 of %2").arg(apart).arg(a)));
+}
+
+void TestPrintedText::taggedStructure()
+{
+    const QString pdf = render({QStringLiteral("apple"), QStringLiteral("banana")}, QString(),
+                               {QStringLiteral("--flash")});
+    QVERIFY(!pdf.isEmpty());
+    QVERIFY(toolOutput(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Tagged:\\s+yes"))));
+    // Each card's text a paragraph of the document, in reading order.
+    const QString tree = toolOutput(QStringLiteral("pdfinfo"), {QStringLiteral("-struct-text"), pdf});
+    QVERIFY2(tree.contains(QStringLiteral("Document")), qPrintable(tree));
+    const qsizetype apple = tree.indexOf(QStringLiteral("\"apple\""));
+    const qsizetype banana = tree.indexOf(QStringLiteral("\"banana\""));
+    QVERIFY2(apple >= 0 && banana > apple, qPrintable(tree));
+    // Two words on the fronts, their definitions on the backs; the page headers are
+    // no part of the text.
+    QCOMPARE(tree.count(QRegularExpression(QStringLiteral("^\\s*P\\b"), QRegularExpression::MultilineOption)), 4);
+    QVERIFY(!tree.contains(QStringLiteral("Front page")));
+    // Language, metadata and the marks of a tagged document in the catalogue.
+    const QString catalog = toolOutput(QStringLiteral("mutool"),
+                                       {QStringLiteral("show"), pdf, QStringLiteral("trailer/Root")});
+    for (const QString &key : {QStringLiteral("/MarkInfo"), QStringLiteral("/StructTreeRoot"),
+                               QStringLiteral("/Lang"), QStringLiteral("/Metadata")})
+        QVERIFY2(catalog.contains(key), qPrintable(catalog));
+    const QString xmp = toolOutput(QStringLiteral("mutool"),
+                                   {QStringLiteral("show"), pdf, QStringLiteral("trailer/Root/Metadata")});
+    QVERIFY2(xmp.contains(QStringLiteral("<dc:title>")) && xmp.contains(QStringLiteral("pdfuaid:part")),
+             qPrintable(xmp));
+}
+
+QTEST_GUILESS_MAIN(TestPrintedText)
+#include "tst_printedtext.moc"

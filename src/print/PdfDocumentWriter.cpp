@@ -832,6 +832,12 @@ void Writer::page(int index)
         }
         m_content += "cm\n";
     }
+    const SurfaceItem *line = nullptr; // the last line of the paragraph being written
+    const auto endParagraph = [&] {
+        if (line)
+            endMarked();
+        line = nullptr;
+    };
     if (index >= 0) {
         const QString header = m_surface.pageHeader(index);
         if (!header.isEmpty()) {
@@ -844,11 +850,28 @@ void Writer::page(int index)
             }
         }
         for (const SurfaceItem &item : m_surface.pageItems(index)) {
+            if (item.kind != SurfaceItem::Text)
+                endParagraph();
             if (item.kind == SurfaceItem::Text) {
-                beginMarked(false);
+                // The lines of one card follow each other down the page, each about a
+                // line below the last and near it across: one paragraph.
+                // A line in several faces is several items on one base line.
+                const SurfaceFont &font = m_surface.font(item.font);
+                const bool sameLine =
+                    line && item.a > line->a &&
+                    std::abs(item.b + font.ascent - line->b - m_surface.font(line->font).ascent) < 1 &&
+                    std::abs(line->a + m_surface.font(line->font).width(m_surface.itemText(*line)) -
+                             item.a) < 20;
+                const bool nextLine = line && item.b > line->b &&
+                                      item.b - line->b <= 1.6 * font.height &&
+                                      std::abs(item.a - line->a) < 1440;
+                if (!sameLine && !nextLine) {
+                    endParagraph();
+                    beginMarked(false);
+                }
+                line = &item;
                 text(item.font, item.a, item.b + m_surface.font(item.font).ascent,
                      m_surface.itemText(item));
-                endMarked();
             } else if (item.kind == SurfaceItem::Picture) {
                 if (item.c > item.a && item.d > item.b) {
                     beginMarked(true, m_surface.itemPictureText(item));
@@ -865,6 +888,7 @@ void Writer::page(int index)
             }
         }
     }
+    endParagraph();
     endArtifact();
     endText();
     if (placed)
@@ -898,7 +922,7 @@ void Writer::pageStructure(int pageObject)
     for (std::size_t mcid = 0; mcid < m_marked.size(); ++mcid) {
         const Marked &m = m_marked[mcid];
         const int element = reserve();
-        std::string body = m.figure ? "<</Type/StructElem/S/Figure/P " : "<</Type/StructElem/S/P/P ";
+        std::string body = m.figure ? "<</S/Figure/P " : "<</S/P/P ";
         body += reference(m_documentElement) + "/Pg " + reference(pageObject) + "/K ";
         appendInt(body, static_cast<long long>(mcid));
         if (m.figure)

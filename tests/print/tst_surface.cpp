@@ -64,6 +64,8 @@ private slots:
     void headersCarryOnToFlowedPages();
     void pagePaintsAtAnyScale_data();
     void pagePaintsAtAnyScale();
+    void everyCharacterFindsAFace_data();
+    void everyCharacterFindsAFace();
 };
 
 void SurfaceTest::quickWidthsEqualShapedWidths_data()
@@ -266,6 +268,30 @@ void SurfaceTest::pagePaintsAtAnyScale()
     QCOMPARE(darkPixels(image, QRect(px(1440), px(7200) + px(200), px(9360), 1)), 0);
     // The header sits in the top margin.
     QVERIFY(darkPixels(image, QRect(0, 0, image.width(), px(1440))) > 0);
+}
+
+void SurfaceTest::everyCharacterFindsAFace_data()
+{
+    QTest::addColumn<QString>("font");
+    QTest::addColumn<QString>("text");
+    // Signs and marks share a script: the face found for the first may lack the next.
+    QTest::newRow("a check mark, then a command sign") << "C059" << QStringLiteral("\u2713 \u2318");
+    QTest::newRow("a line below, then a line through") << "C059" << QStringLiteral("x\u0332 Z\u0336");
+    QTest::newRow("a command sign alone") << "C059" << QStringLiteral("\u2318");
+}
+
+void SurfaceTest::everyCharacterFindsAFace()
+{
+    QFETCH(QString, font);
+    QFETCH(QString, text);
+    PrintSurface surface;
+    surface.setFont(font, 20);
+    for (const PrintSurface::FontRun &run : surface.fontRuns(surface.fontIndex(), text)) {
+        const SurfaceFont &face = surface.font(run.font);
+        for (const char32_t c : QStringView(text).mid(run.start, run.length).toUcs4())
+            QVERIFY2(c == u' ' || face.draws(c),
+                     qPrintable(QStringLiteral("U+%1 in %2").arg(quint32(c), 4, 16).arg(face.name)));
+    }
 }
 
 QTEST_MAIN(SurfaceTest)

@@ -170,11 +170,12 @@ void TestPrintedText::madeUpStylesAlike()
     QStringList words;
     for (int i = 0; i < 30; ++i)
         words << QStringLiteral("wordmark%1").arg(i);
-    // A title and header drawn before the grid: the grid's lines come between them and
-    // the card words.
-    const QString settings = QStringLiteral("[BingoFont]\nName=Noto Mono\nSize=14\n%1"
-                                            "[BingoHeaderFont]\nName=Noto Mono\nSize=20\n%1"
-                                            "[TitleFont]\nName=Noto Mono\nSize=20\n%1")
+    // A title and header in the same made-up style and size, drawn before the grid:
+    // its thick lines come between them and the card words.
+    const QString settings = QStringLiteral("[Lines]\nBingo%20Card=5\n"
+                                            "[BingoFont]\nName=Noto Mono\nSize=14\n%1"
+                                            "[BingoHeaderFont]\nName=Noto Mono\nSize=14\n%1"
+                                            "[TitleFont]\nName=Noto Mono\nSize=14\n%1")
                                  .arg(style);
     const QString pngDir = m_dir->filePath(QStringLiteral("png"));
     const QString pdf = render(words, settings,

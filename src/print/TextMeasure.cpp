@@ -188,8 +188,9 @@ bool TextMeasure::Hb::joins(unsigned glyphCount, std::uint32_t g)
             hb_ot_layout_collect_lookups(hb.face, table, nullptr, nullptr, features, lookups);
             hb_codepoint_t lookup = HB_SET_VALUE_INVALID;
             while (hb_set_next(lookups, &lookup))
+                // What a lookup puts out only matters when another takes it in.
                 hb_ot_layout_lookup_collect_glyphs(hb.face, table, lookup, glyphs, glyphs, glyphs,
-                                                   glyphs);
+                                                   nullptr);
         }
         // An old-style 'kern' table (no lookups) kerns any pair it lists.
         hb_blob_t *kern = hb_face_reference_table(hb.face, HB_TAG('k', 'e', 'r', 'n'));
@@ -228,6 +229,8 @@ bool TextMeasure::pairwise(char16_t c)
         return false; // tabs and controls are laid out specially
     if (c < 0x7F)
         return true;
+    if (c >= 0xAC00 && c <= 0xD7A3)
+        return true; // Hangul syllables, whole (the jamo that make them up join)
     const QChar ch(c);
     if (ch.isSurrogate() || ch.isMark() || ch.category() == QChar::Other_Format ||
         ch.category() == QChar::Other_Control)

@@ -81,6 +81,8 @@ void SurfaceTest::quickWidthsEqualShapedWidths_data()
                             "Ελληνικά λέξη",
                             "Русский язык",
                             "漢字とかなカナ",
+                            "한국어 낱말과 뜻",
+                            "漢字 한글 かな mixed",
                             "  leading and trailing  ",
                             "X"};
     for (const QString &font : {QStringLiteral("Arial"), QStringLiteral("Times New Roman")})

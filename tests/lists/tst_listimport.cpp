@@ -327,6 +327,8 @@ private slots:
             QTest::addRow("%s, markup first", name) << separator << QStringLiteral("<b>bold</b>");
             QTest::addRow("%s, settings line first", name)
                 << separator << QStringLiteral("#separator:tab");
+            QTest::addRow("%s, a formula first", name) << separator << QStringLiteral("=SUM(A1:A9)");
+            QTest::addRow("%s, a typed apostrophe first", name) << separator << QStringLiteral("'tis");
         }
     }
 
@@ -347,6 +349,31 @@ private slots:
             QCOMPARE(back.entries.at(i).word, entries.at(i).word);
             QCOMPARE(back.entries.at(i).definition, entries.at(i).definition);
         }
+    }
+
+    void formulaCellsNeutralised_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("cell"); // as exported
+        QTest::newRow("equals") << QStringLiteral("=1+1") << QByteArray("'=1+1");
+        QTest::newRow("plus") << QStringLiteral("+cmd|' /C calc'!A0") << QByteArray("'+cmd|' /C calc'!A0");
+        QTest::newRow("minus, not a number") << QStringLiteral("-2+3") << QByteArray("'-2+3");
+        QTest::newRow("at") << QStringLiteral("@SUM(1)") << QByteArray("'@SUM(1)");
+        QTest::newRow("a plain negative number") << QStringLiteral("-5") << QByteArray("-5");
+        QTest::newRow("a signed decimal") << QStringLiteral("+1.5") << QByteArray("+1.5");
+        QTest::newRow("a word") << QStringLiteral("cat") << QByteArray("cat");
+    }
+
+    void formulaCellsNeutralised()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, cell);
+        // A spreadsheet would run the first four; the apostrophe makes them text.
+        const QByteArray bytes = exportDelimited({{QStringLiteral("w"), text}}, u'\t');
+        QCOMPARE(bytes, QByteArray("w\t") + cell + "\r\n");
+        const ImportResult back = readImport(detectImport(bytes, QStringLiteral("a.txt")), false);
+        QCOMPARE(back.entries.size(), 1);
+        QCOMPARE(back.entries.front().definition, text);
     }
 
     void exportedTabsDoNotChangeTheSeparator()

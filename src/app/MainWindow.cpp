@@ -16,6 +16,7 @@
 #include "editors/ui/WordTransferWindow.h"
 #include "lists/RecentLists.h"
 #include "print/ui/Preview.h"
+#include "editors/ui/MakePictureList.h"
 #include "editors/ui/NewPictureList.h"
 #include "editors/ui/PictureListEditor.h"
 #include "print/ui/PrinterSetup.h"
@@ -230,6 +231,7 @@ void MainWindow::buildMenus()
     QAction *open = addNamedAction(file, "OpenWLMenu", QStringLiteral("&Open List"));
     QAction *createWL = addNamedAction(file, "CreateWLMenu", QStringLiteral("Create &Word List"));
     QAction *createPL = addNamedAction(file, "CreatePLMenu", QStringLiteral("Create &Picture List"));
+    QAction *makePL = addNamedAction(file, "MakePLMenu", QStringLiteral("&Make a Picture List..."));
     file->addSeparator();
     QAction *importList = addNamedAction(file, "ImportListMenu", QStringLiteral("&Import List..."));
     QAction *exportList = addNamedAction(file, "ExportListMenu", QStringLiteral("Expor&t List..."));
@@ -268,6 +270,11 @@ void MainWindow::buildMenus()
     connect(createWL, &QAction::triggered, this, [this] { createNewList()->showDialog(); });
     connect(m_transfer, &QAction::triggered, this, [this] { wordTransfer()->showTransfer(); });
     connect(createPL, &QAction::triggered, this, &MainWindow::newPictureList);
+    // The picture list made is opened, ready for a picture bingo.
+    connect(makePL, &QAction::triggered, this, [this] {
+        if (auto *dialog = makePictureListFrom(m_list, this))
+            connect(dialog, &MakePictureList::pictureListSaved, this, &MainWindow::openListFile);
+    });
     connect(m_editPictureList, &QAction::triggered, this,
             [this] { m_pictureEditor->openOn(NewPictureListOutcome::PictureList); });
     connect(m_editWordList, &QAction::triggered, this, [this] { m_wordListEditor->showEditor(); });

@@ -231,7 +231,6 @@ void MainWindow::buildMenus()
     QAction *open = addNamedAction(file, "OpenWLMenu", QStringLiteral("&Open List"));
     QAction *createWL = addNamedAction(file, "CreateWLMenu", QStringLiteral("Create &Word List"));
     QAction *createPL = addNamedAction(file, "CreatePLMenu", QStringLiteral("Create &Picture List"));
-    QAction *makePL = addNamedAction(file, "MakePLMenu", QStringLiteral("&Make a Picture List..."));
     file->addSeparator();
     QAction *importList = addNamedAction(file, "ImportListMenu", QStringLiteral("&Import List..."));
     QAction *exportList = addNamedAction(file, "ExportListMenu", QStringLiteral("Expor&t List..."));
@@ -252,6 +251,11 @@ void MainWindow::buildMenus()
     m_editWordList = addNamedAction(lists, "EditWordListMenu", QStringLiteral("Edit &Word List"));
     m_transfer = addNamedAction(lists, "TransferMenu", QStringLiteral("&Transfer Words"));
     m_editPictureList = addNamedAction(lists, "EditMenuPL", QStringLiteral("Edit &Picture List"));
+
+    // Pictures found by word: a picture list made from a word list in one step.
+    QMenu *pictures = menuBar()->addMenu(QStringLiteral("&Pictures"));
+    pictures->setObjectName(QStringLiteral("PicturesMenu"));
+    QAction *makePL = addNamedAction(pictures, "MakePLMenu", QStringLiteral("&Make a Picture List..."));
 
     QMenu *helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
     helpMenu->setObjectName(QStringLiteral("HelpMenu"));

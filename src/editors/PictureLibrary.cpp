@@ -122,7 +122,7 @@ struct PictureLibrary::Index
             if (at < 0) {
                 at = entries.size();
                 byCode.insert(code, at);
-                entries.append(Entry{{code, {}, {}}, {}, {}, {}});
+                entries.append(Entry{{code, {}, {}}, {}, {}, {}, 0});
             }
             Entry &e = entries[at];
             const QString name = QString::fromUtf8(fields[1]);

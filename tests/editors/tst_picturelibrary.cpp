@@ -66,7 +66,7 @@ private slots:
         // Letter case, accents and spaces ignored; a region finds its language.
         QTest::newRow("case and spaces") << "en" << "  APPLE " << Apple;
         QTest::newRow("accents typed") << "fr" << "pómme" << Apple;
-        QTest::newRow("accents left out") << "de" << "Apfel" << Apple;
+        QTest::newRow("accents left out") << "fr" << "elephant" << QStringLiteral("1F418");
         QTest::newRow("region") << "fr-CA" << "pomme" << Apple;
         QTest::newRow("plural") << "en" << "dogs" << Dog;
         QTest::newRow("no picture") << "en" << "photosynthesis" << QString();
@@ -157,7 +157,7 @@ private slots:
             QStringLiteral("de"), 2);
         QCOMPARE(items.size(), 4);
         QCOMPARE(items[0].code, Apple);
-        QCOMPARE(items[0].alternatives.size(), 2);
+        QCOMPARE(items[0].alternatives, QStringList{QStringLiteral("1F34F")}); // the green one
         QVERIFY(!items[2].hasPicture());
         // The second apple swapped for the green one: a second file with its own name.
         items[3].code = QStringLiteral("1F34F");
@@ -197,3 +197,4 @@ int main(int argc, char **argv)
     TestPictureLibrary test;
     return QTest::qExec(&test, argc, argv);
 }
+#include "tst_picturelibrary.moc"

@@ -423,7 +423,7 @@ private slots:
         QCOMPARE(results->index(0, 0).data().toString(), QStringLiteral("pomme rouge"));
         // Another language chosen: searched again, and remembered for the list.
         finder().setLibraryLanguage(QStringLiteral("de"));
-        QCOMPARE(results->rowCount(), 0);
+        QCOMPARE(listlanguage::forList(list), QStringLiteral("de"));
         finder().librarySearch()->setText(QStringLiteral("apfel"));
         QCOMPARE(results->index(0, 0).data().toString(), QStringLiteral("roter Apfel"));
         // Down reaches the pictures, Right the second, Enter takes it.

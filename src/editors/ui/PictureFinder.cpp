@@ -148,9 +148,10 @@ QString PictureFinder::libraryLanguage() const
 void PictureFinder::setLibraryLanguage(const QString &locale)
 {
     const int row = m_language->findData(locale);
-    if (row >= 0)
-        m_language->setCurrentIndex(row);
-    searchLibrary(m_search->text());
+    if (row < 0)
+        return;
+    m_language->setCurrentIndex(row);
+    languageChosen();
 }
 
 void PictureFinder::languageChosen()

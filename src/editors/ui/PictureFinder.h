@@ -54,6 +54,7 @@ public:
     // handed over as a picked file.
     void pickLibraryPicture(int row);
     QString libraryLanguage() const;
+    // As the person choosing `locale` in the box: searched again, and remembered.
     void setLibraryLanguage(const QString &locale);
     QLineEdit *librarySearch() const { return m_search; }
     QListView *libraryPictures() const { return m_pictures; }

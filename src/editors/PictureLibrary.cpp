@@ -85,7 +85,11 @@ QString foldForSearch(const QString &text)
         }
         if (!c.isSurrogate())
             base = c.script();
-        out += c;
+        // Katakana as hiragana: Japanese names are written in either.
+        if (c.unicode() >= 0x30A1 && c.unicode() <= 0x30F6)
+            out += QChar(c.unicode() - 0x60);
+        else
+            out += c;
     }
     out = out.toCaseFolded();
     out.replace(QChar(0xDF), QStringLiteral("ss"));
@@ -231,9 +235,10 @@ QList<LibraryPicture> PictureLibrary::search(const QString &words, const QString
         }
         return -1;
     };
-    // A plural the keywords do not give: the word less its last one or two letters.
+    // A plural the keywords do not give: the word less its last one or two letters (in
+    // alphabets whose plurals end so).
     QStringList stems;
-    if (oneWord) {
+    if (oneWord && foldsAccents(query.back().script())) {
         for (int cut : {1, 2}) {
             if (query.size() - cut >= 3)
                 stems << query.chopped(cut);

@@ -25,7 +25,8 @@ struct LibraryPicture
 };
 
 // Folds a text for matching: letter case and the accents of Latin, Greek and Cyrillic
-// letters ignored, spaces collapsed ("Äpfel " and "apfel" fold alike).
+// letters ignored, katakana read as hiragana, spaces collapsed ("Äpfel " and "apfel"
+// fold alike).
 QString foldForSearch(const QString &text);
 
 // The picture library: emoji artwork with the names and keywords every language of the

@@ -69,6 +69,7 @@ private slots:
         QTest::newRow("accents left out") << "fr" << "elephant" << QStringLiteral("1F418");
         QTest::newRow("region") << "fr-CA" << "pomme" << Apple;
         QTest::newRow("plural") << "en" << "dogs" << Dog;
+        QTest::newRow("hiragana for katakana") << "ja" << "ぞう" << QStringLiteral("1F418");
         QTest::newRow("no picture") << "en" << "photosynthesis" << QString();
         QTest::newRow("unknown language") << "xx" << "apple" << QString();
     }

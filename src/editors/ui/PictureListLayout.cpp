@@ -102,10 +102,10 @@ const QList<Control> &imageFind()
          QStringLiteral("Search the picture &library:"), 180, 4440, 2775, 255, {}, {0, 50, 0, 0}},
         {Kind::LineEdit, QStringLiteral("LibrarySearch"), {}, 180, 4710, 2775, 315,
          QStringLiteral("Search the picture library"), {0, 50, 50, 0}},
-        {Kind::ComboBox, QStringLiteral("LibraryLanguage"), {}, 3195, 4710, 1995, 315,
+        {Kind::ComboBox, QStringLiteral("LibraryLanguage"), {}, 3195, 4710, 1800, 315,
          QStringLiteral("Language of the picture names"), {50, 50, 50, 0}},
-        {Kind::Check, QStringLiteral("OutlineCheck"), QStringLiteral("&Outlines"), 5310, 4740,
-         975, 255, QStringLiteral("Outline pictures, for colouring in"), {100, 50, 0, 0}},
+        {Kind::Check, QStringLiteral("OutlineCheck"), QStringLiteral("&Outlines"), 5100, 4740,
+         1215, 255, QStringLiteral("Outline pictures, for colouring in"), {100, 50, 0, 0}},
         {Kind::ListView, QStringLiteral("LibraryPictures"), {}, 180, 5130, 6075, 2070,
          QStringLiteral("Library pictures"), {0, 50, 100, 50}},
     };

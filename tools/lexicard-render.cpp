@@ -12,11 +12,14 @@
 #include "core/ProgramDir.h"
 #include "core/SettingsStore.h"
 #include "core/UserInterface.h"
+#include "editors/PictureLibrary.h"
+#include "editors/PictureListMaker.h"
 #include "format/CardSize.h"
 #include "format/FormatSettings.h"
 #include "lists/ListDocument.h"
 #include "lists/ListFileFormat.h"
 #include "lists/ListImport.h"
+#include "lists/ListLanguage.h"
 #include "lists/ListWriters.h"
 #include "print/CalibrationSheet.h"
 #include "print/DocumentBuilder.h"
@@ -51,6 +54,7 @@ const char *const UsageTemplate =
     "Usage: lexicard-render [options] LIST\n"
     "       lexicard-render --calibration [--back-offset DX,DY] [--flip long|short]\n"
     "                       [--paper NAME] --pdf FILE | --png DIR\n"
+    "       lexicard-render --make-picture-list OUT.dat [--language CODE] [--outline] LIST\n"
     "Makes a flash card or bingo card set from the list file LIST: a Lexicard list (.DAT)\n"
     "or a list of another tool (CSV, tab-separated text, a flash card program's text\n"
     "export, a KVTML vocabulary document), recognised as \"Import List\" does.\n"
@@ -77,12 +81,19 @@ const char *const UsageTemplate =
     "  --paper letter|a4             paper size (default: the stored printer set-up)\n"
     "%3"
     "  --calibration                 the two-page calibration sheet instead of a set\n"
+    "  --make-picture-list OUT.dat   a picture list instead of a set: each word of LIST\n"
+    "                                with its best picture from the picture library,\n"
+    "                                copied into a \"pictures\" folder beside OUT.dat\n"
+    "                                (JSON \"pictures\")\n"
+    "  --language CODE               the language of LIST's words (\"en\", \"fr\", \"pt-BR\");\n"
+    "                                default: the one chosen for LIST, else the interface's\n"
+    "  --outline                     the library's outline pictures, for colouring in\n"
     "%2"
     "  -h, --help                    show this help and end\n"
     "  --version                     show the version and end\n"
     "\n"
     "Options not given take the values the main window would start with.\n"
-    "Exit status: 0 a set was made, 2 no set was made, 1 usage error.\n";
+    "Exit status: 0 a set (or picture list) was made, 2 none was made, 1 usage error.\n";
 
 void printErr(const QString &text)
 {
@@ -302,6 +313,9 @@ struct RunChoices
     std::optional<QPointF> backOffset;
     std::optional<bool> shortEdge;
     bool calibration = false;
+    QString pictureListPath; // --make-picture-list
+    QString language;
+    bool outline = false;
     bool cropMarks = false;
     std::optional<format::CardSize> cardSize;
     std::optional<format::CardLayout> cardLayout;
@@ -339,6 +353,9 @@ void addRunOptions(QCommandLineParser &parser)
     parser.addOption({QStringLiteral("called"), QString(), QStringLiteral("WORDS")});
     parser.addOption({QStringLiteral("simulate"), QString(), QStringLiteral("N")});
     parser.addOption({QStringLiteral("calibration"), QString()});
+    parser.addOption({QStringLiteral("make-picture-list"), QString(), QStringLiteral("FILE")});
+    parser.addOption({QStringLiteral("language"), QString(), QStringLiteral("CODE")});
+    parser.addOption({QStringLiteral("outline"), QString()});
     const auto addSettingOptions = [&parser](const auto &fields) {
         for (const auto &f : fields) {
             if (f.renderFlag)
@@ -442,6 +459,17 @@ std::optional<QString> readRunChoices(const QCommandLineParser &parser, RunChoic
         // The paper is known only once the settings are read: laid out in main().
         run.cardSize = *size;
     }
+    run.pictureListPath = parser.value(QStringLiteral("make-picture-list"));
+    run.language = parser.value(QStringLiteral("language"));
+    run.outline = parser.isSet(QStringLiteral("outline"));
+    if (parser.isSet(QStringLiteral("make-picture-list")) && run.pictureListPath.isEmpty())
+        return QStringLiteral("--make-picture-list needs the file to write");
+    if (!run.pictureListPath.isEmpty() && (run.calibration || !run.pdfPath.isEmpty() ||
+                                           !run.pngDir.isEmpty() || run.checkCard > 0 ||
+                                           run.simulate > 0))
+        return QStringLiteral("--make-picture-list makes a list, not a set: it goes with --json only");
+    if (run.pictureListPath.isEmpty() && (parser.isSet(QStringLiteral("language")) || run.outline))
+        return QStringLiteral("--language and --outline go with --make-picture-list");
     if (run.calibration && run.pdfPath.isEmpty() && run.pngDir.isEmpty())
         return QStringLiteral("--calibration needs --pdf or --png");
     return std::nullopt;
@@ -514,6 +542,61 @@ std::optional<QString> writeJson(const QString &path, const QJsonObject &report)
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
         return QStringLiteral("Cannot write the JSON file \"%1\": %2").arg(path, writeFailureReason(out));
     return std::nullopt;
+}
+
+// Each word of `list` with its best library picture, written as a picture list with its
+// pictures beside it; the JSON "pictures" tells what each word got.
+int makePictureList(const ListContent &list, const RunChoices &run, QJsonObject &report)
+{
+    PictureLibrary &library = PictureLibrary::installed();
+    if (!library.isAvailable()) {
+        ui().message(QStringLiteral("The picture library is not installed."));
+        return ExitNoSet;
+    }
+    if (list.ListKind == PictureListKind) {
+        ui().message(QStringLiteral("\"%1\" is a picture list: make a picture list from a word list.")
+                         .arg(run.listPath));
+        return ExitNoSet;
+    }
+    const QStringList words = wordsOfList(list.ListEntries);
+    if (words.isEmpty()) {
+        ui().message(QStringLiteral("\"%1\" holds no words.").arg(run.listPath));
+        return ExitNoSet;
+    }
+    const QString language =
+        run.language.isEmpty() ? listlanguage::forList(run.listPath) : run.language;
+    const QString locale = library.localeFor(language);
+    if (locale.isEmpty()) {
+        ui().message(QStringLiteral("The picture library has no names in the language \"%1\".")
+                         .arg(language));
+        return ExitNoSet;
+    }
+    QList<WrittenPicture> written;
+    try {
+        written = writePictureList(library, run.pictureListPath,
+                                   matchPictures(library, words, language, 0),
+                                   run.outline ? PictureStyle::Outline : PictureStyle::Colour);
+    } catch (const Failure &failure) {
+        ui().message(failure.description);
+        return ExitNoSet;
+    }
+    QJsonArray pictures;
+    int matched = 0;
+    for (const WrittenPicture &w : std::as_const(written)) {
+        pictures.append(QJsonObject{
+            {QStringLiteral("word"), w.word},
+            {QStringLiteral("picture"), w.picture.isEmpty() ? QJsonValue() : QJsonValue(w.picture)},
+            {QStringLiteral("emoji"), w.emoji.isEmpty() ? QJsonValue() : QJsonValue(w.emoji)},
+            {QStringLiteral("matched"), w.matched}});
+        matched += w.matched ? 1 : 0;
+    }
+    report.insert(QStringLiteral("language"), locale);
+    report.insert(QStringLiteral("pictures"), pictures);
+    printErr(QStringLiteral("%1 of %2 words have a picture; the list is %3")
+                 .arg(matched)
+                 .arg(written.size())
+                 .arg(run.pictureListPath));
+    return ExitMade;
 }
 
 } // namespace
@@ -653,6 +736,8 @@ int main(int argc, char **argv)
     const bool wantsJson = !run.jsonPath.isEmpty();
     if (wantsJson)
         report.insert(QStringLiteral("list"), listToJson(list.content()));
+    if (!run.pictureListPath.isEmpty())
+        return finish(makePictureList(list.content(), run, report));
 
     if (options.flash && (run.checkCard > 0 || run.simulate > 0)) {
         ui().message(QStringLiteral("Only a bingo set can be checked or forecast."));

@@ -3,6 +3,7 @@
 #include "app/Artwork.h"
 #include "widgets/Centre.h"
 #include "app/ProgramText.h"
+#include "core/ProgramDir.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -41,6 +42,18 @@ AboutForm::AboutForm(QWidget *parent)
     texts->addStretch();
     texts->addWidget(name);
     texts->addWidget(version);
+    // The picture library's artwork asks for its attribution wherever it is shown.
+    if (!pictureLibraryDirectory().isEmpty()) {
+        auto *credits = new QLabel(QStringLiteral(
+            "Library pictures: OpenMoji, the open-source emoji and icon project\n"
+            "(openmoji.org), licence CC BY-SA 4.0.\n"
+            "Picture names: Unicode CLDR emoji annotations, Unicode, Inc."));
+        credits->setObjectName(QStringLiteral("PictureCredits"));
+        credits->setAlignment(Qt::AlignCenter);
+        credits->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        texts->addSpacing(8);
+        texts->addWidget(credits);
+    }
     texts->addStretch();
 
     auto *layout = new QHBoxLayout(this);

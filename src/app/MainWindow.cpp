@@ -16,6 +16,7 @@
 #include "editors/ui/WordTransferWindow.h"
 #include "lists/RecentLists.h"
 #include "print/ui/Preview.h"
+#include "editors/ui/MakePictureList.h"
 #include "editors/ui/NewPictureList.h"
 #include "editors/ui/PictureListEditor.h"
 #include "print/ui/PrinterSetup.h"
@@ -251,6 +252,11 @@ void MainWindow::buildMenus()
     m_transfer = addNamedAction(lists, "TransferMenu", QStringLiteral("&Transfer Words"));
     m_editPictureList = addNamedAction(lists, "EditMenuPL", QStringLiteral("Edit &Picture List"));
 
+    // Pictures found by word: a picture list made from a word list in one step.
+    QMenu *pictures = menuBar()->addMenu(QStringLiteral("&Pictures"));
+    pictures->setObjectName(QStringLiteral("PicturesMenu"));
+    QAction *makePL = addNamedAction(pictures, "MakePLMenu", QStringLiteral("&Make a Picture List..."));
+
     QMenu *helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
     helpMenu->setObjectName(QStringLiteral("HelpMenu"));
     QAction *welcomeHelp = addNamedAction(helpMenu, "HelpMenuWelcome", QStringLiteral("&Welcome to Lexicard"));
@@ -268,6 +274,11 @@ void MainWindow::buildMenus()
     connect(createWL, &QAction::triggered, this, [this] { createNewList()->showDialog(); });
     connect(m_transfer, &QAction::triggered, this, [this] { wordTransfer()->showTransfer(); });
     connect(createPL, &QAction::triggered, this, &MainWindow::newPictureList);
+    // The picture list made is opened, ready for a picture bingo.
+    connect(makePL, &QAction::triggered, this, [this] {
+        if (auto *dialog = makePictureListFrom(m_list, this))
+            connect(dialog, &MakePictureList::pictureListSaved, this, &MainWindow::openListFile);
+    });
     connect(m_editPictureList, &QAction::triggered, this,
             [this] { m_pictureEditor->openOn(NewPictureListOutcome::PictureList); });
     connect(m_editWordList, &QAction::triggered, this, [this] { m_wordListEditor->showEditor(); });

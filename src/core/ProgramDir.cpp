@@ -44,6 +44,25 @@ QString programDirectory()
     return QStringLiteral(LEXICARD_INSTALL_DATA_DIR);
 }
 
+QString pictureLibraryDirectory()
+{
+    const auto holdsLibrary = [](const QString &dir) {
+        return QFileInfo::exists(QDir(dir).filePath(QStringLiteral("index/en.index")));
+    };
+    const QString fromEnv = qEnvironmentVariable("LEXICARD_LIBRARY_DIR");
+    if (!fromEnv.isEmpty())
+        return holdsLibrary(fromEnv) ? fromEnv : QString();
+    const QString installed = QDir(programDirectory()).filePath(QStringLiteral("library"));
+    if (holdsLibrary(installed))
+        return installed;
+#ifdef LEXICARD_LIBRARY_BUILD_DIR
+    if (holdsLibrary(QStringLiteral(LEXICARD_LIBRARY_BUILD_DIR)))
+        return QStringLiteral(LEXICARD_LIBRARY_BUILD_DIR);
+#endif
+    const QString shared = QDir(QStringLiteral(LEXICARD_INSTALL_DATA_DIR)).filePath(QStringLiteral("library"));
+    return holdsLibrary(shared) ? shared : QString();
+}
+
 QString writableDirectory()
 {
     // The log and the legacy backup are per-user run files: they never go into an

@@ -38,5 +38,7 @@ SaveOutcome savePictureList(ListDocument &list);
 // old file stays whole when writing fails). Fails with the writer's failures: an entry
 // or a list too long for the format, a file that cannot be written.
 void writeWordListFile(const QString &path, const QList<ListEntry> &entries);
+// The same for a new picture list: each entry's caption and picture path.
+void writePictureListFile(const QString &path, const QList<ListEntry> &entries);
 
 } // namespace lexicard

@@ -22,6 +22,14 @@
 #include <QtTest>
 #include <memory>
 
+#include "editors/ui/MakePictureList.h"
+#include "lists/ListLanguage.h"
+#include "print/Pictures.h"
+
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTableWidget>
+
 using namespace lexicard;
 using namespace lexicard::test;
 
@@ -397,6 +405,82 @@ private slots:
         QTest::keyClicks(search(), QStringLiteral("ch"));
         QCOMPARE(search()->text(), QStringLiteral("ch"));
         QCOMPARE(m_ui->beeps, 1);
+    }
+
+    // A word typed in "Select Image" shows the library's pictures, best first, in the
+    // list's language; Enter takes the best, copied beside the list.
+    void finderSearchesTheLibraryByWord()
+    {
+        const QString list = openFruit();
+        listlanguage::remember(list, QStringLiteral("fr"));
+        click("AddButton");
+        click("Command1");
+        QCOMPARE(finder().libraryLanguage(), QStringLiteral("fr"));
+        QTest::keyClicks(finder().librarySearch(), QStringLiteral("POMME"));
+        QStandardItemModel *results = finder().libraryResults();
+        QVERIFY(results->rowCount() > 1);
+        QCOMPARE(results->index(0, 0).data(Qt::UserRole).toString(), QStringLiteral("1F34E"));
+        QCOMPARE(results->index(0, 0).data().toString(), QStringLiteral("pomme rouge"));
+        // Another language chosen: searched again, and remembered for the list.
+        finder().setLibraryLanguage(QStringLiteral("de"));
+        QCOMPARE(listlanguage::forList(list), QStringLiteral("de"));
+        finder().librarySearch()->setText(QStringLiteral("apfel"));
+        QCOMPARE(results->index(0, 0).data().toString(), QStringLiteral("roter Apfel"));
+        // Down reaches the pictures, Right the second, Enter takes it.
+        QTest::keyClick(finder().librarySearch(), Qt::Key_Down);
+        QTest::keyClick(finder().libraryPictures(), Qt::Key_Right);
+        const QString second = finder().libraryPictures()->currentIndex().data().toString();
+        QVERIFY(second != QStringLiteral("roter Apfel"));
+        QTest::keyClick(finder().libraryPictures(), Qt::Key_Return);
+        QVERIFY(finder().isHidden());
+        QCOMPARE(definitionBox()->text(), path(QStringLiteral("pictures/%1.svg").arg(second)));
+        QVERIFY(loadPicture(definitionBox()->text()));
+        QVERIFY(m_ui->messages.isEmpty());
+    }
+
+    // "Make a Picture List": swap, remove, pick a file by hand, save.
+    void makePictureListReviewsAndSaves()
+    {
+        const QString words = write(QStringLiteral("animals.dat"),
+                                    listFile(false, {{QStringLiteral("dog"), QString()},
+                                                     {QStringLiteral("house"), QString()},
+                                                     {QStringLiteral("zzyzx"), QString()},
+                                                     {QStringLiteral("cat"), QString()}}));
+        load(words);
+        listlanguage::remember(words, QStringLiteral("en"));
+        MakePictureList *review = makePictureListFrom(testList(), nullptr);
+        QVERIFY(review);
+        std::unique_ptr<MakePictureList> owner(review);
+        QCOMPARE(review->items().size(), 4);
+        QCOMPARE(review->items()[0].code, QStringLiteral("1F415"));
+        QVERIFY(!review->items()[2].hasPicture());
+        QCOMPARE(review->table()->rowCount(), 4);
+        const QString other = review->items()[0].alternatives.front();
+        review->swapPicture(0, 0);
+        QCOMPARE(review->items()[0].code, other);
+        QCOMPARE(review->items()[0].alternatives.front(), QStringLiteral("1F415"));
+        review->removeWord(1); // house
+        QCOMPARE(review->table()->rowCount(), 3);
+        m_ui->fileAnswers << path(QStringLiteral("red.bmp"));
+        review->choosePictureFile(2); // cat
+        review->setWord(1, QStringLiteral("house")); // the word without a picture, changed
+        QCOMPARE(review->items()[1].code, QStringLiteral("1F3E0"));
+        m_ui->saveFileAnswers << path(QStringLiteral("made/animal pictures"));
+        QDir().mkpath(path(QStringLiteral("made")));
+        QSignalSpy saved(review, &MakePictureList::pictureListSaved);
+        QVERIFY(review->save());
+        QCOMPARE(saved.size(), 1);
+        const QString made = path(QStringLiteral("made/animal pictures.DAT"));
+        QCOMPARE(saved.front().front().toString(), made);
+        load(made);
+        QVERIFY(testList().isPictureList());
+        QCOMPARE(testList().entries().size(), 3);
+        QCOMPARE(testList().entries()[1].Word, QStringLiteral("house"));
+        QCOMPARE(QFileInfo(testList().entries()[2].Definition).fileName(), QStringLiteral("cat.bmp"));
+        QCOMPARE(fileBytes(testList().entries()[2].Definition), fileBytes(path("red.bmp")));
+        QCOMPARE(QFileInfo(testList().entries()[0].Definition).absolutePath(),
+                 path(QStringLiteral("made/pictures")));
+        QCOMPARE(listlanguage::forList(made), QStringLiteral("en"));
     }
 
     void finderPicksAPathAndCancelKeepsIt()

@@ -18,10 +18,20 @@ fail() { echo "check-package: $*" >&2; exit 1; }
 
 echo "== file list"
 # One byte order for both lists, whatever the locale.
-(cd "$root" && find . ! -type d | sed 's|^\.||' | LC_ALL=C sort) >"$work/files.txt"
+# The picture library's thousands of pictures and index files are counted, not listed.
+library=/usr/share/lexicard/library
+(cd "$root" && find . ! -type d | sed 's|^\.||' | grep -Ev "^$library/(color|outline|index)/" |
+  LC_ALL=C sort) >"$work/files.txt"
 LC_ALL=C sort "$here/package-files.txt" >"$work/expected.txt"
 diff -u "$work/expected.txt" "$work/files.txt" ||
   fail "the package's files differ from tests/package/package-files.txt (- missing, + unexpected)"
+colour=$(find "$root$library/color" -name '*.svg' | wc -l)
+outline=$(find "$root$library/outline" -name '*.svg' | wc -l)
+languages=$(find "$root$library/index" -name '*.index' | wc -l)
+[ "$colour" -gt 1000 ] && [ "$outline" = "$colour" ] ||
+  fail "the picture library holds $colour colour and $outline outline pictures"
+[ "$languages" -gt 100 ] && [ -s "$root$library/index/en.index" ] ||
+  fail "the picture library names its pictures in $languages languages"
 # Nothing of the machine that built it: no path of the source tree in any file (the
 # programs keep their paths as UTF-16 text, hence strings -el).
 while IFS= read -r -d '' f; do
@@ -65,6 +75,11 @@ render() { # output name, list, options...
 "$root/usr/bin/lexicard-render" --version | grep -qx "lexicard-render $version" || fail "--version"
 render bingo words.dat --bingo --free --header BINGO --call-list
 render flash pictures.dat --flash
+# A picture list from the sample words, its pictures found in the unpacked library.
+env -u LEXICARD_DATA_DIR -u DISPLAY QT_QPA_PLATFORM=offscreen HOME="$work/home" \
+  XDG_CONFIG_HOME="$work/home/config" "$root/usr/bin/lexicard-render" --language en \
+  --make-picture-list "$work/made/pictures.dat" --json "$work/made.json" "$root/usr/share/lexicard/words.dat"
+grep -q '"matched": true' "$work/made.json" || fail "no picture found for the sample words"
 echo "made $(grep -c "" "$work/bingo.json") lines of bingo set, $(stat -c %s "$work/flash.pdf") bytes of picture flash cards"
 
 if [ "$install" = --install ]; then

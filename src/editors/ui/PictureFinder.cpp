@@ -2,6 +2,9 @@
 
 #include "core/ErrorTrap.h"
 #include "editors/PictureFiles.h"
+#include "editors/PictureLibrary.h"
+#include "editors/PictureListMaker.h"
+#include "editors/ui/LibraryLanguageBox.h"
 #include "editors/ui/PictureBox.h"
 #include "editors/ui/PictureListLayout.h"
 #include "lists/ListDocument.h"
@@ -10,14 +13,18 @@
 #include "widgets/Centre.h"
 #include "widgets/Twips.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardItemModel>
 #include <QStorageInfo>
 #include <QTreeView>
 
@@ -88,8 +95,135 @@ PictureFinder::PictureFinder(const ListDocument &list, QWidget *editor)
     connect(c.get<QPushButton>(QStringLiteral("CancelCommand")), &QPushButton::clicked, this,
             &PictureFinder::cancel);
 
+    m_search = c.get<QLineEdit>(QStringLiteral("LibrarySearch"));
+    m_language = c.get<QComboBox>(QStringLiteral("LibraryLanguage"));
+    m_outlines = c.get<QCheckBox>(QStringLiteral("OutlineCheck"));
+    m_pictures = c.get<QListView>(QStringLiteral("LibraryPictures"));
+    m_results = new QStandardItemModel(this);
+    m_pictures->setModel(m_results);
+    m_pictures->setViewMode(QListView::IconMode);
+    m_pictures->setIconSize(QSize(48, 48));
+    m_pictures->setGridSize(QSize(88, 80));
+    m_pictures->setResizeMode(QListView::Adjust);
+    m_pictures->setMovement(QListView::Static);
+    m_pictures->setUniformItemSizes(true);
+    m_pictures->setWordWrap(true);
+    m_pictures->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_search->setClearButtonEnabled(true);
+    m_search->setPlaceholderText(QStringLiteral("a word, such as apple"));
+    const bool library = PictureLibrary::installed().isAvailable();
+    m_outlines->setEnabled(library && PictureLibrary::installed().hasOutlines());
+    for (QWidget *w : std::initializer_list<QWidget *>{m_search, m_language, m_pictures})
+        w->setEnabled(library);
+    if (!library)
+        m_search->setPlaceholderText(QStringLiteral("The picture library is not installed."));
+    m_search->installEventFilter(this);
+    m_pictures->installEventFilter(this);
+    connect(m_search, &QLineEdit::textChanged, this, &PictureFinder::searchLibrary);
+    connect(m_language, &QComboBox::activated, this, &PictureFinder::languageChosen);
+    connect(m_outlines, &QCheckBox::toggled, this, [this] { searchLibrary(m_search->text()); });
+    connect(m_pictures, &QListView::doubleClicked, this,
+            [this](const QModelIndex &index) { pickLibraryPicture(index.row()); });
+    connect(m_pictures->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &index) {
+                if (index.isValid())
+                    previewQuietly(index.data(Qt::UserRole + 1).toString());
+            });
+
     resize(minimumSize());
     centreOnScreen(this);
+}
+
+void PictureFinder::fillLanguages()
+{
+    fillLibraryLanguages(m_language, m_document.path());
+    searchLibrary(m_search->text());
+}
+
+QString PictureFinder::libraryLanguage() const
+{
+    return m_language->currentData().toString();
+}
+
+void PictureFinder::setLibraryLanguage(const QString &locale)
+{
+    const int row = m_language->findData(locale);
+    if (row < 0)
+        return;
+    m_language->setCurrentIndex(row);
+    languageChosen();
+}
+
+void PictureFinder::languageChosen()
+{
+    rememberLibraryLanguage(m_language, m_document.path());
+    searchLibrary(m_search->text());
+}
+
+void PictureFinder::searchLibrary(const QString &words)
+{
+    if (m_search->text() != words)
+        m_search->setText(words); // comes back here through textChanged
+    m_results->clear();
+    PictureLibrary &library = PictureLibrary::installed();
+    const PictureStyle style =
+        m_outlines->isChecked() ? PictureStyle::Outline : PictureStyle::Colour;
+    for (const LibraryPicture &picture : library.search(words, libraryLanguage())) {
+        const QString file = library.pictureFile(picture.code, style);
+        auto *item = new QStandardItem(QIcon(file), picture.name);
+        item->setData(picture.code, Qt::UserRole);
+        item->setData(file, Qt::UserRole + 1);
+        item->setToolTip(picture.keywords.isEmpty()
+                             ? picture.name
+                             : picture.name + QStringLiteral("\n") +
+                                   picture.keywords.join(QStringLiteral(", ")));
+        m_results->appendRow(item);
+    }
+    if (m_results->rowCount() > 0)
+        m_pictures->selectionModel()->setCurrentIndex(m_results->index(0, 0),
+                                                      QItemSelectionModel::ClearAndSelect);
+}
+
+void PictureFinder::pickLibraryPicture(int row)
+{
+    const QModelIndex index = m_results->index(row, 0);
+    if (!index.isValid())
+        return;
+    const QString code = index.data(Qt::UserRole).toString();
+    const PictureStyle style =
+        m_outlines->isChecked() ? PictureStyle::Outline : PictureStyle::Colour;
+    ErrorTrap trap(QStringLiteral("ImageFind.LibraryPictures_Click"));
+    QString path;
+    PicturePtr picture;
+    if (!trap.step([&] {
+            path = placeLibraryPicture(PictureLibrary::installed(), code, style, m_document.path(),
+                                       index.data(Qt::DisplayRole).toString());
+            picture = loadPicture(path, m_document.path());
+            m_preview->setPicture(picture, path);
+        }))
+        return;
+    emit locationPicked(path);
+    emit picturePicked(picture, path);
+    hide();
+}
+
+bool PictureFinder::eventFilter(QObject *watched, QEvent *event)
+{
+    // From the search box, Down goes to the pictures; Enter in either takes the one
+    // chosen there (the best match until an arrow moves on).
+    if (event->type() == QEvent::KeyPress && (watched == m_search || watched == m_pictures)) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && m_results->rowCount() > 0) {
+            const QModelIndex current = m_pictures->currentIndex();
+            pickLibraryPicture(current.isValid() ? current.row() : 0);
+            return true;
+        }
+        if (watched == m_search && key == Qt::Key_Down && m_results->rowCount() > 0) {
+            m_pictures->setFocus();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 PictureFinder::~PictureFinder() = default;
@@ -142,6 +276,8 @@ void PictureFinder::showPlaceOf(const QString &folder)
 void PictureFinder::showFinder()
 {
     refreshPlaces();
+    if (PictureLibrary::installed().isAvailable())
+        fillLanguages(); // the open list may be another since the last showing
     if (!m_shownBefore) {
         m_shownBefore = true;
         const QString list = m_document.path();

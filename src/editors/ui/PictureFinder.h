@@ -5,8 +5,11 @@
 
 #include <QDialog>
 
+class QCheckBox;
 class QComboBox;
 class QFileSystemModel;
+class QLineEdit;
+class QStandardItemModel;
 class QListView;
 class QRadioButton;
 class QTreeView;
@@ -43,6 +46,20 @@ public:
     void pickChosenFile();
     void cancel();
 
+    // The picture library: the pictures whose names match the search box, best first,
+    // in the language chosen beside it (remembered for the open list).
+    void searchLibrary(const QString &words);
+    // The library picture in `row` of the grid: copied into the "pictures" folder
+    // beside the open list (the library's own file when the list has none yet) and
+    // handed over as a picked file.
+    void pickLibraryPicture(int row);
+    QString libraryLanguage() const;
+    // As the person choosing `locale` in the box: searched again, and remembered.
+    void setLibraryLanguage(const QString &locale);
+    QLineEdit *librarySearch() const { return m_search; }
+    QListView *libraryPictures() const { return m_pictures; }
+    QStandardItemModel *libraryResults() const { return m_results; }
+
     QListView *fileList() const { return m_fileList; }
     QFileSystemModel *fileModel() const { return m_files; }
 
@@ -53,6 +70,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void reject() override;
 
 private:
@@ -64,6 +82,8 @@ private:
     QString pickedPath(const QString &fileName) const;
     QString selectedFileName() const;
     void previewQuietly(const QString &path);
+    void fillLanguages();
+    void languageChosen();
 
     const ListDocument &m_document;
     controls::ControlSet m_controls;
@@ -74,6 +94,11 @@ private:
     QRadioButton *m_supported = nullptr;
     QFileSystemModel *m_dirs = nullptr;
     QFileSystemModel *m_files = nullptr;
+    QLineEdit *m_search = nullptr;
+    QComboBox *m_language = nullptr;
+    QCheckBox *m_outlines = nullptr;
+    QListView *m_pictures = nullptr;
+    QStandardItemModel *m_results = nullptr;
     QString m_folder;
     bool m_shownBefore = false;
 };

@@ -81,28 +81,40 @@ const QList<Control> &imageFind()
 {
     static const QList<Control> table = {
         {Kind::Custom, QStringLiteral("Image1"), {}, 3180, 180, 1575, 1455,
-         QStringLiteral("Picture"), {50, 0, 50, 30}, {}, true, framedPicture},
+         QStringLiteral("Picture"), {50, 0, 50, 15}, {}, true, framedPicture},
         {Kind::ComboBox, QStringLiteral("Drive1"), {}, 180, 195, 2775, 315,
          QStringLiteral("Places"), {0, 0, 50, 0}},
         {Kind::Tree, QStringLiteral("Dir1"), {}, 180, 735, 2775, 2730, QStringLiteral("Folders"),
-         {0, 0, 50, 100}},
+         {0, 0, 50, 50}},
         {Kind::ListView, QStringLiteral("File1"), {}, 3195, 1755, 3015, 2400,
-         QStringLiteral("Files"), {50, 30, 50, 70}},
+         QStringLiteral("Files"), {50, 15, 50, 35}},
         {Kind::Button, QStringLiteral("OKCommand"), QStringLiteral("OK"), 4980, 300, 1215, 435, {},
          {100, 0, 0, 0}},
         {Kind::Button, QStringLiteral("CancelCommand"), QStringLiteral("Cancel"), 4980, 900, 1215,
          435, {}, {100, 0, 0, 0}},
         {Kind::Option, QStringLiteral("ImageFilesOption"), QStringLiteral("Show &supported files"),
-         300, 3660, 2475, 255, {}, {0, 100, 0, 0}},
+         300, 3660, 2475, 255, {}, {0, 50, 0, 0}},
         {Kind::Option, QStringLiteral("AllFilesOption"), QStringLiteral("Show &all files"), 300,
-         4020, 2235, 255, {}, {0, 100, 0, 0}},
+         4020, 2235, 255, {}, {0, 50, 0, 0}},
+        // The picture library, searched by word; the grid shares the window's growth
+        // with the folders above it.
+        {Kind::Caption, QStringLiteral("LibrarySearchCaption"),
+         QStringLiteral("Search the picture &library:"), 180, 4440, 2775, 255, {}, {0, 50, 0, 0}},
+        {Kind::LineEdit, QStringLiteral("LibrarySearch"), {}, 180, 4710, 2775, 315,
+         QStringLiteral("Search the picture library"), {0, 50, 50, 0}},
+        {Kind::ComboBox, QStringLiteral("LibraryLanguage"), {}, 3195, 4710, 1800, 315,
+         QStringLiteral("Language of the picture names"), {50, 50, 50, 0}},
+        {Kind::Check, QStringLiteral("OutlineCheck"), QStringLiteral("&Outlines"), 5100, 4740,
+         1215, 255, QStringLiteral("Outline pictures, for colouring in"), {100, 50, 0, 0}},
+        {Kind::ListView, QStringLiteral("LibraryPictures"), {}, 180, 5130, 6075, 2070,
+         QStringLiteral("Library pictures"), {0, 50, 100, 50}},
     };
     return table;
 }
 
 QSize imageFindSize()
 {
-    return {6435, 4380};
+    return {6435, 7380};
 }
 
 } // namespace lexicard::layout

@@ -6,6 +6,7 @@
 #include "core/UserInterface.h"
 #include "editors/EditorSettings.h"
 #include "editors/ui/WordListEditorControls.h"
+#include "editors/ui/MakePictureList.h"
 #include "editors/ui/MathFactsDialog.h"
 #include "editors/ui/EntryListModel.h"
 #include "editors/ui/ListBoxes.h"
@@ -138,6 +139,9 @@ void WordListEditor::buildMenus()
     m_saveEntry->setCheckable(true);
     m_saveAlpha->setChecked(true);
     m_fileMenu->addSeparator();
+    QAction *makePictures =
+        addNamedAction(m_fileMenu, "MakePLMenu", QStringLiteral("Make a &Picture List..."));
+    m_fileMenu->addSeparator();
     m_save =
         addNamedAction(m_fileMenu, "SaveMenu", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
     m_exit = addNamedAction(m_fileMenu, "ExitMenu", QStringLiteral("Save and E&xit"));
@@ -170,6 +174,12 @@ void WordListEditor::buildMenus()
     connect(m_saveEntry, &QAction::triggered, this,
             [this](bool ticked) { m_saveAlpha->setChecked(!ticked); });
     connect(m_save, &QAction::triggered, this, &WordListEditor::save);
+    connect(makePictures, &QAction::triggered, this, [this] {
+        if (auto *dialog = makePictureListFrom(m_document, this))
+            connect(dialog, &MakePictureList::pictureListSaved, this, [](const QString &path) {
+                ui().message(QStringLiteral("The picture list %1 is saved.").arg(path));
+            });
+    });
     connect(m_exit, &QAction::triggered, this, &WordListEditor::saveAndExit);
     connect(m_undo, &QAction::triggered, this, &WordListEditor::undoTyping);
     for (QAction *a : {cut, copy, paste, del, selectAll})

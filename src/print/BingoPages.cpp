@@ -168,6 +168,16 @@ void PageBuilder::PrintBingo()
             return;
         if (!measureCells(perSheet == 1))
             return;
+        // Square cells leave room across: each card, its title and its number centred in
+        // its place.
+        for (QMargins &place : places) {
+            const int extra =
+                m_surface.pageWidth() - place.left() - place.right() - cols * colWidth;
+            if (extra > 0) {
+                place.setLeft(place.left() + extra / 2);
+                place.setRight(place.right() + extra - extra / 2);
+            }
+        }
     }
     checkCellRoom(rowHeight, colWidth, pictures);
 

@@ -32,7 +32,7 @@ const QList<Control> &callWordsControls()
          3900, 1800, 435, {}, {0, 100, 0, 0}},
         {Kind::Button, QStringLiteral("BoardCommand"), QStringLiteral("Class &Board"), 6000,
          3900, 1680, 435, {}, {0, 100, 0, 0}},
-        {Kind::Label, QStringLiteral("CountLabel"), {}, 7800, 3960, 2760, 315,
+        {Kind::Label, QStringLiteral("CountLabel"), {}, 7800, 3900, 2760, 450,
          QStringLiteral("Words called"), {0, 100, 100, 0}},
         {Kind::List, QStringLiteral("CalledList"), {}, 240, 4500, 10320, 1560,
          QStringLiteral("Called words"), {0, 100, 100, 0}},

@@ -330,14 +330,18 @@ void MainWindow::formLoad(const QStringList &arguments)
         } else {
             welcome()->exec();
             // A window the welcome opened comes before the main window, which the
-            // closing dialog hands the focus back to.
+            // closing dialog (or the window manager after it) hands the focus back to.
             for (QWidget *started : {static_cast<QWidget *>(m_createNewList),
                                      static_cast<QWidget *>(m_pictureEditor)}) {
-                if (started && started->isVisible())
+                if (started && started->isVisible()) {
+                    m_passFocusTo = started;
+                    // Only the activation that follows the dialog at once.
+                    QTimer::singleShot(1000, this, [this] { m_passFocusTo = nullptr; });
                     QTimer::singleShot(0, started, [started] {
                         started->raise();
                         started->activateWindow();
                     });
+                }
             }
         }
     });
@@ -871,6 +875,15 @@ void MainWindow::resizeEvent(QResizeEvent *event)
 void MainWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_passFocusTo) {
+        QWidget *started = m_passFocusTo;
+        m_passFocusTo = nullptr;
+        if (started->isVisible()) {
+            started->raise();
+            started->activateWindow();
+            return;
+        }
+    }
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         QWidget *focused = focusWidget();
         if (focused && !focused->isEnabled())

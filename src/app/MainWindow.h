@@ -168,6 +168,9 @@ private:
     WordTransferWindow *m_wordTransfer = nullptr;
     PictureListEditor *m_pictureEditor = nullptr;
     bool m_ending = false;
+    // The window the welcome dialog started, which takes the focus the main window gets
+    // back when the dialog closes.
+    QPointer<QWidget> m_passFocusTo;
     ListExchange m_exchange;
 };
 

@@ -184,6 +184,7 @@ private slots:
         QTest::newRow("File") << "FileMenu"
                               << "File"
                               << QStringList{"Open List",
+                                             "Open Starter List",
                                              "Create Word List",
                                              "Create Picture List",
                                              "-",

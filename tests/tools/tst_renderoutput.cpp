@@ -163,11 +163,12 @@ private slots:
         QCOMPARE(run.exitCode, 0);
         QFile file(json);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        const QJsonArray items = QJsonDocument::fromJson(file.readAll())
-                                     .object()[QStringLiteral("document")]
-                                     .toObject()[QStringLiteral("pages")]
-                                     .toArray()
-                                     .first()
+        const QJsonObject doc = QJsonDocument::fromJson(file.readAll())
+                                    .object()[QStringLiteral("document")]
+                                    .toObject();
+        // The first back page: its grid lines are drawn by default.
+        const QJsonArray items = doc[QStringLiteral("pages")]
+                                     .toArray()[doc[QStringLiteral("frontPageCount")].toInt()]
                                      .toObject()[QStringLiteral("items")]
                                      .toArray();
         QList<int> xs, ys; // where the grid lines run
@@ -262,6 +263,63 @@ private slots:
             for (const char *y : {"y1", "y2"})
                 QVERIFY(line[QLatin1String(y)].toInt() >= 0 && line[QLatin1String(y)].toInt() <= 15840);
         }
+    }
+
+    // A word that fills its cell, at its own size or shrunk, is centred on the same middle
+    // line as the words beside it; it never sinks under an empty line.
+    void wordsThatFillTheirCellStayCentred_data()
+    {
+        QTest::addColumn<QString>("cols");
+        QTest::newRow("just fits") << QStringLiteral("6");
+        QTest::newRow("shrunk") << QStringLiteral("8");
+        QTest::newRow("shrunk more") << QStringLiteral("10");
+    }
+
+    void wordsThatFillTheirCellStayCentred()
+    {
+        QFETCH(QString, cols);
+        QTemporaryDir tmp;
+        const QString list = tmp.filePath(QStringLiteral("animals.dat"));
+        {
+            QFile file(list);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("12\r\n12\r\n3\r\n\"cat\"\r\n\"a pet\"\r\n\"hippopotamus\"\r\n"
+                       "\"a big animal\"\r\n\"dog\"\r\n\"barks\"\r\n");
+        }
+        const QString settingsFile = tmp.filePath(QStringLiteral("Lexicard.conf"));
+        QSettings(settingsFile, QSettings::IniFormat).setValue(QStringLiteral("Text/Shrink"),
+                                                               QStringLiteral("True"));
+        const QString json = tmp.filePath(QStringLiteral("set.json"));
+        const Run run = render({QStringLiteral("--flash"), QStringLiteral("--rows"),
+                                QStringLiteral("1"), QStringLiteral("--cols"), cols,
+                                QStringLiteral("--settings"), settingsFile,
+                                QStringLiteral("--json"), json, list},
+                               tmp.path());
+        QCOMPARE(run.exitCode, 0);
+        QFile file(json);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QJsonArray items = QJsonDocument::fromJson(file.readAll())
+                                     .object()[QStringLiteral("document")]
+                                     .toObject()[QStringLiteral("pages")]
+                                     .toArray()
+                                     .first()
+                                     .toObject()[QStringLiteral("items")]
+                                     .toArray();
+        // The middle of a line of Arial (Liberation Sans) text: 1.15 × its size below its top.
+        QMap<QString, double> middles;
+        for (const QJsonValue &v : items) {
+            const QJsonObject item = v.toObject();
+            if (item[QStringLiteral("type")].toString() != QStringLiteral("text"))
+                continue;
+            const double points = item[QStringLiteral("font")].toObject()[QStringLiteral("size")].toDouble();
+            middles[item[QStringLiteral("text")].toString()] =
+                item[QStringLiteral("y")].toInt() + 1.15 * points * 20 / 2;
+        }
+        QCOMPARE(middles.size(), 3);
+        QVERIFY2(std::abs(middles[QStringLiteral("hippopotamus")] - middles[QStringLiteral("cat")]) <= 20,
+                 qPrintable(QStringLiteral("%1 against %2")
+                                .arg(middles[QStringLiteral("hippopotamus")])
+                                .arg(middles[QStringLiteral("cat")])));
     }
 
     void badOutputOptionsAreUsageErrors_data()

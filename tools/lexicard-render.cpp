@@ -75,7 +75,8 @@ const char *const UsageTemplate =
     "                                default: the user's own store\n"
     "  --seed N                      reproducible random draws\n"
     "  --json FILE                   write what was made as JSON ('-' for standard output)\n"
-    "  --pdf FILE                    the whole document as one PDF\n"
+    "  --pdf FILE                    the whole document as one PDF (a flash set sheet by\n"
+    "                                sheet: front 1, back 1, front 2, ...)\n"
     "  --png DIR                     one PNG per page (page-001.png, ...)\n"
     "  --dpi N                       resolution of the PNGs (default 96)\n"
     "  --paper letter|a4             paper size (default: the stored printer set-up)\n"
@@ -317,6 +318,7 @@ struct RunChoices
     QString language;
     bool outline = false;
     bool cropMarks = false;
+    std::optional<int> cardsPerSheet;
     std::optional<format::CardSize> cardSize;
     std::optional<format::CardLayout> cardLayout;
 
@@ -375,6 +377,12 @@ std::optional<QString> readRunChoices(const QCommandLineParser &parser, RunChoic
     const QStringList lists = parser.positionalArguments();
     run.calibration = parser.isSet(QStringLiteral("calibration"));
     run.cropMarks = parser.isSet(QStringLiteral("crop-marks"));
+    if (parser.isSet(QStringLiteral("cards-per-sheet"))) {
+        const QString text = parser.value(QStringLiteral("cards-per-sheet")).trimmed();
+        if (text != QStringLiteral("1") && text != QStringLiteral("2") && text != QStringLiteral("4"))
+            return QStringLiteral("--cards-per-sheet is 1, 2 or 4, not \"%1\"").arg(text);
+        run.cardsPerSheet = text.toInt();
+    }
     if (run.calibration) {
         if (!lists.isEmpty())
             return QStringLiteral("--calibration takes no LIST");
@@ -614,6 +622,7 @@ std::optional<QJsonObject> writeDocument(const ListContent &list, const CardSet 
     input.twoSided = run.twoSided();
     if (run.cropMarks)
         input.cropMarks = true;
+    input.cardsPerSheet = run.cardsPerSheet;
     if (run.cardLayout)
         input.marginsTwips = QMargins(run.cardLayout->left, run.cardLayout->top,
                                       run.cardLayout->right, run.cardLayout->bottom);
@@ -623,7 +632,9 @@ std::optional<QJsonObject> writeDocument(const ListContent &list, const CardSet 
     if (const QString note = overflowNote(result); !note.isEmpty())
         ui().message(note);
     if (!run.pdfPath.isEmpty())
-        writePdf(surface, run.pdfPath, QFileInfo(run.listPath).completeBaseName());
+        // Sheet by sheet for a flash set, so that a two-sided print of the file matches.
+        writePdf(surface, run.pdfPath, QFileInfo(run.listPath).completeBaseName(),
+                 documentPageOrder(result, options.flash), {});
     if (!run.pngDir.isEmpty())
         writePngs(surface, run.pngDir, run.dpi);
     if (run.jsonPath.isEmpty())

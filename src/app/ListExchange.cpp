@@ -4,6 +4,7 @@
 #include "core/FileAccess.h"
 #include "core/UserInterface.h"
 #include "editors/ui/ImportPreview.h"
+#include "editors/ui/UnsavedList.h"
 #include "lists/ListFileFormat.h"
 #include "lists/ListImport.h"
 #include "lists/ListWriters.h"
@@ -36,7 +37,7 @@ QString withSuffix(const QString &path, const QString &suffix)
 
 } // namespace
 
-ListExchange::ListExchange(const ListDocument &list) : m_list(list)
+ListExchange::ListExchange(ListDocument &list) : m_list(list)
 {
     runPreview = [](ImportPreview &preview) {
         preview.setParent(QApplication::activeWindow(), preview.windowFlags());
@@ -92,7 +93,7 @@ void ListExchange::importFile(const QString &path)
                                     "Please choose another name."));
         return;
     }
-    if (!mayReplace(listPath))
+    if (!mayReplace(listPath) || !mayReplaceOpenList(m_list))
         return;
 
     QList<ListEntry> entries;

@@ -20,7 +20,7 @@ public:
     // Shows the import preview and says whether the person went on; tests replace it.
     std::function<bool(ImportPreview &preview)> runPreview;
 
-    explicit ListExchange(const ListDocument &list);
+    explicit ListExchange(ListDocument &list);
 
     void importCommand();
     // Reads `path` in one of the import forms; after the preview and the choice of a
@@ -35,7 +35,7 @@ public:
     void fillRecentMenu(QMenu &menu);
 
 private:
-    const ListDocument &m_list;
+    ListDocument &m_list;
 };
 
 } // namespace lexicard

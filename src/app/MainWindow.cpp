@@ -19,6 +19,8 @@
 #include "editors/ui/MakePictureList.h"
 #include "editors/ui/NewPictureList.h"
 #include "editors/ui/PictureListEditor.h"
+#include "editors/ui/UnsavedList.h"
+#include "editors/StarterLists.h"
 #include "print/ui/PrinterSetup.h"
 #include "widgets/NamedAction.h"
 #include "widgets/FocusFrameStyle.h"
@@ -43,6 +45,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTimer>
 
 namespace lexicard {
 
@@ -112,7 +115,10 @@ MainWindow::MainWindow(ListDocument &list, QWidget *parent)
     applyDesignValues();
     FocusFrameStyle::applyTo(m_central);
     setAcceptDrops(true);
-    m_exchange.openListFile = [this](const QString &path) { openListFile(path); };
+    m_exchange.openListFile = [this](const QString &path) {
+        if (mayReplaceOpenList(m_list))
+            openListFile(path);
+    };
     m_generator.tell = [](const QString &message) { ui().message(message); };
     m_generator.keepResponsive = [] { ui().processEvents(); };
     m_generator.failures = reportToPerson();
@@ -229,6 +235,14 @@ void MainWindow::buildMenus()
     file->setObjectName(QStringLiteral("FileMenu"));
     file->setToolTipsVisible(true);
     QAction *open = addNamedAction(file, "OpenWLMenu", QStringLiteral("&Open List"));
+    QMenu *starters = file->addMenu(QStringLiteral("Open &Starter List"));
+    starters->setObjectName(QStringLiteral("StarterListMenu"));
+    const QList<StarterList> starterList = starterLists();
+    for (qsizetype i = 0; i < starterList.size(); ++i) {
+        QAction *item = starters->addAction(starterList[i].title);
+        item->setObjectName(QStringLiteral("StarterList%1").arg(i + 1));
+        connect(item, &QAction::triggered, this, [this, s = starterList[i]] { openStarterList(s); });
+    }
     QAction *createWL = addNamedAction(file, "CreateWLMenu", QStringLiteral("Create &Word List"));
     QAction *createPL = addNamedAction(file, "CreatePLMenu", QStringLiteral("Create &Picture List"));
     file->addSeparator();
@@ -326,6 +340,20 @@ void MainWindow::formLoad(const QStringList &arguments)
             m_list.load();
         } else {
             welcome()->exec();
+            // A window the welcome opened comes before the main window, which the
+            // closing dialog (or the window manager after it) hands the focus back to.
+            for (QWidget *started : {static_cast<QWidget *>(m_createNewList),
+                                     static_cast<QWidget *>(m_pictureEditor)}) {
+                if (started && started->isVisible()) {
+                    m_passFocusTo = started;
+                    // Only the activation that follows the dialog at once.
+                    QTimer::singleShot(1000, this, [this] { m_passFocusTo = nullptr; });
+                    QTimer::singleShot(0, started, [started] {
+                        started->raise();
+                        started->activateWindow();
+                    });
+                }
+            }
         }
     });
 }
@@ -499,8 +527,9 @@ CallWords *MainWindow::callWords()
         return nullptr;
     if (!m_callWords) {
         m_callWords = new CallWords(game, this);
+        // Shown or not, the checker follows the calls: it is opened to check them.
         connect(m_callWords, &CallWords::callsChanged, this, [this] {
-            if (m_checkCard && m_checkCard->isVisible())
+            if (m_checkCard)
                 m_checkCard->takeCallsFromCaller();
         });
     }
@@ -526,6 +555,7 @@ Welcome *MainWindow::welcome()
         connect(m_welcome, &Welcome::newPictureListChosen, this, [this] {
             m_pictureEditor->openOn(startPictureListFromWelcome(m_list));
         });
+        connect(m_welcome, &Welcome::starterListChosen, this, &MainWindow::openStarterList);
     }
     return m_welcome;
 }
@@ -647,6 +677,8 @@ void MainWindow::openList()
         } catch (const Failure &) {
         }
     };
+    if (!mayReplaceOpenList(m_list))
+        return;
     disablePreview();
     m_list.setPath(QString());
     ignoringFailures([&] { m_list.releaseEditors(); });
@@ -658,6 +690,20 @@ void MainWindow::openList()
             return; // no list chosen; the labels keep showing the previous one
     }
     openListFile(chosen);
+}
+
+void MainWindow::openStarterList(const StarterList &starter)
+{
+    if (!mayReplaceOpenList(m_list))
+        return;
+    QString path;
+    try {
+        path = starterListCopy(starter, starterListsFolder());
+    } catch (const Failure &f) {
+        ui().message(f.description);
+        return;
+    }
+    openListFile(path);
 }
 
 void MainWindow::openListFile(const QString &path)
@@ -843,6 +889,15 @@ void MainWindow::resizeEvent(QResizeEvent *event)
 void MainWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_passFocusTo) {
+        QWidget *started = m_passFocusTo;
+        m_passFocusTo = nullptr;
+        if (started->isVisible()) {
+            started->raise();
+            started->activateWindow();
+            return;
+        }
+    }
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         QWidget *focused = focusWidget();
         if (focused && !focused->isEnabled())

@@ -21,6 +21,7 @@ class QRadioButton;
 
 namespace lexicard {
 
+struct StarterList;
 class AboutForm;
 class CallWords;
 class CheckCard;
@@ -77,6 +78,9 @@ public:
 
     // Opens `path` as the open list, as "Open List" does once a file is chosen.
     void openListFile(const QString &path);
+    // "Open Starter List": the teacher's copy of a ready-made list, made at its first
+    // opening.
+    void openStarterList(const StarterList &starter);
     ListExchange &listExchange() { return m_exchange; }
 
     // Menu and button handlers.
@@ -164,6 +168,9 @@ private:
     WordTransferWindow *m_wordTransfer = nullptr;
     PictureListEditor *m_pictureEditor = nullptr;
     bool m_ending = false;
+    // The window the welcome dialog started, which takes the focus the main window gets
+    // back when the dialog closes.
+    QPointer<QWidget> m_passFocusTo;
     ListExchange m_exchange;
 };
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "editors/StarterLists.h"
+
 #include <QDialog>
 
+class QComboBox;
 class QRadioButton;
 
 namespace lexicard {
@@ -15,8 +18,11 @@ class Welcome : public QDialog
 public:
     explicit Welcome(ListDocument &list, QWidget *parent = nullptr);
 
-    // Option1 .. Option4.
+    // Option1 .. Option6: the sample list, a file, a new word list, a new picture list,
+    // a recent list and a starter list.
     QRadioButton *option(int number) const;
+    QComboBox *recentListBox() const { return m_recent; }
+    QComboBox *starterListBox() const { return m_starter; }
 
     // OK: hides the dialog, then acts on the chosen option. Any failure, a cancelled
     // file dialog included, ends it without a report.
@@ -27,13 +33,19 @@ signals:
     void newWordListRequested();
     // "Create a new picture list" was chosen; the main window starts it.
     void newPictureListChosen();
+    // A starter list was chosen; the main window opens the teacher's copy of it.
+    void starterListChosen(const lexicard::StarterList &list);
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void fillRecentLists();
+
     ListDocument &m_list;
-    QRadioButton *m_options[4];
+    QRadioButton *m_options[6];
+    QComboBox *m_recent;
+    QComboBox *m_starter;
 };
 
 } // namespace lexicard

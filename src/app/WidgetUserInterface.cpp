@@ -9,8 +9,11 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QFontDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <algorithm>
 
 namespace lexicard {
@@ -65,6 +68,20 @@ Answer WidgetUserInterface::questionDefaultNo(const QString &text)
     return ask(QMessageBox::Question, text, QMessageBox::No);
 }
 
+bool WidgetUserInterface::confirmDiscard(const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, boxTitle, text, QMessageBox::Cancel,
+                    QApplication::activeWindow());
+    showPlain(box);
+    QPushButton *discard = box.addButton(QStringLiteral("&Discard Changes"),
+                                         QMessageBox::DestructiveRole);
+    discard->setObjectName(QStringLiteral("DiscardChanges"));
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    return box.clickedButton() == discard;
+}
+
 Answer WidgetUserInterface::errorReport(const QString &text)
 {
     return ask(QMessageBox::Warning, text);
@@ -105,14 +122,44 @@ void WidgetUserInterface::configureFileDialog(QFileDialog &dialog, const QString
         dialog.setWindowTitle(title);
 }
 
+QString WidgetUserInterface::startFolder() const
+{
+    if (!m_lastFolder.isEmpty() && QFileInfo(m_lastFolder).isDir())
+        return m_lastFolder;
+    const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !docs.isEmpty() && QFileInfo(docs).isDir() ? docs : QDir::homePath();
+}
+
+std::optional<QString> WidgetUserInterface::runFileDialog(QFileDialog &dialog)
+{
+    dialog.setDirectory(startFolder());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString chosen = dialog.selectedFiles().front();
+    m_lastFolder = QFileInfo(chosen).absolutePath();
+    return QDir::toNativeSeparators(chosen);
+}
+
 std::optional<QString> WidgetUserInterface::chooseFile(const QString &title,
                                                        const QStringList &filters)
 {
     QFileDialog dialog(QApplication::activeWindow());
     configureFileDialog(dialog, title, filters);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return QDir::toNativeSeparators(dialog.selectedFiles().front());
+    return runFileDialog(dialog);
+}
+
+std::optional<QString> WidgetUserInterface::chooseNewFile(const QString &title,
+                                                          const QStringList &filters)
+{
+    QFileDialog dialog(QApplication::activeWindow());
+    configureFileDialog(dialog, title, filters);
+    // It names a file to create; naming an existing one opens it, which its caller says.
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("&Create"));
+    if (title.isEmpty())
+        dialog.setWindowTitle(QStringLiteral("Name the New List"));
+    return runFileDialog(dialog);
 }
 
 std::optional<QString> WidgetUserInterface::chooseFolder(const QString &title,
@@ -135,6 +182,7 @@ std::optional<QString> WidgetUserInterface::chooseSaveFile(const QString &title,
                                                       QFileDialog::DontConfirmOverwrite);
     if (file.isEmpty())
         return std::nullopt;
+    m_lastFolder = QFileInfo(file).absolutePath();
     return file;
 }
 

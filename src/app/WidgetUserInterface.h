@@ -22,9 +22,12 @@ public:
     void message(const QString &text) override;
     Answer question(const QString &text) override;
     Answer questionDefaultNo(const QString &text) override;
+    bool confirmDiscard(const QString &text) override;
     Answer errorReport(const QString &text) override;
     QString activeWindowName() override;
     std::optional<QString> chooseFile(const QString &title, const QStringList &filters) override;
+    std::optional<QString> chooseNewFile(const QString &title,
+                                         const QStringList &filters) override;
     std::optional<QString> chooseFolder(const QString &title, const QString &start) override;
     std::optional<QString> chooseSaveFile(const QString &title, const QString &suggested,
                                           const QString &filter) override;
@@ -49,6 +52,10 @@ private:
     QPointer<HelpWindow> m_help;
     bool m_busy = false;
     QPointer<QProgressDialog> m_progress;
+    // Where the file dialogs open: the folder used last, the documents folder at first.
+    QString m_lastFolder;
+    QString startFolder() const;
+    std::optional<QString> runFileDialog(QFileDialog &dialog);
 };
 
 } // namespace lexicard

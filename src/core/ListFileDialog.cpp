@@ -35,7 +35,10 @@ QString withListExtension(const QString &path)
 
 QString chooseNewListFile(const QString &title)
 {
-    return withListExtension(chooseListFile(title));
+    const auto chosen = ui().chooseNewFile(title, listFileFilters());
+    if (!chosen)
+        fail(failure::CancelError, QStringLiteral("Cancel was selected."));
+    return withListExtension(*chosen);
 }
 
 } // namespace lexicard

@@ -32,6 +32,9 @@ public:
     // Question with Yes and No buttons and No as the default, for what cannot be undone
     // (replacing a file): a stray Enter keeps what is there.
     virtual Answer questionDefaultNo(const QString &text) { return question(text); }
+    // Whether unsaved changes may be lost: "Discard Changes" and "Cancel", Cancel the
+    // default so that a stray Enter or Esc keeps them. True for Discard.
+    virtual bool confirmDiscard(const QString &text) { return question(text) == Answer::Yes; }
     // The error report: Yes and No, warning icon.
     virtual Answer errorReport(const QString &text) = 0;
     // Name of the program window that is active, empty when none is.
@@ -41,6 +44,12 @@ public:
     // filters: "Data Files (*.DAT)" style entries; title empty for the default one.
     virtual std::optional<QString> chooseFile(const QString &title,
                                               const QStringList &filters) = 0;
+    // The same for naming a new file (an existing one may be named too): the dialog says
+    // it creates rather than opens.
+    virtual std::optional<QString> chooseNewFile(const QString &title, const QStringList &filters)
+    {
+        return chooseFile(title, filters);
+    }
     // Folder dialog starting in `start`; nullopt when cancelled.
     virtual std::optional<QString> chooseFolder(const QString &title, const QString &start) = 0;
     // Save dialog proposing `suggested`; filter: "PDF Files (*.pdf)" style entries separated

@@ -79,6 +79,24 @@ std::optional<CardLayout> cardLayout(QSize pageTwips, const CardSize &size)
     return layout;
 }
 
+std::optional<CardLayout> cardLayout(QSize pageTwips, const CardSize &size, int rows, int cols)
+{
+    const int w = twips(size.widthMm);
+    const int h = twips(size.heightMm);
+    if (w <= 0 || h <= 0 || rows < 1 || cols < 1 ||
+        qint64(cols) * w > pageTwips.width() - 2 * CardEdgeTwips ||
+        qint64(rows) * h > pageTwips.height() - 2 * CardEdgeTwips)
+        return std::nullopt;
+    CardLayout layout;
+    layout.rows = rows;
+    layout.cols = cols;
+    layout.left = (pageTwips.width() - cols * w) / 2;
+    layout.right = pageTwips.width() - cols * w - layout.left;
+    layout.top = (pageTwips.height() - rows * h) / 2;
+    layout.bottom = pageTwips.height() - rows * h - layout.top;
+    return layout;
+}
+
 QString cardsDoNotFitText(const CardSize &size, QSize pageTwips)
 {
     return QStringLiteral("Cards of %1 × %2 mm do not fit on paper of %3 × %4 mm.")

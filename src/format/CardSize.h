@@ -47,6 +47,8 @@ inline constexpr int CardEdgeTwips = 283;
 
 // nullopt when not one card of that size fits the page.
 std::optional<CardLayout> cardLayout(QSize pageTwips, const CardSize &size);
+// `rows` × `cols` cards of that size centred on the page; nullopt when they do not fit.
+std::optional<CardLayout> cardLayout(QSize pageTwips, const CardSize &size, int rows, int cols);
 // What to tell when cardLayout finds no room.
 QString cardsDoNotFitText(const CardSize &size, QSize pageTwips);
 

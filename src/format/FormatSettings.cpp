@@ -220,7 +220,7 @@ FormatFields formatFields()
                  .flag = member,
                  .control = control};
     };
-    static const std::array<F, 18> table{
+    static const std::array<F, 19> table{
         unit(MarginsSection, &T::marginUnit, "MarginMeas"),
         text(MarginsSection, TopKey, singleText(Margins{}.top), &T::marginTop, "MarginTopText"),
         text(MarginsSection, BottomKey, singleText(Margins{}.bottom), &T::marginBottom,
@@ -260,6 +260,16 @@ FormatFields formatFields()
           .control = "CropMarksCheck",
           .renderFlag = "crop-marks",
           .renderHelp = "crop marks outside the flash card grid"},
+        F{.section = BingoLayoutSection,
+          .key = CardsPerSheetKey,
+          .form = Form::Index,
+          .defaultText = QStringLiteral("0"),
+          .text = &T::bingoCards,
+          .control = "BingoCardsBox",
+          .renderFlag = "cards-per-sheet",
+          .renderHelp = "bingo cards to a sheet: 1 (one card filling the sheet),\n"
+                        "2 or 4; default: one card as the usual layout has it",
+          .renderValue = "1|2|4"},
     };
     return table;
 }
@@ -289,6 +299,17 @@ template <typename T, typename Reader> PageFormat::Read<T> readOrFailure(Reader 
 
 } // namespace
 
+int cardsPerSheetOf(int index)
+{
+    static constexpr int cards[] = {0, 1, 2, 4};
+    return index >= 1 && index <= 3 ? cards[index] : 0;
+}
+
+int cardsPerSheetIndex(int cards)
+{
+    return cards == 1 ? 1 : cards == 2 ? 2 : cards == 4 ? 3 : -1;
+}
+
 PageFormat readPageFormat()
 {
     PageFormat f;
@@ -302,6 +323,9 @@ PageFormat readPageFormat()
         f.fonts[std::size_t(font)] = readOrFailure<StoredFont>([font] { return readFont(font); });
     f.shrinkText = readOrFailure<bool>([] { return readShrinkText(); });
     f.cropMarks = readOrFailure<bool>([] { return readCropMarks(); });
+    f.cardSize = parseCardSize(read(MarginsSection, CardSizeKey, QString()));
+    f.cardsPerSheet =
+        cardsPerSheetOf(read(BingoLayoutSection, CardsPerSheetKey, QStringLiteral("0")).toInt());
     return f;
 }
 

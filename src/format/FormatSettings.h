@@ -2,6 +2,7 @@
 
 #include "core/Failure.h"
 #include "core/SettingsRegistry.h"
+#include "format/CardSize.h"
 
 #include <QString>
 #include <array>
@@ -100,6 +101,14 @@ inline const QString CropMarksKey = QStringLiteral("Crop Marks"); // in TextSect
 // In MarginsSection: the flash card size the margins were worked out for, as
 // cardSizeText writes it; empty for none.
 inline const QString CardSizeKey = QStringLiteral("Card Size");
+// How many bingo cards a sheet holds, by the index of the Format dialog's list: 0 one
+// card as laid out, 1 one card filling the sheet, 2 two cards, 3 four cards.
+inline const QString BingoLayoutSection = QStringLiteral("Bingo Layout");
+inline const QString CardsPerSheetKey = QStringLiteral("Cards Per Sheet");
+// The cards to a sheet an index of that list stands for (0 for the usual one card).
+int cardsPerSheetOf(int index);
+// The index that stands for `cards` to a sheet (1, 2 or 4); -1 for any other number.
+int cardsPerSheetIndex(int cards);
 QString lineKey(LineKind kind);     // "Flashcard Front", ...
 QString lineDefault(LineKind kind); // "1", "1", "5", "1"
 
@@ -115,6 +124,7 @@ struct FormatTexts
     QString frontLine, backLine, bingoLine, callLine;
     QString padUnit, padAmount;
     bool shrinkText = false, cropMarks = false;
+    QString bingoCards; // index of the list of cards to a sheet
 };
 
 // Every setting of the Format dialog, in the order it is read and stored: where the
@@ -156,6 +166,10 @@ struct PageFormat
     std::array<Read<StoredFont>, FontCount> fonts;
     Read<bool> shrinkText;
     Read<bool> cropMarks;
+    // Flash cards of this size, laid out for the paper of each build; none: the margins.
+    std::optional<CardSize> cardSize;
+    // Bingo cards to a sheet: 0 one card as laid out, 1 one filling the sheet, 2, 4.
+    int cardsPerSheet = 0;
 };
 
 PageFormat readPageFormat();

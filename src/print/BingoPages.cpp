@@ -9,6 +9,7 @@
 #include "core/StepTrap.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace lexicard {
 
@@ -47,6 +48,38 @@ int PageBuilder::windowFontTextHeight(const QString &text)
     return height;
 }
 
+int PageBuilder::bingoCardsPerSheet() const
+{
+    const int perSheet = m_input.cardsPerSheet ? *m_input.cardsPerSheet : m_format.cardsPerSheet;
+    return perSheet == 1 || perSheet == 2 || perSheet == 4 ? perSheet : 0;
+}
+
+QList<QMargins> PageBuilder::bingoCardPlaces(int perSheet, const QMargins &page,
+                                             int numberSpace) const
+{
+    if (perSheet < 2)
+        return {page};
+    // Half an inch between cards, to cut along.
+    constexpr int Gap = 720;
+    const int width = m_surface.pageWidth() - page.left() - page.right();
+    const int height = m_surface.pageHeight() - page.top() - page.bottom();
+    // Two cards share the sheet along its longer side; four take a quarter each.
+    const int across = perSheet == 4 || width > height ? 2 : 1;
+    const int down = perSheet / across;
+    const int placeWidth = (width - (across - 1) * Gap) / across;
+    const int placeHeight = (height - (down - 1) * Gap) / down;
+    QList<QMargins> places;
+    for (int r = 0; r < down; ++r) {
+        for (int c = 0; c < across; ++c) {
+            const int left = page.left() + c * (placeWidth + Gap);
+            const int top = page.top() + r * (placeHeight + Gap);
+            places << QMargins(left, top, m_surface.pageWidth() - left - placeWidth,
+                               m_surface.pageHeight() - top - placeHeight + numberSpace);
+        }
+    }
+    return places;
+}
+
 void PageBuilder::PrintBingo()
 {
     StepTrap trap(QStringLiteral("Preview.PrintBingo"), m_input.failures);
@@ -59,9 +92,11 @@ void PageBuilder::PrintBingo()
     const QString letters = m_options.headerCheck ? m_options.headerText : QString();
     const bool hasLetters = letters.size() == cols;
     const bool pictures = !m_options.printWords && m_listKind == PictureListKind;
+    const int perSheet = bingoCardsPerSheet();
     int titleHeight = 0;
     int colWidth = 0;
     int rowHeight = 0;
+    m_fontScale = 1.0;
 
     if (!trap.step([&] { GetFont(format::BingoFont); }))
         return;
@@ -70,38 +105,93 @@ void PageBuilder::PrintBingo()
     m_surface.setTextColumns(1);
     GetFreeSpace();
 
-    if (!trap.step([&] {
-            titleHeight = windowFontTextHeight(title);
-            const int titleSpace = hasTitle ? roundEven(titleHeight + 500.0) : 0;
-            const int letterSpace =
-                hasLetters ? m_surface.textHeight(QStringLiteral("X")) + 200 : 0;
-            GridTop = titleSpace + letterSpace;
-        }))
+    const auto measureGridTop = [&] {
+        titleHeight = windowFontTextHeight(title);
+        const int titleSpace = hasTitle ? roundEven(titleHeight + 500.0) : 0;
+        const int letterSpace = hasLetters ? m_surface.textHeight(QStringLiteral("X")) + 200 : 0;
+        GridTop = titleSpace + letterSpace;
+    };
+    // The cells of one card between the current margins; square unless `fill`.
+    const auto measureCells = [&](bool fill) {
+        if (!trap.step([&] {
+                colWidth = cellSize(
+                    m_surface.pageWidth() - m_surface.marginLeft() - m_surface.marginRight(), cols);
+            }))
+            return false;
+        if (!trap.step([&] {
+                // The whole space above the grid comes off, so tall cells never push the
+                // grid past the bottom margin (or off the paper with small margins). The
+                // measured height of an absent title comes off too.
+                const int above = hasTitle ? GridTop : GridTop + titleHeight;
+                rowHeight = cellSize(m_surface.pageHeight() - m_surface.marginTop() -
+                                         m_surface.marginBottom() - above,
+                                     rows);
+            }))
+            return false;
+        if (fill)
+            return true;
+        if (rowHeight < colWidth)
+            colWidth = rowHeight;
+        if (colWidth < rowHeight)
+            rowHeight = colWidth;
+        return true;
+    };
+
+    if (!trap.step([&] { measureGridTop(); }))
         return;
     m_surface.setHeader(QString());
-    if (!trap.step([&] {
-            colWidth = cellSize(
-                m_surface.pageWidth() - m_surface.marginLeft() - m_surface.marginRight(), cols);
-        }))
+    if (!measureCells(false))
         return;
-    if (!trap.step([&] {
-            // The whole space above the grid comes off, so tall cells never push the
-            // grid past the bottom margin (or off the paper with small margins). The
-            // measured height of an absent title comes off too.
-            const int above = hasTitle ? GridTop : GridTop + titleHeight;
-            rowHeight = cellSize(m_surface.pageHeight() - m_surface.marginTop() -
-                                     m_surface.marginBottom() - above,
-                                 rows);
-        }))
-        return;
-    if (rowHeight < colWidth)
-        colWidth = rowHeight;
-    if (colWidth < rowHeight)
-        rowHeight = colWidth;
+    const QMargins page(m_surface.marginLeft(), m_surface.marginTop(), m_surface.marginRight(),
+                        m_surface.marginBottom());
+    QList<QMargins> places{page};
+    if (perSheet > 0) {
+        // The usual square cell is the measure the text grows or shrinks by.
+        const double usualCell = std::max(1, colWidth);
+        const int numberSpace =
+            perSheet >= 2 && m_options.numberCards ? windowFontTextHeight(QStringLiteral("X")) + 240
+                                                   : 0;
+        places = bingoCardPlaces(perSheet, page, numberSpace);
+        const QMargins &first = places.first();
+        m_surface.setMarginLeft(first.left());
+        m_surface.setMarginTop(first.top());
+        m_surface.setMarginRight(first.right());
+        m_surface.setMarginBottom(first.bottom());
+        if (!measureCells(perSheet == 1))
+            return;
+        m_fontScale = std::sqrt(double(colWidth) * rowHeight) / usualCell;
+        // Measured again in the fonts the card is printed in.
+        if (!trap.step([&] {
+                GetFont(format::BingoFont);
+                measureGridTop();
+            }))
+            return;
+        if (!measureCells(perSheet == 1))
+            return;
+        // Square cells leave room across: each card, its title and its number centred in
+        // its place.
+        for (QMargins &place : places) {
+            const int extra =
+                m_surface.pageWidth() - place.left() - place.right() - cols * colWidth;
+            if (extra > 0) {
+                place.setLeft(place.left() + extra / 2);
+                place.setRight(place.right() + extra - extra / 2);
+            }
+        }
+    }
     checkCellRoom(rowHeight, colWidth, pictures);
 
     for (int s = 0; s < sheets; ++s) {
-        caption(QStringLiteral("Processing bingo card sheet %1 of %2").arg(s + 1).arg(sheets));
+        const qsizetype place = s % places.size();
+        if (s > 0 && place == 0)
+            m_surface.newPage();
+        caption(perSheet >= 2
+                    ? QStringLiteral("Processing bingo card %1 of %2").arg(s + 1).arg(sheets)
+                    : QStringLiteral("Processing bingo card sheet %1 of %2").arg(s + 1).arg(sheets));
+        m_surface.setMarginLeft(places[place].left());
+        m_surface.setMarginTop(places[place].top());
+        m_surface.setMarginRight(places[place].right());
+        m_surface.setMarginBottom(places[place].bottom());
         m_surface.setCurrentY(m_surface.marginTop());
         if (hasTitle) {
             m_surface.setTextAlign(1);
@@ -147,9 +237,13 @@ void PageBuilder::PrintBingo()
         }
         if (m_options.numberCards)
             printCardNumber(s + 1);
-        if (s < sheets - 1)
-            m_surface.newPage();
     }
+    // The call cards and the call list keep the page's own margins and fonts.
+    m_fontScale = 1.0;
+    m_surface.setMarginLeft(page.left());
+    m_surface.setMarginTop(page.top());
+    m_surface.setMarginRight(page.right());
+    m_surface.setMarginBottom(page.bottom());
 }
 
 } // namespace lexicard

@@ -49,6 +49,9 @@ struct BuildInput
     std::optional<format::PageFormat> pageFormat;
     // Crop marks on flash card pages; none: as the Format dialog stored it.
     std::optional<bool> cropMarks;
+    // Bingo cards to a sheet (0: one as laid out; 1: one filling the sheet; 2; 4); none:
+    // as the Format dialog stored it.
+    std::optional<int> cardsPerSheet;
     // Told each "Processing ..." caption as the build goes on.
     std::function<void(const QString &)> caption;
     // Hears the build's failures; the preview asks the person through it whether the

@@ -87,6 +87,8 @@ QStringList PageBuilder::wrapWords(const QString &textString, int available) con
                 p == 0 ? lines.last() + QLatin1Char(' ') + pieces[p] : lines.last() + pieces[p];
             if (m_surface.textWidth(candidate) <= available)
                 lines.last() = candidate;
+            else if (m_shrinkText && trimSpaces(lines.last()).isEmpty())
+                lines.last() = pieces[p]; // a word made to fit sits on no empty line
             else
                 lines.append(pieces[p]);
         }

@@ -168,6 +168,31 @@ bool writePdf(const PrintSurface &surface, const QString &path, const QString &t
     });
 }
 
+QList<int> sheetBySheetOrder(int first, int backsFrom, int last)
+{
+    QList<int> pages;
+    const int fronts = std::clamp(backsFrom, first, last + 1) - first;
+    const int backs = last - (first + fronts) + 1;
+    for (int k = 0; k < std::max(fronts, backs); ++k) {
+        pages << (k < fronts ? first + k : 0);
+        if (k < backs)
+            pages << first + fronts + k;
+        else if (k + 1 < fronts)
+            pages << 0;
+    }
+    return pages;
+}
+
+QList<int> documentPageOrder(const BuildResult &document, bool flash)
+{
+    if (flash && document.FrontPageCount > 0 && document.FrontPageCount < document.pageCount)
+        return sheetBySheetOrder(1, document.FrontPageCount + 1, document.pageCount);
+    QList<int> pages;
+    for (int page = 1; page <= document.pageCount; ++page)
+        pages << page;
+    return pages;
+}
+
 void writePdf(const PrintSurface &surface, const QString &path, const QString &title)
 {
     writePdf(surface, path, title, 1, surface.pageCount());

@@ -35,6 +35,14 @@ using PageGate = std::function<bool()>;
 bool writePdf(const PrintSurface &surface, const QString &path, const QString &title,
               const QList<int> &pages, const PageGate &beforePage);
 
+// The pages `first` to `last`, fronts up to `backsFrom` and backs from it on, sheet by
+// sheet: front 1, back 1, front 2, ... so that a two-sided print puts each back behind
+// its front. A front without its back gets a blank back (0) when another front follows.
+QList<int> sheetBySheetOrder(int first, int backsFrom, int last);
+// The pages of a whole document as one file: a flash card set's sheet by sheet, any
+// other in the order built.
+QList<int> documentPageOrder(const BuildResult &document, bool flash);
+
 // One PNG per page, "page-001.png", ... in `directory` (made if missing), at `dpi`.
 void writePngs(const PrintSurface &surface, const QString &directory, int dpi = 96);
 // One page as an image at `dpi`.

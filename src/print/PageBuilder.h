@@ -124,6 +124,11 @@ private:
     int windowFontTextHeight(const QString &text);
     // "Set 4821 · Card 17", small, at the bottom of the current bingo sheet.
     void printCardNumber(int cardNumber);
+    // Bingo cards to a sheet: 0 for one card as laid out, else 1 (filling the sheet), 2
+    // or 4.
+    int bingoCardsPerSheet() const;
+    // The margins of each card's place on a sheet, from the page's own margins.
+    QList<QMargins> bingoCardPlaces(int perSheet, const QMargins &page, int numberSpace) const;
 
     PrintSurface &m_surface;
     const CardSet &m_set;
@@ -135,6 +140,8 @@ private:
     PictureCache m_pictures;
     format::PageFormat m_format;
     bool m_shrinkText = false;
+    // Fonts grow or shrink with bingo cells that are larger or smaller than the usual.
+    double m_fontScale = 1.0;
     PagePlacement m_backPlacement;
     bool m_cropMarks = false;
     bool m_missingDecided = false;

@@ -53,6 +53,14 @@ QMargins PageBuilder::marginTwips() const
 {
     if (m_input.marginsTwips)
         return *m_input.marginsTwips;
+    // A card size is kept, not the margins it gave on the paper it was chosen for: the
+    // cards keep their size on whatever paper this build is for.
+    if (m_options.flash && m_format.cardSize) {
+        if (const auto layout = format::cardLayout(
+                QSize(m_surface.pageWidth(), m_surface.pageHeight()), *m_format.cardSize,
+                m_options.flashRows, m_options.flashCols))
+            return QMargins(layout->left, layout->top, layout->right, layout->bottom);
+    }
     const format::Margins m = format::taken(m_format.margins);
     return QMargins(twipsOf(m.left, m.unit, QStringLiteral("left margin")),
                     twipsOf(m.top, m.unit, QStringLiteral("top margin")),
@@ -148,6 +156,11 @@ void PageBuilder::GetFont(int index)
 {
     const format::StoredFont f = format::taken(m_format.fonts.at(std::size_t(index)));
     m_surface.setFont(f.name, f.size, f.bold, f.italic, f.underline);
+    if (m_fontScale != 1.0) {
+        const SurfaceFont c = m_surface.currentFont();
+        m_surface.setFont(c.name, std::max(4.0, c.size * m_fontScale), c.bold, c.italic,
+                          c.underline);
+    }
 }
 
 void PageBuilder::DrawLines(int numCol, int numRow, int colWidth, int rowHeight, int width)

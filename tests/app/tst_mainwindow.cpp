@@ -5,6 +5,7 @@
 #include "app/AboutForm.h"
 #include "app/MainWindow.h"
 #include "cards/MainWindowOptions.h"
+#include "cards/ui/CallBoard.h"
 #include "cards/ui/CallWords.h"
 #include "cards/ui/CheckCard.h"
 #include "editors/ui/WordListEditor.h"
@@ -183,6 +184,7 @@ private slots:
         QTest::newRow("File") << "FileMenu"
                               << "File"
                               << QStringList{"Open List",
+                                             "Open Starter List",
                                              "Create Word List",
                                              "Create Picture List",
                                              "-",
@@ -900,6 +902,93 @@ private slots:
         QVERIFY(caller->isVisible());
         preview->close();
         QTRY_VERIFY(!preview);
+    }
+
+    // Check a Card opened before the calls, then after the caller has called every word
+    // and closed: it starts from the calls, and its answer shows whole.
+    void checkACardAfterTheCallerClosed()
+    {
+        loadWith(QDir(programDirectory()).filePath(QStringLiteral("words.dat")));
+        option("BingoOption")->setChecked(true);
+        text("NumSheetsText")->setText(QStringLiteral("3"));
+        ui().questionAnswers << Answer::No;
+        child<QPushButton>("CreateCommand")->click();
+        child<QPushButton>("CheckCardCommand")->click();
+        CheckCard *checker = form().checkCard();
+        QVERIFY(checker->isVisible());
+        QVERIFY(checker->answerText().contains(QStringLiteral("(0 words called)")));
+        checker->close();
+
+        child<QPushButton>("CallWordsCommand")->click();
+        CallWords *caller = form().callWords();
+        const BingoGame *game = form().bingoGame();
+        while (game->caller.remaining() > 0)
+            caller->callNext();
+        caller->close();
+
+        child<QPushButton>("CheckCardCommand")->click();
+        QVERIFY(checker->isVisible());
+        checker->setCardNumber(3);
+        QVERIFY2(checker->answerText().startsWith(QStringLiteral("Bingo! ")),
+                 qPrintable(checker->answerText()));
+        const std::vector<bool> &called = checker->lastCheck().called;
+        QVERIFY(std::all_of(called.begin(), called.end(), [](bool c) { return c; }));
+        // However narrow the window, the answer has the height its lines need.
+        checker->resize(checker->width() / 2, checker->height());
+        auto *answer = checker->findChild<QLabel *>(QStringLiteral("AnswerLabel"));
+        QVERIFY(answer->heightForWidth(answer->width()) <= answer->height());
+        QVERIFY(answer->geometry().bottom() < checker->height());
+    }
+
+    // Definition bingo: the caller and its class board show the definitions called and
+    // never the words that answer them.
+    void callerAndBoardShowNoAnswers()
+    {
+        loadWith(QDir(programDirectory()).filePath(QStringLiteral("words.dat")));
+        option("BingoOption")->setChecked(true);
+        option("PrintDefsCallOption")->setChecked(true);
+        ui().questionAnswers << Answer::No;
+        child<QPushButton>("CreateCommand")->click();
+        child<QPushButton>("CallWordsCommand")->click();
+        CallWords *caller = form().callWords();
+        caller->findChild<QPushButton *>(QStringLiteral("BoardCommand"))->click();
+        CallBoard *board = caller->board();
+        QVERIFY(board->isVisible());
+        for (int i = 0; i < 5; ++i)
+            caller->callNext();
+
+        const BingoGame *game = form().bingoGame();
+        QStringList words, definitions;
+        for (int entry : game->words.firsts()) {
+            words << game->word(entry);
+            definitions << game->callText(entry);
+        }
+        const auto *list = caller->findChild<QListWidget *>(QStringLiteral("CalledList"));
+        QCOMPARE(list->count(), 5);
+        QStringList calledDefinitions;
+        for (int i = 0; i < 5; ++i) {
+            const int entry = game->caller.calls()[size_t(i)];
+            calledDefinitions << game->callText(entry);
+            QCOMPARE(list->item(i)->text(),
+                     QStringLiteral("%1. %2").arg(i + 1).arg(game->callText(entry)));
+        }
+        QStringList shown = board->cellTexts();
+        std::sort(shown.begin(), shown.end());
+        std::sort(definitions.begin(), definitions.end());
+        QCOMPARE(shown, definitions);
+        QStringList marked = board->calledTexts();
+        std::sort(marked.begin(), marked.end());
+        std::sort(calledDefinitions.begin(), calledDefinitions.end());
+        QCOMPARE(marked, calledDefinitions);
+        for (const QString &word : words)
+            QVERIFY2(!board->cellTexts().contains(word), qPrintable(word));
+        // Large enough for the back of the room on a projected screen.
+        board->resize(1280, 800);
+        QVERIFY2(board->textPixelSize() >= 16, qPrintable(QString::number(board->textPixelSize())));
+        QTest::keyClick(board, Qt::Key_Escape);
+        QVERIFY(!board->isVisible());
+        QTest::keyClick(caller, Qt::Key_Escape);
+        QVERIFY(!caller->isVisible());
     }
 
     void createSetDropsHeaderLettersThatDoNotFit()

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QBuffer>
 #include <QtTest>
 #include <memory>
 
@@ -228,6 +229,31 @@ private slots:
         QVERIFY(wordBox()->text().isEmpty() && definitionBox()->text().isEmpty());
         QVERIFY(!preview()->picture());
         QCOMPARE(testList().entries().size(), 3);
+    }
+
+    // Typing that ends in a refused or cancelled entry stores nothing, so leaving the
+    // window asks nothing.
+    void entryNotStoredLeavesTheListUnchanged_data()
+    {
+        QTest::addColumn<bool>("missingPicture"); // else the entry's Cancel
+        QTest::newRow("refused: missing picture") << true;
+        QTest::newRow("cancelled") << false;
+    }
+    void entryNotStoredLeavesTheListUnchanged()
+    {
+        QFETCH(bool, missingPicture);
+        openFruit();
+        editor().show();
+        click("AddButton");
+        QTest::keyClicks(wordBox(), QStringLiteral("plum"));
+        QTest::keyClicks(definitionBox(), path("plum.bmp"));
+        QVERIFY(testList().isModified());
+        click(missingPicture ? "OKButton" : "CancelButton");
+        QVERIFY(!editor().inEditLayout());
+        QVERIFY(!testList().isModified());
+        click("CancelCommand");
+        QVERIFY(m_ui->questions.isEmpty());
+        QVERIFY(editor().isHidden());
     }
 
     void addPutsTheCaptionInItsSortedPlace()
@@ -628,6 +654,27 @@ private slots:
                 qAbs(shown.height() - room.height()) < 0.01);
         QVERIFY(qAbs(shown.center().x() - room.center().x()) < 0.01 &&
                 qAbs(shown.center().y() - room.center().y()) < 0.01);
+    }
+
+    // A picture keeps its own proportions in the box, as on the printed cards: a
+    // square picture in a wide box is drawn square, centred.
+    void pictureKeepsItsOwnProportions()
+    {
+        QImage square(40, 40, QImage::Format_RGB32);
+        square.fill(Qt::green);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(square.save(&buffer, "PNG"));
+        PictureBox box(true);
+        box.resize(200, 100);
+        box.setPicture(pictureFromBytes(bytes, QStringLiteral("png"), QStringLiteral("square")),
+                       QStringLiteral("square.png"));
+        const QRectF drawn = box.drawnArea();
+        const QRectF room = box.pictureArea();
+        QVERIFY(qAbs(drawn.width() - drawn.height()) < 0.01);
+        QVERIFY(qAbs(drawn.height() - room.height()) < 0.01);
+        QVERIFY(qAbs(drawn.center().x() - room.center().x()) < 0.01);
     }
 
     void createPictureList_data()

@@ -459,6 +459,25 @@ private slots:
         QVERIFY(wordBox()->text().isEmpty() && definitionBox()->toPlainText().isEmpty());
     }
 
+    // Enter in the definition starts a new line; Ctrl+Enter stores the entry.
+    void ctrlEnterInTheDefinitionStores()
+    {
+        open("fruit_sorted.dat");
+        button("AddButton")->click();
+        QTest::keyClicks(wordBox(), QStringLiteral("kiwi"));
+        QTest::keyClicks(definitionBox(), QStringLiteral("green"));
+        QTest::keyClick(definitionBox(), Qt::Key_Return);
+        QVERIFY(editLayout());
+        QVERIFY(definitionBox()->toPlainText().contains(QLatin1Char('\n')));
+        QVERIFY(definitionBox()->toolTip().contains(QStringLiteral("Ctrl+Enter")));
+        QTest::keyClick(definitionBox(), Qt::Key_Return, Qt::ControlModifier);
+        QVERIFY(!editLayout());
+        bool stored = false;
+        for (const ListEntry &e : testList().entries())
+            stored = stored || e.Word == QStringLiteral("kiwi");
+        QVERIFY(stored);
+    }
+
     void typedWordAndEnterEdits()
     {
         open("fruit_sorted.dat");

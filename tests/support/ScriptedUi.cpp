@@ -31,6 +31,13 @@ Answer ScriptedUi::question(const QString &text)
     return questionAnswers.isEmpty() ? defaultAnswer : questionAnswers.takeFirst();
 }
 
+bool ScriptedUi::confirmDiscard(const QString &text)
+{
+    discardQuestions << text;
+    askedDuringProgress += m_progressShown;
+    return discardAnswers.isEmpty() ? discardByDefault : discardAnswers.takeFirst();
+}
+
 Answer ScriptedUi::errorReport(const QString &text)
 {
     reports << text;

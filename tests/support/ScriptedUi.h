@@ -42,6 +42,8 @@ public:
     Answer question(const QString &text) override;
     // Recorded in questionsDefaultNo as well as in questions, answered as a question.
     Answer questionDefaultNo(const QString &text) override;
+    // Recorded in discardQuestions; answered from discardAnswers, then discardByDefault.
+    bool confirmDiscard(const QString &text) override;
     Answer errorReport(const QString &text) override;
     QString activeWindowName() override { return activeWindow; }
     std::optional<QString> chooseFile(const QString &title, const QStringList &filters) override;
@@ -66,10 +68,14 @@ public:
     QStringList progressTexts;
     QList<std::pair<int, int>> progressSteps; // done, total of each progress call
     QStringList questionsDefaultNo;
+    QStringList discardQuestions;
+    QList<bool> discardAnswers; // true = "Discard Changes", false = "Cancel"
+    bool discardByDefault = true;
     // Messages, questions and reports that came while a progress was showing.
     int askedDuringProgress = 0;
     int cancelProgressAt = 0;
     int progressEnds = 0;
+    bool progressShowing() const { return m_progressShown; }
 
 private:
     bool m_progressShown = false;

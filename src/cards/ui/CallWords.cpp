@@ -1,6 +1,7 @@
 #include "cards/ui/CallWords.h"
 
 #include "cards/BingoGame.h"
+#include "cards/ui/CallBoard.h"
 #include "widgets/Twips.h"
 
 #include <QKeyEvent>
@@ -15,13 +16,13 @@ namespace {
 using controls::Control;
 using controls::Kind;
 
-constexpr int DesignWidth = 9000;
+constexpr int DesignWidth = 10800;
 constexpr int DesignHeight = 6300;
 
 const QList<Control> &callWordsControls()
 {
     static const QList<Control> table{
-        {Kind::Label, QStringLiteral("WordLabel"), {}, 240, 240, 8520, 3480,
+        {Kind::Label, QStringLiteral("WordLabel"), {}, 240, 240, 10320, 3480,
          QStringLiteral("Called word"), {0, 0, 100, 100}},
         {Kind::Button, QStringLiteral("CallNextCommand"), QStringLiteral("Call &Next"), 240, 3900,
          1800, 435, {}, {0, 100, 0, 0}},
@@ -29,9 +30,11 @@ const QList<Control> &callWordsControls()
          1800, 435, {}, {0, 100, 0, 0}},
         {Kind::Button, QStringLiteral("FullScreenCommand"), QStringLiteral("&Full Screen"), 4080,
          3900, 1800, 435, {}, {0, 100, 0, 0}},
-        {Kind::Label, QStringLiteral("CountLabel"), {}, 6000, 3960, 2760, 315,
+        {Kind::Button, QStringLiteral("BoardCommand"), QStringLiteral("Class &Board"), 6000,
+         3900, 1680, 435, {}, {0, 100, 0, 0}},
+        {Kind::Label, QStringLiteral("CountLabel"), {}, 7800, 3900, 2760, 450,
          QStringLiteral("Words called"), {0, 100, 100, 0}},
-        {Kind::List, QStringLiteral("CalledList"), {}, 240, 4500, 8520, 1560,
+        {Kind::List, QStringLiteral("CalledList"), {}, 240, 4500, 10320, 1560,
          QStringLiteral("Called words"), {0, 100, 100, 0}},
     };
     return table;
@@ -54,10 +57,13 @@ CallWords::CallWords(BingoGame *game, QWidget *parent) : QWidget(parent, Qt::Win
     m_next = m_controls.get<QPushButton>(QStringLiteral("CallNextCommand"));
     m_back = m_controls.get<QPushButton>(QStringLiteral("TakeBackCommand"));
     m_fullScreen = m_controls.get<QPushButton>(QStringLiteral("FullScreenCommand"));
+    auto *board = m_controls.get<QPushButton>(QStringLiteral("BoardCommand"));
     // Space and Enter always call the next word, whichever button was clicked last.
     for (QWidget *w : {static_cast<QWidget *>(m_next), static_cast<QWidget *>(m_back),
-                       static_cast<QWidget *>(m_fullScreen), static_cast<QWidget *>(m_called)})
+                       static_cast<QWidget *>(m_fullScreen), static_cast<QWidget *>(board),
+                       static_cast<QWidget *>(m_called)})
         w->setFocusPolicy(Qt::NoFocus);
+    connect(board, &QPushButton::clicked, this, &CallWords::showBoard);
     connect(m_next, &QPushButton::clicked, this, &CallWords::callNext);
     connect(m_back, &QPushButton::clicked, this, &CallWords::takeBack);
     connect(m_fullScreen, &QPushButton::clicked, this, &CallWords::toggleFullScreen);
@@ -68,7 +74,23 @@ CallWords::CallWords(BingoGame *game, QWidget *parent) : QWidget(parent, Qt::Win
 void CallWords::setGame(BingoGame *game)
 {
     m_game = game;
+    if (m_board)
+        m_board->setGame(game);
     refresh();
+}
+
+CallBoard *CallWords::board()
+{
+    if (!m_board)
+        m_board = new CallBoard(m_game, this);
+    return m_board;
+}
+
+void CallWords::showBoard()
+{
+    board()->show();
+    board()->raise();
+    board()->activateWindow();
 }
 
 void CallWords::callNext()
@@ -111,13 +133,10 @@ void CallWords::refresh()
         return;
     }
     const std::vector<int> &calls = m_game->caller.calls();
-    for (size_t i = 0; i < calls.size(); ++i) {
-        // A fact or definition called is listed with its answer, for the teacher.
-        const QString called = m_game->callText(calls[i]);
-        const QString word = m_game->word(calls[i]);
-        m_called->addItem(called == word ? QStringLiteral("%1. %2").arg(i + 1).arg(called)
-                                         : QStringLiteral("%1. %2 (%3)").arg(i + 1).arg(called, word));
-    }
+    // The class may see this window: it lists what was called, never the answers
+    // (Check a Card shows the words for the teacher).
+    for (size_t i = 0; i < calls.size(); ++i)
+        m_called->addItem(QStringLiteral("%1. %2").arg(i + 1).arg(m_game->callText(calls[i])));
     m_called->scrollToBottom();
     const int total = m_game->caller.wordCount();
     m_word->setText(calls.empty() ? QStringLiteral("Press Space or Enter to call the first word.")
@@ -128,6 +147,8 @@ void CallWords::refresh()
     m_count->setText(count);
     m_back->setEnabled(!calls.empty());
     m_next->setEnabled(m_game->caller.remaining() > 0);
+    if (m_board)
+        m_board->refresh();
     fitWord();
 }
 
@@ -166,11 +187,12 @@ void CallWords::keyPressEvent(QKeyEvent *event)
         toggleFullScreen();
         return;
     case Qt::Key_Escape:
-        if (isFullScreen()) {
+        // Out of full screen first, then the window closes; the calls stay with the game.
+        if (isFullScreen())
             toggleFullScreen();
-            return;
-        }
-        break;
+        else
+            close();
+        return;
     default:
         break;
     }

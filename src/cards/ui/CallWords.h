@@ -11,12 +11,14 @@ class QPushButton;
 namespace lexicard {
 
 struct BingoGame;
+class CallBoard;
 
 // The "Call Words" window: calls the words of a bingo set one at a time, at random and
 // never twice, large enough to read across a classroom. The calls belong to the game,
 // so the window can be closed and opened again without losing them.
 // Keys: Space or Enter calls the next word, Backspace takes the last call back, F11
-// switches full screen on and off, Esc leaves it.
+// switches full screen on and off, Esc leaves full screen, then the window. What it
+// shows may be projected: only what is called, never the answer.
 class CallWords : public QWidget
 {
     Q_OBJECT
@@ -30,6 +32,9 @@ public:
     void toggleFullScreen();
     // The text the large display shows.
     QString shownText() const;
+    // "Class Board": the whole game for the class screen, made at its first showing.
+    CallBoard *board();
+    void showBoard();
 
 signals:
     void callsChanged();
@@ -50,6 +55,7 @@ private:
     QPushButton *m_next = nullptr;
     QPushButton *m_back = nullptr;
     QPushButton *m_fullScreen = nullptr;
+    CallBoard *m_board = nullptr;
 };
 
 } // namespace lexicard

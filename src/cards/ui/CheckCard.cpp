@@ -145,6 +145,7 @@ CheckCard::CheckCard(BingoGame *game, QWidget *parent) : QWidget(parent, Qt::Win
     m_words = m_controls.get<QListWidget>(QStringLiteral("WordList"));
     m_answer = m_controls.get<QLabel>(QStringLiteral("AnswerLabel"));
     m_answer->setTextFormat(Qt::PlainText);
+    m_answer->setWordWrap(true);
     QFont big = m_answer->font();
     big.setPointSizeF(big.pointSizeF() * 1.4);
     big.setBold(true);
@@ -264,12 +265,33 @@ void CheckCard::check()
                               .arg(card)
                               .arg(m_calls.size()));
     m_view->show(m_game->set.BingoCards[number - 1], freeCell(m_game->options), m_check);
+    placeAnswer();
+}
+
+void CheckCard::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Each showing starts from the caller's calls; with none, the ticks made by hand stay.
+    if (m_game && !m_game->caller.calls().empty() && m_game->caller.calls() != m_calls)
+        takeCallsFromCaller();
 }
 
 void CheckCard::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    placeAnswer();
+}
+
+void CheckCard::placeAnswer()
+{
     m_controls.follow(size() - twips::toPixels(QSize(DesignWidth, DesignHeight)));
+    const QRect answer = m_answer->geometry();
+    const int needed = m_answer->heightForWidth(answer.width());
+    if (needed <= answer.height())
+        return;
+    const int more = std::min(needed - answer.height(), std::max(0, m_view->height() - 40));
+    m_answer->setGeometry(answer.adjusted(0, -more, 0, 0));
+    m_view->setGeometry(m_view->geometry().adjusted(0, 0, 0, -more));
 }
 
 } // namespace lexicard

@@ -36,12 +36,15 @@ public:
     const CardCheck &lastCheck() const { return m_check; }
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     void fillWords();
     void itemChanged(QListWidgetItem *item);
     void check();
+    // Gives the answer the height its lines need, taken from the card above it.
+    void placeAnswer();
 
     BingoGame *m_game = nullptr;
     controls::ControlSet m_controls;

@@ -6,6 +6,7 @@
 #include "core/UserInterface.h"
 #include "editors/WordTransfer.h"
 #include "editors/ui/TransferLayout.h"
+#include "editors/ui/UnsavedList.h"
 #include "lists/ListDocument.h"
 #include "widgets/Centre.h"
 #include "widgets/Twips.h"
@@ -95,6 +96,8 @@ void NewListDialog::createList()
 
 void NewListDialog::createByEntering()
 {
+    if (!mayReplaceOpenList(m_document))
+        return;
     ErrorTrap trap = okTrap();
     // The open list is closed unsaved before the new name is asked for.
     if (!trap.step([&] {
@@ -135,6 +138,9 @@ void NewListDialog::createByEntering()
 
 void NewListDialog::createByTransfer()
 {
+    // The transfer reads the source from its file and ends in the new list.
+    if (!mayReplaceOpenList(m_document))
+        return;
     ErrorTrap trap = okTrap();
     // The open list stays open: it is the source of the transfer.
     if (!trap.step([&] { m_document.releaseEditors(); }))

@@ -3,6 +3,7 @@
 #include "core/ErrorTrap.h"
 #include "core/ListFileDialog.h"
 #include "core/UserInterface.h"
+#include "editors/ui/UnsavedList.h"
 #include "lists/ListWriters.h"
 #include "lists/ListDocument.h"
 
@@ -51,6 +52,8 @@ NewPictureListOutcome createPictureList(ListDocument &list)
             list.close();
         }
     });
+    if (!mayReplaceOpenList(list))
+        return NewPictureListOutcome::Kept;
     trap.step([&] { closeOpenList(list); });
 
     QString chosen;
@@ -73,6 +76,8 @@ NewPictureListOutcome createPictureList(ListDocument &list)
 
 NewPictureListOutcome startPictureListFromWelcome(ListDocument &list)
 {
+    if (!mayReplaceOpenList(list))
+        return NewPictureListOutcome::Kept;
     try {
         closeOpenList(list);
         const QString chosen = chooseNewListFile();

@@ -9,6 +9,7 @@ enum class NewPictureListOutcome {
     NoList,      // the file dialog was cancelled or gave no name: no list is open
     PictureList, // a new (empty) or existing picture list is open
     WordList,    // the name was an existing word list, which is now the open list
+    Kept,        // the open list had unsaved changes, which the person kept
 };
 
 // "Create Picture List": saves the open list when it is a picture list (a word list is

@@ -33,7 +33,16 @@ void PictureBox::paintEvent(QPaintEvent *event)
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    m_picture->draw(painter, pictureArea());
+    m_picture->draw(painter, drawnArea());
+}
+
+QRectF PictureBox::drawnArea() const
+{
+    const QRectF room = pictureArea();
+    if (!m_picture || m_picture->naturalSizeTwips().isEmpty())
+        return room;
+    const QSizeF shown = QSizeF(m_picture->naturalSizeTwips()).scaled(room.size(), Qt::KeepAspectRatio);
+    return QRectF(room.center() - QPointF(shown.width(), shown.height()) / 2, shown);
 }
 
 QRectF PictureBox::pictureArea() const

@@ -6,9 +6,10 @@
 
 namespace lexicard {
 
-// A picture box: shows one picture stretched to fill the box, or nothing. Grown beyond
-// its design size with its window, the picture keeps the proportions it has at design
-// size, centred, rather than stretching further.
+// A picture box: shows one picture as large as the box allows in its own proportions,
+// centred, as the printed cards do (a circle stays a circle), or nothing. Grown beyond
+// its design size with its window, the room for the picture keeps the proportions it
+// has at design size, centred, rather than stretching further.
 class PictureBox : public QFrame
 {
     Q_OBJECT
@@ -22,8 +23,10 @@ public:
     const QString &path() const { return m_path; }
     // The size the window's design gives the box; none: always stretched.
     void setDesignSize(const QSize &size) { m_designSize = size; }
-    // Where the picture is drawn.
+    // The room for a picture.
     QRectF pictureArea() const;
+    // Where the picture shown is drawn: the room, narrowed to the picture's proportions.
+    QRectF drawnArea() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

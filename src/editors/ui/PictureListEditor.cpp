@@ -297,6 +297,7 @@ void PictureListEditor::addEntry()
     ClearBoxes();
     if (selectedRow() < 0)
         m_wordBox->setText(m_search->text());
+    m_modifiedBeforeEntry = m_document.isModified();
     ShowEditControls();
     m_editing = false;
     m_wordBox->setFocus();
@@ -310,6 +311,7 @@ void PictureListEditor::editEntry()
         ui().beep();
         return;
     }
+    m_modifiedBeforeEntry = m_document.isModified();
     ShowEditControls();
     m_editing = true;
     m_editedEntry = m_list->item(row)->data(EntryIndexRole).toInt();
@@ -318,6 +320,8 @@ void PictureListEditor::editEntry()
 void PictureListEditor::storeEntry()
 {
     const auto leaveStoringNothing = [this] {
+        // Typing that was not stored changed nothing.
+        m_document.setModified(m_modifiedBeforeEntry);
         ShowBrowseControls();
         // Show the selected entry again rather than texts that were not stored.
         if (selectedRow() >= 0)
@@ -343,6 +347,7 @@ void PictureListEditor::storeEntry()
     const bool goOn = trap.step([&] { m_preview->setPicture(loadPicture(path, m_document.path()), path); });
     if (missing) {
         ui().message(QStringLiteral("Picture doesn't exist."));
+        m_document.setModified(m_modifiedBeforeEntry);
         ClearBoxes();
         ShowBrowseControls();
         return;
@@ -367,6 +372,7 @@ void PictureListEditor::storeEntry()
 
 void PictureListEditor::cancelEntry()
 {
+    m_document.setModified(m_modifiedBeforeEntry);
     ShowBrowseControls();
     if (m_editing)
         selectionChanged();
@@ -548,6 +554,8 @@ void PictureListEditor::openOn(NewPictureListOutcome outcome)
         // The word list is the open list now; this editor does not edit it.
         ui().message(notPictureList);
         hide();
+        return;
+    case NewPictureListOutcome::Kept:
         return;
     case NewPictureListOutcome::PictureList:
         show();

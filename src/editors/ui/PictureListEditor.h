@@ -109,6 +109,7 @@ private:
 
     bool m_editing = false; // Editing
     int m_editedEntry = -1; // EditedEntry
+    bool m_modifiedBeforeEntry = false; // the list's state before the entry began
     bool m_ownSave = false;
 };
 

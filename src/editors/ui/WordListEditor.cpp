@@ -206,6 +206,8 @@ void WordListEditor::connectControls()
     connect(m_wordBox, &QLineEdit::textChanged, this, [this] { textBoxChanged(true); });
     connect(m_definitionBox, &QPlainTextEdit::textChanged, this, [this] { textBoxChanged(false); });
     connect(m_wordBox, &QLineEdit::returnPressed, this, &WordListEditor::storeEntry);
+    m_definitionBox->setToolTip(
+        QStringLiteral("Enter starts a new line; Ctrl+Enter stores the entry, as OK does."));
 
     connect(m_add, &QPushButton::clicked, this, &WordListEditor::addEntry);
     connect(m_edit, &QPushButton::clicked, this, &WordListEditor::editEntry);
@@ -797,6 +799,13 @@ bool WordListEditor::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         return false;
+    }
+    // Enter in the definition starts a new line of it; Ctrl+Enter stores the entry.
+    if (watched == m_definitionBox && m_inEditLayout &&
+        (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+        (key->modifiers() & Qt::ControlModifier)) {
+        storeEntry();
+        return true;
     }
     // Escape leaves the add/edit layout as its Cancel does.
     if (key->key() == Qt::Key_Escape && m_inEditLayout) {

@@ -8,6 +8,7 @@
 #include "editors/EditorSettings.h"
 #include "editors/ui/ListBoxes.h"
 #include "editors/ui/TransferLayout.h"
+#include "editors/ui/UnsavedList.h"
 #include "lists/LegacyConversion.h"
 #include "lists/ListFileFormat.h"
 #include "widgets/NamedAction.h"
@@ -341,6 +342,9 @@ void WordTransferWindow::openSource()
                            LoadSourceDatabase();
                        return TrapAction::Leave;
                    });
+    // The words moved so far mark the list changed too; they stay in the destination.
+    if (!m_destinationChanged && !mayReplaceOpenList(m_document))
+        return;
     if (!trap.step([&] { m_document.releaseEditors(); }))
         return;
     QString chosen;

@@ -204,6 +204,22 @@ FormatDialog::FormatDialog(QWidget *parent) : QDialog(parent)
             showCardLayout();
     });
 
+    // Bingo cards to a sheet: the usual one, one filling it, or two or four to save paper.
+    auto *bingoFrame = new QGroupBox(QStringLiteral("Bingo Cards"));
+    auto *bingoRow = new QHBoxLayout(bingoFrame);
+    auto *bingoCards = new QComboBox;
+    bingoCards->setObjectName(QStringLiteral("BingoCardsBox"));
+    bingoCards->setAccessibleName(QStringLiteral("Bingo cards to a sheet"));
+    bingoCards->addItems({QStringLiteral("One card to a sheet"),
+                          QStringLiteral("One card filling the sheet"),
+                          QStringLiteral("Two cards to a sheet"),
+                          QStringLiteral("Four cards to a sheet")});
+    bingoCards->setToolTip(QStringLiteral(
+        "A card filling the sheet has larger text; two or four to a sheet save paper"));
+    bingoRow->addWidget(labelFor(QStringLiteral("&Bingo cards"), bingoCards));
+    bingoRow->addWidget(bingoCards);
+    bingoRow->addStretch();
+
     m_shrinkCheck = new QCheckBox(QStringLiteral("Shrink text that does not fit its card"));
     m_shrinkCheck->setObjectName(QStringLiteral("ShrinkCheck"));
     m_shrinkCheck->setAccessibleName(m_shrinkCheck->text());
@@ -234,6 +250,7 @@ FormatDialog::FormatDialog(QWidget *parent) : QDialog(parent)
     auto *rightColumn = new QVBoxLayout;
     rightColumn->addWidget(marginFrame);
     rightColumn->addWidget(alignFrame);
+    rightColumn->addWidget(bingoFrame);
     rightColumn->addWidget(m_shrinkCheck);
     rightColumn->addWidget(m_cropMarksCheck);
     rightColumn->addStretch();

@@ -3,6 +3,7 @@
 #include "core/Failure.h"
 #include "core/FileAccess.h"
 #include "core/UserInterface.h"
+#include "print/BuildInput.h"
 #include "print/Output.h"
 #include "print/PrintSurface.h"
 
@@ -44,9 +45,16 @@ void tellWherePdfFilesWent(const QString &folder, const QStringList &files)
         ui().openFolder(folder);
 }
 
-void savePdfAs(const PrintSurface &surface, bool flash)
+namespace {
+QString lastSaveFolder; // where Save PDF wrote last in this run
+} // namespace
+
+void savePdfAs(const PrintSurface &surface, const BuildResult &document, bool flash)
 {
-    const QString suggested = QDir(documentsFolder())
+    const QString folder = !lastSaveFolder.isEmpty() && QFileInfo(lastSaveFolder).isDir()
+                               ? lastSaveFolder
+                               : documentsFolder();
+    const QString suggested = QDir(folder)
                                   .filePath(flash ? QStringLiteral("Lexicard flash cards.pdf")
                                                   : QStringLiteral("Lexicard bingo cards.pdf"));
     const std::optional<QString> chosen = ui().chooseSaveFile(
@@ -65,13 +73,21 @@ void savePdfAs(const PrintSurface &surface, bool flash)
     progress.setWindowTitle(QStringLiteral("Save PDF"));
     progress.setWindowModality(Qt::ApplicationModal);
     progress.setMinimumDuration(1000);
-    writePdf(surface, path, QFileInfo(path).completeBaseName(), 1, surface.pageCount(),
-             [&](int done, int total) {
-                 progress.setLabelText(
-                     QStringLiteral("Saving PDF: page %1 of %2").arg(std::min(done + 1, total)).arg(total));
-                 progress.setValue(done);
-                 return !progress.wasCanceled();
-             });
+    const QList<int> pages = documentPageOrder(document, flash);
+    const int total = int(pages.size());
+    progress.setMaximum(total);
+    int done = 0;
+    const bool written = writePdf(surface, path, QFileInfo(path).completeBaseName(), pages, [&] {
+        progress.setLabelText(
+            QStringLiteral("Saving PDF: page %1 of %2").arg(std::min(done + 1, total)).arg(total));
+        progress.setValue(done++);
+        return !progress.wasCanceled();
+    });
+    progress.reset();
+    if (!written)
+        return;
+    lastSaveFolder = QFileInfo(path).absolutePath();
+    tellWherePdfFilesWent(lastSaveFolder, {QFileInfo(path).fileName()});
 }
 
 } // namespace lexicard

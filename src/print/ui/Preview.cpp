@@ -359,6 +359,16 @@ void Preview::Form_Activate()
 
 void Preview::RefreshPuzzle()
 {
+    // A card size gives as many rows and columns as fit the paper printed on now; the
+    // paper may have changed since the size was chosen.
+    if (d->set.flash && d->useFlashGrid) {
+        const CardOptions options = d->options();
+        if (const auto size = format::readPageFormat().cardSize) {
+            const auto layout = format::cardLayout(storedPageSizeTwips(), *size);
+            if (layout && (layout->rows != options.flashRows || layout->cols != options.flashCols))
+                d->useFlashGrid(layout->rows, layout->cols);
+        }
+    }
     d->building = true;
     ++d->builds;
     ErrorTrap trap(QStringLiteral("Preview.RefreshPuzzle"));
@@ -587,7 +597,7 @@ void Preview::printChosenParts()
 void Preview::savePdf()
 {
     ErrorTrap trap(QStringLiteral("Preview.SavePdfCommand"));
-    trap.step([&] { savePdfAs(d->surface, d->options().flash); });
+    trap.step([&] { savePdfAs(d->surface, d->counts, d->options().flash); });
 }
 
 } // namespace lexicard

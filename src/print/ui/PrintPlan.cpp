@@ -1,6 +1,7 @@
 #include "print/ui/PrintPlan.h"
 
 #include "core/Failure.h"
+#include "print/Output.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -109,16 +110,7 @@ QList<int> printOrder(const PrintJob &job)
             std::reverse(pages.begin(), pages.end());
         return pages;
     }
-    const int fronts = std::clamp(job.backsFrom, job.firstPage, job.lastPage + 1) - job.firstPage;
-    const int backs = job.lastPage - (job.firstPage + fronts) + 1;
-    for (int k = 0; k < std::max(fronts, backs); ++k) {
-        pages << (k < fronts ? job.firstPage + k : 0);
-        if (k < backs)
-            pages << job.firstPage + fronts + k;
-        else if (k + 1 < fronts)
-            pages << 0;
-    }
-    return pages;
+    return sheetBySheetOrder(job.firstPage, job.backsFrom, job.lastPage);
 }
 
 void checkJobRange(const PrintJob &job, int pageCount)

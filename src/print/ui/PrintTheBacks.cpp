@@ -22,7 +22,7 @@ public:
     explicit StackDrawing(const HandPrintingSteps &steps, QWidget *parent = nullptr)
         : QWidget(parent), m_steps(steps)
     {
-        setMinimumSize(420, 190);
+        setMinimumSize(420, 210);
         setAccessibleName(QStringLiteral("How to put the stack back"));
     }
 
@@ -34,7 +34,10 @@ protected:
         p.fillRect(rect(), palette().base());
         const QSizeF page(80, 104);
         const QPointF left(40, 40), right(width() - 40 - page.width(), 40);
-        stack(p, QRectF(left, page), true, QStringLiteral("last page on top"));
+        // As the pages come out: printed side up only from a face-up printer.
+        stack(p, QRectF(left, page), m_steps.turnStackOver,
+              m_steps.turnStackOver ? QStringLiteral("last page on top, printed side up")
+                                    : QStringLiteral("last page on top, printed side down"));
         // After: blank sides towards the printer; the first page on top when turned over.
         stack(p, QRectF(right, page), false,
               m_steps.turnStackOver ? QStringLiteral("first page on top")
@@ -60,7 +63,7 @@ protected:
                                 : QStringLiteral("as it lies");
         p.drawText(QRectF(from.x(), from.y() + 8, to.x() - from.x(), 40),
                    Qt::AlignHCenter | Qt::TextWordWrap, how);
-        p.drawText(QRectF(right.x() - 20, right.y() + page.height() + 26, page.width() + 40, 20),
+        p.drawText(QRectF(right.x() - 20, right.y() + page.height() + 44, page.width() + 40, 20),
                    Qt::AlignHCenter, QStringLiteral("into the tray"));
     }
 
@@ -78,8 +81,8 @@ private:
                 p.drawLine(QPointF(top.left() + 12, top.top() + 18 + i * 14),
                            QPointF(top.right() - 12, top.top() + 18 + i * 14));
         }
-        p.drawText(QRectF(top.left() - 20, top.bottom() + 8, top.width() + 40, 20),
-                   Qt::AlignHCenter, caption);
+        p.drawText(QRectF(top.left() - 30, top.bottom() + 8, top.width() + 60, 40),
+                   Qt::AlignHCenter | Qt::TextWordWrap, caption);
     }
 
     HandPrintingSteps m_steps;
@@ -114,17 +117,23 @@ bool printByHand(JobPrinter &printer, const PrintSurface &surface, const PrintJo
                  PrintJob backs, const QString &output, TwoSidedSetup setup,
                  const PageGate &beforePage, QWidget *parent)
 {
-    if (!printer.print(surface, fronts, beforePage))
+    const bool frontsOut = printer.print(surface, fronts, beforePage);
+    // The progress of the fronts must not lie over the question or the window that
+    // follows (a modal progress takes their clicks and keys), nor keep a Cancel pressed
+    // on it for the backs.
+    ui().endProgress();
+    if (!frontsOut)
         return false;
     if (!setup.faceUp) {
         // Asked once per printer: it decides the order of the backs from then on.
-        const QString name = output == PdfOutputKey ? QStringLiteral("the printer") : output;
-        setup.faceUp = ui().question(QStringLiteral("Do the printed pages come out of %1 face up, "
-                                                    "with the printed side on top?")
-                                         .arg(output == PdfOutputKey
-                                                  ? name
-                                                  : QStringLiteral("\"%1\"").arg(name))) ==
-                       Answer::Yes;
+        setup.faceUp =
+            ui().question(output == PdfOutputKey
+                              ? QStringLiteral("When you print these PDF files, do the printed "
+                                               "pages come out of your printer face up, with the "
+                                               "printed side on top?")
+                              : QStringLiteral("Do the printed pages come out of \"%1\" face up, "
+                                               "with the printed side on top?")
+                                    .arg(output)) == Answer::Yes;
         TwoSidedSetup kept = storedTwoSided(output);
         kept.faceUp = setup.faceUp;
         storeTwoSided(output, kept);

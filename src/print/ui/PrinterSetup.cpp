@@ -42,13 +42,15 @@ public:
 } // namespace
 
 void addTwoSidedButton(QDialogButtonBox *buttons, QWidget *parent,
-                       const std::function<QString()> &output)
+                       const std::function<QString()> &output,
+                       const std::function<QSize()> &paper)
 {
     QPushButton *button =
         buttons->addButton(QStringLiteral("&Two-Sided Printing..."), QDialogButtonBox::ActionRole);
     button->setObjectName(QStringLiteral("TwoSidedCommand"));
-    QObject::connect(button, &QPushButton::clicked, parent, [parent, output] {
+    QObject::connect(button, &QPushButton::clicked, parent, [parent, output, paper] {
         TwoSidedPrinting dialog(output(), parent);
+        dialog.setPaper(paper);
         dialog.exec();
     });
 }
@@ -119,7 +121,8 @@ PaperSetup::PaperSetup(QWidget *parent) : QDialog(parent)
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    addTwoSidedButton(buttons, this, [] { return PdfOutputKey; });
+    addTwoSidedButton(buttons, this, [] { return PdfOutputKey; },
+                      [this] { return pageSizeTwips(chosenLayout()); });
     connect(buttons, &QDialogButtonBox::accepted, this, &PaperSetup::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &PaperSetup::reject);
 
@@ -130,7 +133,7 @@ PaperSetup::PaperSetup(QWidget *parent) : QDialog(parent)
     setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('x')) * 50);
 }
 
-void PaperSetup::accept()
+QPageLayout PaperSetup::chosenLayout() const
 {
     QPageLayout layout = storedPageLayout();
     const auto id = QPageSize::PageSizeId(m_paper->currentData().toInt());
@@ -138,8 +141,13 @@ void PaperSetup::accept()
         layout.setPageSize(QPageSize(id));
     layout.setOrientation(m_landscape->isChecked() ? QPageLayout::Landscape
                                                    : QPageLayout::Portrait);
+    return layout;
+}
+
+void PaperSetup::accept()
+{
     // PDF output follows from having no printer; a printer installed later is used.
-    storePageLayout(layout);
+    storePageLayout(chosenLayout());
     QDialog::accept();
 }
 
@@ -169,10 +177,13 @@ bool showPrinterSetup(QWidget *parent)
             ok->setText(QStringLiteral("OK"));
         // For the printer chosen in the dialog at the moment: PDF output has no printer.
         const auto *printers = dialog.findChild<QComboBox *>(QStringLiteral("printers"));
-        addTwoSidedButton(buttons, &dialog, [printers] {
-            const QString name = printers ? printers->currentText() : QString();
-            return QPrinterInfo::printerInfo(name).isNull() ? PdfOutputKey : name;
-        });
+        addTwoSidedButton(
+            buttons, &dialog,
+            [printers] {
+                const QString name = printers ? printers->currentText() : QString();
+                return QPrinterInfo::printerInfo(name).isNull() ? PdfOutputKey : name;
+            },
+            [&printer] { return pageSizeTwips(printer.pageLayout()); });
     }
     if (dialog.exec() != QDialog::Accepted)
         return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPageLayout>
 
 #include <functional>
 
@@ -21,6 +22,8 @@ public:
     QComboBox *paperBox() const { return m_paper; }
     QRadioButton *portraitOption() const { return m_portrait; }
     QRadioButton *landscapeOption() const { return m_landscape; }
+    // The paper and orientation the controls show now.
+    QPageLayout chosenLayout() const;
 
 public slots:
     void accept() override;
@@ -32,9 +35,11 @@ private:
 };
 
 // Adds "Two-Sided Printing..." to a Printer Setup's buttons: the two-sided settings of
-// the output `output` names when pressed.
+// the output `output` names when pressed; its calibration sheet is printed on the paper
+// `paper` gives (twips), chosen in the Printer Setup but perhaps not stored yet.
 void addTwoSidedButton(QDialogButtonBox *buttons, QWidget *parent,
-                       const std::function<QString()> &output);
+                       const std::function<QString()> &output,
+                       const std::function<QSize()> &paper);
 
 // Prepares `printer` with the stored printer set-up: printer or PDF output, paper
 // and orientation.

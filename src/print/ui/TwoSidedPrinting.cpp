@@ -133,7 +133,8 @@ void TwoSidedPrinting::printCalibrationSheet()
     ErrorTrap trap(QStringLiteral("TwoSidedPrinting.CalibrationCommand"));
     trap.step([&] {
         PrintSurface surface;
-        buildCalibrationSheet(surface, storedPageSizeTwips(), setup());
+        buildCalibrationSheet(surface, m_paperSize ? m_paperSize() : storedPageSizeTwips(),
+                              setup());
         std::unique_ptr<JobPrinter> printer;
         if (m_output == PdfOutputKey)
             printer = std::make_unique<PdfJobPrinter>();

@@ -3,6 +3,7 @@
 #include "print/PageSetup.h"
 
 #include <QDialog>
+#include <functional>
 
 class QDoubleSpinBox;
 class QPushButton;
@@ -27,6 +28,9 @@ public:
     QRadioButton *shortEdgeOption() const { return m_shortEdge; }
     QRadioButton *faceUpOption() const { return m_faceUp; }
 
+    // The paper the calibration sheet is printed on; none: the stored set-up.
+    void setPaper(std::function<QSize()> paper) { m_paperSize = std::move(paper); }
+
     // Prints the calibration sheet on this printer with the settings shown: both sides in
     // one job where the printer can, else by hand.
     void printCalibrationSheet();
@@ -36,6 +40,7 @@ public slots:
 
 private:
     QString m_output;
+    std::function<QSize()> m_paperSize;
     QDoubleSpinBox *m_offsetX;
     QDoubleSpinBox *m_offsetY;
     QRadioButton *m_longEdge;

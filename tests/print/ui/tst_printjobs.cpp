@@ -50,6 +50,7 @@ private slots:
     void progressAndCancel();
     void byHandIntoPdfFilesTellsWhereTheyWent_data();
     void byHandIntoPdfFilesTellsWhereTheyWent();
+    void byHandAsksWithNoProgressOverIt();
     void storedPrinterGoneWithNoOtherPrinter_data();
     void storedPrinterGoneWithNoOtherPrinter();
 
@@ -541,6 +542,45 @@ void TestPrintJobs::byHandIntoPdfFilesTellsWhereTheyWent()
                              files.last()),
              qPrintable(told));
     QCOMPARE(m_ui->askedDuringProgress, 0);
+    QVERIFY(m_ui->reports.isEmpty());
+}
+
+// The progress of the fronts is gone before the face-up question and "Print the Backs"
+// (a modal progress over them takes their clicks); Continue writes the backs, twice over.
+void TestPrintJobs::byHandAsksWithNoProgressOverIt()
+{
+    openWordList(26);
+    m_options.flash = true;
+    const QString folder = m_store->dir();
+    QList<bool> progressAtWindow;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        auto *window = qobject_cast<PrintTheBacks *>(QApplication::activeModalWidget());
+        if (!window)
+            return;
+        progressAtWindow << m_ui->progressShowing();
+        window->findChild<QPushButton *>(QStringLiteral("ContinueCommand"))->click();
+    });
+    watch.start(20);
+    PdfJobPrinter printer;
+    for (int run = 0; run < 2; ++run) {
+        m_ui->folderAnswers << folder;
+        if (run == 0)
+            m_ui->questionAnswers << Answer::No; // face down, asked once
+        else
+            m_ui->questionAnswers << Answer::Yes << Answer::Yes; // replace both files
+        m_ui->questionAnswers << Answer::No; // leave the folder closed
+        tick({"PrintFrontCheck", "PrintBackCheck", "PrintByHandCheck"});
+        prepare(flashSet(5), printer);
+        ok(QStringLiteral("1"));
+    }
+    watch.stop();
+    QCOMPARE(progressAtWindow, (QList<bool>{false, false}));
+    QCOMPARE(m_ui->askedDuringProgress, 0);
+    QVERIFY(m_ui->questions.first().startsWith(
+        QStringLiteral("When you print these PDF files, do the printed pages come out of your printer face up")));
+    QCOMPARE(QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name),
+             (QStringList{"Lexicard back pages copy 1.pdf", "Lexicard front pages copy 1.pdf"}));
     QVERIFY(m_ui->reports.isEmpty());
 }
 

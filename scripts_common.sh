@@ -8,8 +8,13 @@ LEXICARD_PACKAGES=(
   fonts-noto-core fonts-urw-base35
   xvfb xauth xdotool x11-utils poppler-utils mupdf-tools imagemagick
   libcups2-dev cups cups-client printer-driver-cups-pdf shared-mime-info
-  npm unicode-cldr-core
+  unicode-cldr-core
 )
+
+# npm brings the picture library's artwork in at build time (pinned by its lock file)
+# and runs the deck tests' independent writer and reader. A machine whose node comes
+# from elsewhere already has npm, and Debian's npm package would conflict with it.
+LEXICARD_NODE_PACKAGES=(nodejs npm)
 
 # Only the sanitizer and fuzzing build of CI (.ci/run) needs these.
 LEXICARD_SANITIZER_PACKAGES=(clang libclang-rt-dev)
@@ -29,6 +34,9 @@ lexicard_missing_packages() {
 # lexicard_install_packages [PACKAGE...]: the given packages, by default LEXICARD_PACKAGES.
 lexicard_install_packages() {
   local missing
+  if [ $# -eq 0 ] && ! command -v npm >/dev/null 2>&1; then
+    lexicard_install_packages "${LEXICARD_NODE_PACKAGES[@]}"
+  fi
   missing=$(lexicard_missing_packages "$@")
   [ -z "$missing" ] && return 0
   echo "Installing Debian packages: $missing"

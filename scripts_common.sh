@@ -8,6 +8,9 @@ LEXICARD_PACKAGES=(
   fonts-noto-core fonts-urw-base35
   xvfb xauth xdotool x11-utils poppler-utils imagemagick
   libcups2-dev cups cups-client printer-driver-cups-pdf shared-mime-info
+  # Speech; Qt's text-to-speech CMake package asks for QmlIntegration (qt6-declarative-dev).
+  qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng
+  libespeak-ng-dev espeak-ng-data
 )
 
 # Only the sanitizer and fuzzing build of CI (.ci/run) needs these.

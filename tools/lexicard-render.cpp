@@ -23,6 +23,8 @@
 #include "print/Output.h"
 #include "print/PageSetup.h"
 #include "print/PrintSurface.h"
+#include "lists/ListLanguage.h"
+#include "speech/SpokenTrack.h"
 
 #include <QCommandLineParser>
 #include <QFile>
@@ -51,6 +53,7 @@ const char *const UsageTemplate =
     "Usage: lexicard-render [options] LIST\n"
     "       lexicard-render --calibration [--back-offset DX,DY] [--flip long|short]\n"
     "                       [--paper NAME] --pdf FILE | --png DIR\n"
+    "       lexicard-render --speak OUT.wav [--language CODE] [--pause SECONDS] LIST\n"
     "Makes a flash card or bingo card set from the list file LIST: a Lexicard list (.DAT)\n"
     "or a list of another tool (CSV, tab-separated text, a flash card program's text\n"
     "export, a KVTML vocabulary document), recognised as \"Import List\" does.\n"
@@ -77,6 +80,12 @@ const char *const UsageTemplate =
     "  --paper letter|a4             paper size (default: the stored printer set-up)\n"
     "%3"
     "  --calibration                 the two-page calibration sheet instead of a set\n"
+    "  --speak FILE                  every word said aloud into a 16-bit mono WAV file, in\n"
+    "                                list order (with --bingo: in the call order --seed\n"
+    "                                gives)\n"
+    "  --language CODE               the language the words are said in (default: the one\n"
+    "                                chosen for the list, else the interface language)\n"
+    "  --pause SECONDS               the silence between two words (default 2)\n"
     "%2"
     "  -h, --help                    show this help and end\n"
     "  --version                     show the version and end\n"
@@ -305,6 +314,9 @@ struct RunChoices
     bool cropMarks = false;
     std::optional<format::CardSize> cardSize;
     std::optional<format::CardLayout> cardLayout;
+    QString speakPath; // empty: no listening track
+    QString language;  // empty: the list's
+    std::optional<int> pauseMs;
 
     // The stored two-sided set-up with what the command line changes.
     TwoSidedSetup twoSided() const
@@ -339,6 +351,9 @@ void addRunOptions(QCommandLineParser &parser)
     parser.addOption({QStringLiteral("called"), QString(), QStringLiteral("WORDS")});
     parser.addOption({QStringLiteral("simulate"), QString(), QStringLiteral("N")});
     parser.addOption({QStringLiteral("calibration"), QString()});
+    parser.addOption({QStringLiteral("speak"), QString(), QStringLiteral("FILE")});
+    parser.addOption({QStringLiteral("language"), QString(), QStringLiteral("CODE")});
+    parser.addOption({QStringLiteral("pause"), QString(), QStringLiteral("SECONDS")});
     const auto addSettingOptions = [&parser](const auto &fields) {
         for (const auto &f : fields) {
             if (f.renderFlag)
@@ -442,6 +457,22 @@ std::optional<QString> readRunChoices(const QCommandLineParser &parser, RunChoic
         // The paper is known only once the settings are read: laid out in main().
         run.cardSize = *size;
     }
+    run.speakPath = parser.value(QStringLiteral("speak"));
+    run.language = parser.value(QStringLiteral("language"));
+    if ((parser.isSet(QStringLiteral("language")) || parser.isSet(QStringLiteral("pause"))) &&
+        run.speakPath.isEmpty())
+        return QStringLiteral("--language and --pause go with --speak");
+    if (parser.isSet(QStringLiteral("pause"))) {
+        bool ok = false;
+        const QString text = parser.value(QStringLiteral("pause"));
+        const double seconds = text.toDouble(&ok);
+        if (!ok || seconds < speech::MinPauseMs / 1000.0 || seconds > speech::MaxPauseMs / 1000.0)
+            return QStringLiteral("--pause needs a number of seconds from 0 to 60, not \"%1\"")
+                .arg(text);
+        run.pauseMs = int(seconds * 1000 + 0.5);
+    }
+    if (run.calibration && !run.speakPath.isEmpty())
+        return QStringLiteral("--calibration makes no listening track");
     if (run.calibration && run.pdfPath.isEmpty() && run.pngDir.isEmpty())
         return QStringLiteral("--calibration needs --pdf or --png");
     return std::nullopt;
@@ -541,6 +572,24 @@ std::optional<QJsonObject> writeDocument(const ListContent &list, const CardSet 
     if (run.jsonPath.isEmpty())
         return std::nullopt;
     return documentJson(surface, result);
+}
+
+// Says `words` into the WAV file --speak names; the language is the list's unless
+// --language gives one. False (with the message shown) when no file was made.
+bool writeTrack(const QStringList &words, const RunChoices &run)
+{
+    speech::TrackRequest request;
+    request.words = words;
+    request.language =
+        run.language.isEmpty() ? listlanguage::forList(run.listPath) : run.language;
+    request.pauseMs = run.pauseMs.value_or(speech::storedPauseMs());
+    try {
+        speech::writeSpokenTrack(run.speakPath, request);
+    } catch (const Failure &failure) {
+        ui().message(failure.description);
+        return false;
+    }
+    return true;
 }
 
 int main(int argc, char **argv)
@@ -649,6 +698,18 @@ int main(int argc, char **argv)
     if (wantsJson)
         report.insert(QStringLiteral("list"), listToJson(list.content()));
 
+    // A listening track of a plain list needs no set: the words in list order.
+    const bool speakList = !run.speakPath.isEmpty() && options.flash;
+    if (speakList) {
+        QStringList words;
+        for (const ListEntry &entry : list.content().ListEntries)
+            if (entry.Deleted == 0)
+                words << entry.Word;
+        if (!writeTrack(words, run))
+            return finish(ExitNoSet);
+        if (!run.wantsDocument())
+            return finish(ExitMade);
+    }
     if (options.flash && (run.checkCard > 0 || run.simulate > 0)) {
         ui().message(QStringLiteral("Only a bingo set can be checked or forecast."));
         return finish(ExitNoSet);
@@ -662,6 +723,17 @@ int main(int argc, char **argv)
         return finish(ExitNoSet);
     if (wantsJson)
         report.insert(QStringLiteral("set"), setToJson(set));
+    if (!run.speakPath.isEmpty() && !speakList) {
+        // The words as a caller would call them: the order --seed gives.
+        const BingoGame game(set, options, list.content());
+        WordCaller caller(game.words.firsts(),
+                          run.seed ? *run.seed : makeClockRandom()->below(1 << 30));
+        QStringList calls;
+        for (int entry = caller.callNext(); entry >= 0; entry = caller.callNext())
+            calls << game.callText(entry);
+        if (!writeTrack(calls, run))
+            return finish(ExitNoSet);
+    }
     if (run.checkCard > 0 || run.simulate > 0) {
         const BingoGame game(set, options, list.content());
         const std::vector<PlayCard> cards = playCards(set, options);

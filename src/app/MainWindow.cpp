@@ -5,6 +5,7 @@
 #include "app/Welcome.h"
 #include "cards/MainWindowOptions.h"
 #include "cards/ui/CallWords.h"
+#include "speech/ui/SaveWordsAsAudio.h"
 #include "cards/ui/CheckCard.h"
 #include "core/RandomSource.h"
 #include "core/ErrorReporter.h"
@@ -233,6 +234,8 @@ void MainWindow::buildMenus()
     file->addSeparator();
     QAction *importList = addNamedAction(file, "ImportListMenu", QStringLiteral("&Import List..."));
     QAction *exportList = addNamedAction(file, "ExportListMenu", QStringLiteral("Expor&t List..."));
+    QAction *saveAudio =
+        addNamedAction(file, "SaveAudioMenu", QStringLiteral("Save the Words as &Audio..."));
     QMenu *recent = file->addMenu(QStringLiteral("Rece&nt Lists"));
     recent->setObjectName(QStringLiteral("RecentListsMenu"));
     recent->setToolTipsVisible(true);
@@ -264,6 +267,7 @@ void MainWindow::buildMenus()
     connect(open, &QAction::triggered, this, &MainWindow::openList);
     connect(importList, &QAction::triggered, this, [this] { m_exchange.importCommand(); });
     connect(exportList, &QAction::triggered, this, [this] { m_exchange.exportCommand(); });
+    connect(saveAudio, &QAction::triggered, this, [this] { saveWordsAsAudio(this, m_list.content()); });
     connect(recent, &QMenu::aboutToShow, this, [this, recent] { m_exchange.fillRecentMenu(*recent); });
     connect(createWL, &QAction::triggered, this, [this] { createNewList()->showDialog(); });
     connect(m_transfer, &QAction::triggered, this, [this] { wordTransfer()->showTransfer(); });

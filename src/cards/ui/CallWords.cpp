@@ -1,8 +1,11 @@
 #include "cards/ui/CallWords.h"
 
 #include "cards/BingoGame.h"
+#include "speech/Speaker.h"
+#include "speech/ui/LanguageBox.h"
 #include "widgets/Twips.h"
 
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -16,7 +19,7 @@ using controls::Control;
 using controls::Kind;
 
 constexpr int DesignWidth = 9000;
-constexpr int DesignHeight = 6300;
+constexpr int DesignHeight = 6780;
 
 const QList<Control> &callWordsControls()
 {
@@ -33,6 +36,13 @@ const QList<Control> &callWordsControls()
          QStringLiteral("Words called"), {0, 100, 100, 0}},
         {Kind::List, QStringLiteral("CalledList"), {}, 240, 4500, 8520, 1560,
          QStringLiteral("Called words"), {0, 100, 100, 0}},
+        {Kind::Check, QStringLiteral("ReadAloudCheck"), QStringLiteral("&Read aloud"), 240, 6180,
+         1800, 375, {}, {0, 100, 0, 0}},
+        {Kind::Button, QStringLiteral("SayAgainCommand"), QStringLiteral("Say a&gain"), 2160, 6150,
+         1800, 435, {}, {0, 100, 0, 0}},
+        {Kind::Custom, QStringLiteral("LanguageBox"), {}, 4080, 6180, 3000, 375,
+         QStringLiteral("Language of the words"), {0, 100, 0, 0}, {}, true,
+         [](QWidget *parent) { return new LanguageBox(parent); }},
     };
     return table;
 }
@@ -61,6 +71,7 @@ CallWords::CallWords(BingoGame *game, QWidget *parent) : QWidget(parent, Qt::Win
     connect(m_next, &QPushButton::clicked, this, &CallWords::callNext);
     connect(m_back, &QPushButton::clicked, this, &CallWords::takeBack);
     connect(m_fullScreen, &QPushButton::clicked, this, &CallWords::toggleFullScreen);
+    setUpSpeech();
     resize(twips::toPixels(QSize(DesignWidth, DesignHeight)));
     refresh();
 }
@@ -68,6 +79,7 @@ CallWords::CallWords(BingoGame *game, QWidget *parent) : QWidget(parent, Qt::Win
 void CallWords::setGame(BingoGame *game)
 {
     m_game = game;
+    m_language->followList(m_game ? m_game->listPath : QString());
     refresh();
 }
 
@@ -76,7 +88,47 @@ void CallWords::callNext()
     if (!m_game || m_game->caller.callNext() < 0)
         return;
     refresh();
+    if (m_readAloud->isChecked())
+        sayLastCall();
     emit callsChanged();
+}
+
+void CallWords::sayAgain()
+{
+    sayLastCall();
+}
+
+void CallWords::setUpSpeech()
+{
+    m_readAloud = m_controls.get<QCheckBox>(QStringLiteral("ReadAloudCheck"));
+    m_sayAgain = m_controls.get<QPushButton>(QStringLiteral("SayAgainCommand"));
+    m_language = qobject_cast<LanguageBox *>(m_controls.widget(QStringLiteral("LanguageBox")));
+    for (QWidget *w : {static_cast<QWidget *>(m_readAloud), static_cast<QWidget *>(m_sayAgain),
+                       static_cast<QWidget *>(m_language)})
+        w->setFocusPolicy(Qt::NoFocus);
+    m_language->followList(m_game ? m_game->listPath : QString());
+    // Speaking never holds up the calls: without an engine the option just stays off.
+    if (speech::speaker().available()) {
+        m_readAloud->setChecked(speech::readAloudChosen());
+        m_readAloud->setToolTip(QStringLiteral("Says each word aloud as it is called"));
+    } else {
+        m_readAloud->setEnabled(false);
+        m_readAloud->setToolTip(speech::missingEngineText());
+        m_sayAgain->setToolTip(speech::missingEngineText());
+    }
+    connect(m_readAloud, &QCheckBox::toggled, this, [this](bool on) {
+        speech::chooseReadAloud(on);
+        if (!on)
+            speech::speaker().stop();
+    });
+    connect(m_sayAgain, &QPushButton::clicked, this, &CallWords::sayAgain);
+}
+
+void CallWords::sayLastCall()
+{
+    if (!m_game || m_game->caller.calls().empty() || !speech::speaker().available())
+        return;
+    speech::speaker().say(m_game->callText(m_game->caller.calls().back()), m_language->language());
 }
 
 void CallWords::takeBack()
@@ -127,6 +179,7 @@ void CallWords::refresh()
         count += QStringLiteral(": every word has been called.");
     m_count->setText(count);
     m_back->setEnabled(!calls.empty());
+    m_sayAgain->setEnabled(!calls.empty() && m_readAloud->isEnabled());
     m_next->setEnabled(m_game->caller.remaining() > 0);
     fitWord();
 }
@@ -164,6 +217,9 @@ void CallWords::keyPressEvent(QKeyEvent *event)
         return;
     case Qt::Key_F11:
         toggleFullScreen();
+        return;
+    case Qt::Key_F5:
+        sayAgain();
         return;
     case Qt::Key_Escape:
         if (isFullScreen()) {

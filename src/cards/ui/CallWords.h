@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class QCheckBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -11,12 +12,14 @@ class QPushButton;
 namespace lexicard {
 
 struct BingoGame;
+class LanguageBox;
 
 // The "Call Words" window: calls the words of a bingo set one at a time, at random and
 // never twice, large enough to read across a classroom. The calls belong to the game,
 // so the window can be closed and opened again without losing them.
-// Keys: Space or Enter calls the next word, Backspace takes the last call back, F11
-// switches full screen on and off, Esc leaves it.
+// With "Read aloud" on, each call is said in the list's language as it is shown.
+// Keys: Space or Enter calls the next word, Backspace takes the last call back, F5 says
+// the call again, F11 switches full screen on and off, Esc leaves it.
 class CallWords : public QWidget
 {
     Q_OBJECT
@@ -28,6 +31,7 @@ public:
     void callNext();
     void takeBack();
     void toggleFullScreen();
+    void sayAgain();
     // The text the large display shows.
     QString shownText() const;
 
@@ -41,6 +45,8 @@ protected:
 private:
     void refresh();
     void fitWord();
+    void setUpSpeech();
+    void sayLastCall();
 
     BingoGame *m_game = nullptr;
     controls::ControlSet m_controls;
@@ -50,6 +56,9 @@ private:
     QPushButton *m_next = nullptr;
     QPushButton *m_back = nullptr;
     QPushButton *m_fullScreen = nullptr;
+    QCheckBox *m_readAloud = nullptr;
+    QPushButton *m_sayAgain = nullptr;
+    LanguageBox *m_language = nullptr;
 };
 
 } // namespace lexicard

@@ -14,12 +14,8 @@ QString languageName(const QString &code)
     const QLocale locale(code);
     if (locale.language() == QLocale::C || locale.language() == QLocale::AnyLanguage)
         return code;
-    QString name = locale.nativeLanguageName();
-    if (name.isEmpty())
-        name = QLocale::languageToString(locale.language());
-    if (!name.isEmpty())
-        name[0] = name[0].toUpper();
-    return QStringLiteral("%1 (%2)").arg(name, code);
+    // The language alone: "en" is English, not the American English of its default locale.
+    return QStringLiteral("%1 (%2)").arg(QLocale::languageToString(locale.language()), code);
 }
 
 } // namespace

@@ -94,13 +94,13 @@ QByteArray wavHeader(int rate, quint32 sampleCount)
     std::memcpy(p, "RIFF", 4);
     qToLittleEndian<quint32>(36 + dataBytes, p + 4);
     std::memcpy(p + 8, "WAVEfmt ", 8);
-    qToLittleEndian<quint32>(16, p + 16);       // format chunk size
-    qToLittleEndian<quint16>(1, p + 20);        // PCM
-    qToLittleEndian<quint16>(1, p + 22);        // mono
+    qToLittleEndian<quint32>(16, p + 16); // format chunk size
+    qToLittleEndian<quint16>(1, p + 20);  // PCM
+    qToLittleEndian<quint16>(1, p + 22);  // mono
     qToLittleEndian<quint32>(quint32(rate), p + 24);
     qToLittleEndian<quint32>(quint32(rate) * 2, p + 28); // bytes per second
-    qToLittleEndian<quint16>(2, p + 32);        // bytes per sample frame
-    qToLittleEndian<quint16>(16, p + 34);       // bits per sample
+    qToLittleEndian<quint16>(2, p + 32);                 // bytes per sample frame
+    qToLittleEndian<quint16>(16, p + 34);                // bits per sample
     std::memcpy(p + 36, "data", 4);
     qToLittleEndian<quint32>(dataBytes, p + 40);
     return h;
@@ -157,8 +157,8 @@ SpokenSound speakToMemory(const QString &text, const QString &language)
 int storedPauseMs()
 {
     bool ok = false;
-    const int ms = settings::read(settings::Lexicard, section, pauseKey, QStringLiteral("2000"))
-                       .toInt(&ok);
+    const int ms =
+        settings::read(settings::Lexicard, section, pauseKey, QStringLiteral("2000")).toInt(&ok);
     return ok ? std::clamp(ms, MinPauseMs, MaxPauseMs) : 2000;
 }
 

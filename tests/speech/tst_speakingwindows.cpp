@@ -1,3 +1,5 @@
+#include "WavFile.h"
+
 #include "support/ScriptedUi.h"
 #include "support/TestList.h"
 
@@ -8,9 +10,13 @@
 #include "lists/ListLanguage.h"
 #include "lists/ListWriters.h"
 #include "speech/Speaker.h"
+#include "speech/SpokenTrack.h"
 #include "speech/ui/LanguageBox.h"
+#include "speech/ui/SaveWordsAsAudio.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QListView>
 #include <QListWidget>
@@ -200,6 +206,57 @@ private slots:
                                        {QStringLiteral("Baum"), QStringLiteral("de")}}));
         language->setCurrentIndex(language->findData(QStringLiteral("en")));
         QCOMPARE(listlanguage::forList(path), QStringLiteral("en"));
+    }
+
+    void savingTheWordsAsAudio()
+    {
+        ListContent list;
+        list.CurrentListPath = m_dir->filePath(QStringLiteral("fruit.dat"));
+        list.ListEntries = {{QStringLiteral("pomme"), QString(), 0},
+                            {QStringLiteral("poire"), QString(), -1}, // deleted
+                            {QStringLiteral("banane"), QString(), 0}};
+        listlanguage::remember(list.CurrentListPath, QStringLiteral("fr"));
+        const QString out = m_dir->filePath(QStringLiteral("fruit.wav"));
+        QString languageShown;
+        // Answers the dialog as a person would: a pause of half a second, then Save.
+        const auto answerDialog = [&languageShown] {
+            QTimer::singleShot(0, [&languageShown] {
+                for (QWidget *w : QApplication::topLevelWidgets())
+                    if (auto *d = qobject_cast<SaveAudioDialog *>(w); d && d->isVisible()) {
+                        languageShown = d->language();
+                        d->findChild<QDoubleSpinBox *>(QStringLiteral("PauseBox"))->setValue(0.5);
+                        d->accept();
+                    }
+            });
+        };
+
+        // Cancel while the words are said: no file.
+        m_ui->saveFileAnswers << out;
+        m_ui->cancelProgressAt = 2;
+        answerDialog();
+        saveWordsAsAudio(nullptr, list);
+        QCOMPARE(languageShown, QStringLiteral("fr"));
+        QCOMPARE(m_ui->saveDialogSuggestions, QStringList{out});
+        QVERIFY(!QFileInfo::exists(out));
+        QCOMPARE(m_ui->progressEnds, 1);
+        QVERIFY(m_ui->messages.isEmpty());
+
+        m_ui->saveFileAnswers << out;
+        m_ui->cancelProgressAt = 0;
+        answerDialog();
+        saveWordsAsAudio(nullptr, list);
+        QVERIFY(m_ui->messages.isEmpty());
+        const WavFile wav = readWav(out);
+        QVERIFY(wav.valid);
+        const auto stretches = soundStretches(wav.samples, wav.rate / 4);
+        QCOMPARE(stretches.size(), size_t(2)); // the deleted entry is not said
+        QVERIFY(stretches[1].start - stretches[0].end >= wav.rate / 2);
+        QCOMPARE(speech::storedPauseMs(), 500);
+
+        // An empty list says so and asks nothing.
+        saveWordsAsAudio(nullptr, ListContent());
+        QCOMPARE(m_ui->messages,
+                 QStringList{QStringLiteral("The list holds no words to save as audio.")});
     }
 
     void pictureListEditorSaysTheCaption()

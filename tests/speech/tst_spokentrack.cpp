@@ -31,8 +31,7 @@ std::vector<qint64> wordLengths(const QStringList &words, const QString &languag
 
 // Checks a track of `words` by what a listener hears: its length, and one stretch of
 // sound per word, as long as that word, with the pause between two.
-void checkTrack(const WavFile &wav, const QStringList &words, const QString &language,
-                int pauseMs)
+void checkTrack(const WavFile &wav, const QStringList &words, const QString &language, int pauseMs)
 {
     QVERIFY(wav.valid);
     const std::vector<qint64> lengths = wordLengths(words, language);
@@ -40,7 +39,8 @@ void checkTrack(const WavFile &wav, const QStringList &words, const QString &lan
     const qint64 spoken = std::accumulate(lengths.begin(), lengths.end(), qint64(0));
     const qint64 expected = spoken + pause * (words.size() - 1);
     QVERIFY2(std::abs(qint64(wav.samples.size()) - expected) <= spoken / 50,
-             qPrintable(QStringLiteral("%1 samples, %2 expected").arg(wav.samples.size()).arg(expected)));
+             qPrintable(
+                 QStringLiteral("%1 samples, %2 expected").arg(wav.samples.size()).arg(expected)));
 
     const auto stretches = soundStretches(wav.samples, std::max<qint64>(pause / 2, wav.rate / 10));
     QCOMPARE(int(stretches.size()), int(words.size()));
@@ -48,7 +48,9 @@ void checkTrack(const WavFile &wav, const QStringList &words, const QString &lan
         const qint64 length = stretches[i].end - stretches[i].start;
         QVERIFY2(std::abs(length - lengths[i]) <= lengths[i] / 10 + wav.rate / 50,
                  qPrintable(QStringLiteral("\"%1\" lasts %2 samples, alone %3")
-                                .arg(words[int(i)]).arg(length).arg(lengths[i])));
+                                .arg(words[int(i)])
+                                .arg(length)
+                                .arg(lengths[i])));
         if (i > 0) {
             const qint64 gap = stretches[i].start - stretches[i - 1].end;
             QVERIFY2(gap >= pause && gap < pause + wav.rate / 5,
@@ -103,10 +105,11 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("track.wav"));
         QList<std::pair<int, int>> steps;
-        QVERIFY(speech::writeSpokenTrack(path, {words, language, pauseMs}, [&](int done, int total) {
-            steps.append({done, total});
-            return true;
-        }));
+        QVERIFY(
+            speech::writeSpokenTrack(path, {words, language, pauseMs}, [&](int done, int total) {
+                steps.append({done, total});
+                return true;
+            }));
         QCOMPARE(steps.size(), words.size() + 1);
         QCOMPARE(steps.last(), std::make_pair(int(words.size()), int(words.size())));
 
@@ -126,8 +129,9 @@ private slots:
     {
         // The same letters said by an English and a French voice: "dukes" and "deu".
         const auto length = [](const char *language) {
-            return double(speech::speakToMemory(QStringLiteral("deux"), QString::fromLatin1(language))
-                              .samples.size());
+            return double(
+                speech::speakToMemory(QStringLiteral("deux"), QString::fromLatin1(language))
+                    .samples.size());
         };
         QVERIFY(length("fr") > 0);
         QVERIFY2(length("en") > 1.4 * length("fr"), qPrintable(QString::number(length("en"))));
@@ -143,12 +147,14 @@ private slots:
         QTest::addColumn<QString>("message");
         const QStringList words{QStringLiteral("one"), QStringLiteral("two"),
                                 QStringLiteral("three")};
-        QTest::newRow("cancelled after a word") << QStringLiteral("en") << words << true << QString();
+        QTest::newRow("cancelled after a word")
+            << QStringLiteral("en") << words << true << QString();
         QTest::newRow("no voice for the language")
             << QStringLiteral("xx") << words << false
             << QStringLiteral("No installed voice speaks the language \"xx\".");
-        QTest::newRow("nothing to say") << QStringLiteral("en") << QStringList{QStringLiteral(" ")}
-                                        << false << QStringLiteral("The list holds no words to say.");
+        QTest::newRow("nothing to say")
+            << QStringLiteral("en") << QStringList{QStringLiteral(" ")} << false
+            << QStringLiteral("The list holds no words to say.");
     }
     void cancelOrFailureLeavesNoFile()
     {
@@ -182,7 +188,8 @@ private slots:
             }
         }
         // Nothing half-written beside the target either.
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("track1.wav")});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+                 QStringList{QStringLiteral("track1.wav")});
     }
 
     void rendererSaysTheListOrTheCalls_data()
@@ -191,12 +198,13 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<int>("seed"); // 0: list order
         QTest::newRow("list order, French")
-            << QStringList{QStringLiteral("--language"), QStringLiteral("fr")} << QStringLiteral("fr")
-            << 0;
+            << QStringList{QStringLiteral("--language"), QStringLiteral("fr")}
+            << QStringLiteral("fr") << 0;
         QTest::newRow("bingo call order")
             << QStringList{QStringLiteral("--bingo"), QStringLiteral("--bingo-rows"),
-                           QStringLiteral("2"), QStringLiteral("--bingo-cols"), QStringLiteral("2"),
-                           QStringLiteral("--seed"), QStringLiteral("11")}
+                           QStringLiteral("2"),       QStringLiteral("--bingo-cols"),
+                           QStringLiteral("2"),       QStringLiteral("--seed"),
+                           QStringLiteral("11")}
             << QStringLiteral("en") << 11;
     }
     void rendererSaysTheListOrTheCalls()
@@ -206,16 +214,18 @@ private slots:
         QFETCH(int, seed);
         QTemporaryDir dir;
         // Lengths far apart, so that each stretch shows which word it is.
-        const QStringList words{QStringLiteral("I"), QStringLiteral("hippopotamus"),
-                                QStringLiteral("cat"), QStringLiteral("a very long yellow bus"),
-                                QStringLiteral("elephant"), QStringLiteral("seventy seven")};
+        const QStringList words{
+            QStringLiteral("I"),        QStringLiteral("hippopotamus"),
+            QStringLiteral("cat"),      QStringLiteral("a very long yellow bus"),
+            QStringLiteral("elephant"), QStringLiteral("seventy seven")};
         const QString list = dir.filePath(QStringLiteral("colours.dat"));
         writeWordListFile(list, entriesOf(words));
         const QString out = dir.filePath(QStringLiteral("colours.wav"));
-        const RendererRun run = runRenderer(
-            QStringList{QStringLiteral("--speak"), out, QStringLiteral("--pause"),
-                        QStringLiteral("0.5")} + options + QStringList{list},
-            dir.filePath(QStringLiteral("config")));
+        const RendererRun run =
+            runRenderer(QStringList{QStringLiteral("--speak"), out, QStringLiteral("--pause"),
+                                    QStringLiteral("0.5")} +
+                            options + QStringList{list},
+                        dir.filePath(QStringLiteral("config")));
         QVERIFY2(run.exitCode == 0, qPrintable(run.err));
 
         QStringList said = words;
@@ -261,7 +271,8 @@ private slots:
         QVERIFY2(run.err.contains(message), qPrintable(run.err));
         QVERIFY(!QFileInfo::exists(out));
         // --language alone asks for no track.
-        QCOMPARE(runRenderer({QStringLiteral("--language"), QStringLiteral("fr"), list}).exitCode, 1);
+        QCOMPARE(runRenderer({QStringLiteral("--language"), QStringLiteral("fr"), list}).exitCode,
+                 1);
     }
 };
 

@@ -67,10 +67,10 @@ void saveWordsAsAudio(QWidget *parent, const ListContent &list)
     speech::storePauseMs(request.pauseMs);
 
     const QFileInfo listFile(list.CurrentListPath);
-    const QString suggested = listFile.fileName().isEmpty()
-                                  ? QStringLiteral("Words.wav")
-                                  : listFile.dir().filePath(listFile.completeBaseName() +
-                                                            QStringLiteral(".wav"));
+    const QString suggested =
+        listFile.fileName().isEmpty()
+            ? QStringLiteral("Words.wav")
+            : listFile.dir().filePath(listFile.completeBaseName() + QStringLiteral(".wav"));
     const auto path = ui().chooseSaveFile(QStringLiteral("Save the Words as Audio"), suggested,
                                           QStringLiteral("Sound Files (*.wav)"));
     if (!path)

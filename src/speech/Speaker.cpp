@@ -10,9 +10,8 @@ namespace lexicard::speech {
 
 namespace {
 
-// Qt's text-to-speech through speech-dispatcher. The engine is made on the first word,
-// so a window that only asks whether speech is there starts no speech service. Qt 6.4
-// has no queue: a new text stops the one being said and waits for the Ready state.
+// Qt's text-to-speech through speech-dispatcher. Qt 6.4 has no queue: a new text stops
+// the one being said and waits for the Ready state.
 class SystemSpeaker : public Speaker
 {
 public:
@@ -42,7 +41,6 @@ public:
             m_engine->stop();
     }
 
-private:
     QTextToSpeech *engine()
     {
         if (m_broken)
@@ -70,6 +68,7 @@ private:
         return m_engine;
     }
 
+private:
     void sayPending()
     {
         const QLocale wanted(m_pendingLanguage);
@@ -96,7 +95,19 @@ private:
 
 Speaker *g_replacement = nullptr;
 
+SystemSpeaker &systemSpeaker()
+{
+    static SystemSpeaker system;
+    return system;
+}
+
 } // namespace
+
+void prepareSpeaker()
+{
+    if (systemSpeaker().available())
+        systemSpeaker().engine();
+}
 
 QString missingEngineText()
 {
@@ -123,8 +134,7 @@ Speaker &speaker()
 {
     if (g_replacement)
         return *g_replacement;
-    static SystemSpeaker system;
-    return system;
+    return systemSpeaker();
 }
 
 void setSpeaker(Speaker *replacement)

@@ -27,6 +27,10 @@ void chooseReadAloud(bool on);
 
 // The process-wide speaker: the system's text-to-speech engine unless replaced.
 Speaker &speaker();
+// Starts the system's engine now. Qt 6.4's speech-dispatcher engine stays silent when
+// it is made once the event loop runs: programs call this before it starts.
+void prepareSpeaker();
+
 // Installs another speaker (a test double); the caller keeps ownership. nullptr
 // restores the system one.
 void setSpeaker(Speaker *replacement);

@@ -27,8 +27,9 @@ void chooseReadAloud(bool on);
 
 // The process-wide speaker: the system's text-to-speech engine unless replaced.
 Speaker &speaker();
-// Starts the system's engine now. Qt 6.4's speech-dispatcher engine stays silent when
-// it is made once the event loop runs: programs call this before it starts.
+// Starts the system's engine now. Qt 6.4's speech-dispatcher engine made once the event
+// loop runs never reports its state (so a new word could not wait for the last one to
+// stop): programs call this before the loop starts.
 void prepareSpeaker();
 
 // Installs another speaker (a test double); the caller keeps ownership. nullptr

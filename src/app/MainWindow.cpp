@@ -234,8 +234,6 @@ void MainWindow::buildMenus()
     file->addSeparator();
     QAction *importList = addNamedAction(file, "ImportListMenu", QStringLiteral("&Import List..."));
     QAction *exportList = addNamedAction(file, "ExportListMenu", QStringLiteral("Expor&t List..."));
-    QAction *saveAudio =
-        addNamedAction(file, "SaveAudioMenu", QStringLiteral("Save the Words as &Audio..."));
     QMenu *recent = file->addMenu(QStringLiteral("Rece&nt Lists"));
     recent->setObjectName(QStringLiteral("RecentListsMenu"));
     recent->setToolTipsVisible(true);
@@ -253,6 +251,11 @@ void MainWindow::buildMenus()
     m_editWordList = addNamedAction(lists, "EditWordListMenu", QStringLiteral("Edit &Word List"));
     m_transfer = addNamedAction(lists, "TransferMenu", QStringLiteral("&Transfer Words"));
     m_editPictureList = addNamedAction(lists, "EditMenuPL", QStringLiteral("Edit &Picture List"));
+
+    QMenu *sound = menuBar()->addMenu(QStringLiteral("&Sound"));
+    sound->setObjectName(QStringLiteral("SoundMenu"));
+    QAction *saveAudio =
+        addNamedAction(sound, "SaveAudioMenu", QStringLiteral("Save the Words as &Audio..."));
 
     QMenu *helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
     helpMenu->setObjectName(QStringLiteral("HelpMenu"));

@@ -3,6 +3,7 @@
 #include "lists/ListLanguage.h"
 #include "speech/SpokenTrack.h"
 
+#include <QAbstractItemView>
 #include <QLocale>
 
 namespace lexicard {
@@ -27,6 +28,7 @@ LanguageBox::LanguageBox(QWidget *parent) : QComboBox(parent)
     setToolTip(QStringLiteral("The language the list's words are in: it picks the voice."));
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(12);
+    view()->setAccessibleName(QStringLiteral("Languages"));
     m_filling = true;
     QStringList codes = speech::voiceLanguages();
     if (!codes.contains(listlanguage::interfaceLanguage()))

@@ -5,6 +5,7 @@
 #include "core/ProgramDir.h"
 #include "lists/ListDocument.h"
 #include "print/Output.h"
+#include "speech/Speaker.h"
 
 #include <QApplication>
 
@@ -68,6 +69,7 @@ int main(int argc, char **argv)
 
     lexicard::WidgetUserInterface windows;
     lexicard::setUi(&windows);
+    lexicard::speech::prepareSpeaker();
 
     // The open list lives as long as the program; every window is handed it.
     lexicard::ListDocument list;

@@ -16,19 +16,21 @@ allowed() {
     format) echo "core" ;;
     print) echo "core lists cards format" ;;
     editors) echo "core lists" ;;
+    speech) echo "core lists" ;;
+    speech/ui) echo "core lists speech widgets" ;;
     widgets) echo "core" ;;
     format/ui) echo "core format widgets" ;;
     print/ui) echo "core lists cards format print widgets format/ui" ;;
-    editors/ui) echo "core lists cards format print editors widgets" ;;
-    cards/ui) echo "core lists cards widgets" ;;
-    app) echo "core lists cards format print editors widgets format/ui print/ui editors/ui cards/ui" ;;
+    editors/ui) echo "core lists cards format print editors speech widgets speech/ui" ;;
+    cards/ui) echo "core lists cards speech widgets speech/ui" ;;
+    app) echo "core lists cards format print editors speech widgets format/ui print/ui editors/ui cards/ui speech/ui" ;;
     *) echo "?" ;;
     esac
 }
 
 # Folders whose code returns its failures and messages to the windows above it.
 widget_free() {
-    case "$1" in lists | cards | format | print | editors) return 0 ;; *) return 1 ;; esac
+    case "$1" in lists | cards | format | print | editors | speech) return 0 ;; *) return 1 ;; esac
 }
 person_headers='core/UserInterface\.h|core/ErrorReporter\.h|core/ErrorTrap\.h'
 widget_headers='<(QtWidgets/.*|QWidget|QDialog|QMainWindow|QMessageBox|QApplication|QLabel|QPushButton|QLineEdit|QListWidget|QListView|QTreeView|QComboBox|QCheckBox|QRadioButton|QMenu|QMenuBar|QFileDialog|QProgressDialog|QScrollArea|QSpinBox|QGroupBox|QBoxLayout|QVBoxLayout|QHBoxLayout|QGridLayout|QTextBrowser|QPlainTextEdit|QAbstractButton|QAbstractItemView|QFrame|QStatusBar|QToolBar|QStyle|QPrinter|QPrintDialog|QPageSetupDialog|QFontDialog)>'

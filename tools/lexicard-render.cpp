@@ -26,6 +26,8 @@
 #include "print/Output.h"
 #include "print/PageSetup.h"
 #include "print/PrintSurface.h"
+#include "lists/ListLanguage.h"
+#include "speech/SpokenTrack.h"
 
 #include <QCommandLineParser>
 #include <QFile>
@@ -55,6 +57,7 @@ const char *const UsageTemplate =
     "       lexicard-render --calibration [--back-offset DX,DY] [--flip long|short]\n"
     "                       [--paper NAME] --pdf FILE | --png DIR\n"
     "       lexicard-render --make-picture-list OUT.dat [--language CODE] [--outline] LIST\n"
+    "       lexicard-render --speak OUT.wav [--language CODE] [--pause SECONDS] LIST\n"
     "Makes a flash card or bingo card set from the list file LIST: a Lexicard list (.DAT)\n"
     "or a list of another tool (CSV, tab-separated text, a flash card program's text\n"
     "export, a KVTML vocabulary document), recognised as \"Import List\" does.\n"
@@ -86,9 +89,13 @@ const char *const UsageTemplate =
     "                                with its best picture from the picture library,\n"
     "                                copied into a \"pictures\" folder beside OUT.dat\n"
     "                                (JSON \"pictures\")\n"
-    "  --language CODE               the language of LIST's words (\"en\", \"fr\", \"pt-BR\");\n"
+    "  --language CODE               the language of LIST's words, for pictures and speech (\"en\", \"fr\", \"pt-BR\");\n"
     "                                default: the one chosen for LIST, else the interface's\n"
     "  --outline                     the library's outline pictures, for colouring in\n"
+    "  --speak FILE                  every word said aloud into a 16-bit mono WAV file, in\n"
+    "                                list order (with --bingo: in the call order --seed\n"
+    "                                gives)\n"
+    "  --pause SECONDS               the silence between two words (default 2)\n"
     "%2"
     "  -h, --help                    show this help and end\n"
     "  --version                     show the version and end\n"
@@ -321,6 +328,8 @@ struct RunChoices
     std::optional<int> cardsPerSheet;
     std::optional<format::CardSize> cardSize;
     std::optional<format::CardLayout> cardLayout;
+    QString speakPath; // empty: no listening track
+    std::optional<int> pauseMs;
 
     // The stored two-sided set-up with what the command line changes.
     TwoSidedSetup twoSided() const
@@ -358,6 +367,8 @@ void addRunOptions(QCommandLineParser &parser)
     parser.addOption({QStringLiteral("make-picture-list"), QString(), QStringLiteral("FILE")});
     parser.addOption({QStringLiteral("language"), QString(), QStringLiteral("CODE")});
     parser.addOption({QStringLiteral("outline"), QString()});
+    parser.addOption({QStringLiteral("speak"), QString(), QStringLiteral("FILE")});
+    parser.addOption({QStringLiteral("pause"), QString(), QStringLiteral("SECONDS")});
     const auto addSettingOptions = [&parser](const auto &fields) {
         for (const auto &f : fields) {
             if (f.renderFlag)
@@ -476,8 +487,25 @@ std::optional<QString> readRunChoices(const QCommandLineParser &parser, RunChoic
                                            !run.pngDir.isEmpty() || run.checkCard > 0 ||
                                            run.simulate > 0))
         return QStringLiteral("--make-picture-list makes a list, not a set: it goes with --json only");
-    if (run.pictureListPath.isEmpty() && (parser.isSet(QStringLiteral("language")) || run.outline))
-        return QStringLiteral("--language and --outline go with --make-picture-list");
+    if (run.pictureListPath.isEmpty() && run.outline)
+        return QStringLiteral("--outline goes with --make-picture-list");
+    run.speakPath = parser.value(QStringLiteral("speak"));
+    if (parser.isSet(QStringLiteral("pause")) && run.speakPath.isEmpty())
+        return QStringLiteral("--pause goes with --speak");
+    if (parser.isSet(QStringLiteral("language")) && run.speakPath.isEmpty() &&
+        run.pictureListPath.isEmpty())
+        return QStringLiteral("--language goes with --make-picture-list or --speak");
+    if (parser.isSet(QStringLiteral("pause"))) {
+        bool ok = false;
+        const QString text = parser.value(QStringLiteral("pause"));
+        const double seconds = text.toDouble(&ok);
+        if (!ok || seconds < speech::MinPauseMs / 1000.0 || seconds > speech::MaxPauseMs / 1000.0)
+            return QStringLiteral("--pause needs a number of seconds from 0 to 60, not \"%1\"")
+                .arg(text);
+        run.pauseMs = int(seconds * 1000 + 0.5);
+    }
+    if (run.calibration && !run.speakPath.isEmpty())
+        return QStringLiteral("--calibration makes no listening track");
     if (run.calibration && run.pdfPath.isEmpty() && run.pngDir.isEmpty())
         return QStringLiteral("--calibration needs --pdf or --png");
     return std::nullopt;
@@ -642,6 +670,24 @@ std::optional<QJsonObject> writeDocument(const ListContent &list, const CardSet 
     return documentJson(surface, result);
 }
 
+// Says `words` into the WAV file --speak names; the language is the list's unless
+// --language gives one. False (with the message shown) when no file was made.
+bool writeTrack(const QStringList &words, const RunChoices &run)
+{
+    speech::TrackRequest request;
+    request.words = words;
+    request.language =
+        run.language.isEmpty() ? listlanguage::forList(run.listPath) : run.language;
+    request.pauseMs = run.pauseMs.value_or(speech::storedPauseMs());
+    try {
+        speech::writeSpokenTrack(run.speakPath, request);
+    } catch (const Failure &failure) {
+        ui().message(failure.description);
+        return false;
+    }
+    return true;
+}
+
 int main(int argc, char **argv)
 {
     // Fonts need a GUI application; without a display it draws offscreen.
@@ -750,6 +796,18 @@ int main(int argc, char **argv)
     if (!run.pictureListPath.isEmpty())
         return finish(makePictureList(list.content(), run, report));
 
+    // A listening track of a plain list needs no set: the words in list order.
+    const bool speakList = !run.speakPath.isEmpty() && options.flash;
+    if (speakList) {
+        QStringList words;
+        for (const ListEntry &entry : list.content().ListEntries)
+            if (entry.Deleted == 0)
+                words << entry.Word;
+        if (!writeTrack(words, run))
+            return finish(ExitNoSet);
+        if (!run.wantsDocument())
+            return finish(ExitMade);
+    }
     if (options.flash && (run.checkCard > 0 || run.simulate > 0)) {
         ui().message(QStringLiteral("Only a bingo set can be checked or forecast."));
         return finish(ExitNoSet);
@@ -763,6 +821,17 @@ int main(int argc, char **argv)
         return finish(ExitNoSet);
     if (wantsJson)
         report.insert(QStringLiteral("set"), setToJson(set, freeCell(options)));
+    if (!run.speakPath.isEmpty() && !speakList) {
+        // The words as a caller would call them: the order --seed gives.
+        const BingoGame game(set, options, list.content());
+        WordCaller caller(game.words.firsts(),
+                          run.seed ? *run.seed : makeClockRandom()->below(1 << 30));
+        QStringList calls;
+        for (int entry = caller.callNext(); entry >= 0; entry = caller.callNext())
+            calls << game.callText(entry);
+        if (!writeTrack(calls, run))
+            return finish(ExitNoSet);
+    }
     if (run.checkCard > 0 || run.simulate > 0) {
         const BingoGame game(set, options, list.content());
         const std::vector<PlayCard> cards = playCards(set, options);

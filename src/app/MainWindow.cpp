@@ -5,6 +5,7 @@
 #include "app/Welcome.h"
 #include "cards/MainWindowOptions.h"
 #include "cards/ui/CallWords.h"
+#include "speech/ui/SaveWordsAsAudio.h"
 #include "cards/ui/CheckCard.h"
 #include "core/RandomSource.h"
 #include "core/ErrorReporter.h"
@@ -271,6 +272,11 @@ void MainWindow::buildMenus()
     pictures->setObjectName(QStringLiteral("PicturesMenu"));
     QAction *makePL = addNamedAction(pictures, "MakePLMenu", QStringLiteral("&Make a Picture List..."));
 
+    QMenu *sound = menuBar()->addMenu(QStringLiteral("&Sound"));
+    sound->setObjectName(QStringLiteral("SoundMenu"));
+    QAction *saveAudio =
+        addNamedAction(sound, "SaveAudioMenu", QStringLiteral("Save the Words as &Audio..."));
+
     QMenu *helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
     helpMenu->setObjectName(QStringLiteral("HelpMenu"));
     QAction *welcomeHelp = addNamedAction(helpMenu, "HelpMenuWelcome", QStringLiteral("&Welcome to Lexicard"));
@@ -284,6 +290,7 @@ void MainWindow::buildMenus()
     connect(open, &QAction::triggered, this, &MainWindow::openList);
     connect(importList, &QAction::triggered, this, [this] { m_exchange.importCommand(); });
     connect(exportList, &QAction::triggered, this, [this] { m_exchange.exportCommand(); });
+    connect(saveAudio, &QAction::triggered, this, [this] { saveWordsAsAudio(this, m_list.content()); });
     connect(recent, &QMenu::aboutToShow, this, [this, recent] { m_exchange.fillRecentMenu(*recent); });
     connect(createWL, &QAction::triggered, this, [this] { createNewList()->showDialog(); });
     connect(m_transfer, &QAction::triggered, this, [this] { wordTransfer()->showTransfer(); });

@@ -375,7 +375,7 @@ bool WordCaller::takeBack()
 
 BingoGame::BingoGame(const CardSet &made, const CardOptions &opts, const ListContent &list)
     : set(made), options(opts), entries(list.ListEntries), listKind(list.ListKind),
-      words(list.ListEntries, list.EntryCount, list.ListKind)
+      listPath(list.CurrentListPath), words(list.ListEntries, list.EntryCount, list.ListKind)
 {
 }
 

@@ -115,6 +115,7 @@ struct BingoGame
     CardOptions options;
     QList<ListEntry> entries;
     short listKind = WordListKind;
+    QString listPath; // the list file: its language picks the caller's voice
     DistinctWords words;
     WordCaller caller;
     std::optional<GameForecast> forecast;

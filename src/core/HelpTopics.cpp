@@ -17,6 +17,7 @@ const QList<Topic> &topics()
         {QStringLiteral("call-cards.html"), QStringLiteral("Call cards and the call list"), 0},
         {QStringLiteral("playing-bingo.html"),
          QStringLiteral("Playing bingo: calling, checking and the forecast"), 0},
+        {QStringLiteral("speech.html"), QStringLiteral("Hearing the words"), 0},
         {QStringLiteral("preview.html"), QStringLiteral("The print preview"), PrintPreview},
         {QStringLiteral("double-sided.html"), QStringLiteral("Printing double-sided"), 0},
         {QStringLiteral("format-fonts.html"), QStringLiteral("Page format and fonts"), 0},

@@ -49,6 +49,8 @@ exec_program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
 [ -x "$root/usr/bin/$exec_program" ] || fail "the menu entry runs $exec_program, which the package lacks"
 appstreamcli validate --no-net "$root/usr/share/metainfo/org.lexicard.Lexicard.metainfo.xml"
 version=$(dpkg-deb -f "$deb" Version)
+dpkg-deb -f "$deb" Recommends | grep -q "qt6-speech-speechd-plugin" ||
+  fail "the package does not recommend the speech engine"
 grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/org.lexicard.Lexicard.metainfo.xml" ||
   fail "the software centre data has no release $version"
 for program in lexicard lexicard-render; do

@@ -2,8 +2,11 @@
 
 #include "cards/BingoGame.h"
 #include "cards/ui/CallBoard.h"
+#include "speech/Speaker.h"
+#include "speech/ui/LanguageBox.h"
 #include "widgets/Twips.h"
 
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -17,7 +20,7 @@ using controls::Control;
 using controls::Kind;
 
 constexpr int DesignWidth = 10800;
-constexpr int DesignHeight = 6300;
+constexpr int DesignHeight = 6780;
 
 const QList<Control> &callWordsControls()
 {
@@ -36,6 +39,13 @@ const QList<Control> &callWordsControls()
          QStringLiteral("Words called"), {0, 100, 100, 0}},
         {Kind::List, QStringLiteral("CalledList"), {}, 240, 4500, 10320, 1560,
          QStringLiteral("Called words"), {0, 100, 100, 0}},
+        {Kind::Check, QStringLiteral("ReadAloudCheck"), QStringLiteral("&Read aloud"), 240, 6180,
+         1800, 375, {}, {0, 100, 0, 0}},
+        {Kind::Button, QStringLiteral("SayAgainCommand"), QStringLiteral("Say a&gain"), 2160, 6150,
+         1800, 435, {}, {0, 100, 0, 0}},
+        {Kind::Custom, QStringLiteral("LanguageBox"), {}, 4080, 6180, 3000, 375,
+         QStringLiteral("Language of the words"), {0, 100, 0, 0}, {}, true,
+         [](QWidget *parent) { return new LanguageBox(parent); }},
     };
     return table;
 }
@@ -67,6 +77,7 @@ CallWords::CallWords(BingoGame *game, QWidget *parent) : QWidget(parent, Qt::Win
     connect(m_next, &QPushButton::clicked, this, &CallWords::callNext);
     connect(m_back, &QPushButton::clicked, this, &CallWords::takeBack);
     connect(m_fullScreen, &QPushButton::clicked, this, &CallWords::toggleFullScreen);
+    setUpSpeech();
     resize(twips::toPixels(QSize(DesignWidth, DesignHeight)));
     refresh();
 }
@@ -76,6 +87,7 @@ void CallWords::setGame(BingoGame *game)
     m_game = game;
     if (m_board)
         m_board->setGame(game);
+    m_language->followList(m_game ? m_game->listPath : QString());
     refresh();
 }
 
@@ -98,7 +110,47 @@ void CallWords::callNext()
     if (!m_game || m_game->caller.callNext() < 0)
         return;
     refresh();
+    if (m_readAloud->isChecked())
+        sayLastCall();
     emit callsChanged();
+}
+
+void CallWords::sayAgain()
+{
+    sayLastCall();
+}
+
+void CallWords::setUpSpeech()
+{
+    m_readAloud = m_controls.get<QCheckBox>(QStringLiteral("ReadAloudCheck"));
+    m_sayAgain = m_controls.get<QPushButton>(QStringLiteral("SayAgainCommand"));
+    m_language = qobject_cast<LanguageBox *>(m_controls.widget(QStringLiteral("LanguageBox")));
+    for (QWidget *w : {static_cast<QWidget *>(m_readAloud), static_cast<QWidget *>(m_sayAgain),
+                       static_cast<QWidget *>(m_language)})
+        w->setFocusPolicy(Qt::NoFocus);
+    m_language->followList(m_game ? m_game->listPath : QString());
+    // Speaking never holds up the calls: without an engine the option just stays off.
+    if (speech::speaker().available()) {
+        m_readAloud->setChecked(speech::readAloudChosen());
+        m_readAloud->setToolTip(QStringLiteral("Says each word aloud as it is called"));
+    } else {
+        m_readAloud->setEnabled(false);
+        m_readAloud->setToolTip(speech::missingEngineText());
+        m_sayAgain->setToolTip(speech::missingEngineText());
+    }
+    connect(m_readAloud, &QCheckBox::toggled, this, [this](bool on) {
+        speech::chooseReadAloud(on);
+        if (!on)
+            speech::speaker().stop();
+    });
+    connect(m_sayAgain, &QPushButton::clicked, this, &CallWords::sayAgain);
+}
+
+void CallWords::sayLastCall()
+{
+    if (!m_game || m_game->caller.calls().empty() || !speech::speaker().available())
+        return;
+    speech::speaker().say(m_game->callText(m_game->caller.calls().back()), m_language->language());
 }
 
 void CallWords::takeBack()
@@ -146,6 +198,7 @@ void CallWords::refresh()
         count += QStringLiteral(": every word has been called.");
     m_count->setText(count);
     m_back->setEnabled(!calls.empty());
+    m_sayAgain->setEnabled(!calls.empty() && m_readAloud->isEnabled());
     m_next->setEnabled(m_game->caller.remaining() > 0);
     if (m_board)
         m_board->refresh();
@@ -185,6 +238,9 @@ void CallWords::keyPressEvent(QKeyEvent *event)
         return;
     case Qt::Key_F11:
         toggleFullScreen();
+        return;
+    case Qt::Key_F5:
+        sayAgain();
         return;
     case Qt::Key_Escape:
         // Out of full screen first, then the window closes; the calls stay with the game.

@@ -13,6 +13,8 @@
 #include "lists/ListWriters.h"
 #include "widgets/Centre.h"
 #include "widgets/Twips.h"
+#include "speech/ui/LanguageBox.h"
+#include "speech/ui/SayButton.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -158,6 +160,10 @@ void PictureListEditor::followList()
             m_list->setCurrentRow(0);
     });
     connect(&m_document, &ListDocument::pathLoaded, this, &PictureListEditor::setPathLabels);
+    auto *language = qobject_cast<LanguageBox *>(m_controls.widget(QStringLiteral("LanguageBox")));
+    qobject_cast<SayButton *>(m_controls.widget(QStringLiteral("SayButton")))
+        ->setSource(language, [this] { return m_wordBox->text(); });
+    connect(&m_document, &ListDocument::pathLoaded, language, &LanguageBox::followList);
 }
 
 PictureFinder *PictureListEditor::finder()

@@ -1,6 +1,8 @@
 #include "editors/ui/PictureListLayout.h"
 
 #include "editors/ui/PictureBox.h"
+#include "speech/ui/LanguageBox.h"
+#include "speech/ui/SayButton.h"
 
 namespace lexicard::layout {
 
@@ -68,6 +70,12 @@ const QList<Control> &pictureListEditor()
          QStringLiteral("OK, save and close"), {100, 0, 0, 0}},
         {Kind::Button, QStringLiteral("CancelCommand"), QStringLiteral("Cancel"), 6600, 720, 1155,
          375, QStringLiteral("Cancel, close without saving"), {100, 0, 0, 0}},
+        {Kind::Custom, QStringLiteral("SayButton"), {}, 6600, 1140, 1155, 375,
+         QStringLiteral("Say"), {100, 0, 0, 0}, {}, true,
+         [](QWidget *parent) { return new SayButton(QStringLiteral("&Say"), parent); }},
+        {Kind::Custom, QStringLiteral("LanguageBox"), {}, 2280, 1260, 1500, 315,
+         QStringLiteral("Language of the words"), {30, 0, 0, 0}, {}, true,
+         [](QWidget *parent) { return new LanguageBox(parent); }},
     };
     return table;
 }

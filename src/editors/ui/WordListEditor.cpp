@@ -15,6 +15,8 @@
 #include "widgets/SettingsControls.h"
 #include "widgets/Centre.h"
 #include "widgets/Twips.h"
+#include "speech/ui/LanguageBox.h"
+#include "speech/ui/SayButton.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -99,6 +101,12 @@ WordListEditor::WordListEditor(ListDocument &list, QWidget *parent)
     ShowBrowseControls();
     resize(sizeHint());
     followList();
+    auto *language = qobject_cast<LanguageBox *>(m_controls.widget(QStringLiteral("LanguageBox")));
+    qobject_cast<SayButton *>(m_controls.widget(QStringLiteral("SayButton")))
+        ->setSource(language, [this] {
+            return m_wordBox->isVisible() ? m_wordBox->text() : m_wordLabel->text();
+        });
+    connect(&m_document, &ListDocument::pathLoaded, language, &LanguageBox::followList);
 }
 
 WordListEditor::~WordListEditor() = default;

@@ -1,5 +1,8 @@
 #include "editors/ui/WordListEditorControls.h"
 
+#include "speech/ui/LanguageBox.h"
+#include "speech/ui/SayButton.h"
+
 namespace lexicard {
 
 using controls::Control;
@@ -52,6 +55,12 @@ const QList<Control> &databaseEditorControls()
          1215, 375, QString(), commands},
         {Kind::Button, QStringLiteral("CancelCommand"), QStringLiteral("Cancel"), 5460, 600, 1215,
          375, QStringLiteral("Cancel and close"), commands},
+        {Kind::Custom, QStringLiteral("SayButton"), QString(), 5460, 1080, 1215, 375,
+         QStringLiteral("Say"), commands, {}, true,
+         [](QWidget *parent) { return new SayButton(QStringLiteral("&Say"), parent); }},
+        {Kind::Custom, QStringLiteral("LanguageBox"), QString(), 5460, 1560, 1215, 315,
+         QStringLiteral("Language of the words"), commands, {}, true,
+         [](QWidget *parent) { return new LanguageBox(parent); }},
     };
     return table;
 }

@@ -8,6 +8,7 @@ LEXICARD_PACKAGES=(
   fonts-noto-core fonts-urw-base35
   xvfb xauth xdotool x11-utils poppler-utils imagemagick
   libcups2-dev cups cups-client printer-driver-cups-pdf shared-mime-info
+  libsqlite3-dev libzip-dev libzstd-dev
 )
 
 # Only the sanitizer and fuzzing build of CI (.ci/run) needs these.

@@ -205,4 +205,19 @@ void writeWordListFile(const QString &path, const QList<ListEntry> &entries)
     writeListFile(path, encodeListText(out.content()));
 }
 
+void writePictureListFile(const QString &path, const QList<ListEntry> &entries)
+{
+    Tally tally{QStringLiteral("caption"), QStringLiteral("picture path")};
+    for (const ListEntry &entry : entries)
+        tally.add(entry);
+    ListItemWriter out;
+    out.text(QStringLiteral("PicList"));
+    out.number(int(tally.maxWord));
+    out.number(int(tally.maxDefinition));
+    out.number(tally.count);
+    for (const ListEntry &entry : entries)
+        writeEntry(out, entry);
+    writeListFile(path, encodeListText(out.content()));
+}
+
 } // namespace lexicard

@@ -38,5 +38,7 @@ SaveOutcome savePictureList(ListDocument &list);
 // old file stays whole when writing fails). Fails with the writer's failures: an entry
 // or a list too long for the format, a file that cannot be written.
 void writeWordListFile(const QString &path, const QList<ListEntry> &entries);
+// The same for a picture list: captions and picture paths.
+void writePictureListFile(const QString &path, const QList<ListEntry> &entries);
 
 } // namespace lexicard

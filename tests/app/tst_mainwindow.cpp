@@ -188,6 +188,7 @@ private slots:
                                              "-",
                                              "Import List...",
                                              "Export List...",
+                                             "Paste a List...",
                                              "Recent Lists",
                                              "-",
                                              "Printer Setup",

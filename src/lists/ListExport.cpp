@@ -1,0 +1,35 @@
+#include "lists/ListExport.h"
+
+#include "core/Failure.h"
+#include "lists/AnkiDeck.h"
+#include "lists/ListFileFormat.h"
+#include "lists/ListImport.h"
+
+#include <QFileInfo>
+
+namespace lexicard {
+
+QStringList exportExtensions()
+{
+    return {QStringLiteral("apkg"), QStringLiteral("csv"), QStringLiteral("tsv"), QStringLiteral("txt")};
+}
+
+void exportList(const QString &path, const ListContent &list)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QStringLiteral("apkg")) {
+        const QString name = QFileInfo(list.CurrentListPath).completeBaseName();
+        writeAnkiDeck(path, list.ListEntries, list.ListKind == PictureListKind,
+                      name.isEmpty() ? QStringLiteral("Lexicard") : name);
+        return;
+    }
+    // The live entries in the order of the file (entries added since the load follow).
+    QList<ImportedEntry> rows;
+    for (const ListEntry &entry : list.ListEntries) {
+        if (entry.Deleted == 0 && !trimSpaces(entry.Word).isEmpty())
+            rows << ImportedEntry{trimSpaces(entry.Word), trimSpaces(entry.Definition)};
+    }
+    writeListFile(path, exportDelimited(rows, suffix == QStringLiteral("csv") ? QChar(u',') : QChar(u'\t')));
+}
+
+} // namespace lexicard

@@ -378,16 +378,16 @@ QList<DeckInfo> readDeckNames(sqlite3 *db, const QString &path)
 
 // --- fields -------------------------------------------------------------------------
 
-[[noreturn]] void failLongField()
+[[noreturn]] void failLongField(const QString &path)
 {
-    fail(failure::Overflow, QStringLiteral("The file holds a field of more than %L1 characters, "
-                                           "more than a word list can hold. No entries were "
-                                           "taken.")
-                                .arg(MaxFieldChars));
+    failDeck(path, QStringLiteral("it holds a field of more than %L1 characters, more than a word "
+                                  "list can hold. No entries were taken.")
+                       .arg(MaxFieldChars),
+             failure::Overflow);
 }
 
 // The text of a field: sounds taken out (`hadSound` tells), HTML removed.
-QString fieldText(QString html, bool &hadSound)
+QString fieldText(QString html, bool &hadSound, const QString &path)
 {
     static const QRegularExpression sound(QStringLiteral("\\[sound:[^\\]]*\\]"));
     if (html.contains(QStringLiteral("[sound:"))) {
@@ -396,7 +396,7 @@ QString fieldText(QString html, bool &hadSound)
     }
     QString text = htmlToText(html);
     if (text.size() > MaxFieldChars)
-        failLongField();
+        failLongField(path);
     return text;
 }
 
@@ -441,7 +441,7 @@ void readNotes(sqlite3 *db, const QString &path, AnkiDeck &deck)
             failDeck(path, QStringLiteral("it holds more than %L1 notes.").arg(MaxDeckNotes),
                      failure::Overflow);
         if (sqlite3_column_bytes(notes.get(), 1) > NoteBytesLimit)
-            failLongField();
+            failLongField(path);
         const QString fields = columnText(notes.get(), 1);
         const qsizetype split = fields.indexOf(QChar(0x1F));
         const QString frontHtml = split < 0 ? fields : fields.left(split);
@@ -449,12 +449,12 @@ void readNotes(sqlite3 *db, const QString &path, AnkiDeck &deck)
         const QString backHtml = split < 0 ? QString()
                                            : fields.mid(split + 1, backEnd < 0 ? -1 : backEnd - split - 1);
         if (frontHtml.size() > MaxRawFieldChars || backHtml.size() > MaxRawFieldChars)
-            failLongField();
+            failLongField(path);
 
         DeckNote note;
         note.deckId = noteDecks.value(sqlite3_column_int64(notes.get(), 0), 0);
-        note.front = fieldText(frontHtml, note.frontHadSound);
-        note.back = fieldText(backHtml, note.backHadSound);
+        note.front = fieldText(frontHtml, note.frontHadSound, path);
+        note.back = fieldText(backHtml, note.backHadSound, path);
         if (note.front.isEmpty())
             note.picture = pictureName(frontHtml);
         deck.notes << note;

@@ -11,6 +11,10 @@ LEXICARD_PACKAGES=(
   libsqlite3-dev libzip-dev libzstd-dev
 )
 
+# The deck tests run npm packages (pinned in tests/lists/anki) as an independent deck
+# writer and reader; a machine with node and npm from elsewhere keeps those.
+LEXICARD_TEST_TOOL_PACKAGES=(nodejs npm)
+
 # Only the sanitizer and fuzzing build of CI (.ci/run) needs these.
 LEXICARD_SANITIZER_PACKAGES=(clang libclang-rt-dev)
 

@@ -4,6 +4,7 @@ set -u
 cd "$(dirname "$0")"
 . ./scripts_common.sh
 lexicard_install_packages
+command -v npm >/dev/null 2>&1 || lexicard_install_packages "${LEXICARD_TEST_TOOL_PACKAGES[@]}"
 lexicard_build build/main
 
 # Tests that need a real window run under an X server of our own, on a display

@@ -608,13 +608,23 @@ AnkiDeck readAnkiDeck(const QString &path)
         failDeck(path, QStringLiteral("it is neither a deck package nor a collection."));
     }
 
-    // Only the decks that hold notes are offered, by name.
+    // Only the decks that hold notes, their own or their subdecks', are offered, by name;
+    // a deck's count takes in its subdecks, as choosing it does.
     QHash<qint64, int> counts;
     for (const DeckNote &note : std::as_const(deck.notes))
         ++counts[note.deckId];
+    QHash<QString, int> totals;
+    for (const DeckInfo &info : std::as_const(deck.decks)) {
+        const int own = counts.value(info.id);
+        if (own == 0)
+            continue;
+        const QStringList levels = info.name.toLower().split(QStringLiteral("::"));
+        for (qsizetype k = 1; k <= levels.size(); ++k)
+            totals[levels.first(k).join(QStringLiteral("::"))] += own;
+    }
     QList<DeckInfo> decks;
     for (DeckInfo info : std::as_const(deck.decks)) {
-        info.notes = counts.value(info.id);
+        info.notes = totals.value(info.name.toLower());
         if (info.notes > 0)
             decks << info;
     }

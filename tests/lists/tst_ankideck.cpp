@@ -143,7 +143,7 @@ private slots:
         QStringList names;
         for (const DeckInfo &info : deck.decks)
             names << QStringLiteral("%1 (%2)").arg(info.name).arg(info.notes);
-        QCOMPARE(names, (QStringList{QStringLiteral("French (1)"), QStringLiteral("French::Food (1)"),
+        QCOMPARE(names, (QStringList{QStringLiteral("French (2)"), QStringLiteral("French::Food (1)"),
                                      QStringLiteral("Spanish (2)")}));
         QCOMPARE(pairs(selectDeckEntries(deck, QStringLiteral("french")).result),
                  (QStringList{QStringLiteral("chat=cat"), QStringLiteral("pain=bread")}));

@@ -24,6 +24,7 @@
 #include "print/DocumentBuilder.h"
 #include "print/Output.h"
 #include "print/PageSetup.h"
+#include "print/PicturePaths.h"
 #include "print/PrintSurface.h"
 
 #include <QCommandLineParser>
@@ -690,7 +691,9 @@ int main(int argc, char **argv)
     }
     if (!run.exportPath.isEmpty()) {
         try {
-            exportList(run.exportPath, list.content());
+            // Pictures are found as the pages find them, beside the list file read.
+            exportList(run.exportPath, list.content(),
+                       [&](const QString &stored) { return resolvePicturePath(stored, run.listPath); });
         } catch (const Failure &failure) {
             ui().message(failure.description);
             return finish(ExitNoSet);

@@ -12,6 +12,7 @@
 #include "lists/ListWriters.h"
 #include "lists/ListDocument.h"
 #include "lists/RecentLists.h"
+#include "print/PicturePaths.h"
 
 #include <QApplication>
 #include <QDir>
@@ -224,7 +225,9 @@ void ListExchange::exportCommand()
     if (!mayReplace(path))
         return;
     try {
-        exportList(path, m_list.content());
+        const QString listPath = m_list.path();
+        exportList(path, m_list.content(),
+                   [&](const QString &stored) { return resolvePicturePath(stored, listPath); });
     } catch (const Failure &f) {
         ui().message(f.description);
     }

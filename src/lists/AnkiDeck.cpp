@@ -526,7 +526,10 @@ void readPackage(const QString &path, AnkiDeck &deck, const QString &privateFold
     }
     qint64 pictureBytes = 0;
     for (const QString &name : std::as_const(wanted)) {
-        const QString member = members.value(name);
+        // Some writers put the name in the page's link form ("my%20cat.jpg").
+        QString member = members.value(name);
+        if (member.isEmpty())
+            member = members.value(QUrl::fromPercentEncoding(name.toUtf8()));
         std::optional<QByteArray> bytes;
         if (!member.isEmpty())
             bytes = package.read(member, MaxMediaFileBytes);

@@ -14,12 +14,20 @@ QStringList exportExtensions()
     return {QStringLiteral("apkg"), QStringLiteral("csv"), QStringLiteral("tsv"), QStringLiteral("txt")};
 }
 
-void exportList(const QString &path, const ListContent &list)
+void exportList(const QString &path, const ListContent &list, const PictureFinder &findPicture)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QStringLiteral("apkg")) {
         const QString name = QFileInfo(list.CurrentListPath).completeBaseName();
-        writeAnkiDeck(path, list.ListEntries, list.ListKind == PictureListKind,
+        QList<ListEntry> entries = list.ListEntries;
+        if (list.ListKind == PictureListKind && findPicture) {
+            for (ListEntry &entry : entries) {
+                const QString found = findPicture(trimSpaces(entry.Definition));
+                if (!found.isEmpty())
+                    entry.Definition = found;
+            }
+        }
+        writeAnkiDeck(path, entries, list.ListKind == PictureListKind,
                       name.isEmpty() ? QStringLiteral("Lexicard") : name);
         return;
     }

@@ -9,6 +9,7 @@ LEXICARD_PACKAGES=(
   xvfb xauth xdotool x11-utils poppler-utils mupdf-tools imagemagick
   libcups2-dev cups cups-client printer-driver-cups-pdf shared-mime-info
   unicode-cldr-core
+  libsqlite3-dev libzip-dev libzstd-dev
   # Speech; Qt's text-to-speech CMake package asks for QmlIntegration (qt6-declarative-dev).
   qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng
   libespeak-ng-dev espeak-ng-data

@@ -16,7 +16,9 @@
 #include "editors/PictureListMaker.h"
 #include "format/CardSize.h"
 #include "format/FormatSettings.h"
+#include "lists/AnkiDeck.h"
 #include "lists/ListDocument.h"
+#include "lists/ListExport.h"
 #include "lists/ListFileFormat.h"
 #include "lists/ListImport.h"
 #include "lists/ListLanguage.h"
@@ -25,11 +27,13 @@
 #include "print/DocumentBuilder.h"
 #include "print/Output.h"
 #include "print/PageSetup.h"
+#include "print/PicturePaths.h"
 #include "print/PrintSurface.h"
 #include "lists/ListLanguage.h"
 #include "speech/SpokenTrack.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -60,7 +64,8 @@ const char *const UsageTemplate =
     "       lexicard-render --speak OUT.wav [--language CODE] [--pause SECONDS] LIST\n"
     "Makes a flash card or bingo card set from the list file LIST: a Lexicard list (.DAT)\n"
     "or a list of another tool (CSV, tab-separated text, a flash card program's text\n"
-    "export, a KVTML vocabulary document), recognised as \"Import List\" does.\n"
+    "export, a KVTML vocabulary document, an Anki deck), recognised as \"Import List\"\n"
+    "does. With --export alone, only writes the list in another form.\n"
     "\n"
     "  --flash | --bingo             card type (default: flash)\n"
     "%1"
@@ -72,6 +77,11 @@ const char *const UsageTemplate =
     "  --check N --called W1,W2,...  check bingo card N against the words called, in\n"
     "                                order (JSON \"check\")\n"
     "  --simulate N                  forecast N games of random calls (JSON \"simulation\")\n"
+    "  --deck NAME                   for Anki decks: take the deck NAME (with its subdecks)\n"
+    "                                only (default: all decks)\n"
+    "  --export OUT                  write the list to OUT as its extension says: an Anki\n"
+    "                                deck (.apkg), CSV (.csv) or tab-separated text (.tsv,\n"
+    "                                .txt)\n"
     "  --first-line header|entry     for imported lists: whether the first line is a\n"
     "                                header (default: recognised from its words)\n"
     "  --settings FILE               the \"Lexicard\" settings store to read (INI file);\n"
@@ -309,6 +319,8 @@ struct RunChoices
     QString listPath;
     QString settingsFile;
     std::optional<bool> firstLineHeader;
+    QString deckName;   // empty: every deck of an Anki deck file
+    QString exportPath; // empty: no export
     std::optional<quint64> seed;
     QString jsonPath; // empty: no JSON
     QString pdfPath;
@@ -344,6 +356,11 @@ struct RunChoices
         return setup;
     }
 
+    bool onlyExports() const
+    {
+        return !exportPath.isEmpty() && !wantsDocument() && checkCard == 0 && simulate == 0;
+    }
+
     bool wantsDocument() const
     {
         return !jsonPath.isEmpty() || !pdfPath.isEmpty() || !pngDir.isEmpty();
@@ -355,6 +372,8 @@ void addRunOptions(QCommandLineParser &parser)
     parser.addOption({QStringLiteral("settings"), QString(), QStringLiteral("FILE")});
     parser.addOption({QStringLiteral("seed"), QString(), QStringLiteral("N")});
     parser.addOption({QStringLiteral("first-line"), QString(), QStringLiteral("KIND")});
+    parser.addOption({QStringLiteral("deck"), QString(), QStringLiteral("NAME")});
+    parser.addOption({QStringLiteral("export"), QString(), QStringLiteral("OUT")});
     parser.addOption({QStringLiteral("json"), QString(), QStringLiteral("FILE")});
     parser.addOption({QStringLiteral("pdf"), QString(), QStringLiteral("FILE")});
     parser.addOption({QStringLiteral("png"), QString(), QStringLiteral("DIR")});
@@ -418,6 +437,11 @@ std::optional<QString> readRunChoices(const QCommandLineParser &parser, RunChoic
         if (!ok)
             return QStringLiteral("--seed needs a whole number, not \"%1\"").arg(text);
     }
+    run.deckName = parser.value(QStringLiteral("deck"));
+    run.exportPath = parser.value(QStringLiteral("export"));
+    if (parser.isSet(QStringLiteral("export"))
+        && !exportExtensions().contains(QFileInfo(run.exportPath).suffix().toLower()))
+        return QStringLiteral("--export writes .apkg, .csv, .tsv or .txt, not \"%1\"").arg(run.exportPath);
     run.jsonPath = parser.value(QStringLiteral("json"));
     run.pdfPath = parser.value(QStringLiteral("pdf"));
     run.pngDir = parser.value(QStringLiteral("png"));
@@ -535,22 +559,41 @@ std::optional<QString> unreadableFile(const QString &path, const QString &what,
     return QStringLiteral("The %1 \"%2\" cannot be read: %3").arg(what, path, problem->reason);
 }
 
-// A list of another tool's form goes through a word list file of our own, so the set
-// is made exactly as from a list saved by "Import List".
-std::optional<QString> loadImportedList(ListDocument &list, const RunChoices &run)
+// A list of another tool's form goes through a list file of our own in `folder`, so the
+// set is made exactly as from a list saved by "Import List" (a deck's pictures go
+// beside it, in the same folder, which lives as long as the run).
+std::optional<QString> loadImportedList(ListDocument &list, const RunChoices &run, const QTemporaryDir &folder)
 {
-    QTemporaryDir dir;
-    const QString converted = dir.filePath(QStringLiteral("imported.DAT"));
+    const QString converted = QDir(folder.path()).filePath(QStringLiteral("imported.DAT"));
     try {
-        const ImportSource source = detectImport(readListFile(run.listPath), run.listPath);
-        const ImportResult result =
-            readImport(source, run.firstLineHeader.value_or(source.headerLikely));
-        if (result.entries.isEmpty())
-            return QStringLiteral("\"%1\" holds no entries.").arg(run.listPath);
         QList<ListEntry> entries;
-        for (const ImportedEntry &e : result.entries)
-            entries << ListEntry{e.word, e.definition, 0};
-        writeWordListFile(converted, entries);
+        bool pictures = false;
+        QByteArray bytes;
+        if (!isAnkiDeckName(run.listPath))
+            bytes = readListFile(run.listPath);
+        if (isAnkiDeckName(run.listPath) || looksLikeAnkiDeck(bytes.left(64), run.listPath)) {
+            const AnkiDeck deck = readAnkiDeck(run.listPath);
+            const DeckSelection selection = selectDeckEntries(deck, run.deckName);
+            if (selection.soundFields > 0)
+                ui().message(QStringLiteral("Sounds skipped: %L1 fields (a list holds no sounds).")
+                                 .arg(selection.soundFields));
+            if (selection.result.entries.isEmpty())
+                return QStringLiteral("\"%1\" holds no entries.").arg(run.listPath);
+            entries = deckListEntries(deck, selection, converted);
+            pictures = selection.pictures;
+        } else {
+            const ImportSource source = detectImport(bytes, run.listPath);
+            const ImportResult result =
+                readImport(source, run.firstLineHeader.value_or(source.headerLikely));
+            if (result.entries.isEmpty())
+                return QStringLiteral("\"%1\" holds no entries.").arg(run.listPath);
+            for (const ImportedEntry &e : result.entries)
+                entries << ListEntry{e.word, e.definition, 0};
+        }
+        if (pictures)
+            writePictureListFile(converted, entries);
+        else
+            writeWordListFile(converted, entries);
     } catch (const Failure &f) {
         return f.description;
     }
@@ -783,12 +826,25 @@ int main(int argc, char **argv)
     }
     ListDocument list;
     list.setFailureHandler(reportToPerson());
+    const QTemporaryDir converted;
     if (isListFileName(run.listPath)) {
         list.setPath(run.listPath);
         list.load();
-    } else if (auto problem = loadImportedList(list, run)) {
+    } else if (auto problem = loadImportedList(list, run, converted)) {
         ui().message(*problem);
         return finish(ExitNoSet);
+    }
+    if (!run.exportPath.isEmpty()) {
+        try {
+            // Pictures are found as the pages find them, beside the list file read.
+            exportList(run.exportPath, list.content(),
+                       [&](const QString &stored) { return resolvePicturePath(stored, run.listPath); });
+        } catch (const Failure &failure) {
+            ui().message(failure.description);
+            return finish(ExitNoSet);
+        }
+        if (run.onlyExports())
+            return finish(ExitMade);
     }
     const bool wantsJson = !run.jsonPath.isEmpty();
     if (wantsJson)

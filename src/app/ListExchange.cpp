@@ -3,18 +3,24 @@
 #include "core/Failure.h"
 #include "core/FileAccess.h"
 #include "core/UserInterface.h"
+#include "editors/ui/DeckImportPreview.h"
 #include "editors/ui/ImportPreview.h"
+#include "editors/ui/PasteList.h"
 #include "editors/ui/UnsavedList.h"
+#include "lists/AnkiDeck.h"
+#include "lists/ListExport.h"
 #include "lists/ListFileFormat.h"
 #include "lists/ListImport.h"
 #include "lists/ListWriters.h"
 #include "lists/ListDocument.h"
 #include "lists/RecentLists.h"
+#include "print/PicturePaths.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QStandardPaths>
 
 namespace lexicard {
 
@@ -43,25 +49,44 @@ ListExchange::ListExchange(ListDocument &list) : m_list(list)
         preview.setParent(QApplication::activeWindow(), preview.windowFlags());
         return preview.exec() == QDialog::Accepted;
     };
+    runDeckPreview = [](DeckImportPreview &preview) {
+        preview.setParent(QApplication::activeWindow(), preview.windowFlags());
+        return preview.exec() == QDialog::Accepted;
+    };
+    runPaste = [](PasteList &window) {
+        window.setParent(QApplication::activeWindow(), window.windowFlags());
+        return window.exec() == QDialog::Accepted;
+    };
 }
 
 void ListExchange::importCommand()
 {
     const std::optional<QString> chosen = ui().chooseFile(
         QStringLiteral("Import List"),
-        {QStringLiteral("Word Lists (*.csv *.tsv *.txt *.kvtml)"),
+        {QStringLiteral("Word Lists (*.csv *.tsv *.txt *.kvtml *.apkg)"),
          QStringLiteral("Comma-Separated Values (*.csv)"),
          QStringLiteral("Tab-Separated Text (*.tsv *.txt)"),
-         QStringLiteral("Vocabulary Documents (*.kvtml)"), QStringLiteral("All Files (*.*)")});
+         QStringLiteral("Vocabulary Documents (*.kvtml)"),
+         QStringLiteral("Anki Decks (*.apkg *.colpkg *.anki2 *.anki21 *.anki21b)"),
+         QStringLiteral("All Files (*.*)")});
     if (chosen && !chosen->isEmpty())
         importFile(*chosen);
 }
 
 void ListExchange::importFile(const QString &path)
 {
+    if (isAnkiDeckName(path)) {
+        importDeck(path);
+        return;
+    }
     ImportSource source;
     try {
-        source = detectImport(readListFile(path), path);
+        const QByteArray bytes = readListFile(path);
+        if (looksLikeAnkiDeck(bytes.left(64), path)) {
+            importDeck(path);
+            return;
+        }
+        source = detectImport(bytes, path);
         // A file with more entries than a list holds is refused before anything is shown.
         readImport(source, source.headerLikely);
     } catch (const Failure &f) {
@@ -81,32 +106,107 @@ void ListExchange::importFile(const QString &path)
     }
 
     const QFileInfo info(path);
-    const std::optional<QString> target = ui().chooseSaveFile(
-        QStringLiteral("Save Imported List As"),
-        info.dir().filePath(info.completeBaseName() + QStringLiteral(".DAT")),
-        QStringLiteral("Data Files (*.DAT);;All Files (*)"));
-    if (!target || target->isEmpty())
-        return;
-    const QString listPath = withSuffix(*target, QStringLiteral("DAT"));
-    if (QFileInfo(listPath).absoluteFilePath() == info.absoluteFilePath()) {
-        ui().message(QStringLiteral("The new list cannot replace the file it is imported from. "
-                                    "Please choose another name."));
-        return;
-    }
-    if (!mayReplace(listPath) || !mayReplaceOpenList(m_list))
+    const QString listPath =
+        chooseNewList(info.dir().filePath(info.completeBaseName() + QStringLiteral(".DAT")), path);
+    if (listPath.isEmpty())
         return;
 
     QList<ListEntry> entries;
     entries.reserve(result.entries.size());
     for (const ImportedEntry &e : result.entries)
         entries << ListEntry{e.word, e.definition, 0};
+    saveAndOpen(listPath, entries, false);
+}
+
+QString ListExchange::chooseNewList(const QString &suggested, const QString &source)
+{
+    const std::optional<QString> target = ui().chooseSaveFile(
+        QStringLiteral("Save Imported List As"), suggested,
+        QStringLiteral("Data Files (*.DAT);;All Files (*)"));
+    if (!target || target->isEmpty())
+        return {};
+    const QString listPath = withSuffix(*target, QStringLiteral("DAT"));
+    if (!source.isEmpty() && QFileInfo(listPath).absoluteFilePath() == QFileInfo(source).absoluteFilePath()) {
+        ui().message(QStringLiteral("The new list cannot replace the file it is imported from. "
+                                    "Please choose another name."));
+        return {};
+    }
+    if (!mayReplace(listPath) || !mayReplaceOpenList(m_list))
+        return {};
+    return listPath;
+}
+
+void ListExchange::saveAndOpen(const QString &listPath, const QList<ListEntry> &entries, bool pictures)
+{
     try {
-        writeWordListFile(listPath, entries);
+        if (pictures)
+            writePictureListFile(listPath, entries);
+        else
+            writeWordListFile(listPath, entries);
     } catch (const Failure &f) {
         ui().message(f.description);
         return;
     }
     openListFile(listPath);
+}
+
+void ListExchange::importDeck(const QString &path)
+{
+    AnkiDeck deck;
+    try {
+        deck = readAnkiDeck(path);
+    } catch (const Failure &f) {
+        ui().message(f.description);
+        return;
+    }
+    if (deck.notes.isEmpty()) {
+        ui().message(QStringLiteral("\"%1\" holds no notes.").arg(QFileInfo(path).fileName()));
+        return;
+    }
+    DeckImportPreview preview(path, deck);
+    if (!runDeckPreview(preview))
+        return;
+    const DeckSelection &selection = preview.selection();
+    if (!preview.problem().isEmpty() || selection.result.entries.isEmpty()) {
+        ui().message(preview.problem().isEmpty() ? QStringLiteral("No entries were found to take.")
+                                                 : preview.problem());
+        return;
+    }
+    const QFileInfo info(path);
+    const QString listPath =
+        chooseNewList(info.dir().filePath(info.completeBaseName() + QStringLiteral(".DAT")), path);
+    if (listPath.isEmpty())
+        return;
+    QList<ListEntry> entries;
+    try {
+        entries = deckListEntries(deck, selection, listPath);
+    } catch (const Failure &f) {
+        ui().message(f.description);
+        return;
+    }
+    saveAndOpen(listPath, entries, selection.pictures);
+}
+
+void ListExchange::pasteCommand()
+{
+    PasteList window;
+    if (!runPaste(window))
+        return;
+    if (!window.problem().isEmpty() || window.result().entries.isEmpty()) {
+        ui().message(window.problem().isEmpty() ? QStringLiteral("No entries were found to take.")
+                                                : window.problem());
+        return;
+    }
+    const QString folder = m_list.hasPath()
+                               ? QFileInfo(m_list.path()).absolutePath()
+                               : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString listPath = chooseNewList(QDir(folder).filePath(QStringLiteral("Pasted List.DAT")));
+    if (listPath.isEmpty())
+        return;
+    QList<ListEntry> entries;
+    for (const ImportedEntry &e : window.result().entries)
+        entries << ListEntry{e.word, e.definition, 0};
+    saveAndOpen(listPath, entries, false);
 }
 
 void ListExchange::exportCommand()
@@ -119,14 +219,11 @@ void ListExchange::exportCommand()
     const std::optional<QString> target = ui().chooseSaveFile(
         QStringLiteral("Export List"),
         info.dir().filePath(info.completeBaseName() + QStringLiteral(".csv")),
-        QStringLiteral("Comma-Separated Values (*.csv);;Tab-Separated Text (*.txt *.tsv)"));
+        QStringLiteral("Comma-Separated Values (*.csv);;Tab-Separated Text (*.txt *.tsv);;"
+                       "Anki Deck (*.apkg)"));
     if (!target || target->isEmpty())
         return;
     const QString path = withSuffix(*target, QStringLiteral("csv"));
-    const QChar separator =
-        QFileInfo(path).suffix().compare(QStringLiteral("csv"), Qt::CaseInsensitive) == 0
-            ? QChar(u',')
-            : QChar(u'\t');
     if (!mayReplace(path))
         return;
     if (const auto why = linkAtName(path)) {
@@ -135,14 +232,10 @@ void ListExchange::exportCommand()
         return;
     }
 
-    // The live entries in the order of the file (entries added since the load follow).
-    QList<ImportedEntry> rows;
-    for (const ListEntry &entry : m_list.entries()) {
-        if (entry.Deleted == 0 && !trimSpaces(entry.Word).isEmpty())
-            rows << ImportedEntry{trimSpaces(entry.Word), trimSpaces(entry.Definition)};
-    }
     try {
-        writeListFile(path, exportDelimited(rows, separator));
+        const QString listPath = m_list.path();
+        exportList(path, m_list.content(),
+                   [&](const QString &stored) { return resolvePicturePath(stored, listPath); });
     } catch (const Failure &f) {
         ui().message(f.description);
     }

@@ -15,6 +15,7 @@
 #include "core/SettingsStore.h"
 #include "editors/ui/NewListDialog.h"
 #include "editors/ui/WordTransferWindow.h"
+#include "lists/AnkiDeck.h"
 #include "lists/RecentLists.h"
 #include "print/ui/Preview.h"
 #include "editors/ui/MakePictureList.h"
@@ -249,6 +250,7 @@ void MainWindow::buildMenus()
     file->addSeparator();
     QAction *importList = addNamedAction(file, "ImportListMenu", QStringLiteral("&Import List..."));
     QAction *exportList = addNamedAction(file, "ExportListMenu", QStringLiteral("Expor&t List..."));
+    QAction *pasteList = addNamedAction(file, "PasteListMenu", QStringLiteral("P&aste a List..."));
     QMenu *recent = file->addMenu(QStringLiteral("Rece&nt Lists"));
     recent->setObjectName(QStringLiteral("RecentListsMenu"));
     recent->setToolTipsVisible(true);
@@ -291,6 +293,7 @@ void MainWindow::buildMenus()
     connect(importList, &QAction::triggered, this, [this] { m_exchange.importCommand(); });
     connect(exportList, &QAction::triggered, this, [this] { m_exchange.exportCommand(); });
     connect(saveAudio, &QAction::triggered, this, [this] { saveWordsAsAudio(this, m_list.content()); });
+    connect(pasteList, &QAction::triggered, this, [this] { m_exchange.pasteCommand(); });
     connect(recent, &QMenu::aboutToShow, this, [this, recent] { m_exchange.fillRecentMenu(*recent); });
     connect(createWL, &QAction::triggered, this, [this] { createNewList()->showDialog(); });
     connect(m_transfer, &QAction::triggered, this, [this] { wordTransfer()->showTransfer(); });
@@ -691,10 +694,15 @@ void MainWindow::openList()
     ignoringFailures([&] { m_list.releaseEditors(); });
     QString chosen;
     try {
-        chosen = chooseListFile();
+        chosen = chooseListFile(QString(), openListFilters());
     } catch (const Failure &f) {
         if (f.number == failure::CancelError)
             return; // no list chosen; the labels keep showing the previous one
+    }
+    // A flash-card deck becomes a list of our own through the import preview.
+    if (isAnkiDeckName(chosen)) {
+        m_exchange.importDeck(chosen);
+        return;
     }
     openListFile(chosen);
 }

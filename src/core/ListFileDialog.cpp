@@ -12,14 +12,21 @@ QStringList listFileFilters()
     return {QStringLiteral("Data Files (*.DAT)"), QStringLiteral("All Files (*.*)")};
 }
 
+QStringList openListFilters()
+{
+    return {QStringLiteral("Data Files (*.DAT)"),
+            QStringLiteral("Anki Decks (*.apkg *.colpkg *.anki2 *.anki21 *.anki21b)"),
+            QStringLiteral("All Files (*.*)")};
+}
+
 QString newListDialogTitle()
 {
     return QStringLiteral("Enter a name for the new file");
 }
 
-QString chooseListFile(const QString &title)
+QString chooseListFile(const QString &title, const QStringList &filters)
 {
-    const auto chosen = ui().chooseFile(title, listFileFilters());
+    const auto chosen = ui().chooseFile(title, filters);
     if (!chosen)
         fail(failure::CancelError, QStringLiteral("Cancel was selected."));
     return *chosen;

@@ -2,11 +2,18 @@
 #include "AppTestSupport.h"
 
 #include "app/MainWindow.h"
+#include "editors/ui/DeckImportPreview.h"
 #include "editors/ui/ImportPreview.h"
+#include "editors/ui/PasteList.h"
+#include "lists/AnkiDeck.h"
 #include "lists/ListFileFormat.h"
 #include "lists/RecentLists.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QDropEvent>
 #include <QFile>
 #include <QMimeData>
@@ -222,6 +229,71 @@ private slots:
         exchange().exportCommand();
         QCOMPARE(m_ui->messages.size(), 1);
         QVERIFY(m_ui->saveDialogTitles.isEmpty());
+    }
+
+    // A deck opened from "Open List" goes through its preview, where a deck is chosen;
+    // a picture deck becomes a picture list with its pictures beside it.
+    void decksOpenThroughTheirPreview()
+    {
+        const QString wordDeck = path("fruit.apkg");
+        writeAnkiDeck(wordDeck,
+                      {{QStringLiteral("apple"), QStringLiteral("pomme"), 0},
+                       {QStringLiteral("pear"), QStringLiteral("poire"), 0}},
+                      false, QStringLiteral("Fruit"));
+        QStringList summaries;
+        exchange().runDeckPreview = [&](DeckImportPreview &preview) {
+            summaries << preview.findChild<QLabel *>(QStringLiteral("SummaryLabel"))->text();
+            return true;
+        };
+        m_ui->fileAnswers << wordDeck;
+        m_ui->saveFileAnswers << path("fruit.DAT");
+        m_form->findChild<QAction *>(QStringLiteral("OpenWLMenu"))->trigger();
+        QCOMPARE(summaries, QStringList{QStringLiteral("2 entries will be taken.")});
+        QCOMPARE(testList().path(), path("fruit.DAT"));
+        QCOMPARE(words(), (QStringList{QStringLiteral("apple=pomme"), QStringLiteral("pear=poire")}));
+
+        const QString picture = write(path("cat.png"), QByteArray("\x89PNG-cat"));
+        const QString pictureDeck = path("pets.apkg");
+        writeAnkiDeck(pictureDeck, {{QStringLiteral("cat"), picture, 0}}, true, QStringLiteral("Pets"));
+        QDir().mkpath(path("class"));
+        m_ui->saveFileAnswers << path("class/pets.DAT");
+        exchange().importFile(pictureDeck);
+        QVERIFY(summaries.last().contains(QStringLiteral("as a picture list")));
+        QVERIFY(testList().isPictureList());
+        QCOMPARE(words(), QStringList{QStringLiteral("cat=") + QDir::toNativeSeparators(path("class/pictures/cat.png"))});
+        QCOMPARE(read(path("class/pictures/cat.png")), QByteArray("\x89PNG-cat"));
+
+        // A deck that is not one says why and opens nothing.
+        const QString broken = write(path("broken.apkg"), "PK\x03\x04 not really");
+        exchange().importFile(broken);
+        QCOMPARE(m_ui->messages.size(), 1);
+        QVERIFY2(m_ui->messages.front().contains(QStringLiteral("\"broken.apkg\" cannot be opened as a deck")),
+                 qPrintable(m_ui->messages.front()));
+        QCOMPARE(testList().path(), path("class/pets.DAT"));
+    }
+
+    // "Paste a List": the separators are guessed from the pasted text until the person
+    // picks one; the entries become a new list.
+    void pastedListsBecomeNewLists()
+    {
+        exchange().runPaste = [](PasteList &window) {
+            window.findChild<QPlainTextEdit *>(QStringLiteral("PastedText"))
+                ->setPlainText(QStringLiteral("cat, chat;dog, chien"));
+            if (!window.findChild<QRadioButton *>(QStringLiteral("CommaOption"))->isChecked()
+                || !window.findChild<QRadioButton *>(QStringLiteral("SemicolonOption"))->isChecked())
+                return false;
+            // Picked by the person: kept when the text changes.
+            window.findChild<QRadioButton *>(QStringLiteral("TabOption"))->click();
+            window.findChild<QPlainTextEdit *>(QStringLiteral("PastedText"))
+                ->setPlainText(QStringLiteral("cow\tvache;horse\tcheval, m."));
+            return window.findChild<QRadioButton *>(QStringLiteral("TabOption"))->isChecked();
+        };
+        m_ui->saveFileAnswers << path("pasted");
+        exchange().pasteCommand();
+        QCOMPARE(m_ui->saveDialogSuggestions.size(), 1);
+        QVERIFY(m_ui->saveDialogSuggestions.front().endsWith(QStringLiteral("Pasted List.DAT")));
+        QCOMPARE(testList().path(), path("pasted.DAT"));
+        QCOMPARE(words(), (QStringList{QStringLiteral("cow=vache"), QStringLiteral("horse=cheval, m.")}));
     }
 
     void droppedFilesOpenOrImport()

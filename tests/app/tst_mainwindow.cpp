@@ -190,6 +190,7 @@ private slots:
                                              "-",
                                              "Import List...",
                                              "Export List...",
+                                             "Paste a List...",
                                              "Recent Lists",
                                              "-",
                                              "Printer Setup",

@@ -1,0 +1,43 @@
+#include "lists/ListExport.h"
+
+#include "core/Failure.h"
+#include "lists/AnkiDeck.h"
+#include "lists/ListFileFormat.h"
+#include "lists/ListImport.h"
+
+#include <QFileInfo>
+
+namespace lexicard {
+
+QStringList exportExtensions()
+{
+    return {QStringLiteral("apkg"), QStringLiteral("csv"), QStringLiteral("tsv"), QStringLiteral("txt")};
+}
+
+void exportList(const QString &path, const ListContent &list, const PictureFinder &findPicture)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QStringLiteral("apkg")) {
+        const QString name = QFileInfo(list.CurrentListPath).completeBaseName();
+        QList<ListEntry> entries = list.ListEntries;
+        if (list.ListKind == PictureListKind && findPicture) {
+            for (ListEntry &entry : entries) {
+                const QString found = findPicture(trimSpaces(entry.Definition));
+                if (!found.isEmpty())
+                    entry.Definition = found;
+            }
+        }
+        writeAnkiDeck(path, entries, list.ListKind == PictureListKind,
+                      name.isEmpty() ? QStringLiteral("Lexicard") : name);
+        return;
+    }
+    // The live entries in the order of the file (entries added since the load follow).
+    QList<ImportedEntry> rows;
+    for (const ListEntry &entry : list.ListEntries) {
+        if (entry.Deleted == 0 && !trimSpaces(entry.Word).isEmpty())
+            rows << ImportedEntry{trimSpaces(entry.Word), trimSpaces(entry.Definition)};
+    }
+    writeListFile(path, exportDelimited(rows, suffix == QStringLiteral("csv") ? QChar(u',') : QChar(u'\t')));
+}
+
+} // namespace lexicard

@@ -153,7 +153,7 @@ private slots:
         PictureListEditor &pictures = *main.pictureListEditor();
         WordListEditor &words = *main.wordListEditor();
         WordTransferWindow transfer(testList());
-        NewListDialog create(testList());
+        NewListDialog create(testList(), testDestination());
         MathFactsDialog math(testList(), words.nextEntryIndex());
         FormatDialog format;
         FontForm fonts;
@@ -206,7 +206,7 @@ private slots:
         const QString path = wordList();
         openFile(path);
         WordTransferWindow transfer(testList());
-        NewListDialog create(testList());
+        NewListDialog create(testList(), testDestination());
         MathFactsDialog math(testList(), main.wordListEditor()->nextEntryIndex());
         QWidget *shown = nullptr;
         if (window == QStringLiteral("words")) {

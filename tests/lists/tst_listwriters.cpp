@@ -132,11 +132,12 @@ void TestListWriters::writesExamples()
     save(pictures);
 
     QCOMPARE(fileBytes(m_path), fileBytes(fixture(expected)));
-    // Written, then loaded again.
+    // Written, and kept as written.
     QVERIFY(!testList().isModified());
     QCOMPARE(testList().kind(), short(pictures ? PictureListKind : WordListKind));
     QCOMPARE(int(testList().entryCount()), entries.size());
-    QVERIFY(views.told(QStringLiteral("pathLoaded ") + m_path));
+    QCOMPARE(testList().path(), m_path);
+    QVERIFY(views.told(QStringLiteral("reset")));
     QVERIFY(ui.reports.isEmpty() && ui.messages.isEmpty());
 }
 

@@ -14,6 +14,13 @@ inline ListDocument &testList()
     return list;
 }
 
+// The word transfer's destination list the test program's windows share.
+inline ListDocument &testDestination()
+{
+    static ListDocument list;
+    return list;
+}
+
 // A fresh open list: nothing loaded, no list file chosen.
 inline void resetOpenList()
 {

@@ -25,7 +25,6 @@ public:
     QDoubleSpinBox *offsetXBox() const { return m_offsetX; }
     QDoubleSpinBox *offsetYBox() const { return m_offsetY; }
     QRadioButton *shortEdgeOption() const { return m_shortEdge; }
-    QRadioButton *faceUpOption() const { return m_faceUp; }
 
     // Prints the calibration sheet on this printer with the settings shown: both sides in
     // one job where the printer can, else by hand.

@@ -208,6 +208,7 @@ void ListDocument::setContent(const ListContent &content, int present)
     m_list = content;
     m_present = present < 0 ? int(content.ListEntries.size()) : present;
     m_readCount = m_present;
+    m_readToTheEnd = true;
     startOver();
 }
 
@@ -216,6 +217,7 @@ void ListDocument::takeSaved(const ListContent &content)
     m_list = content;
     m_present = int(content.ListEntries.size());
     m_readCount = m_present;
+    m_readToTheEnd = true;
     m_changed = false;
     m_typed = false;
     m_undo->setClean();
@@ -257,6 +259,7 @@ void ListDocument::load()
             m_list.ListEntries = {ListEntry{}};
             m_present = 0;
             m_readCount = 0;
+            m_readToTheEnd = !read;
             cleared = true;
         },
         [&] {
@@ -320,6 +323,7 @@ void ListDocument::readList(short kind, const QString &text)
             if (rows == 0)
                 fail(failure::InvalidPropertyValue,
                      QStringLiteral("Invalid property value: the list holds no entries"));
+            m_readToTheEnd = true;
         });
 }
 

@@ -53,6 +53,9 @@ public:
     // Unsaved changes: an edit not undone since the last save or load, text typed for
     // an entry, or a change marked by setModified.
     bool isModified() const;
+    // False when the last load stopped reading its file part way (the person chose to
+    // end it): the rows read are there, but none is offered as the place to start.
+    bool readToTheEnd() const { return m_readToTheEnd; }
 
     // The file the next load reads and the next save writes. Nothing is shown of it
     // before a load.
@@ -133,6 +136,7 @@ private:
     ListContent m_list;
     int m_present = 0;
     int m_readCount = 0; // entries as the list's file gave them
+    bool m_readToTheEnd = true;
     bool m_changed = false; // marked by setModified(true)
     bool m_typed = false;
     bool m_shownModified = false;

@@ -1,4 +1,5 @@
 #include "editors/FindListItem.h"
+#include "support/TestList.h"
 #include "lists/ListModel.h"
 #include "editors/ui/ListBoxes.h"
 #include "lists/Collation.h"
@@ -67,7 +68,7 @@ private slots:
             QList<ListEntry> entries;
             for (const QString &word : words)
                 entries.append(ListEntry{word, QString(), 0});
-            list.setContent(ListContent{entries, short(entries.size())});
+            list.setContent(test::contentOf(entries));
             view->setModel(&rows);
             box.reset(view);
         } else {

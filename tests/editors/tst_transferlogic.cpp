@@ -39,7 +39,7 @@ struct Transfer
 
     explicit Transfer(const QList<ListEntry> &entries)
     {
-        source.setContent(ListContent{entries, short(entries.size())});
+        source.setContent(contentOf(entries));
         startNewDestination(destination);
         QList<int> all;
         for (int i = 0; i < entries.size(); ++i)

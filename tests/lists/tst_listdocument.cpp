@@ -209,7 +209,7 @@ private slots:
     void typingCountsUntilTheEntryIsStored()
     {
         ListDocument list;
-        list.setContent(ListContent{{ListEntry{"apple", "red", 0}}, 1});
+        list.setContent(contentOf({ListEntry{"apple", "red", 0}}));
         list.markTyped();
         QVERIFY(list.isModified());
         list.putEntry(1, ListEntry{"fig", "purple", 0});

@@ -7,6 +7,7 @@
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QUndoStack>
 #include <QtTest>
 
 using namespace lexicard;
@@ -115,7 +116,7 @@ private slots:
         QCOMPARE(model.rowCount(), 0);
         {
             ListDocument list;
-            list.setContent(ListContent{{ListEntry{"apple", "red", 0}}, 1});
+            list.setContent(contentOf({ListEntry{"apple", "red", 0}}));
             model.setDocument(&list);
             QCOMPARE(model.rowCount(), 1);
             QCOMPARE(model.index(0).data(DefinitionRole).toString(), QStringLiteral("red"));

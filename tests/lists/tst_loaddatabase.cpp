@@ -253,7 +253,6 @@ void TestLoadDatabase::readerFailures()
 void TestLoadDatabase::missingFileKeepsKind()
 {
     ScriptedUi ui;
-    RecordingSignals views;
     ListDocument &list = testList();
     ListContent before;
     before.ListKind = PictureListKind;
@@ -263,6 +262,7 @@ void TestLoadDatabase::missingFileKeepsKind()
     list.setContent(before);
     const QString path = QDir(m_dir.path()).filePath(QStringLiteral("new list.dat"));
     list.setPath(path);
+    RecordingSignals views;
 
     list.load();
 

@@ -152,7 +152,7 @@ void PictureListEditor::followList()
             hide();
         if (m_list->count() == 0)
             ClearBoxes();
-        else
+        else if (m_document.readToTheEnd())
             m_list->setCurrentRow(0);
         setPathLabels(m_document.path());
     });

@@ -113,7 +113,7 @@ void WordListEditor::showLoadedList()
         hide();
     if (m_model->count() == 0)
         ClearBoxes();
-    else if (!m_document.isPictureList())
+    else if (!m_document.isPictureList() && m_document.readToTheEnd())
         selectPosition(0);
     showLoadedPath(m_document.path());
 }

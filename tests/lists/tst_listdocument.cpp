@@ -163,6 +163,9 @@ private slots:
             return out;
         };
         const QStringList before = rows();
+        // The steps before the save stay on the stack, behind the clean mark.
+        QUndoStack &steps = *list.undoStack();
+        const int stepsBefore = steps.count();
 
         if (edit == QLatin1String("add"))
             list.putEntry(2, ListEntry{"cherry", "red", 0});
@@ -178,8 +181,7 @@ private slots:
         else
             list.removeEntries({0, 1}, QStringLiteral("Delete Words"));
 
-        QUndoStack &steps = *list.undoStack();
-        QCOMPARE(steps.count(), 1);
+        QCOMPARE(steps.count(), stepsBefore + 1);
         QCOMPARE(steps.undoText(), step);
         QCOMPARE(rows(), after);
         QVERIFY(list.isModified());

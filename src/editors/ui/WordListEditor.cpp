@@ -234,6 +234,7 @@ void WordListEditor::formActivate()
     });
     trap.step([&] {
         if (m_document.hasPath()) {
+            showRows(true);
             EnableButtons();
         } else {
             showRows(false);

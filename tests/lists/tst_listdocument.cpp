@@ -195,6 +195,8 @@ private slots:
         QCOMPARE(rows(), after);
         QVERIFY(list.isModified());
 
+        if (after.isEmpty())
+            return; // a list without words is not saved
         // Saved after the edit: undoing it is a change again, redoing it is none.
         QCOMPARE(saveWordList(list, model.rows(), false), SaveOutcome::Saved);
         QVERIFY(!list.isModified());

@@ -53,10 +53,11 @@ Run runOnce(const QString &source, const QString &destination)
     ListDocument list;
     list.setPath(source);
     list.load();
-    DestinationListPath() = destination;
+    ListDocument target;
+    target.setPath(destination);
 
     Run r;
-    WordTransferWindow window(list);
+    WordTransferWindow window(list, target);
     QElapsedTimer t;
     t.start();
     window.showTransfer();
@@ -104,12 +105,12 @@ int main(int argc, char **argv)
         best.saveEntry = std::min(best.saveEntry, r.saveEntry);
         bestTotal = std::min(bestTotal, r.add + r.saveAlpha);
     }
-    WordTransfer check;
-    check.readDestination(destination);
+    ListDocument check;
+    readTransferList(check, destination);
     std::printf("entries in the saved destination: %lld\n",
-                static_cast<long long>(check.destinationRows.size()));
+                static_cast<long long>(check.entries().size()));
     std::printf("best of %d runs, %d entries:\n", repeats, MaxListEntries);
-    std::printf("  show the window (read source, load the open list)  %8.1f ms\n", best.show);
+    std::printf("  show the window (load the open list)               %8.1f ms\n", best.show);
     std::printf("  add every entry                                    %8.1f ms\n", best.add);
     std::printf("  save in alphabetical order (and reload)            %8.1f ms\n", best.saveAlpha);
     std::printf("  save in entry order (and reload)                   %8.1f ms\n", best.saveEntry);

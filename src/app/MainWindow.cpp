@@ -24,9 +24,9 @@
 #include "editors/ui/UnsavedList.h"
 #include "editors/StarterLists.h"
 #include "print/ui/PrinterSetup.h"
+#include "widgets/DesignFont.h"
 #include "widgets/NamedAction.h"
 #include "widgets/FocusFrameStyle.h"
-#include "widgets/NotAvailable.h"
 #include "widgets/Twips.h"
 #include "editors/ui/WordListEditor.h"
 
@@ -106,11 +106,7 @@ void setOptionValue(QRadioButton *option, bool value)
 MainWindow::MainWindow(ListDocument &list, QWidget *parent)
     : QMainWindow(parent), m_list(list), m_generator(makeClockRandom()), m_exchange(m_list)
 {
-    setObjectName(QStringLiteral("LexicardForm"));
-    setWindowTitle(QStringLiteral("Lexicard"));
-    QFont designFont(QStringLiteral("Arial"));
-    designFont.setPointSizeF(8.25);
-    setFont(designFont);
+    setUpWindow(this, QStringLiteral("LexicardForm"), QStringLiteral("Lexicard"));
 
     buildControls();
     buildMenus();
@@ -126,16 +122,9 @@ MainWindow::MainWindow(ListDocument &list, QWidget *parent)
     m_generator.failures = reportToPerson();
     resize(twips::toPixelsX(mainform::FormWidth), twips::toPixelsY(mainform::FlashFormHeight));
     stretchLine();
-    connect(&m_list, &ListDocument::entriesRead, this,
-            [this](short kind) { setReplaceChecksEnabled(kind == WordListKind); });
-    connect(&m_list, &ListDocument::kindLoaded, this, &MainWindow::showListMenus);
-    connect(&m_list, &ListDocument::pathLoaded, this, &MainWindow::setPathLabels);
-    connect(&m_list, &ListDocument::countLoaded, this, &MainWindow::showCountAndCaptions);
-    connect(&m_list, &ListDocument::loaded, this, &MainWindow::disablePreview);
+    connect(&m_list, &ListDocument::reset, this, &MainWindow::showLoadedList);
     connect(&m_list, &ListDocument::closed, this, &MainWindow::showWelcome);
-    // Made once, before any list is loaded, so every load fills its entry list.
     m_pictureEditor = new PictureListEditor(m_list);
-    // The editor exists from the start: every load of a word list fills it.
     m_wordListEditor = new WordListEditor(m_list);
 }
 
@@ -573,7 +562,7 @@ Welcome *MainWindow::welcome()
 NewListDialog *MainWindow::createNewList()
 {
     if (!m_createNewList) {
-        m_createNewList = new NewListDialog(m_list, this);
+        m_createNewList = new NewListDialog(m_list, m_transferDestination, this);
         connect(m_createNewList, &NewListDialog::wordListEditorRequested, this,
                 [this] { m_wordListEditor->showEditor(); });
         connect(m_createNewList, &NewListDialog::wordTransferRequested, this,
@@ -587,7 +576,7 @@ NewListDialog *MainWindow::createNewList()
 WordTransferWindow *MainWindow::wordTransfer()
 {
     if (!m_wordTransfer) {
-        m_wordTransfer = new WordTransferWindow(m_list, this);
+        m_wordTransfer = new WordTransferWindow(m_list, m_transferDestination, this);
         connect(m_wordTransfer, &WordTransferWindow::welcomeRequested, this,
                 &MainWindow::showWelcome);
     }
@@ -607,6 +596,17 @@ AboutForm *MainWindow::about()
 }
 
 // --- what a load tells the window ---
+
+void MainWindow::showLoadedList()
+{
+    const short kind = m_list.kind();
+    setReplaceChecksEnabled(kind == WordListKind);
+    showListMenus(kind);
+    setPathLabels(m_list.path());
+    showCountAndCaptions(kind, m_list.entryCount());
+    // A card set made from the list before no longer matches.
+    disablePreview();
+}
 
 void MainWindow::setReplaceChecksEnabled(bool enabled)
 {

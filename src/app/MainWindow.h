@@ -69,6 +69,8 @@ public:
 
     // What the window shows of the open list.
     void setReplaceChecksEnabled(bool enabled);
+    // After a load or a save: menus, labels and captions for the list as it is now.
+    void showLoadedList();
     void showListMenus(short kind);
     void setPathLabels(const QString &path);
     void showCountAndCaptions(short kind, short entryCount);
@@ -135,6 +137,9 @@ private:
     bool mayEndProgram();
 
     ListDocument &m_list;
+    // The word transfer's destination: named by the new list dialog or the transfer
+    // itself, it lasts for the whole run.
+    ListDocument m_transferDestination;
     QWidget *m_central = nullptr;
     QLabel *m_fileLabel = nullptr;
     QLabel *m_countLabel = nullptr;

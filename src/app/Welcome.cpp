@@ -1,7 +1,6 @@
 #include "app/Welcome.h"
 
 #include "widgets/Centre.h"
-#include "widgets/NotAvailable.h"
 #include "core/Failure.h"
 #include "core/ListFileDialog.h"
 #include "core/ProgramDir.h"

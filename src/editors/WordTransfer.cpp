@@ -3,7 +3,11 @@
 #include "core/Failure.h"
 #include "lists/ListFileFormat.h"
 
+#include "lists/ListWriters.h"
+
 #include <QDir>
+#include <QScopeGuard>
+#include <optional>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -33,12 +37,6 @@ bool isForeignByte(unsigned char b)
 }
 
 } // namespace
-
-QString &DestinationListPath()
-{
-    static QString path;
-    return path;
-}
 
 bool sameListFile(const QString &a, const QString &b)
 {
@@ -86,113 +84,100 @@ QString notAListMessage(const QString &path)
                           "been left as it is.");
 }
 
-void WordTransfer::readWordList(const QString &path, QList<ListEntry> &entries,
-                                QList<EditorRow> &rows)
+void readTransferList(ListDocument &list, const QString &path)
 {
-    entries.clear();
-    rows.clear();
+    ListContent content = list.content();
+    content.CurrentListPath = path;
+    content.ListKind = WordListKind;
+    content.ListEntries.clear();
+    content.EntryCount = 0;
+    // What was read before a failure stays.
+    const auto keep = qScopeGuard([&] {
+        content.EntryCount = short(content.ListEntries.size());
+        list.setContent(content);
+    });
     ListItemReader items(decodeListBytes(readListFile(path)));
-    items.readNumber(); // longest word
-    items.readNumber(); // longest definition
+    content.MaxWordLength = items.readNumber();
+    content.MaxDefinitionLength = items.readNumber();
     items.readNumber(); // the count: the pairs themselves are what counts here
     while (!items.atEnd()) {
-        if (entries.size() >= MaxListEntries)
+        if (content.ListEntries.size() >= MaxListEntries)
             fail(failure::SubscriptOutOfRange,
                  QStringLiteral("Subscript out of range: the file holds more than %1 entries")
                      .arg(MaxListEntries));
         const QString word = items.readText();
         const QString definition = items.readText();
-        rows.append(EditorRow{trimSpaces(word), int(entries.size())});
-        entries.append(ListEntry{word, definition, 0});
+        content.ListEntries.append(ListEntry{word, definition, 0});
     }
 }
 
-void WordTransfer::readSource(const QString &path)
+void startNewDestination(ListDocument &list)
 {
-    readWordList(path, SourceEntries, sourceRows);
+    ListContent content;
+    content.CurrentListPath = list.path();
+    content.ListEntries = {ListEntry{}};
+    list.setContent(content, 0);
 }
 
-void WordTransfer::readDestination(const QString &path)
+void transferWords(const ListDocument &source, QList<int> sourceIndices,
+                   ListDocument &destination)
 {
-    readWordList(path, DestinationEntries, destinationRows);
-}
-
-void WordTransfer::clearSource()
-{
-    SourceEntries.clear();
-    sourceRows.clear();
-}
-
-void WordTransfer::startNewDestination()
-{
-    DestinationEntries = {ListEntry{}};
-    destinationRows.clear();
-}
-
-void WordTransfer::add(QList<int> sourcePositions)
-{
-    std::sort(sourcePositions.begin(), sourcePositions.end());
+    std::sort(sourceIndices.begin(), sourceIndices.end());
     // With nothing shown, the placeholder and any removed slots are written over.
-    if (destinationRows.isEmpty())
-        DestinationEntries.clear();
-    for (const int position : std::as_const(sourcePositions)) {
-        if (position < 0 || position >= sourceRows.size())
-            fail(failure::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
-        if (DestinationEntries.size() >= MaxListEntries)
-            fail(failure::Overflow,
-                 QStringLiteral("Overflow: a list holds at most %1 entries").arg(MaxListEntries));
-        const EditorRow &row = sourceRows.at(position);
-        if (row.index < 0 || row.index >= SourceEntries.size())
-            fail(failure::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
-        ListEntry entry = SourceEntries.at(row.index);
-        entry.Deleted = 0;
-        destinationRows.append(EditorRow{row.text, int(DestinationEntries.size())});
-        DestinationEntries.append(entry);
-    }
-}
-
-void WordTransfer::remove(QList<int> positions)
-{
-    std::sort(positions.begin(), positions.end());
-    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
-    QList<EditorRow> kept;
-    kept.reserve(destinationRows.size() - positions.size());
-    auto next = positions.cbegin();
-    for (qsizetype i = 0; i < destinationRows.size(); ++i) {
-        const EditorRow &row = destinationRows.at(i);
-        if (next != positions.cend() && *next == i) {
-            ++next;
-            if (row.index >= 0 && row.index < DestinationEntries.size())
-                DestinationEntries[row.index].Deleted = -1;
-            continue;
+    bool anyShown = false;
+    for (int i = 0; i < destination.entries().size() && !anyShown; ++i)
+        anyShown = destination.isShown(i);
+    const int first = anyShown ? int(destination.entries().size()) : 0;
+    QList<ListEntry> added;
+    std::optional<Failure> failed;
+    for (const int index : std::as_const(sourceIndices)) {
+        if (index < 0 || index >= source.entries().size()) {
+            failed = Failure{failure::SubscriptOutOfRange, QStringLiteral("Subscript out of range")};
+            break;
         }
-        kept.append(row);
+        if (first + added.size() >= MaxListEntries) {
+            failed = Failure{failure::Overflow,
+                             QStringLiteral("Overflow: a list holds at most %1 entries")
+                                 .arg(MaxListEntries)};
+            break;
+        }
+        ListEntry entry = source.entries().at(index);
+        entry.Deleted = 0;
+        added.append(entry);
     }
-    destinationRows = std::move(kept);
+    if (!added.isEmpty())
+        destination.putEntries(first, added, QStringLiteral("Transfer Words"));
+    if (failed)
+        throw *failed;
 }
 
-int WordTransfer::wordCount() const
+void removeWords(ListDocument &destination, QList<int> indices)
+{
+    destination.removeEntries(indices, QStringLiteral("Delete Words"));
+}
+
+int wordCount(const ListDocument &destination)
 {
     int count = 0;
-    for (const EditorRow &row : destinationRows) {
-        if (!trimSpaces(DestinationEntries.value(row.index).Word).isEmpty())
+    for (int i = 0; i < destination.entries().size(); ++i) {
+        if (destination.isShown(i) && !trimSpaces(destination.entries().at(i).Word).isEmpty())
             ++count;
     }
     return count;
 }
 
-QByteArray WordTransfer::destinationFile(bool alphabetical) const
+QByteArray destinationFile(const ListDocument &destination, bool alphabetical)
 {
     // The header's numbers are the longest stored texts, untrimmed, of the entries
     // written; a row without a word is left out of both the count and the file.
     QList<EditorRow> written;
-    written.reserve(destinationRows.size());
     qsizetype maxWord = 0;
     qsizetype maxDefinition = 0;
-    for (const EditorRow &row : destinationRows) {
-        if (row.index < 0 || row.index >= DestinationEntries.size())
-            fail(failure::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
-        const ListEntry &entry = DestinationEntries.at(row.index);
+    const QList<ListEntry> &entries = destination.entries();
+    for (int i = 0; i < entries.size(); ++i) {
+        if (!destination.isShown(i))
+            continue;
+        const ListEntry &entry = entries.at(i);
         if (trimSpaces(entry.Word).isEmpty())
             continue;
         if (entry.Word.size() > MaxListEntries)
@@ -201,7 +186,7 @@ QByteArray WordTransfer::destinationFile(bool alphabetical) const
             failTooLong(QStringLiteral("definition"), entry);
         maxWord = std::max(maxWord, entry.Word.size());
         maxDefinition = std::max(maxDefinition, entry.Definition.size());
-        written.append(row);
+        written.append(EditorRow{trimSpaces(entry.Word), i});
     }
     if (written.isEmpty())
         return {};
@@ -216,7 +201,7 @@ QByteArray WordTransfer::destinationFile(bool alphabetical) const
     out.number(int(maxDefinition));
     out.number(int(written.size()));
     for (const EditorRow &row : std::as_const(written)) {
-        const ListEntry &entry = DestinationEntries.at(row.index);
+        const ListEntry &entry = entries.at(row.index);
         out.text(cleanListText(entry.Word));
         out.text(cleanListText(entry.Definition));
     }

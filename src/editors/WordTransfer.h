@@ -1,19 +1,16 @@
 #pragma once
 
-#include "lists/ListWriters.h"
+#include "lists/ListDocument.h"
 #include "lists/ListEntry.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 
-// The word transfer without its window: a source word list and a destination word list,
-// entries copied from one to the other, and the destination written as a word list.
+// The word transfer without its window: the open list as the source, a second list
+// document as the destination, entries copied from one to the other, and the destination
+// written as a word list.
 namespace lexicard {
-
-// The destination list file of the word transfer; empty when none is chosen. It lasts
-// for the whole run, so the transfer opens again on the last destination.
-QString &DestinationListPath();
 
 // Whether two paths name the same list file (also when spelt differently).
 bool sameListFile(const QString &a, const QString &b);
@@ -40,45 +37,31 @@ bool isPlausibleRecordFile(const QByteArray &bytes);
 // The message for a file that is neither kind of list nor an old word list.
 QString notAListMessage(const QString &path);
 
-class WordTransfer
-{
-public:
-    // Entries in file order; the index of an entry is its position in the file.
-    QList<ListEntry> SourceEntries;
-    // Entries of the destination. A removed entry keeps its slot, Deleted = -1.
-    QList<ListEntry> DestinationEntries;
-    // The two lists as shown: each row an entry's word (trimmed as read) and the
-    // index of that entry.
-    QList<EditorRow> sourceRows;
-    QList<EditorRow> destinationRows;
+// Reads a word list file into `list` as the transfer reads it: three header numbers,
+// then word and definition pairs to the end of the file. Fails as the list readers do;
+// what was read before a failure stays in the list.
+void readTransferList(ListDocument &list, const QString &path);
 
-    // Reads a word list file: three header numbers, then word and definition pairs to
-    // the end of the file. Fails as the list readers do; what was read before a
-    // failure stays.
-    void readSource(const QString &path);
-    void readDestination(const QString &path);
-    void clearSource();
-    // A new destination: one empty placeholder entry, no rows.
-    void startNewDestination();
+// `list` becomes a new destination: one empty placeholder entry, no rows.
+void startNewDestination(ListDocument &list);
 
-    // Copies the source rows at `sourcePositions`, top to bottom, to the end of the
-    // destination. The same word may be added more than once. Fails with Overflow
-    // (keeping what was added) when the destination would hold more entries than a
-    // list can.
-    void add(QList<int> sourcePositions);
-    // Removes the destination rows at `positions`; their entries are marked deleted.
-    void remove(QList<int> positions);
+// Copies the entries at `sourceIndices` of `source`, in their order, to the end of
+// `destination` as one step ("Transfer Words"). The same word may be added more than
+// once. Fails with Overflow (keeping what fitted) when the destination would hold more
+// entries than a list can, and with Subscript out of range for an index outside the
+// source.
+void transferWords(const ListDocument &source, QList<int> sourceIndices,
+                   ListDocument &destination);
 
-    // The destination rows whose trimmed word is not empty: what a save writes.
-    int wordCount() const;
-    // The destination as a word list file, in alphabetical order of the rows or in
-    // their order. Empty when it holds no words. Fails with Overflow for a text too
-    // long for the header's 16-bit numbers.
-    QByteArray destinationFile(bool alphabetical) const;
+// Marks the destination entries at `indices` deleted, as one step ("Delete Words").
+void removeWords(ListDocument &destination, QList<int> indices);
 
-private:
-    static void readWordList(const QString &path, QList<ListEntry> &entries,
-                             QList<EditorRow> &rows);
-};
+// The destination's shown entries whose trimmed word is not empty: what a save writes.
+int wordCount(const ListDocument &destination);
+
+// The destination as a word list file, in alphabetical order of its rows or in their
+// order. Empty when it holds no words. Fails with Overflow for a text too long for the
+// header's 16-bit numbers.
+QByteArray destinationFile(const ListDocument &destination, bool alphabetical);
 
 } // namespace lexicard

@@ -47,11 +47,6 @@ bool isLegacyFirstItem(const QString &firstItem)
     return !isNumberItem(firstItem) && firstItem != QLatin1String("PicList");
 }
 
-bool isLegacyWordList(const QString &path)
-{
-    return isLegacyFirstItem(readFirstItem(path));
-}
-
 QString legacyConversionNotice(const QString &path)
 {
     const QString shown = QDir::toNativeSeparators(legacyBackupPath(path));

@@ -23,8 +23,6 @@ QString readFirstItem(const QString &path);
 
 // A first item that is neither a number nor "PicList" marks a legacy word list.
 bool isLegacyFirstItem(const QString &firstItem);
-// readFirstItem and isLegacyFirstItem together; fails as readFirstItem does.
-bool isLegacyWordList(const QString &path);
 
 // What the person is told before converting the list at `path`: that it happens and
 // where the backup goes.

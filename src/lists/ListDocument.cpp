@@ -3,80 +3,226 @@
 #include "core/StepTrap.h"
 #include "lists/ListFileFormat.h"
 
+#include <QScopeGuard>
+#include <climits>
+#include <QUndoCommand>
+#include <QUndoStack>
+
 namespace lexicard {
 
 namespace {
 
 const QString picListMark = QStringLiteral("PicList");
 
+// One edit of the entries: the list before and after it. The two share their
+// unchanged parts with the document's list and with the neighbouring steps.
+class EntriesStep : public QUndoCommand
+{
+public:
+    EntriesStep(ListDocument &list, const QString &name, ListDocument::Snapshot before,
+                ListDocument::Snapshot after, int first, int last)
+        : QUndoCommand(name), m_list(list), m_before(std::move(before)),
+          m_after(std::move(after)), m_first(first), m_last(last)
+    {
+    }
+
+    void redo() override { m_list.restore(m_before, m_after, m_first, m_last); }
+    void undo() override { m_list.restore(m_after, m_before, m_first, m_last); }
+
+private:
+    ListDocument &m_list;
+    ListDocument::Snapshot m_before;
+    ListDocument::Snapshot m_after;
+    int m_first;
+    int m_last;
+};
+
 } // namespace
 
-ListDocument::ListDocument(QObject *parent) : QObject(parent) {}
+ListDocument::ListDocument(QObject *parent) : QObject(parent), m_undo(new QUndoStack(this))
+{
+    connect(m_undo, &QUndoStack::cleanChanged, this, &ListDocument::updateModified);
+}
+
+ListDocument::~ListDocument()
+{
+    // The steps refer to this list; they go before it.
+    disconnect(m_undo, nullptr, this, nullptr);
+    m_undo->clear();
+}
 
 const ListEntry &ListDocument::entryAt(int index) const
 {
     return m_list.entryAt(index);
 }
 
-void ListDocument::setModified(bool modified)
+bool ListDocument::isShown(int index) const
 {
-    if (m_modified == modified)
+    return index >= 0 && index < m_present && index < m_list.ListEntries.size() &&
+           m_list.ListEntries.at(index).Deleted == 0;
+}
+
+QString ListDocument::shownWord(int index) const
+{
+    const QString &word = m_list.ListEntries.at(index).Word;
+    return index < m_readCount ? trimSpaces(word) : word;
+}
+
+bool ListDocument::isModified() const
+{
+    return m_changed || m_typed || !m_undo->isClean();
+}
+
+void ListDocument::updateModified()
+{
+    const bool modified = isModified();
+    if (modified == m_shownModified)
         return;
-    m_modified = modified;
+    m_shownModified = modified;
     emit modifiedChanged(modified);
 }
 
-void ListDocument::putEntry(int index, const ListEntry &entry)
+void ListDocument::setModified(bool modified)
+{
+    m_changed = modified;
+    if (!modified) {
+        m_typed = false;
+        m_undo->setClean();
+    }
+    updateModified();
+}
+
+void ListDocument::markTyped()
+{
+    m_typed = true;
+    updateModified();
+}
+
+void ListDocument::edit(const QString &step, const Snapshot &after, int first, int last)
+{
+    // Typing that led to this edit is now the edit itself: undoing it undoes the change.
+    m_typed = false;
+    m_undo->push(new EntriesStep(*this, step, Snapshot{m_list.ListEntries, m_present}, after,
+                                 first, last));
+    updateModified();
+}
+
+void ListDocument::restore(const Snapshot &from, const Snapshot &to, int first, int last)
+{
+    const bool followsOn = m_list.ListEntries.constData() == from.entries.constData() &&
+                           m_list.ListEntries.size() == from.entries.size() &&
+                           m_present == from.present;
+    m_list.ListEntries = to.entries;
+    m_present = to.present;
+    if (followsOn)
+        emit entriesChanged(first, last);
+    else
+        emit reset(); // a save renumbered the entries since this step
+    updateModified();
+}
+
+void ListDocument::putEntry(int index, const ListEntry &entry, const QString &step)
 {
     if (index < 0)
         fail(failure::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
-    if (m_list.ListEntries.size() <= index)
-        m_list.ListEntries.resize(index + 1);
-    m_list.ListEntries[index] = entry;
-    setModified(true);
-    emit entriesChanged();
+    Snapshot after{m_list.ListEntries, std::max(m_present, index + 1)};
+    if (after.entries.size() <= index)
+        after.entries.resize(index + 1);
+    after.entries[index] = entry;
+    edit(step, after, index, index);
 }
 
-void ListDocument::putEntries(int first, const QList<ListEntry> &entries)
+void ListDocument::putEntries(int first, const QList<ListEntry> &entries, const QString &step)
 {
     if (first < 0)
         fail(failure::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
-    m_list.ListEntries.resize(first);
-    m_list.ListEntries.append(entries);
-    if (entries.isEmpty())
+    if (entries.isEmpty()) {
+        // Nothing to put: the slots past `first` go without a step.
+        const int last = int(m_list.ListEntries.size()) - 1;
+        m_list.ListEntries.resize(first);
+        m_present = std::min(m_present, first);
+        if (last >= first)
+            emit entriesChanged(first, last);
         return;
-    setModified(true);
-    emit entriesChanged();
+    }
+    const int last = int(std::max(m_list.ListEntries.size(), first + entries.size())) - 1;
+    Snapshot after{m_list.ListEntries, int(first + entries.size())};
+    after.entries.resize(first);
+    after.entries.append(entries);
+    edit(step, after, first, last);
 }
 
-void ListDocument::replaceEntry(int index, const ListEntry &entry)
+void ListDocument::replaceEntry(int index, const ListEntry &entry, const QString &step)
 {
     const ListEntry &old = entryAt(index);
     if (old.Word == entry.Word && old.Definition == entry.Definition && old.Deleted == entry.Deleted)
         return;
-    m_list.ListEntries[index] = entry;
-    setModified(true);
-    emit entriesChanged();
+    Snapshot after{m_list.ListEntries, m_present};
+    after.entries[index] = entry;
+    edit(step, after, index, index);
 }
 
-void ListDocument::removeEntry(int index)
+void ListDocument::removeEntry(int index, const QString &step)
 {
     entryAt(index);
-    m_list.ListEntries[index].Deleted = -1;
-    setModified(true);
-    emit entriesChanged();
+    Snapshot after{m_list.ListEntries, m_present};
+    after.entries[index].Deleted = -1;
+    edit(step, after, index, index);
+}
+
+void ListDocument::removeEntries(const QList<int> &indices, const QString &step)
+{
+    Snapshot after{m_list.ListEntries, m_present};
+    int first = INT_MAX;
+    int last = -1;
+    for (const int index : indices) {
+        if (index < 0 || index >= after.entries.size() || after.entries.at(index).Deleted != 0)
+            continue;
+        after.entries[index].Deleted = -1;
+        first = std::min(first, index);
+        last = std::max(last, index);
+    }
+    if (last >= 0)
+        edit(step, after, first, last);
+}
+
+void ListDocument::startOver()
+{
+    m_undo->clear();
+    m_typed = false;
+    emit reset();
+    updateModified();
 }
 
 void ListDocument::clear()
 {
     m_list = ListContent{};
-    setModified(false);
+    m_present = 0;
+    m_readCount = 0;
+    m_changed = false;
+    startOver();
 }
 
-void ListDocument::setContent(const ListContent &content)
+void ListDocument::setContent(const ListContent &content, int present)
 {
     m_list = content;
-    emit entriesChanged();
+    m_present = present < 0 ? int(content.ListEntries.size()) : present;
+    m_readCount = m_present;
+    m_readToTheEnd = true;
+    startOver();
+}
+
+void ListDocument::takeSaved(const ListContent &content)
+{
+    m_list = content;
+    m_present = int(content.ListEntries.size());
+    m_readCount = m_present;
+    m_readToTheEnd = true;
+    m_changed = false;
+    m_typed = false;
+    m_undo->setClean();
+    emit reset();
+    updateModified();
 }
 
 void ListDocument::load()
@@ -92,6 +238,12 @@ void ListDocument::load()
 
     QByteArray bytes;
     bool read = false;
+    bool cleared = false;
+    // Once the old entries are gone the windows start over, however far the load got.
+    const auto startOverOnce = qScopeGuard([&] {
+        if (cleared)
+            startOver();
+    });
     const bool loaded = trap.run(
         [&] { emit aboutToReload(); },
         [&] {
@@ -105,26 +257,26 @@ void ListDocument::load()
             // Nothing of the list loaded before may stay under this path, even when
             // this file turns out unreadable.
             m_list.ListEntries = {ListEntry{}};
-            emit entriesCleared();
+            m_present = 0;
+            m_readCount = 0;
+            m_readToTheEnd = !read;
+            cleared = true;
         },
         [&] {
-            if (missing) {
-                m_list.ListEntries = {ListEntry{}};
-                emit emptyListStarted();
-            } else if (read) {
+            if (read && !missing) {
                 const QString text = decodeListBytes(bytes);
                 bytes.clear();
                 ListItemReader items(text);
                 const short kind = items.readText() == picListMark ? PictureListKind : WordListKind;
                 readList(kind, text);
-                emit kindLoaded(kind);
             }
-        },
-        [&] { emit pathLoaded(m_list.CurrentListPath); },
-        [&] { emit countLoaded(m_list.ListKind, m_list.EntryCount); },
-        [&] { emit this->loaded(); });
-    if (loaded)
-        setModified(false);
+        });
+    if (loaded) {
+        m_changed = false;
+        m_typed = false;
+        m_undo->clear();
+        m_undo->setClean();
+    }
 }
 
 void ListDocument::readList(short kind, const QString &text)
@@ -137,10 +289,7 @@ void ListDocument::readList(short kind, const QString &text)
 
     int rows = 0;
     trap.run(
-        [&] {
-            m_list.ListKind = kind;
-            emit readingStarted(kind);
-        },
+        [&] { m_list.ListKind = kind; },
         [&] {
             // A header that cannot be read leaves no entries, so the pairs that
             // follow are not taken into a list of another size.
@@ -167,16 +316,14 @@ void ListDocument::readList(short kind, const QString &text)
                                         "than its count of %1")
                              .arg(m_list.EntryCount));
                 m_list.ListEntries[rows] = ListEntry{word, definition, 0};
-                emit entryRead(rows, trimSpaces(word));
-                ++rows;
+                m_present = m_readCount = ++rows;
             }
         },
-        [&] { emit entriesRead(kind); },
         [&] {
             if (rows == 0)
                 fail(failure::InvalidPropertyValue,
                      QStringLiteral("Invalid property value: the list holds no entries"));
-            emit entriesReady(kind);
+            m_readToTheEnd = true;
         });
 }
 

@@ -51,10 +51,49 @@ struct Tally
     }
 };
 
-void writeEntry(ListItemWriter &out, const ListEntry &entry)
+// The file of `entries` (their texts cleaned as a writer stores them), headed by
+// `tally`'s numbers and, for a picture list, its mark.
+QString listFileText(const Tally &tally, const QList<ListEntry> &entries, bool pictures)
 {
-    out.text(cleanListText(entry.Word));
-    out.text(cleanListText(entry.Definition));
+    ListItemWriter out;
+    if (pictures)
+        out.text(QStringLiteral("PicList"));
+    out.number(int(tally.maxWord));
+    out.number(int(tally.maxDefinition));
+    out.number(tally.count);
+    for (const ListEntry &entry : entries) {
+        out.text(entry.Word);
+        out.text(entry.Definition);
+    }
+    return out.content();
+}
+
+ListEntry cleaned(const ListEntry &entry)
+{
+    return ListEntry{cleanListText(entry.Word), cleanListText(entry.Definition), 0};
+}
+
+// Writes `written` to the list's file and keeps it as the list: what a load of the
+// file would give, without reading it. A file that could not be written keeps the
+// edits in memory and unsaved.
+SaveOutcome writeAndKeep(ListDocument &list, StepTrap &trap, const Tally &tally,
+                         const QList<ListEntry> &written, bool pictures)
+{
+    bool done = false;
+    trap.step([&] {
+        writeListFile(list.path(), encodeListText(listFileText(tally, written, pictures)));
+        done = true;
+    });
+    if (!done)
+        return SaveOutcome::Stopped;
+    ListContent saved = list.content();
+    saved.ListEntries = written;
+    saved.ListKind = pictures ? PictureListKind : WordListKind;
+    saved.EntryCount = short(tally.count);
+    saved.MaxWordLength = short(tally.maxWord);
+    saved.MaxDefinitionLength = short(tally.maxDefinition);
+    list.takeSaved(saved);
+    return SaveOutcome::Saved;
 }
 
 } // namespace
@@ -120,31 +159,17 @@ SaveOutcome saveWordList(ListDocument &list, const QList<EditorRow> &rows, bool 
     if (tally.count == 0)
         return SaveOutcome::NothingToSave;
 
-    ListItemWriter out;
-    out.number(int(tally.maxWord));
-    out.number(int(tally.maxDefinition));
-    out.number(tally.count);
+    QList<ListEntry> written;
+    written.reserve(tally.count);
     for (const EditorRow &row : alphabetical ? sortList : rows) {
         if (!trap.step([&] {
                 const ListEntry &entry = list.entryAt(row.index);
                 if (!trimSpaces(entry.Word).isEmpty())
-                    writeEntry(out, entry);
+                    written.append(cleaned(entry));
             }))
             return SaveOutcome::Stopped;
     }
-
-    // A file that could not be written keeps the edits in memory and unsaved:
-    // loading the old file again would throw them away.
-    bool written = false;
-    trap.step([&] {
-        writeListFile(list.path(), encodeListText(out.content()));
-        written = true;
-    });
-    if (!written)
-        return SaveOutcome::Stopped;
-    list.setModified(false);
-    list.load();
-    return SaveOutcome::Saved;
+    return writeAndKeep(list, trap, tally, written, false);
 }
 
 SaveOutcome savePictureList(ListDocument &list)
@@ -170,25 +195,13 @@ SaveOutcome savePictureList(ListDocument &list)
     if (tally.count == 0)
         return SaveOutcome::NothingToSave;
 
-    ListItemWriter out;
-    out.text(QStringLiteral("PicList"));
-    out.number(int(tally.maxWord));
-    out.number(int(tally.maxDefinition));
-    out.number(tally.count);
+    QList<ListEntry> written;
+    written.reserve(tally.count);
     for (const ListEntry &entry : list.entries()) {
         if (counts(entry))
-            writeEntry(out, entry);
+            written.append(cleaned(entry));
     }
-
-    bool written = false;
-    trap.step([&] {
-        writeListFile(list.path(), encodeListText(out.content()));
-        written = true;
-    });
-    if (!written)
-        return SaveOutcome::Stopped;
-    list.load();
-    return SaveOutcome::Saved;
+    return writeAndKeep(list, trap, tally, written, true);
 }
 
 void writeWordListFile(const QString &path, const QList<ListEntry> &entries)
@@ -196,13 +209,10 @@ void writeWordListFile(const QString &path, const QList<ListEntry> &entries)
     Tally tally{QStringLiteral("word"), QStringLiteral("definition")};
     for (const ListEntry &entry : entries)
         tally.add(entry);
-    ListItemWriter out;
-    out.number(int(tally.maxWord));
-    out.number(int(tally.maxDefinition));
-    out.number(tally.count);
+    QList<ListEntry> written;
     for (const ListEntry &entry : entries)
-        writeEntry(out, entry);
-    writeListFile(path, encodeListText(out.content()));
+        written.append(cleaned(entry));
+    writeListFile(path, encodeListText(listFileText(tally, written, false)));
 }
 
 void writePictureListFile(const QString &path, const QList<ListEntry> &entries)

@@ -20,18 +20,20 @@ struct EditorRow
 QList<EditorRow> alphabeticalRows(const QList<EditorRow> &rows);
 
 enum class SaveOutcome {
-    Saved,         // written and loaded again
+    Saved,         // written; the list is what the file holds now
     NoFile,        // the list has no file name; nothing happened
     NothingToSave, // no word or picture to write; the file is left as it was
     Stopped        // a failure ended the save; the edits stay in memory, unsaved
 };
 
 // Writes `list` as a word list to its file, taking the entries through `rows` (the
-// word list editor's list, in its order) alphabetically or in row order, then loads
-// it again.
+// word list editor's list, in its order) alphabetically or in row order. The list
+// becomes what the file holds (in the file's order, deleted and empty entries gone)
+// without reading it back, and counts as saved.
 SaveOutcome saveWordList(ListDocument &list, const QList<EditorRow> &rows, bool alphabetical);
 
-// Writes the live entries of `list` as a picture list to its file, then loads it again.
+// Writes the live entries of `list` as a picture list to its file and keeps the list as
+// written, as saveWordList does.
 SaveOutcome savePictureList(ListDocument &list);
 
 // Writes `entries` as a new word list file at `path` (through a temporary file, so an

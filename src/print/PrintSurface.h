@@ -183,7 +183,6 @@ public:
     int fontIndex() const { return m_currentFont; }
     void selectFont(int index) { m_currentFont = index; }
     int fontCount() const { return int(m_fonts.size()); }
-    int currentX() const { return m_x; }
     int currentY() const { return m_y; }
     void setCurrentX(int twips) { m_x = twips; }
     void setCurrentY(int twips) { m_y = twips; }

@@ -152,8 +152,8 @@ private slots:
         MainWindow main(testList());
         PictureListEditor &pictures = *main.pictureListEditor();
         WordListEditor &words = *main.wordListEditor();
-        WordTransferWindow transfer(testList());
-        NewListDialog create(testList());
+        WordTransferWindow transfer(testList(), testDestination());
+        NewListDialog create(testList(), testDestination());
         MathFactsDialog math(testList(), words.nextEntryIndex());
         FormatDialog format;
         FontForm fonts;
@@ -205,8 +205,8 @@ private slots:
         MainWindow main(testList());
         const QString path = wordList();
         openFile(path);
-        WordTransferWindow transfer(testList());
-        NewListDialog create(testList());
+        WordTransferWindow transfer(testList(), testDestination());
+        NewListDialog create(testList(), testDestination());
         MathFactsDialog math(testList(), main.wordListEditor()->nextEntryIndex());
         QWidget *shown = nullptr;
         if (window == QStringLiteral("words")) {
@@ -222,8 +222,8 @@ private slots:
                 shown = main.pictureListEditor()->finder();
             }
         } else if (window == QStringLiteral("transfer")) {
-            DestinationListPath() = writeFile(m_dir->path(), QStringLiteral("dest.dat"),
-                                              "6\r\n22\r\n1\r\n\"cherry\"\r\n\"red\"\r\n");
+            testDestination().setPath(writeFile(m_dir->path(), QStringLiteral("dest.dat"),
+                                                "6\r\n22\r\n1\r\n\"cherry\"\r\n\"red\"\r\n"));
             transfer.showTransfer();
             shown = &transfer;
         } else if (window == QStringLiteral("create")) {

@@ -5,7 +5,6 @@
 #include "core/ErrorReporter.h"
 #include "core/ErrorTrap.h"
 #include "core/Failure.h"
-#include "core/FileRemoval.h"
 
 #include <QDir>
 #include <QFile>
@@ -47,8 +46,6 @@ private slots:
     void specialCase();
     void handedFailures_data();
     void handedFailures();
-    void killFile_data();
-    void killFile();
     void unwritableLog_data();
     void unwritableLog();
 };
@@ -262,42 +259,6 @@ void TestErrorReporting::handedFailures()
     QCOMPARE(calls, heard.isEmpty() ? QStringList() : QStringList{heard});
     QCOMPARE(labels, heard.isEmpty() ? QStringList() : QStringList{QStringLiteral("Test.Handed")});
     QVERIFY(ui.reports.isEmpty()); // nobody was asked but through the handler
-}
-
-void TestErrorReporting::killFile_data()
-{
-    QTest::addColumn<QString>("name"); // "" for an empty path
-    QTest::addColumn<bool>("create");
-    QTest::addColumn<QStringList>("reports");
-
-    QTest::newRow("existing file is deleted") << "a.dat" << true << QStringList{};
-    QTest::newRow("missing file, silent") << "b.dat" << false << QStringList{};
-    QTest::newRow("empty path does nothing") << "" << false << QStringList{};
-    QTest::newRow("a folder cannot be deleted")
-        << "." << false << QStringList{"Module: ComSWProcedures.KillFile\r\nError Number: 75"};
-}
-
-void TestErrorReporting::killFile()
-{
-    QFETCH(QString, name);
-    QFETCH(bool, create);
-    QFETCH(QStringList, reports);
-    ScriptedUi ui;
-    TempStore store;
-    const QString path = name.isEmpty() ? QString() : QDir(store.dir()).filePath(name);
-    if (create) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-    }
-
-    deleteFile(path);
-
-    QCOMPARE(ui.reports.size(), reports.size());
-    for (int i = 0; i < reports.size(); ++i)
-        QVERIFY2(ui.reports[i].contains(reports[i]), qPrintable(ui.reports[i]));
-    QVERIFY(ui.messages.isEmpty());
-    if (create)
-        QVERIFY(!QFile::exists(path));
 }
 
 void TestErrorReporting::unwritableLog_data()

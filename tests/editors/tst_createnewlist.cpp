@@ -56,7 +56,7 @@ private slots:
     void init()
     {
         resetOpenList();
-        DestinationListPath().clear();
+        testDestination().clear();
     }
 
     void ok_data()
@@ -124,7 +124,7 @@ private slots:
         testList().load();
         testList().setKind(PictureListKind); // a new word list must not inherit this
 
-        NewListDialog dialog(testList());
+        NewListDialog dialog(testList(), testDestination());
         Requests made(dialog);
         dialog.showDialog();
         dialog.CreateOption(option)->setChecked(true);
@@ -155,7 +155,7 @@ private slots:
             }
         } else {
             QCOMPARE(testList().path(), before);
-            QCOMPARE(DestinationListPath(), requests.isEmpty() ? QString() : chosen);
+            QCOMPARE(testDestination().path(), requests.isEmpty() ? QString() : chosen);
         }
     }
 
@@ -175,14 +175,14 @@ private slots:
         QTemporaryDir dir;
         testList().setPath(writeFile(dir.path(), QStringLiteral("a.dat"), fruitWords));
         testList().load();
-        NewListDialog dialog(testList());
+        NewListDialog dialog(testList(), testDestination());
         Requests made(dialog);
         dialog.showDialog();
         dialog.CreateOption(option)->setChecked(true);
         ui.fileAnswers << dir.filePath(QStringLiteral("animals"));
         dialog.findChild<QPushButton *>(QStringLiteral("OKCommand"))->click();
         QVERIFY(ui.messages.isEmpty());
-        QCOMPARE(option == 0 ? testList().path() : DestinationListPath(),
+        QCOMPARE(option == 0 ? testList().path() : testDestination().path(),
                  dir.filePath(QStringLiteral("animals.DAT")));
     }
 
@@ -202,7 +202,7 @@ private slots:
             testList().setPath(writeFile(dir.path(), QStringLiteral("a.dat"), fruitWords));
             testList().load();
         }
-        NewListDialog dialog(testList());
+        NewListDialog dialog(testList(), testDestination());
         Requests made(dialog);
         dialog.showDialog();
         dialog.CreateOption(1)->setChecked(true);

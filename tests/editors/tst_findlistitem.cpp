@@ -1,5 +1,6 @@
 #include "editors/FindListItem.h"
-#include "editors/ui/EntryListModel.h"
+#include "support/TestList.h"
+#include "lists/ListModel.h"
 #include "editors/ui/ListBoxes.h"
 #include "lists/Collation.h"
 
@@ -51,7 +52,7 @@ private slots:
     {
         QTest::addColumn<bool>("model"); // the word list editor's list, or a list widget
         QTest::newRow("list widget") << false;
-        QTest::newRow("entry list model") << true;
+        QTest::newRow("list model") << true;
     }
 
     void selectsFoundItemAndKeepsSelectionOtherwise()
@@ -59,13 +60,15 @@ private slots:
         QFETCH(bool, model);
         const QStringList words{QStringLiteral("ant"), QStringLiteral("bee"),
                                 QStringLiteral("cat")};
-        EntryListModel rows;
+        ListDocument list;
+        ListModel rows(list);
         std::unique_ptr<QAbstractItemView> box;
         if (model) {
             auto *view = new QListView;
-            for (int i = 0; i < int(words.size()); ++i)
-                rows.appendQuietly(words.at(i), i);
-            rows.publish();
+            QList<ListEntry> entries;
+            for (const QString &word : words)
+                entries.append(ListEntry{word, QString(), 0});
+            list.setContent(test::contentOf(entries));
             view->setModel(&rows);
             box.reset(view);
         } else {

@@ -6,6 +6,9 @@
 #include "editors/EditorSettings.h"
 #include "editors/WordTransfer.h"
 #include "lists/ListFileFormat.h"
+#include "lists/ListModel.h"
+
+#include <QUndoStack>
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -18,20 +21,32 @@ Q_DECLARE_METATYPE(lexicard::ListEntry)
 
 namespace {
 
-// A destination holding `words` (word = definition = the text) in that order.
-WordTransfer destinationOf(const QList<ListEntry> &entries)
+// The shown words of a list, in their order.
+QStringList rowsOf(const ListDocument &list)
 {
-    WordTransfer t;
-    t.SourceEntries = entries;
-    for (int i = 0; i < entries.size(); ++i)
-        t.sourceRows.append(EditorRow{entries.at(i).Word.trimmed(), i});
-    t.startNewDestination();
-    QList<int> all;
-    for (int i = 0; i < entries.size(); ++i)
-        all << i;
-    t.add(all);
-    return t;
+    const ListModel model(const_cast<ListDocument &>(list));
+    QStringList out;
+    for (int row = 0; row < model.count(); ++row)
+        out << model.text(row);
+    return out;
 }
+
+// A source holding `entries` and a new destination holding all of them, in that order.
+struct Transfer
+{
+    ListDocument source;
+    ListDocument destination;
+
+    explicit Transfer(const QList<ListEntry> &entries)
+    {
+        source.setContent(contentOf(entries));
+        startNewDestination(destination);
+        QList<int> all;
+        for (int i = 0; i < entries.size(); ++i)
+            all << i;
+        transferWords(source, all, destination);
+    }
+};
 
 QList<ListEntry> entries(const QStringList &words)
 {
@@ -94,57 +109,91 @@ private slots:
         // The count says 5; the pairs themselves count. Words are shown trimmed.
         const QString path = writeFile(dir.path(), QStringLiteral("list.dat"),
                                        "6\r\n9\r\n5\r\n\" apple \"\r\n\"red\"\r\n\"pear\"\r\n\"\"\r\n");
-        WordTransfer t;
-        t.readSource(path);
-        QCOMPARE(t.SourceEntries.size(), 2);
-        QCOMPARE(t.SourceEntries.at(0).Word, QStringLiteral(" apple "));
-        QCOMPARE(t.sourceRows.at(0).text, QStringLiteral("apple"));
-        QCOMPARE(t.sourceRows.at(1).index, 1);
+        ListDocument list;
+        readTransferList(list, path);
+        QCOMPARE(list.entries().size(), 2);
+        QCOMPARE(list.entries().at(0).Word, QStringLiteral(" apple "));
+        QCOMPARE(list.path(), path);
+        QCOMPARE(rowsOf(list), (QStringList{"apple", "pear"}));
+        QVERIFY(!list.isModified());
 
         // A word without its definition line fails; what was read before stays.
         writeFile(dir.path(), QStringLiteral("cut.dat"), "6\r\n9\r\n2\r\n\"apple\"\r\n\"red\"\r\n\"pear\"\r\n");
         try {
-            t.readSource(dir.filePath(QStringLiteral("cut.dat")));
+            readTransferList(list, dir.filePath(QStringLiteral("cut.dat")));
             QFAIL("a missing definition line was not noticed");
         } catch (const Failure &f) {
             QCOMPARE(f.number, failure::InputPastEndOfFile);
         }
-        QCOMPARE(t.sourceRows.size(), 1);
+        QCOMPARE(rowsOf(list), QStringList{"apple"});
     }
 
     void addOverwritesTheEmptyDestination()
     {
-        WordTransfer t = destinationOf(entries({QStringLiteral("a"), QStringLiteral("b")}));
-        QCOMPARE(t.DestinationEntries.size(), 2); // the placeholder was written over
-        t.remove({0, 1});
-        QCOMPARE(t.DestinationEntries.at(0).Deleted, short(-1));
-        t.add({1});
-        QCOMPARE(t.destinationRows.size(), 1);
-        QCOMPARE(t.destinationRows.at(0).index, 0);
-        QCOMPARE(t.DestinationEntries.at(0).Word, QStringLiteral("b"));
+        Transfer t(entries({QStringLiteral("a"), QStringLiteral("b")}));
+        QCOMPARE(t.destination.entries().size(), 2); // the placeholder was written over
+        removeWords(t.destination, {0, 1});
+        QCOMPARE(t.destination.entries().at(0).Deleted, short(-1));
+        transferWords(t.source, {1}, t.destination);
+        QCOMPARE(rowsOf(t.destination), QStringList{"b"});
+        QCOMPARE(t.destination.entries().at(0).Word, QStringLiteral("b"));
         // The same word twice is allowed.
-        t.add({1});
-        QCOMPARE(t.destinationRows.size(), 2);
-        QCOMPARE(t.destinationRows.at(1).index, 1);
+        transferWords(t.source, {1}, t.destination);
+        QCOMPARE(rowsOf(t.destination), (QStringList{"b", "b"}));
+        QCOMPARE(t.destination.entries().size(), 2);
     }
 
     void addStopsAtTheLargestList()
     {
-        WordTransfer t;
-        t.SourceEntries = {ListEntry{QStringLiteral("w"), QStringLiteral("d"), 0}};
-        t.sourceRows = {EditorRow{QStringLiteral("w"), 0}};
-        t.startNewDestination();
-        t.DestinationEntries = QList<ListEntry>(MaxListEntries - 1);
-        t.destinationRows = {EditorRow{QString(), 0}};
-        t.add({0});
-        QCOMPARE(t.DestinationEntries.size(), MaxListEntries);
+        Transfer t(entries({QStringLiteral("w")}));
+        ListContent full = t.destination.content();
+        full.ListEntries = QList<ListEntry>(MaxListEntries - 1, ListEntry{"x", "y", 0});
+        t.destination.setContent(full);
+        transferWords(t.source, {0}, t.destination);
+        QCOMPARE(t.destination.entries().size(), MaxListEntries);
         try {
-            t.add({0});
+            transferWords(t.source, {0}, t.destination);
             QFAIL("the destination grew past the largest list");
         } catch (const Failure &f) {
             QCOMPARE(f.number, failure::Overflow);
         }
-        QCOMPARE(t.DestinationEntries.size(), MaxListEntries);
+        QCOMPARE(t.destination.entries().size(), MaxListEntries);
+    }
+
+    // The source is only read; the destination is a document of its own, saved to its
+    // file, its steps undone one transfer at a time.
+    void twoDocuments()
+    {
+        ScriptedUi ui;
+        QTemporaryDir dir;
+        ListDocument source;
+        source.setPath(writeFile(dir.path(), QStringLiteral("fruit.dat"), fruitWords));
+        source.load();
+        const QByteArray sourceBytes = fileBytes(source.path());
+        ListDocument destination;
+        destination.setPath(dir.filePath(QStringLiteral("new.dat")));
+        startNewDestination(destination);
+
+        transferWords(source, {2, 0}, destination);
+        transferWords(source, {1}, destination);
+        QCOMPARE(rowsOf(destination), (QStringList{"apple", "cherry", "banana"}));
+        QVERIFY(destination.isModified());
+        QCOMPARE(destination.undoStack()->count(), 2);
+        destination.undoStack()->undo();
+        QCOMPARE(rowsOf(destination), (QStringList{"apple", "cherry"}));
+
+        writeListFile(destination.path(), destinationFile(destination, true));
+        destination.setModified(false);
+
+        QVERIFY(!destination.isModified());
+        QCOMPARE(fileBytes(destination.path()),
+                 QByteArray("6\r\n22\r\n2\r\n\"apple\"\r\n\"a red or green fruit\"\r\n"
+                            "\"cherry\"\r\n\"a small dark red fruit\"\r\n"));
+        QCOMPARE(rowsOf(source), (QStringList{"apple", "banana", "cherry"}));
+        QVERIFY(!source.isModified());
+        QCOMPARE(source.undoStack()->count(), 0);
+        QCOMPARE(fileBytes(source.path()), sourceBytes);
+        QVERIFY(ui.reports.isEmpty());
     }
 
     void savedFile_data()
@@ -184,10 +233,10 @@ private slots:
         QFETCH(QList<int>, removed);
         QFETCH(bool, alphabetical);
         QFETCH(QByteArray, expected);
-        WordTransfer t = destinationOf(list);
-        t.remove(removed);
-        QCOMPARE(t.destinationFile(alphabetical), expected);
-        QCOMPARE(t.wordCount() == 0, expected.isEmpty());
+        Transfer t(list);
+        removeWords(t.destination, removed);
+        QCOMPARE(destinationFile(t.destination, alphabetical), expected);
+        QCOMPARE(wordCount(t.destination) == 0, expected.isEmpty());
     }
 
     void sameListFile_data()

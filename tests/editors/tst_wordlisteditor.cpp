@@ -122,7 +122,7 @@ private:
     {
         auto dialog = std::make_unique<MathFactsDialog>(testList(), editor().nextEntryIndex());
         QObject::connect(dialog.get(), &MathFactsDialog::factsAdded, &editor(),
-                         &WordListEditor::CreateRecords);
+                         &WordListEditor::showAddedFacts);
         return dialog;
     }
 
@@ -211,6 +211,41 @@ private slots:
         QCOMPARE(items().size(), 4);
         QCOMPARE(items().contains(QStringLiteral("Avocado")), true);
         QVERIFY(ui().messages.isEmpty() && ui().reports.isEmpty());
+    }
+
+    // Edit, Undo and Redo name the step they take back or do again; "changed" follows
+    // them back to the saved list. None of them acts while an entry is being edited.
+    void undoAndRedoSteps()
+    {
+        open("fruit_sorted.dat");
+        QAction *undo = item("EditMenuUndoStep");
+        QAction *redo = item("EditMenuRedoStep");
+        QCOMPARE(undo->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
+        QCOMPARE(redo->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
+        QVERIFY(!undo->isEnabled() && !redo->isEnabled());
+
+        addEntry(QStringLiteral("fig"), QStringLiteral("purple"));
+        select(QStringLiteral("apple"));
+        button("DeleteButton")->click();
+        QCOMPARE(items(), (QStringList{"Banana", "cherry", "date", "fig"}));
+        QCOMPARE(undo->text(), QStringLiteral("Und&o Delete Entry"));
+
+        undo->trigger();
+        QCOMPARE(items(), (QStringList{"apple", "Banana", "cherry", "date", "fig"}));
+        QCOMPARE(undo->text(), QStringLiteral("Und&o Add Entry"));
+        QCOMPARE(redo->text(), QStringLiteral("&Redo Delete Entry"));
+        QVERIFY(testList().isModified());
+        undo->trigger();
+        QCOMPARE(items(), (QStringList{"apple", "Banana", "cherry", "date"}));
+        QVERIFY(!testList().isModified());
+        redo->trigger();
+        QCOMPARE(items().last(), QStringLiteral("fig"));
+        QVERIFY(testList().isModified());
+
+        button("AddButton")->click();
+        QVERIFY(!undo->isEnabled() && !redo->isEnabled());
+        button("CancelButton")->click();
+        QVERIFY(undo->isEnabled() && redo->isEnabled());
     }
 
     void entryOrderKeepsTheListOrder()

@@ -76,7 +76,7 @@ private:
         list.setPath(source);
         if (!source.isEmpty())
             list.load();
-        DestinationListPath() = destination;
+        testDestination().setPath(destination);
         window().showTransfer();
     }
 
@@ -96,9 +96,9 @@ private slots:
         m_dir = std::make_unique<QTemporaryDir>();
         qputenv("LEXICARD_WRITE_DIR", m_dir->path().toLocal8Bit());
         resetOpenList();
-        DestinationListPath().clear();
+        testDestination().clear();
         m_source = copyFixture(m_dir->path(), QStringLiteral("fruit.dat"));
-        m_window = std::make_unique<WordTransferWindow>(testList());
+        m_window = std::make_unique<WordTransferWindow>(testList(), testDestination());
     }
 
     void cleanup()
@@ -159,12 +159,12 @@ private slots:
             QCOMPARE(testList().path(), QString());
             QCOMPARE(window().sourceName(), QString());
             QCOMPARE(window().sourceList()->count(), 0);
-            QCOMPARE(DestinationListPath(), other);
+            QCOMPARE(testDestination().path(), other);
         } else {
             QCOMPARE(ui().messages, QStringList{QStringLiteral(
                                         "Destination file name must be different than source "
                                         "file name.")});
-            QCOMPARE(DestinationListPath(), QString());
+            QCOMPARE(testDestination().path(), QString());
             QCOMPARE(window().destinationName(), QString());
             QCOMPARE(window().destinationList()->count(), 0);
             QCOMPARE(testList().path(), m_source);
@@ -193,9 +193,9 @@ private slots:
         button("OKCommand")->click();
 
         QVERIFY(!window().isVisible());
-        WordTransfer saved;
-        saved.readDestination(dest);
-        QCOMPARE(saved.destinationRows.size(), added.size());
+        ListDocument saved;
+        readTransferList(saved, dest);
+        QCOMPARE(saved.entries().size(), added.size());
         QCOMPARE(testList().path(), becomesOpen ? dest : m_source);
         QCOMPARE(testList().entryCount(), short(becomesOpen ? added.size() : 3));
         QCOMPARE(testList().isModified(), false);
@@ -301,7 +301,7 @@ private slots:
         QVERIFY(!QFile::exists(legacyBackupPath()));
         if (!asSource) {
             // The destination stays as it was: saved before the choice, still shown.
-            QCOMPARE(DestinationListPath(), dest);
+            QCOMPARE(testDestination().path(), dest);
             QCOMPARE(window().destinationName(), dest);
             QCOMPARE(texts(window().destinationList()),
                      (QStringList{QStringLiteral("plum"), QStringLiteral("apple")}));

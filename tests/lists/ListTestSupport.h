@@ -14,7 +14,7 @@
 
 namespace lexicard::test {
 
-// Every signal of the test list as one line, e.g. "entryRead 0 apple".
+// Every signal of the test list as one line, e.g. "entriesChanged 0 2".
 class RecordingSignals
 {
 public:
@@ -25,26 +25,10 @@ public:
             QObject::connect(&list, signal, &list, slot);
         };
         on(&ListDocument::aboutToReload, [record] { record(QStringLiteral("aboutToReload")); });
-        on(&ListDocument::entriesCleared, [record] { record(QStringLiteral("entriesCleared")); });
-        on(&ListDocument::emptyListStarted,
-           [record] { record(QStringLiteral("emptyListStarted")); });
-        on(&ListDocument::readingStarted,
-           [record](short kind) { record(QStringLiteral("readingStarted %1").arg(kind)); });
-        on(&ListDocument::entryRead, [record](int index, const QString &shown) {
-            record(QStringLiteral("entryRead %1 %2").arg(index).arg(shown));
+        on(&ListDocument::reset, [record] { record(QStringLiteral("reset")); });
+        on(&ListDocument::entriesChanged, [record](int first, int last) {
+            record(QStringLiteral("entriesChanged %1 %2").arg(first).arg(last));
         });
-        on(&ListDocument::entriesRead,
-           [record](short kind) { record(QStringLiteral("entriesRead %1").arg(kind)); });
-        on(&ListDocument::entriesReady,
-           [record](short kind) { record(QStringLiteral("entriesReady %1").arg(kind)); });
-        on(&ListDocument::kindLoaded,
-           [record](short kind) { record(QStringLiteral("kindLoaded %1").arg(kind)); });
-        on(&ListDocument::pathLoaded,
-           [record](const QString &path) { record(QStringLiteral("pathLoaded ") + path); });
-        on(&ListDocument::countLoaded, [record](short kind, short count) {
-            record(QStringLiteral("countLoaded %1 %2").arg(kind).arg(count));
-        });
-        on(&ListDocument::loaded, [record] { record(QStringLiteral("loaded")); });
         on(&ListDocument::closed, [record] { record(QStringLiteral("closed")); });
         m_list = &list;
     }

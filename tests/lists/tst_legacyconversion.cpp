@@ -15,6 +15,16 @@ using namespace lexicard::test;
 
 namespace {
 
+// What the windows that convert ask of a file before they convert it.
+bool isLegacyWordList(const QString &path)
+{
+    return isLegacyFirstItem(readFirstItem(path));
+}
+
+} // namespace
+
+namespace {
+
 // One 133-byte record: the word and definition space-filled to 11 and 120 bytes.
 QByteArray record(const QByteArray &word, const QByteArray &definition, qint16 field = 0)
 {

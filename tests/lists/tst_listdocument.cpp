@@ -2,7 +2,11 @@
 #include "ListTestSupport.h"
 
 #include "core/Failure.h"
+#include "lists/ListModel.h"
 #include "lists/ListWriters.h"
+
+#include <QAbstractItemModelTester>
+#include <QUndoStack>
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -79,8 +83,9 @@ private slots:
         QVERIFY(!list.isModified());
     }
 
-    // A save writes the file, reloads it renumbered and leaves the list unchanged.
-    void saveReloadsAndClearsTheChangedMark()
+    // A save writes the file and keeps the list as written: in the file's order,
+    // deleted and empty entries gone, counted afresh, without reading the file back.
+    void saveKeepsTheListAsWritten()
     {
         ScriptedUi ui;
         QTemporaryDir dir;
@@ -89,19 +94,136 @@ private slots:
         list.load(); // a new list
         list.putEntry(0, ListEntry{"kiwi", "brown", 0});
         list.putEntry(1, ListEntry{"fig", "purple", 0});
+        list.putEntry(2, ListEntry{" apple ", "say \"red\"", 0});
         list.removeEntry(0);
         RecordingSignals signals_;
         QSignalSpy modified(&list, &ListDocument::modifiedChanged);
 
-        QCOMPARE(saveWordList(list, {{"fig", 1}}, false), SaveOutcome::Saved); // no row for kiwi
+        QCOMPARE(saveWordList(list, {{"fig", 1}, {"apple", 2}}, true), SaveOutcome::Saved);
 
         QCOMPARE(modified.count(), 1);
         QVERIFY(!list.isModified());
-        QCOMPARE(signals_.calls.first(), QStringLiteral("aboutToReload"));
-        QVERIFY(signals_.told(QStringLiteral("entryRead 0 fig")));
-        QCOMPARE(signals_.calls.last(), QStringLiteral("loaded"));
-        QCOMPARE(list.entryCount(), short(1));
+        QCOMPARE(signals_.calls, QStringList{"reset"});
+        QCOMPARE(list.entryCount(), short(2));
+        QCOMPARE(list.entries().size(), 2);
+        QCOMPARE(list.entries().at(0).Word, QStringLiteral("apple"));
+        QCOMPARE(list.entries().at(0).Definition, QStringLiteral("say 'red'"));
+        QCOMPARE(list.entries().at(1).Word, QStringLiteral("fig"));
+        QCOMPARE(list.maxWordLength(), short(7)); // the stored text, before cleaning
         QVERIFY(ui.messages.isEmpty() && ui.reports.isEmpty());
+
+        // The file holds the same list a load gives.
+        const QList<ListEntry> kept = list.entries();
+        list.load();
+        QCOMPARE(list.entries().size(), kept.size());
+        for (int i = 0; i < kept.size(); ++i) {
+            QCOMPARE(list.entries().at(i).Word, kept.at(i).Word);
+            QCOMPARE(list.entries().at(i).Definition, kept.at(i).Definition);
+        }
+    }
+
+    // Each kind of edit is one step: undone and done again, with the changed flag
+    // following the steps back to the saved list.
+    void undoAndRedoEachEdit_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QStringList>("after"); // the rows after the edit
+        QTest::newRow("add") << "add" << "Add Entry"
+                             << QStringList{"apple", "banana", "cherry"};
+        QTest::newRow("edit") << "edit" << "Edit Entry" << QStringList{"pear", "banana"};
+        QTest::newRow("delete") << "delete" << "Delete Entry" << QStringList{"apple"};
+        QTest::newRow("math facts, one step for the batch")
+            << "facts" << "Add Math Facts" << QStringList{"apple", "banana", "1 + 1", "1 + 2"};
+        QTest::newRow("words transferred") << "transfer" << "Transfer Words"
+                                           << QStringList{"apple", "banana", "fig", "kiwi"};
+        QTest::newRow("words deleted together") << "deleteMany" << "Delete Words"
+                                                << QStringList{};
+    }
+    void undoAndRedoEachEdit()
+    {
+        QFETCH(QString, edit);
+        QFETCH(QString, step);
+        QFETCH(QStringList, after);
+        ScriptedUi ui;
+        QTemporaryDir dir;
+        ListDocument list;
+        list.setPath(dir.filePath(QStringLiteral("fruit.dat")));
+        list.load();
+        list.putEntry(0, ListEntry{"apple", "red", 0});
+        list.putEntry(1, ListEntry{"banana", "yellow", 0});
+        QCOMPARE(saveWordList(list, ListModel(list).rows(), false), SaveOutcome::Saved);
+        QVERIFY(!list.isModified());
+        ListModel model(list);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const auto rows = [&model] {
+            QStringList out;
+            for (int row = 0; row < model.rowCount(); ++row)
+                out << model.index(row).data().toString();
+            return out;
+        };
+        const QStringList before = rows();
+        // The steps before the save stay on the stack, behind the clean mark.
+        QUndoStack &steps = *list.undoStack();
+        const int stepsBefore = steps.count();
+
+        if (edit == QLatin1String("add"))
+            list.putEntry(2, ListEntry{"cherry", "red", 0});
+        else if (edit == QLatin1String("edit"))
+            list.replaceEntry(0, ListEntry{"pear", "green", 0});
+        else if (edit == QLatin1String("delete"))
+            list.removeEntry(1);
+        else if (edit == QLatin1String("facts"))
+            list.putEntries(2, {ListEntry{"1 + 1", "2", 0}, ListEntry{"1 + 2", "3", 0}});
+        else if (edit == QLatin1String("transfer"))
+            list.putEntries(2, {ListEntry{"fig", "", 0}, ListEntry{"kiwi", "", 0}},
+                            QStringLiteral("Transfer Words"));
+        else
+            list.removeEntries({0, 1}, QStringLiteral("Delete Words"));
+
+        QCOMPARE(steps.count(), stepsBefore + 1);
+        QCOMPARE(steps.undoText(), step);
+        QCOMPARE(rows(), after);
+        QVERIFY(list.isModified());
+
+        steps.undo();
+        QCOMPARE(rows(), before);
+        QVERIFY(!list.isModified()); // back to the saved list
+        QCOMPARE(steps.redoText(), step);
+
+        steps.redo();
+        QCOMPARE(rows(), after);
+        QVERIFY(list.isModified());
+
+        if (after.isEmpty())
+            return; // a list without words is not saved
+        // Saved after the edit: undoing it is a change again, redoing it is none.
+        QCOMPARE(saveWordList(list, model.rows(), false), SaveOutcome::Saved);
+        QVERIFY(!list.isModified());
+        steps.undo();
+        QCOMPARE(rows(), before);
+        QVERIFY(list.isModified());
+        steps.redo();
+        QCOMPARE(rows(), after);
+        QVERIFY(!list.isModified());
+    }
+
+    // Typing marks the list changed until the entry it was for is stored; undoing that
+    // entry then leaves the saved list.
+    void typingCountsUntilTheEntryIsStored()
+    {
+        ListDocument list;
+        list.setContent(contentOf({ListEntry{"apple", "red", 0}}));
+        list.markTyped();
+        QVERIFY(list.isModified());
+        list.putEntry(1, ListEntry{"fig", "purple", 0});
+        list.undoStack()->undo();
+        QVERIFY(!list.isModified());
+        // A change marked by hand stays, whatever is undone.
+        list.setModified(true);
+        list.undoStack()->redo();
+        list.undoStack()->undo();
+        QVERIFY(list.isModified());
     }
 
     void closeAndReleaseOnlySignal()

@@ -132,11 +132,12 @@ void TestListWriters::writesExamples()
     save(pictures);
 
     QCOMPARE(fileBytes(m_path), fileBytes(fixture(expected)));
-    // Written, then loaded again.
+    // Written, and kept as written.
     QVERIFY(!testList().isModified());
     QCOMPARE(testList().kind(), short(pictures ? PictureListKind : WordListKind));
     QCOMPARE(int(testList().entryCount()), entries.size());
-    QVERIFY(views.told(QStringLiteral("pathLoaded ") + m_path));
+    QCOMPARE(testList().path(), m_path);
+    QVERIFY(views.told(QStringLiteral("reset")));
     QVERIFY(ui.reports.isEmpty() && ui.messages.isEmpty());
 }
 
@@ -270,7 +271,6 @@ void TestListWriters::refusesEmptyList()
     QFETCH(QStringList, entries);
     QFETCH(QList<short>, deleted);
     ScriptedUi ui;
-    RecordingSignals views;
     const QByteArray old("1\r\n1\r\n1\r\n\"a\"\r\n\"b\"\r\n");
     writeFile(m_dir.path(), QFileInfo(m_path).fileName(), old);
     QList<ListEntry> list = entriesOf(entries);
@@ -278,6 +278,7 @@ void TestListWriters::refusesEmptyList()
         list[i].Deleted = deleted[i];
     setTestEntries(list);
     testList().setModified(true);
+    RecordingSignals views;
 
     QCOMPARE(save(pictures), SaveOutcome::NothingToSave);
 
@@ -363,13 +364,13 @@ void TestListWriters::failedWriteKeepsOldFile()
     QFETCH(QString, report);
     QFETCH(QString, reason);
     ScriptedUi ui;
-    RecordingSignals views;
     const QByteArray old("1\r\n1\r\n1\r\n\"a\"\r\n\"b\"\r\n");
     writeFile(m_dir.path(), QFileInfo(m_path).fileName(), old);
     if (missingFolder)
         testList().setPath(QDir(m_dir.path()).filePath(QStringLiteral("gone/list.dat")));
     setTestEntries(entriesOf({"apple|a red or green fruit", "banana|a long yellow fruit",
                                         "cherry|a small dark red fruit"}));
+    RecordingSignals views;
 
     {
         FileSizeLimit limit(missingFolder ? RLIM_INFINITY : old.size());

@@ -5,6 +5,7 @@
 #include "core/ErrorReporter.h"
 #include "lists/ListFileFormat.h"
 #include "lists/ListDocument.h"
+#include "lists/ListModel.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -46,52 +47,34 @@ void TestLoadDatabase::init()
 void TestLoadDatabase::signalsInOrder_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<QStringList>("rows");
 
-    const QString fruit = fixture(QStringLiteral("fruit.dat"));
-    QTest::newRow("word list") << fruit
-                               << QStringList{
-                                      "aboutToReload",       "entriesCleared",
-                                      "readingStarted 0",     "entryRead 0 apple",
-                                      "entryRead 1 banana",   "entryRead 2 cherry",
-                                      "entriesRead 0", "entriesReady 0",
-                                      "kindLoaded 0",           "pathLoaded " + fruit,
-                                      "countLoaded 0 3",  "loaded",
-                                  };
+    QTest::newRow("word list") << fixture(QStringLiteral("fruit.dat"))
+                               << QStringList{"apple", "banana", "cherry"};
     // The row shows the word trimmed; the entry keeps it as stored.
-    const QString padded = fixture(QStringLiteral("padded_word.dat"));
-    QTest::newRow("padded word") << padded
-                                 << QStringList{
-                                        "aboutToReload",       "entriesCleared",
-                                        "readingStarted 0",     "entryRead 0 pear",
-                                        "entriesRead 0", "entriesReady 0",
-                                        "kindLoaded 0",           "pathLoaded " + padded,
-                                        "countLoaded 0 1",  "loaded",
-                                    };
-    const QString animals = fixture(QStringLiteral("animals.dat"));
-    QTest::newRow("picture list") << animals
-                                  << QStringList{
-                                         "aboutToReload",       "entriesCleared",
-                                         "readingStarted 1",
-                                         "entryRead 0 Apple", "entryRead 1 Dog",
-                                         "entriesRead 1", "entriesReady 1",
-                                         "kindLoaded 1",           "pathLoaded " + animals,
-                                         "countLoaded 1 2",  "loaded",
-                                     };
+    QTest::newRow("padded word") << fixture(QStringLiteral("padded_word.dat"))
+                                 << QStringList{"pear"};
+    QTest::newRow("picture list") << fixture(QStringLiteral("animals.dat"))
+                                  << QStringList{"Apple", "Dog"};
 }
 
 void TestLoadDatabase::signalsInOrder()
 {
     QFETCH(QString, file);
-    QFETCH(QStringList, calls);
+    QFETCH(QStringList, rows);
     ScriptedUi ui;
     RecordingSignals views;
+    ListModel model(testList());
     testList().setPath(file);
     testList().setModified(true);
 
     testList().load();
 
-    QCOMPARE(views.calls, calls);
+    QCOMPARE(views.calls, (QStringList{"aboutToReload", "reset"}));
+    QStringList shown;
+    for (int row = 0; row < model.rowCount(); ++row)
+        shown << model.index(row).data().toString();
+    QCOMPARE(shown, rows);
     QVERIFY(!testList().isModified());
     QVERIFY(ui.reports.isEmpty());
 }
@@ -176,8 +159,7 @@ void TestLoadDatabase::readsEntries()
     }
     QCOMPARE(read, entries);
     // Whatever the reader met, the load finishes.
-    QCOMPARE(views.calls.last(), QStringLiteral("loaded"));
-    QVERIFY(views.told(QStringLiteral("countLoaded %1 %2").arg(kind).arg(entryCount)));
+    QCOMPARE(views.calls.last(), QStringLiteral("reset"));
 }
 
 void TestLoadDatabase::readerFailures_data()
@@ -187,55 +169,55 @@ void TestLoadDatabase::readerFailures_data()
     QTest::addColumn<QStringList>("reports");
     QTest::addColumn<int>("entryCount");
     QTest::addColumn<int>("entries");
-    QTest::addColumn<bool>("selected");  // the first row was selected
-    QTest::addColumn<bool>("completes"); // the load told the views the count
+    QTest::addColumn<int>("rows");       // the rows the views show
+    QTest::addColumn<bool>("completes"); // the load ran to its end
 
     const QString word = QStringLiteral("Lexicard.OpenWordList ");
     QTest::newRow("count zero, Yes")
         << QByteArray("0\r\n0\r\n0\r\n\"a\"\r\n\"b\"\r\n") << Answer::Yes
-        << QStringList{word + "9", word + "9", word + "380"} << 0 << 0 << false << true;
+        << QStringList{word + "9", word + "9", word + "380"} << 0 << 0 << 0 << true;
     QTest::newRow("count zero, No") << QByteArray("0\r\n0\r\n0\r\n\"a\"\r\n\"b\"\r\n") << Answer::No
-                                    << QStringList{word + "9"} << 0 << 0 << false << true;
+                                    << QStringList{word + "9"} << 0 << 0 << 0 << true;
     QTest::newRow("negative count")
         << QByteArray("1\r\n1\r\n-4\r\n") << Answer::Yes << QStringList{word + "9", word + "380"}
-        << -4 << 0 << false << true;
+        << -4 << 0 << 0 << true;
     QTest::newRow("definition missing, Yes")
         << QByteArray("1\r\n1\r\n2\r\n\"a\"\r\n\"b\"\r\n\"c\"\r\n") << Answer::Yes
-        << QStringList{word + "62"} << 2 << 2 << true << true;
+        << QStringList{word + "62"} << 2 << 2 << 1 << true;
     QTest::newRow("definition missing, No")
         << QByteArray("1\r\n1\r\n2\r\n\"a\"\r\n\"b\"\r\n\"c\"\r\n") << Answer::No
-        << QStringList{word + "62"} << 2 << 2 << false << true;
+        << QStringList{word + "62"} << 2 << 2 << 1 << true;
     QTest::newRow("header number beyond 16 bits")
         << QByteArray("1\r\n40000\r\n1\r\n\"a\"\r\n\"b\"\r\n") << Answer::Yes
-        << QStringList{word + "6", word + "9", word + "380"} << 0 << 0 << false << true;
+        << QStringList{word + "6", word + "9", word + "380"} << 0 << 0 << 0 << true;
     QTest::newRow("count of twenty digits")
         << QByteArray("1\r\n1\r\n99999999999999999999999\r\n") << Answer::Yes
-        << QStringList{word + "6", word + "380"} << 0 << 0 << false << true;
+        << QStringList{word + "6", word + "380"} << 0 << 0 << 0 << true;
     QTest::newRow("count 32767, no pairs")
         << QByteArray("1\r\n1\r\n32767\r\n") << Answer::Yes << QStringList{word + "380"} << 32767
-        << 32767 << false << true;
+        << 32767 << 0 << true;
     QTest::newRow("binary garbage")
         << QByteArray("\x00\xff\xfe\x01\x02garbage\x00", 13) << Answer::Yes
-        << QStringList{word + "62", word + "380"} << 0 << 0 << false << true;
+        << QStringList{word + "62", word + "380"} << 0 << 0 << 0 << true;
     QTest::newRow("a line of 3 MB, no line end")
         << QByteArray(3 << 20, 'z') << Answer::Yes << QStringList{word + "62", word + "380"} << 0
-        << 0 << false << true;
+        << 0 << 0 << true;
     QTest::newRow("entry of megabytes loads")
         << QByteArray("1\r\n1\r\n1\r\n\"") + QByteArray(4 << 20, 'x') + "\"\r\n" +
                QByteArray(4 << 20, 'y') + "\r\n"
-        << Answer::Yes << QStringList{} << 1 << 1 << true << true;
+        << Answer::Yes << QStringList{} << 1 << 1 << 1 << true;
     QTest::newRow("blank lines after the last entry")
         << QByteArray("1\r\n1\r\n1\r\n\"a\"\r\n\"b\"\r\n\r\n  \r\n\n") << Answer::Yes
-        << QStringList{} << 1 << 1 << true << true;
+        << QStringList{} << 1 << 1 << 1 << true;
     QTest::newRow("picture list with count zero")
         << QByteArray("\"PicList\"\r\n1\r\n1\r\n0\r\n") << Answer::Yes
-        << QStringList{"Lexicard.OpenPicList 9", "Lexicard.OpenPicList 380"} << 0 << 0 << false
+        << QStringList{"Lexicard.OpenPicList 9", "Lexicard.OpenPicList 380"} << 0 << 0 << 0
         << true;
     QTest::newRow("empty file, Yes")
-        << QByteArray() << Answer::Yes << QStringList{"Lexicard.LoadDatabase 62"} << 0 << 1 << false
+        << QByteArray() << Answer::Yes << QStringList{"Lexicard.LoadDatabase 62"} << 0 << 1 << 0
         << true;
     QTest::newRow("empty file, No")
-        << QByteArray() << Answer::No << QStringList{"Lexicard.LoadDatabase 62"} << 0 << 1 << false
+        << QByteArray() << Answer::No << QStringList{"Lexicard.LoadDatabase 62"} << 0 << 1 << 0
         << false;
 }
 
@@ -246,13 +228,13 @@ void TestLoadDatabase::readerFailures()
     QFETCH(QStringList, reports);
     QFETCH(int, entryCount);
     QFETCH(int, entries);
-    QFETCH(bool, selected);
+    QFETCH(int, rows);
     QFETCH(bool, completes);
     ScriptedUi ui;
     ui.defaultAnswer = answer;
-    RecordingSignals views;
     ListDocument &list = testList();
     setTestEntries({ListEntry{"old", "entry of the list before", 0}});
+    ListModel model(list);
     list.setPath(writeFile(m_dir.path(), QStringLiteral("case.dat"), content));
     list.setModified(true);
 
@@ -263,17 +245,14 @@ void TestLoadDatabase::readerFailures()
     QCOMPARE(list.entries().size(), entries);
     for (const ListEntry &e : std::as_const(list.entries()))
         QVERIFY(e.Word != QLatin1String("old"));
-    QCOMPARE(views.told(QStringLiteral("entriesReady 0")) ||
-                 views.told(QStringLiteral("entriesReady 1")),
-             selected);
-    QCOMPARE(views.told(QStringLiteral("loaded")), completes);
+    // The views start over once the old entries are gone, however far the load got.
+    QCOMPARE(model.rowCount(), rows);
     QCOMPARE(list.isModified(), !completes);
 }
 
 void TestLoadDatabase::missingFileKeepsKind()
 {
     ScriptedUi ui;
-    RecordingSignals views;
     ListDocument &list = testList();
     ListContent before;
     before.ListKind = PictureListKind;
@@ -283,6 +262,7 @@ void TestLoadDatabase::missingFileKeepsKind()
     list.setContent(before);
     const QString path = QDir(m_dir.path()).filePath(QStringLiteral("new list.dat"));
     list.setPath(path);
+    RecordingSignals views;
 
     list.load();
 
@@ -293,14 +273,8 @@ void TestLoadDatabase::missingFileKeepsKind()
     QCOMPARE(list.maxWordLength(), short(0));
     QCOMPARE(list.entries().size(), 1);
     QVERIFY(list.entries()[0].Word.isEmpty() && list.entries()[0].Definition.isEmpty());
-    QCOMPARE(views.calls, (QStringList{
-                              "aboutToReload",
-                              "entriesCleared",
-                              "emptyListStarted",
-                              "pathLoaded " + path,
-                              "countLoaded 1 0",
-                              "loaded",
-                          }));
+    QCOMPARE(views.calls, (QStringList{"aboutToReload", "reset"}));
+    QCOMPARE(ListModel(list).rowCount(), 0); // the placeholder is no row
     QVERIFY(!QFile::exists(path));
 }
 
@@ -309,9 +283,7 @@ void TestLoadDatabase::unreadablePath_data()
     QTest::addColumn<Answer>("answer");
     QTest::addColumn<QStringList>("calls");
     QTest::newRow("Yes goes on") << Answer::Yes
-                                 << QStringList{"aboutToReload", "entriesCleared",
-                                                "pathLoaded " + m_dir.path(),
-                                                "countLoaded 0 0", "loaded"};
+                                 << QStringList{"aboutToReload", "reset"};
     QTest::newRow("No ends the load") << Answer::No << QStringList{"aboutToReload"};
 }
 

@@ -14,6 +14,22 @@ inline ListDocument &testList()
     return list;
 }
 
+// A word list holding `entries`, as a list made in memory.
+inline ListContent contentOf(const QList<ListEntry> &entries)
+{
+    ListContent content;
+    content.ListEntries = entries;
+    content.EntryCount = short(entries.size());
+    return content;
+}
+
+// The word transfer's destination list the test program's windows share.
+inline ListDocument &testDestination()
+{
+    static ListDocument list;
+    return list;
+}
+
 // A fresh open list: nothing loaded, no list file chosen.
 inline void resetOpenList()
 {

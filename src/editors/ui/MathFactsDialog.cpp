@@ -6,6 +6,7 @@
 #include "editors/EditorSettings.h"
 #include "lists/ListDocument.h"
 #include "editors/ui/EditMathFormControls.h"
+#include "widgets/DesignFont.h"
 #include "widgets/SettingsControls.h"
 #include "widgets/Centre.h"
 #include "widgets/Twips.h"
@@ -49,11 +50,7 @@ MathFactsDialog::MathFactsDialog(ListDocument &list, int firstIndex, QWidget *pa
                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       m_list(list), m_firstIndex(firstIndex)
 {
-    setObjectName(QStringLiteral("EditMathForm"));
-    setWindowTitle(QStringLiteral("Add Math Funtions To List"));
-    QFont designFont(QStringLiteral("Arial"));
-    designFont.setPointSizeF(8.25);
-    setFont(designFont);
+    setUpWindow(this, QStringLiteral("EditMathForm"), QStringLiteral("Add Math Funtions To List"));
     setModal(true);
 
     m_controls.build(this, editMathFormControls());

@@ -8,6 +8,7 @@
 #include "editors/ui/TransferLayout.h"
 #include "editors/ui/UnsavedList.h"
 #include "lists/ListDocument.h"
+#include "widgets/DesignFont.h"
 #include "widgets/Centre.h"
 #include "widgets/Twips.h"
 
@@ -43,16 +44,12 @@ const QString noNameMessage = QStringLiteral("You must enter the name for the ne
 
 } // namespace
 
-NewListDialog::NewListDialog(ListDocument &list, QWidget *parent)
+NewListDialog::NewListDialog(ListDocument &list, ListDocument &destination, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      m_document(list)
+      m_document(list), m_destination(destination)
 {
-    setObjectName(QStringLiteral("CreateNewList"));
-    setWindowTitle(QStringLiteral("Create a New Word List"));
-    QFont designFont(QStringLiteral("Arial"));
-    designFont.setPointSizeF(8.25);
-    setFont(designFont);
+    setUpWindow(this, QStringLiteral("CreateNewList"), QStringLiteral("Create a New Word List"));
 
     controls::ControlSet made;
     made.build(this, transferui::newListControls());
@@ -113,19 +110,13 @@ void NewListDialog::createByEntering()
         ui().message(noNameMessage);
         return;
     }
-    bool missing = false;
-    if (!trap.step([&] {
-            missing = !QFileInfo::exists(chosen);
-            tellIfExisting(chosen);
-        }))
+    if (!trap.step([&] { tellIfExisting(chosen); }))
         return;
     if (!trap.step([&] {
             // A list named here is a word list from the start; an existing file is
             // taken as what it holds.
             m_document.setKind(WordListKind);
             m_document.load();
-            if (missing)
-                m_document.announceKind();
         }))
         return;
     hide();
@@ -168,7 +159,7 @@ void NewListDialog::createByTransfer()
         return;
     if (refused)
         return;
-    DestinationListPath() = chosen;
+    m_destination.setPath(chosen);
     if (!trap.step([&] { tellIfExisting(chosen); }))
         return;
     hide();

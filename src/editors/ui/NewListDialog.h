@@ -15,7 +15,8 @@ class NewListDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit NewListDialog(ListDocument &list, QWidget *parent = nullptr);
+    // `destination`: the word transfer's destination list, named here for a transfer.
+    NewListDialog(ListDocument &list, ListDocument &destination, QWidget *parent = nullptr);
 
     // CreateOption(0) "Create by entering words", CreateOption(1) "Create by
     // transferring words from another word list".
@@ -32,7 +33,7 @@ public:
 signals:
     // The named list is open as a word list: the word list editor is wanted.
     void wordListEditorRequested();
-    // DestinationListPath names the new list: the word transfer is wanted.
+    // The transfer's destination names the new list: the word transfer is wanted.
     void wordTransferRequested();
     // Left with no list open: the welcome dialog is wanted.
     void welcomeRequested();
@@ -42,6 +43,7 @@ private:
     void createByTransfer();
 
     ListDocument &m_document;
+    ListDocument &m_destination;
     QRadioButton *m_options[2] = {};
 };
 

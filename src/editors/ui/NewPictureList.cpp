@@ -20,8 +20,6 @@ NewPictureListOutcome openNamedList(ListDocument &list, bool isNew)
     if (isNew)
         list.setKind(PictureListKind);
     list.load();
-    if (isNew)
-        list.announceKind();
     return list.isPictureList() ? NewPictureListOutcome::PictureList
                                 : NewPictureListOutcome::WordList;
 }

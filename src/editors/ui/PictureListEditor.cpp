@@ -10,11 +10,14 @@
 #include "editors/ui/PictureBox.h"
 #include "editors/ui/PictureListLayout.h"
 #include "lists/Collation.h"
+#include "lists/ListFileFormat.h"
 #include "lists/ListWriters.h"
+#include "widgets/DesignFont.h"
 #include "widgets/Centre.h"
 #include "widgets/Twips.h"
 #include "speech/ui/LanguageBox.h"
 #include "speech/ui/SayButton.h"
+#include "widgets/UndoActions.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -25,6 +28,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace lexicard {
 
@@ -51,11 +57,7 @@ void ignoringFailures(const std::function<void()> &work)
 PictureListEditor::PictureListEditor(ListDocument &list, QWidget *parent)
     : QMainWindow(parent), m_document(list)
 {
-    setObjectName(QStringLiteral("PictureListEditor"));
-    setWindowTitle(QStringLiteral("Picture List Editor"));
-    QFont designFont(QStringLiteral("Arial"));
-    designFont.setPointSizeF(8.25);
-    setFont(designFont);
+    setUpWindow(this, QStringLiteral("PictureListEditor"), QStringLiteral("Picture List Editor"));
 
     auto *central = new QWidget(this);
     setCentralWidget(central);
@@ -93,6 +95,9 @@ PictureListEditor::PictureListEditor(ListDocument &list, QWidget *parent)
     save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     QAction *exit = file->addAction(QStringLiteral("Save and E&xit"));
     exit->setObjectName(QStringLiteral("ExitMenu"));
+    QMenu *edit = menuBar()->addMenu(QStringLiteral("Edi&t"));
+    edit->setObjectName(QStringLiteral("EditMenu"));
+    m_steps = new UndoActions(edit, m_document.undoStack());
     // Help acts when clicked itself.
     QAction *help = menuBar()->addAction(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("HelpMenu"));
@@ -139,31 +144,59 @@ PictureListEditor::~PictureListEditor() = default;
 
 void PictureListEditor::followList()
 {
-    connect(&m_document, &ListDocument::entriesCleared, this, [this] {
-        m_list->clear();
+    connect(&m_document, &ListDocument::reset, this, [this] {
         // A list loaded by another command numbers its entries anew: an edit under way
         // would store into the wrong entry, so it goes on as an addition.
         if (!m_ownSave)
             m_editing = false;
-    });
-    connect(&m_document, &ListDocument::emptyListStarted, this, &PictureListEditor::ClearBoxes);
-    connect(&m_document, &ListDocument::readingStarted, this, [this](short kind) {
-        if (kind == WordListKind)
+        fillList(-1);
+        if (!m_document.isPictureList())
             hide();
-    });
-    connect(&m_document, &ListDocument::entryRead, this, [this](int index, const QString &shown) {
-        if (m_document.isPictureList())
-            AddToList(shown, index);
-    });
-    connect(&m_document, &ListDocument::entriesReady, this, [this](short kind) {
-        if (kind == PictureListKind && m_list->count() > 0)
+        if (m_list->count() == 0)
+            ClearBoxes();
+        else if (m_document.readToTheEnd())
             m_list->setCurrentRow(0);
+        setPathLabels(m_document.path());
     });
-    connect(&m_document, &ListDocument::pathLoaded, this, &PictureListEditor::setPathLabels);
     auto *language = qobject_cast<LanguageBox *>(m_controls.widget(QStringLiteral("LanguageBox")));
     qobject_cast<SayButton *>(m_controls.widget(QStringLiteral("SayButton")))
         ->setSource(language, [this] { return m_wordBox->text(); });
-    connect(&m_document, &ListDocument::pathLoaded, language, &LanguageBox::followList);
+    connect(&m_document, &ListDocument::reset, language,
+            [this, language] { language->followList(m_document.path()); });
+    connect(&m_document, &ListDocument::entriesChanged, this, [this] {
+        const int row = selectedRow();
+        fillList(row < 0 ? -1 : m_list->item(row)->data(EntryIndexRole).toInt());
+    });
+}
+
+int PictureListEditor::fillList(int chosenEntry)
+{
+    const QSignalBlocker quiet(m_list);
+    m_list->clear();
+    if (!m_document.isPictureList())
+        return -1;
+    // Captions in alphabetical order, entries that compare equal in their order, so the
+    // binary search of FindListItem finds every caption.
+    const QList<ListEntry> &entries = m_document.entries();
+    QList<int> shown;
+    for (int i = 0; i < entries.size(); ++i) {
+        if (m_document.isShown(i))
+            shown.append(i);
+    }
+    std::stable_sort(shown.begin(), shown.end(), [&entries](int a, int b) {
+        return compareListTexts(entries.at(a).Word.trimmed(), entries.at(b).Word.trimmed()) < 0;
+    });
+    int chosenRow = -1;
+    for (int index : std::as_const(shown)) {
+        auto *item = new QListWidgetItem(m_document.shownWord(index));
+        item->setData(EntryIndexRole, index);
+        if (index == chosenEntry)
+            chosenRow = m_list->count();
+        m_list->addItem(item);
+    }
+    if (chosenRow >= 0)
+        m_list->setCurrentRow(chosenRow);
+    return chosenRow;
 }
 
 PictureFinder *PictureListEditor::finder()
@@ -208,29 +241,13 @@ void PictureListEditor::ClearBoxes()
     m_preview->clear();
 }
 
-int PictureListEditor::AddToList(const QString &text, int index)
-{
-    // The sorted place: after every item that does not come after the text, so the
-    // binary search of FindListItem finds every caption.
-    const QString key = text.trimmed();
-    int low = 0;
-    int high = m_list->count();
-    while (low < high) {
-        const int mid = (low + high) / 2;
-        if (compareListTexts(m_list->item(mid)->text().trimmed(), key) <= 0)
-            low = mid + 1;
-        else
-            high = mid;
-    }
-    auto *item = new QListWidgetItem(text);
-    item->setData(EntryIndexRole, index);
-    m_list->insertItem(low, item);
-    return low;
-}
-
 void PictureListEditor::MakeRecord(int index)
 {
-    m_document.putEntry(index, ListEntry{m_wordBox->text(), m_definitionBox->text(), 0});
+    const ListEntry entry{m_wordBox->text(), m_definitionBox->text(), 0};
+    if (m_editing)
+        m_document.replaceEntry(index, entry);
+    else
+        m_document.putEntry(index, entry);
 }
 
 void PictureListEditor::DisplayRecord(int index)
@@ -255,6 +272,7 @@ void PictureListEditor::ShowEditControls()
         w->show();
     m_list->setEnabled(false);
     m_search->setEnabled(false);
+    m_steps->setAllowed(false);
 }
 
 void PictureListEditor::ShowBrowseControls()
@@ -269,6 +287,7 @@ void PictureListEditor::ShowBrowseControls()
         w->show();
     m_list->setEnabled(true);
     m_search->setEnabled(true);
+    m_steps->setAllowed(true);
 }
 
 void PictureListEditor::selectionChanged()
@@ -282,17 +301,7 @@ void PictureListEditor::selectionChanged()
 
 void PictureListEditor::textEdited()
 {
-    m_document.setModified(true);
-}
-
-void PictureListEditor::removeItemOf(int index)
-{
-    for (int row = 0; row < m_list->count(); ++row) {
-        if (m_list->item(row)->data(EntryIndexRole).toInt() == index) {
-            delete m_list->takeItem(row);
-            return;
-        }
-    }
+    m_document.markTyped();
 }
 
 // --- buttons ---
@@ -367,12 +376,8 @@ void PictureListEditor::storeEntry()
     ErrorTrap store(QStringLiteral("PictureListEditor.OKButton_Click"));
     if (!store.step([&] { MakeRecord(index); }))
         return;
-    if (m_editing)
-        removeItemOf(index);
-    const int row = AddToList(m_wordBox->text(), index);
-    m_list->setCurrentRow(row);
-    // A stored entry is a change even when its picture was picked, not typed.
-    m_document.setModified(true);
+    // The list shows the stored entry in its sorted place.
+    fillList(index);
     ShowBrowseControls();
 }
 
@@ -398,8 +403,6 @@ void PictureListEditor::deleteEntry()
         const int index = m_list->item(p)->data(EntryIndexRole).toInt();
         if (index >= 0 && index < m_document.entries().size())
             m_document.removeEntry(index);
-        delete m_list->takeItem(p);
-        m_document.setModified(true);
         const int q = p == 0 ? 0 : p - 1;
         if (q < m_list->count()) {
             m_list->setCurrentRow(q);

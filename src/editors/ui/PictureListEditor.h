@@ -14,6 +14,8 @@ class QPushButton;
 
 namespace lexicard {
 
+class UndoActions;
+
 class PictureFinder;
 class PictureBox;
 
@@ -70,7 +72,9 @@ private:
     // Shows the list's path, whole for screen readers too.
     void setPathLabels(const QString &path);
     void ClearBoxes();
-    int AddToList(const QString &text, int index);
+    // Shows the list's captions in their sorted order, the entry at `chosenEntry` (if
+    // shown) chosen without the selection handling running; returns its row or -1.
+    int fillList(int chosenEntry);
     void MakeRecord(int index);
     void DisplayRecord(int index);
     void ShowEditControls();
@@ -87,7 +91,6 @@ private:
     // although the save numbers the entries afresh.
     void savePictureList();
     int selectedRow() const;
-    void removeItemOf(int index);
 
     controls::ControlSet m_controls;
     ListDocument &m_document;
@@ -111,6 +114,7 @@ private:
     int m_editedEntry = -1; // EditedEntry
     bool m_modifiedBeforeEntry = false; // the list's state before the entry began
     bool m_ownSave = false;
+    UndoActions *m_steps = nullptr;
 };
 
 } // namespace lexicard

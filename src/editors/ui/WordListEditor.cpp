@@ -8,15 +8,17 @@
 #include "editors/ui/WordListEditorControls.h"
 #include "editors/ui/MakePictureList.h"
 #include "editors/ui/MathFactsDialog.h"
-#include "editors/ui/EntryListModel.h"
 #include "editors/ui/ListBoxes.h"
 #include "lists/ListFileFormat.h"
+#include "lists/ListModel.h"
+#include "widgets/DesignFont.h"
 #include "widgets/NamedAction.h"
 #include "widgets/SettingsControls.h"
 #include "widgets/Centre.h"
 #include "widgets/Twips.h"
 #include "speech/ui/LanguageBox.h"
 #include "speech/ui/SayButton.h"
+#include "widgets/UndoActions.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -54,11 +56,7 @@ ErrorTrap quietTrap(const char *handler)
 WordListEditor::WordListEditor(ListDocument &list, QWidget *parent)
     : QMainWindow(parent), m_document(list)
 {
-    setObjectName(QStringLiteral("DatabaseEditor"));
-    setWindowTitle(QStringLiteral("Word List Editor"));
-    QFont designFont(QStringLiteral("Arial"));
-    designFont.setPointSizeF(8.25);
-    setFont(designFont);
+    setUpWindow(this, QStringLiteral("DatabaseEditor"), QStringLiteral("Word List Editor"));
 
     m_central = new QWidget(this);
     setCentralWidget(m_central);
@@ -68,7 +66,7 @@ WordListEditor::WordListEditor(ListDocument &list, QWidget *parent)
 
     m_search = m_controls.get<QLineEdit>(QStringLiteral("DatabaseBoxText"));
     m_list = m_controls.get<QListView>(QStringLiteral("DatabaseBox"));
-    m_model = new EntryListModel(this);
+    m_model = new ListModel(m_document, this);
     m_list->setModel(m_model);
     m_path = m_controls.get<QLabel>(QStringLiteral("Label4"));
     m_wordLabel = m_controls.get<QLabel>(QStringLiteral("WordLabel"));
@@ -106,32 +104,35 @@ WordListEditor::WordListEditor(ListDocument &list, QWidget *parent)
         ->setSource(language, [this] {
             return m_wordBox->isVisible() ? m_wordBox->text() : m_wordLabel->text();
         });
-    connect(&m_document, &ListDocument::pathLoaded, language, &LanguageBox::followList);
+    connect(&m_document, &ListDocument::reset, language,
+            [this, language] { language->followList(m_document.path()); });
 }
 
 WordListEditor::~WordListEditor() = default;
 
 void WordListEditor::followList()
 {
-    const auto wordList = [this] { return !m_document.isPictureList(); };
     connect(&m_document, &ListDocument::aboutToReload, this, &WordListEditor::resetToBrowse);
-    connect(&m_document, &ListDocument::entriesCleared, m_model, &EntryListModel::clear);
-    connect(&m_document, &ListDocument::emptyListStarted, this, &WordListEditor::ClearBoxes);
-    connect(&m_document, &ListDocument::readingStarted, this, [this](short kind) {
-        if (kind == PictureListKind)
-            hide();
-    });
-    connect(&m_document, &ListDocument::entryRead, this,
-            [this, wordList](int index, const QString &shown) {
-                // Shown in one step once the rows are read (entriesReady, pathLoaded).
-                if (wordList())
-                    m_model->appendQuietly(shown, index);
-            });
-    connect(&m_document, &ListDocument::entriesReady, this, [this](short kind) {
-        if (kind == WordListKind)
-            selectPosition(0);
-    });
-    connect(&m_document, &ListDocument::pathLoaded, this, &WordListEditor::showLoadedPath);
+    connect(&m_document, &ListDocument::reset, this, &WordListEditor::showLoadedList);
+}
+
+void WordListEditor::showLoadedList()
+{
+    showRows(true);
+    if (m_document.isPictureList())
+        hide();
+    if (m_model->count() == 0)
+        ClearBoxes();
+    else if (!m_document.isPictureList() && m_document.readToTheEnd())
+        selectPosition(0);
+    showLoadedPath(m_document.path());
+}
+
+void WordListEditor::showRows(bool shown)
+{
+    ListDocument *document = shown ? &m_document : nullptr;
+    if (m_model->document() != document)
+        m_model->setDocument(document);
 }
 
 void WordListEditor::buildMenus()
@@ -157,6 +158,7 @@ void WordListEditor::buildMenus()
     QMenu *edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     edit->setObjectName(QStringLiteral("EditMenu"));
     m_undo = addNamedAction(edit, "EditMenuUndo", QStringLiteral("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_U));
+    m_steps = new UndoActions(edit, m_document.undoStack());
     edit->addSeparator();
     QAction *cut =
         addNamedAction(edit, "EditMenuCut", QStringLiteral("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X));
@@ -210,6 +212,7 @@ void WordListEditor::connectControls()
     connect(m_search, &QLineEdit::returnPressed, this, &WordListEditor::editEntry);
     connect(m_search, &QLineEdit::textEdited, this, &WordListEditor::findTyped);
     m_list->installEventFilter(this);
+    m_search->installEventFilter(this);
 
     connect(m_wordBox, &QLineEdit::textChanged, this, [this] { textBoxChanged(true); });
     connect(m_definitionBox, &QPlainTextEdit::textChanged, this, [this] { textBoxChanged(false); });
@@ -252,9 +255,10 @@ void WordListEditor::formActivate()
     });
     trap.step([&] {
         if (m_document.hasPath()) {
+            showRows(true);
             EnableButtons();
         } else {
-            m_model->clear();
+            showRows(false);
             DisableButtons();
             ClearBoxes();
         }
@@ -305,6 +309,7 @@ void WordListEditor::setLayout(bool editing)
     m_okCommand->setEnabled(!editing);
     m_cancelCommand->setEnabled(!editing);
     m_fileMenu->setEnabled(!editing);
+    m_steps->setAllowed(!editing);
     m_fileMenu->menuAction()->setEnabled(!editing);
     m_ok->setDefault(editing);
 }
@@ -328,7 +333,6 @@ int WordListEditor::searchedPosition(ErrorTrap &trap)
 
 void WordListEditor::selectPosition(int position)
 {
-    m_model->publish();
     // The row alone is chosen, as a click chooses it.
     m_list->selectionModel()->setCurrentIndex(m_model->index(position),
                                               QItemSelectionModel::ClearAndSelect);
@@ -375,7 +379,7 @@ void WordListEditor::textBoxChanged(bool word)
 {
     // Typing, pasting and cutting are edits; what the program shows is not.
     if (!m_byProgram)
-        m_document.setModified(true);
+        m_document.markTyped();
     if (word)
         m_wordLabel->setText(m_wordBox->text());
     else
@@ -397,11 +401,6 @@ void WordListEditor::DisplayRecord(int index)
         setBoxText(m_wordBox, trimSpaces(entry.Word));
         setBoxText(m_definitionBox, trimSpaces(entry.Definition));
     });
-}
-
-void WordListEditor::AddToList(int index)
-{
-    m_model->append(m_wordBox->text(), index);
 }
 
 void WordListEditor::MakeRecord(int index)
@@ -498,12 +497,7 @@ void WordListEditor::storeEntry()
                              .arg(MaxListEntries));
             return;
         }
-        trap.step([&] {
-            AddToList(index);
-            MakeRecord(index);
-            // A new entry is a change even when nothing was typed for it.
-            m_document.setModified(true);
-        });
+        trap.step([&] { MakeRecord(index); });
         trap.step([&] { selectPosition(m_model->count() - 1); });
         trap.step([&] {
             ShowBrowseControls();
@@ -514,7 +508,6 @@ void WordListEditor::storeEntry()
             m_document.replaceEntry(m_editedEntry,
                                     ListEntry{m_wordBox->text(), m_definitionBox->toPlainText(), 0});
         });
-        trap.step([&] { m_model->setText(m_selectedPosition, m_wordBox->text()); });
         trap.step([&] {
             ShowBrowseControls();
             m_list->setFocus();
@@ -546,16 +539,13 @@ void WordListEditor::deleteEntry()
         return;
     trap.step([&] {
         const int index = m_model->entryIndex(position);
+        // The view moves the choice off a removed row; that is not a click.
+        const QScopedValueRollback quiet(m_quietSelection, true);
         // A deletion is lost at the next load unless it is saved.
         m_document.removeEntry(index);
+        selectPosition(-1);
     });
     trap.step([&] {
-        {
-            // The view moves the choice off a removed row; that is not a click.
-            const QScopedValueRollback quiet(m_quietSelection, true);
-            m_model->removeAt(position);
-            selectPosition(-1);
-        }
         const int next = position == 0 ? 0 : position - 1;
         if (next < m_model->count()) {
             selectPosition(next);
@@ -742,19 +732,16 @@ void WordListEditor::openAnotherList()
 void WordListEditor::addMathFacts()
 {
     MathFactsDialog dialog(m_document, nextEntryIndex(), this);
-    connect(&dialog, &MathFactsDialog::factsAdded, this, &WordListEditor::CreateRecords);
+    connect(&dialog, &MathFactsDialog::factsAdded, this, &WordListEditor::showAddedFacts);
     dialog.exec();
     if (isVisible())
         formActivate();
 }
 
-void WordListEditor::CreateRecords(int first, int count)
+void WordListEditor::showAddedFacts(int, int count)
 {
     if (count <= 0)
         return;
-    const QList<ListEntry> &entries = m_document.entries();
-    for (int i = first; i < first + count; ++i)
-        m_model->appendQuietly(entries.at(i).Word, i);
     selectPosition(m_model->count() - 1);
     m_list->scrollToBottom();
 }
@@ -763,7 +750,6 @@ void WordListEditor::CreateRecords(int first, int count)
 
 void WordListEditor::resetToBrowse()
 {
-    m_model->clear();
     ClearBoxes();
     m_wordLabel->clear();
     m_definitionLabel->clear();
@@ -772,7 +758,6 @@ void WordListEditor::resetToBrowse()
 
 void WordListEditor::showLoadedPath(const QString &path)
 {
-    m_model->publish();
     m_path->setText(path);
     // The label's name says what it is; screen readers read the path from here.
     m_path->setAccessibleDescription(path);
@@ -794,6 +779,13 @@ bool WordListEditor::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_central && event->type() == QEvent::Resize) {
         m_controls.follow(m_central->size() - designPixels());
         return false;
+    }
+    if (watched == m_search) {
+        // Ctrl+Z and Ctrl+Shift+Z undo and redo the list's steps, not the typed search.
+        const auto *key = static_cast<QKeyEvent *>(event);
+        return event->type() == QEvent::ShortcutOverride &&
+               (key->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Z) ||
+                key->keyCombination() == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z));
     }
     if (event->type() == QEvent::ShortcutOverride &&
         static_cast<QKeyEvent *>(event)->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_U))

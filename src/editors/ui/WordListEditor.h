@@ -15,8 +15,9 @@ class QPushButton;
 
 namespace lexicard {
 
-class EntryListModel;
 class ErrorTrap;
+class ListModel;
+class UndoActions;
 
 // The word list editor: browses, adds, changes and deletes the entries of the open word
 // list in place, and saves it. Its entry list is the one the list writer takes the live
@@ -43,9 +44,8 @@ public:
     QList<EditorRow> rows() const;
     // Index a new entry takes: one past ListEntries, or 0 when the entry list is empty.
     int nextEntryIndex() const;
-    // Appends items for the entries `first`..`first + count - 1` of ListEntries and
-    // selects the last one, as each fact of the math dialog does.
-    void CreateRecords(int first, int count);
+    // Selects the last of the facts the math dialog added (the list shows them already).
+    void showAddedFacts(int first, int count);
 
     bool saveAlphabetically() const;
 
@@ -76,11 +76,14 @@ protected:
 private:
     void followList();
     void showLoadedPath(const QString &path);
+    // After a load or a save: the rows from the top, the path.
+    void showLoadedList();
+    // The entry list shows the list's rows, or none while no list file is chosen.
+    void showRows(bool shown);
     void buildMenus();
     void connectControls();
 
     void ClearBoxes();
-    void AddToList(int index);
     void MakeRecord(int index);
     void DisplayRecord(int index);
     void ShowEditControls();
@@ -112,7 +115,7 @@ private:
     QWidget *m_central = nullptr;
     QLineEdit *m_search = nullptr;
     QListView *m_list = nullptr;
-    EntryListModel *m_model = nullptr;
+    ListModel *m_model = nullptr;
     QLabel *m_wordLabel = nullptr;
     QLabel *m_definitionLabel = nullptr;
     QLabel *m_path = nullptr;
@@ -133,6 +136,7 @@ private:
     QAction *m_exit = nullptr;
     QAction *m_undo = nullptr;
     QAction *m_addMath = nullptr;
+    UndoActions *m_steps = nullptr;
 
     bool m_editing = false;      // Editing: the add/edit layout changes an existing entry
     int m_editedEntry = -1;      // EditedEntry

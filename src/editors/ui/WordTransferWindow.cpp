@@ -11,11 +11,13 @@
 #include "editors/ui/UnsavedList.h"
 #include "lists/LegacyConversion.h"
 #include "lists/ListFileFormat.h"
+#include "widgets/DesignFont.h"
 #include "widgets/NamedAction.h"
 #include "widgets/SettingsControls.h"
 #include "widgets/Centre.h"
 #include "widgets/PathLabel.h"
 #include "widgets/Twips.h"
+#include "widgets/UndoActions.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -36,7 +38,8 @@ QString trapLabel(const char *procedure)
     return labelPrefix + QLatin1String(procedure);
 }
 
-QList<int> selectedRows(const QListWidget *box)
+// The entries of the rows chosen in `box`, in the order of the rows.
+QList<int> chosenEntries(const QListWidget *box)
 {
     QList<int> rows;
     const QModelIndexList selected = box->selectionModel()->selectedRows();
@@ -44,30 +47,38 @@ QList<int> selectedRows(const QListWidget *box)
     for (const QModelIndex &index : selected)
         rows.append(index.row());
     std::sort(rows.begin(), rows.end());
-    return rows;
+    QList<int> entries;
+    entries.reserve(rows.size());
+    for (const int row : std::as_const(rows))
+        entries.append(box->item(row)->data(EntryIndexRole).toInt());
+    return entries;
 }
 
-void fillList(QListWidget *box, const QList<EditorRow> &rows, qsizetype from)
+// Shows the rows of `list` in `box` (none for a list of pictures).
+void fillList(QListWidget *box, const ListDocument *list)
 {
     box->setUpdatesEnabled(false);
-    for (qsizetype i = from; i < rows.size(); ++i) {
-        auto *item = new QListWidgetItem(rows.at(i).text);
-        item->setData(EntryIndexRole, rows.at(i).index);
-        box->addItem(item);
+    box->clear();
+    if (list && !list->isPictureList()) {
+        const QList<ListEntry> &entries = list->entries();
+        for (int i = 0; i < entries.size(); ++i) {
+            if (!list->isShown(i))
+                continue;
+            auto *item = new QListWidgetItem(trimSpaces(entries.at(i).Word));
+            item->setData(EntryIndexRole, i);
+            box->addItem(item);
+        }
     }
     box->setUpdatesEnabled(true);
 }
 
 } // namespace
 
-WordTransferWindow::WordTransferWindow(ListDocument &list, QWidget *parent)
-    : QMainWindow(parent, Qt::Window), m_document(list)
+WordTransferWindow::WordTransferWindow(ListDocument &list, ListDocument &destination,
+                                       QWidget *parent)
+    : QMainWindow(parent, Qt::Window), m_document(list), m_destinationList(destination)
 {
-    setObjectName(QStringLiteral("CustomWordListEditor"));
-    setWindowTitle(QStringLiteral("Word Transfer"));
-    QFont designFont(QStringLiteral("Arial"));
-    designFont.setPointSizeF(8.25);
-    setFont(designFont);
+    setUpWindow(this, QStringLiteral("CustomWordListEditor"), QStringLiteral("Word Transfer"));
 
     auto *central = new QWidget(this);
     setCentralWidget(central);
@@ -115,11 +126,25 @@ WordTransferWindow::WordTransferWindow(ListDocument &list, QWidget *parent)
     setMinimumSize(design);
     resize(design);
     centreOnScreen(this);
-    connect(&m_document, &ListDocument::readingStarted, this, [this](short kind) {
-        if (kind == PictureListKind)
+    connect(&m_document, &ListDocument::reset, this, [this] {
+        if (m_document.isPictureList())
             leaveForPictureList();
+        takeOpenedSource(m_document.path());
     });
-    connect(&m_document, &ListDocument::pathLoaded, this, &WordTransferWindow::takeOpenedSource);
+    // The lists show their documents' rows as the documents change.
+    const auto followSource = [this] {
+        if (m_sourceShown)
+            fillList(m_source, &m_document);
+    };
+    connect(&m_document, &ListDocument::reset, this, followSource);
+    connect(&m_document, &ListDocument::entriesChanged, this, followSource);
+    connect(&m_destinationList, &ListDocument::reset, this, &WordTransferWindow::showDestinationRows);
+    connect(&m_destinationList, &ListDocument::entriesChanged, this,
+            &WordTransferWindow::showDestinationRows);
+    // Unsaved transfers count as unsaved work of the program, and undoing them back to
+    // the saved destination takes the mark away again.
+    connect(&m_destinationList, &ListDocument::modifiedChanged, this,
+            [this](bool changed) { m_document.setModified(changed); });
 }
 
 WordTransferWindow::~WordTransferWindow() = default;
@@ -141,6 +166,11 @@ void WordTransferWindow::buildMenus()
     QAction *saveItem = addNamedAction(file, "SaveMenu", QStringLiteral("&Save"));
     saveItem->setShortcut(QKeySequence::Save);
     QAction *exitItem = addNamedAction(file, "ExitMenu", QStringLiteral("Save and E&xit"));
+
+    // Undo and Redo take back or do again a transfer or a deletion in the destination.
+    QMenu *edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    edit->setObjectName(QStringLiteral("EditMenu"));
+    new UndoActions(edit, m_destinationList.undoStack());
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("HelpMenu"));
@@ -198,25 +228,24 @@ void WordTransferWindow::readBothLists()
     if (!trap.step([&] {
             emptySource();
             emptyDestination();
-            m_destinationChanged = false;
         }))
         return;
     // A list cannot be its own source.
     if (!trap.step([&] {
-            if (sameListFile(DestinationListPath(), m_document.path()))
+            if (sameListFile(m_destinationList.path(), m_document.path()))
                 m_document.setPath(QString());
         }))
         return;
     if (!trap.step([&] {
             if (m_document.hasPath())
                 LoadSourceDatabase();
-            if (!DestinationListPath().isEmpty())
+            if (!m_destinationList.path().isEmpty())
                 LoadDestDatabase();
         }))
         return;
     trap.step([&] {
         m_sourceName->setPath(m_document.path());
-        m_destinationName->setPath(DestinationListPath());
+        m_destinationName->setPath(m_destinationList.path());
         m_add->setEnabled(false);
         m_delete->setEnabled(false);
     });
@@ -235,6 +264,19 @@ void WordTransferWindow::convertOldList(const QString &path)
                  .arg(QFileInfo(path).fileName()));
 }
 
+ListFileKind WordTransferWindow::examineListFile(const QString &path)
+{
+    const ListFileKind kind = listFileKind(path);
+    if (kind == ListFileKind::Missing)
+        fail(failure::FileNotFound, QStringLiteral("File not found: ") + QFileInfo(path).fileName());
+    return kind;
+}
+
+bool WordTransferWindow::convertIfOld(ErrorTrap &trap, ListFileKind kind, const QString &path)
+{
+    return kind != ListFileKind::OldRecords || trap.step([&] { convertOldList(path); });
+}
+
 bool WordTransferWindow::LoadSourceDatabase()
 {
     const QString path = m_document.path();
@@ -249,27 +291,16 @@ bool WordTransferWindow::LoadSourceDatabase()
     ListFileKind kind = ListFileKind::NotAList;
     if (!trap.step([&] {
             emptySource();
-            kind = listFileKind(path);
-            if (kind == ListFileKind::Missing)
-                fail(failure::FileNotFound,
-                     QStringLiteral("File not found: ") + QFileInfo(path).fileName());
+            kind = examineListFile(path);
         }))
         return false;
     if (kind == ListFileKind::NotAList) {
         ui().message(notAListMessage(path));
         return false;
     }
-    if (kind == ListFileKind::OldRecords) {
-        if (!trap.step([&] { convertOldList(path); }))
-            return false;
-    }
-    // A picture list is not read here; loading it below turns it away.
-    if (kind != ListFileKind::PictureList) {
-        const bool goOn = trap.step([&] { m_transfer.readSource(path); });
-        showSourceRows();
-        if (!goOn)
-            return false;
-    }
+    if (!convertIfOld(trap, kind, path))
+        return false;
+    // A picture list loaded below is turned away.
     if (!trap.step([&] {
             m_sourceName->setPath(path);
             reloadOpenList();
@@ -281,12 +312,13 @@ bool WordTransferWindow::LoadSourceDatabase()
         hide();
         return false;
     }
+    showSource();
     return true;
 }
 
 void WordTransferWindow::LoadDestDatabase()
 {
-    const QString path = DestinationListPath();
+    const QString path = m_destinationList.path();
     bool missing = false;
     ErrorTrap trap(trapLabel("LoadDestDatabase"), TrapStyle::Ask,
                    [&missing](const Failure &f) -> std::optional<TrapAction> {
@@ -298,10 +330,7 @@ void WordTransferWindow::LoadDestDatabase()
     ListFileKind kind = ListFileKind::NotAList;
     if (!trap.step([&] {
             emptyDestination();
-            kind = listFileKind(path);
-            if (kind == ListFileKind::Missing)
-                fail(failure::FileNotFound,
-                     QStringLiteral("File not found: ") + QFileInfo(path).fileName());
+            kind = examineListFile(path);
         }))
         return;
     if (!missing) {
@@ -311,17 +340,13 @@ void WordTransferWindow::LoadDestDatabase()
                 ui().message(QStringLiteral("This is not a word list."));
             else
                 ui().message(notAListMessage(path));
-            DestinationListPath().clear();
+            m_destinationList.setPath(QString());
             m_destinationName->setPath(QString());
             return;
         }
-        if (kind == ListFileKind::OldRecords) {
-            if (!trap.step([&] { convertOldList(path); }))
-                return;
-        }
-        const bool goOn = trap.step([&] { m_transfer.readDestination(path); });
-        showDestinationRows();
-        if (!goOn)
+        if (!convertIfOld(trap, kind, path))
+            return;
+        if (!trap.step([&] { readTransferList(m_destinationList, path); }))
             return;
     }
     trap.step([&] { m_destinationName->setPath(path); });
@@ -354,7 +379,7 @@ void WordTransferWindow::openSource()
     if (chosen.isEmpty())
         return;
     trap.step([&] {
-        if (!sameListFile(chosen, DestinationListPath())) {
+        if (!sameListFile(chosen, m_destinationList.path())) {
             if (!LoadSourceDatabase() && listFileKind(chosen) == ListFileKind::NotAList) {
                 m_document.setPath(QString());
                 m_sourceName->setPath(QString());
@@ -376,19 +401,19 @@ void WordTransferWindow::openDestination()
                    [this, &saveFailed](const Failure &f) -> std::optional<TrapAction> {
                        if (f.number != failure::CancelError)
                            return std::nullopt;
-                       m_destinationName->setPath(DestinationListPath());
+                       m_destinationName->setPath(m_destinationList.path());
                        // What could not be saved stays on screen rather than being
                        // replaced by the file.
-                       if (!DestinationListPath().isEmpty() && !saveFailed) {
+                       if (!m_destinationList.path().isEmpty() && !saveFailed) {
                            LoadDestDatabase();
-                           m_destinationChanged = false;
+                           m_destinationList.setModified(false);
                        }
                        return TrapAction::Leave;
                    });
     // The current destination is saved before another is chosen; one that cannot be
     // saved keeps the window on it.
     if (!trap.step([&] {
-            if (!DestinationListPath().isEmpty() && m_destinationChanged)
+            if (!m_destinationList.path().isEmpty() && m_destinationList.isModified())
                 saveFailed = SaveDestFile() == SaveResult::Failed;
         }))
         return;
@@ -403,10 +428,9 @@ void WordTransferWindow::openDestination()
         if (sameListFile(chosen, m_document.path())) {
             ui().message(
                 QStringLiteral("Destination file name must be different than source file name."));
-            DestinationListPath().clear();
+            m_destinationList.setPath(QString());
             m_destinationName->setPath(QString());
             emptyDestination();
-            dropUnsavedMark();
             return;
         }
         // A file that is no word list leaves the destination as it was.
@@ -419,19 +443,9 @@ void WordTransferWindow::openDestination()
             ui().message(notAListMessage(chosen));
             return;
         }
-        DestinationListPath() = chosen;
+        m_destinationList.setPath(chosen);
         LoadDestDatabase();
-        dropUnsavedMark();
     });
-}
-
-void WordTransferWindow::dropUnsavedMark()
-{
-    // Only a mark this window set is taken back.
-    if (!m_destinationChanged)
-        return;
-    m_destinationChanged = false;
-    m_document.setModified(false);
 }
 
 void WordTransferWindow::addChosenWords()
@@ -446,7 +460,7 @@ void WordTransferWindow::addChosenWords()
                    });
     bool checked = false;
     if (!trap.step([&] {
-            if (DestinationListPath().isEmpty())
+            if (m_destinationList.path().isEmpty())
                 ui().message(QStringLiteral("You must select a destination word list."));
             else if (!m_document.hasPath())
                 ui().message(QStringLiteral("You must select a source word list."));
@@ -459,10 +473,10 @@ void WordTransferWindow::addChosenWords()
     if (!checked)
         return;
     ui().setBusy(true);
-    const bool goOn = trap.step([&] { m_transfer.add(selectedRows(m_source)); });
     // Whatever was added before a failure is shown and counts as a change.
-    appendDestinationRows();
-    markChanged();
+    const bool goOn = trap.step(
+        [&] { transferWords(m_document, chosenEntries(m_source), m_destinationList); });
+    m_destination->scrollToBottom();
     ui().setBusy(false);
     if (!goOn)
         return;
@@ -476,20 +490,20 @@ void WordTransferWindow::addChosenWords()
 void WordTransferWindow::deleteChosenWords()
 {
     ErrorTrap trap(trapLabel("DeleteButton_Click"));
-    const QList<int> rows = selectedRows(m_destination);
-    if (rows.isEmpty()) {
+    const QModelIndexList chosen = m_destination->selectionModel()->selectedRows();
+    if (chosen.isEmpty()) {
         ui().beep();
         return;
     }
     if (!trap.step([&] {
-            m_transfer.remove(rows);
-            const int next = rows.front();
-            showDestinationRows();
+            int next = chosen.front().row();
+            for (const QModelIndex &index : chosen)
+                next = std::min(next, index.row());
+            removeWords(m_destinationList, chosenEntries(m_destination));
             // Keep the place in a long list.
             if (m_destination->count() > 0)
                 m_destination->scrollToItem(
                     m_destination->item(std::min(next, m_destination->count() - 1)));
-            markChanged();
         }))
         return;
     trap.step([&] {
@@ -515,7 +529,7 @@ WordTransferWindow::SaveResult WordTransferWindow::SaveDestFile()
     ErrorTrap trap(trapLabel("SaveDestFile"));
     QByteArray bytes;
     // A destination that cannot be written whole is not written at all.
-    if (!trap.step([&] { bytes = m_transfer.destinationFile(saveAlphabetical()); }) ||
+    if (!trap.step([&] { bytes = destinationFile(m_destinationList, saveAlphabetical()); }) ||
         trap.anyFailed())
         return SaveResult::Failed;
     if (bytes.isEmpty()) {
@@ -525,12 +539,12 @@ WordTransferWindow::SaveResult WordTransferWindow::SaveDestFile()
     }
     bool written = false;
     trap.step([&] {
-        writeListFile(DestinationListPath(), bytes);
+        writeListFile(m_destinationList.path(), bytes);
         written = true;
     });
     if (!written)
         return SaveResult::Failed;
-    m_destinationChanged = false;
+    m_destinationList.setModified(false);
     trap.step([&] {
         if (m_document.hasPath())
             reloadOpenList();
@@ -540,7 +554,7 @@ WordTransferWindow::SaveResult WordTransferWindow::SaveDestFile()
 
 void WordTransferWindow::save()
 {
-    if (!DestinationListPath().isEmpty())
+    if (!m_destinationList.path().isEmpty())
         SaveDestFile();
 }
 
@@ -555,7 +569,7 @@ void WordTransferWindow::saveAndHide(const QString &label)
         return;
     bool saveFailed = false;
     if (!trap.step([&] {
-            if (!DestinationListPath().isEmpty())
+            if (!m_destinationList.path().isEmpty())
                 saveFailed = SaveDestFile() == SaveResult::Failed;
         }))
         return;
@@ -565,10 +579,10 @@ void WordTransferWindow::saveAndHide(const QString &label)
     if (!trap.step([&] {
             // One word alone does not make the new list the open one.
             if (m_destination->count() > 1)
-                m_document.setPath(DestinationListPath());
+                m_document.setPath(m_destinationList.path());
         }))
         return;
-    m_destinationChanged = false;
+    m_destinationList.setModified(false);
     if (!trap.step([&] {
             if (m_document.hasPath())
                 reloadOpenList();
@@ -603,8 +617,8 @@ bool WordTransferWindow::mayLeave()
 
 void WordTransferWindow::leaveUnsaved()
 {
+    m_destinationList.setModified(false);
     m_document.setModified(false);
-    m_destinationChanged = false;
     hide();
     if (m_document.hasPath())
         reloadOpenList();
@@ -633,32 +647,24 @@ void WordTransferWindow::showHelp()
 
 void WordTransferWindow::emptySource()
 {
-    m_transfer.clearSource();
+    m_sourceShown = false;
     m_source->clear();
+}
+
+void WordTransferWindow::showSource()
+{
+    m_sourceShown = true;
+    fillList(m_source, &m_document);
 }
 
 void WordTransferWindow::emptyDestination()
 {
-    m_transfer.startNewDestination();
-    m_destination->clear();
-}
-
-void WordTransferWindow::showSourceRows()
-{
-    m_source->clear();
-    fillList(m_source, m_transfer.sourceRows, 0);
+    startNewDestination(m_destinationList);
 }
 
 void WordTransferWindow::showDestinationRows()
 {
-    m_destination->clear();
-    fillList(m_destination, m_transfer.destinationRows, 0);
-}
-
-void WordTransferWindow::appendDestinationRows()
-{
-    fillList(m_destination, m_transfer.destinationRows, m_destination->count());
-    m_destination->scrollToBottom();
+    fillList(m_destination, &m_destinationList);
 }
 
 void WordTransferWindow::listSelectionChanged(QListWidget *chosen)
@@ -685,18 +691,12 @@ void WordTransferWindow::clearSelections()
     m_inClick = false;
 }
 
-void WordTransferWindow::markChanged()
-{
-    m_destinationChanged = true;
-    m_document.setModified(true);
-}
-
 void WordTransferWindow::reloadOpenList()
 {
     m_ownLoad = true;
     m_document.load();
     m_ownLoad = false;
-    if (m_destinationChanged)
+    if (m_destinationList.isModified())
         m_document.setModified(true);
 }
 
@@ -706,7 +706,7 @@ void WordTransferWindow::leaveForPictureList()
 {
     if (m_ownLoad)
         return; // LoadSourceDatabase says why itself
-    m_destinationChanged = false;
+    m_destinationList.setModified(false);
     hide();
 }
 
@@ -717,23 +717,17 @@ void WordTransferWindow::takeOpenedSource(const QString &path)
     // Another list was opened while the window is up: it becomes the source; the
     // destination and what is not saved of it stay.
     emptySource();
-    if (sameListFile(path, DestinationListPath())) {
+    if (sameListFile(path, m_destinationList.path())) {
         m_sourceName->setPath(QString());
     } else {
         m_sourceName->setPath(path);
-        try {
-            if (listFileKind(path) == ListFileKind::WordList)
-                m_transfer.readSource(path);
-        } catch (const Failure &) {
-            // The load that told us has reported it already.
-        }
-        showSourceRows();
+        showSource();
     }
     // The load clears the mark at its end; unsaved transfers set it again afterwards.
-    if (m_destinationChanged)
+    if (m_destinationList.isModified())
         QMetaObject::invokeMethod(
             this, [this] {
-                if (m_destinationChanged)
+                if (m_destinationList.isModified())
                     m_document.setModified(true);
             },
             Qt::QueuedConnection);

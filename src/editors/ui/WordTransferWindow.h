@@ -13,16 +13,18 @@ class QPushButton;
 
 namespace lexicard {
 
+class ErrorTrap;
 class PathLabel;
 
 // "Word Transfer": copies chosen entries of the open list (the source) into a second
-// word list (the destination, DestinationListPath) and saves it. Created once, then
+// word list (the destination, a second list document that lasts for the whole run, so
+// the transfer opens again on the last destination) and saves it. Created once, then
 // shown and hidden; it keeps its lists while it is in the background.
 class WordTransferWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit WordTransferWindow(ListDocument &list, QWidget *parent = nullptr);
+    WordTransferWindow(ListDocument &list, ListDocument &destination, QWidget *parent = nullptr);
     ~WordTransferWindow() override;
 
     // Shows the window. Coming from hidden, both lists are read again from their files;
@@ -45,7 +47,7 @@ public:
 
     QListWidget *sourceList() const { return m_source; }
     QListWidget *destinationList() const { return m_destination; }
-    const WordTransfer &transfer() const { return m_transfer; }
+    const ListDocument &destination() const { return m_destinationList; }
     QString sourceName() const;
     QString destinationName() const;
     bool saveAlphabetical() const;
@@ -69,6 +71,10 @@ private:
 
     void buildMenus();
     void convertOldList(const QString &path);
+    // What the file at `path` holds; fails with File not found when there is none.
+    static ListFileKind examineListFile(const QString &path);
+    // Converts an older program's word list; false when the trap ended the work.
+    bool convertIfOld(ErrorTrap &trap, ListFileKind kind, const QString &path);
     bool LoadSourceDatabase();
     void LoadDestDatabase();
     SaveResult SaveDestFile();
@@ -79,20 +85,17 @@ private:
 
     void emptySource();
     void emptyDestination();
-    void showSourceRows();
+    void showSource();
     void showDestinationRows();
-    void appendDestinationRows();
     void listSelectionChanged(QListWidget *chosen);
     void clearSelections();
-    void markChanged();
     // The open list loaded again for this window: the loads it makes itself do not count as another
     // list opened elsewhere, and unsaved transfers stay marked for the program's end.
     void reloadOpenList();
     void layoutControls();
-    void dropUnsavedMark();
 
     ListDocument &m_document;
-    WordTransfer m_transfer;
+    ListDocument &m_destinationList;
     controls::ControlSet m_controls;
     QListWidget *m_source = nullptr;
     QListWidget *m_destination = nullptr;
@@ -102,8 +105,8 @@ private:
     PathLabel *m_destinationName = nullptr;
     QAction *m_saveAlpha = nullptr;
     QAction *m_saveEntry = nullptr;
-    // Added or deleted since the destination was read or saved.
-    bool m_destinationChanged = false;
+    // The source list shows the open list's rows.
+    bool m_sourceShown = false;
     // Keeps each list's selection handling from acting on what the other one does.
     bool m_inClick = false;
     bool m_ownLoad = false;

@@ -75,7 +75,6 @@ public:
     QLineEdit *padText() const { return m_padText; }
     QComboBox *padMeas() const { return m_padMeas; }
     QCheckBox *shrinkCheck() const { return m_shrinkCheck; }
-    QCheckBox *cropMarksCheck() const { return m_cropMarksCheck; }
     QComboBox *cardSizeBox() const { return m_cardSizeBox; }
     QLineEdit *cardWidthText() const { return m_cardWidth; }
     QLineEdit *cardHeightText() const { return m_cardHeight; }

@@ -17,7 +17,6 @@ class PrintTheBacks : public QDialog
     Q_OBJECT
 public:
     PrintTheBacks(const HandPrintingSteps &steps, QWidget *parent = nullptr);
-    QPushButton *continueButton() const { return m_continue; }
 
 private:
     QPushButton *m_continue;

@@ -26,7 +26,6 @@ public:
     QDoubleSpinBox *offsetXBox() const { return m_offsetX; }
     QDoubleSpinBox *offsetYBox() const { return m_offsetY; }
     QRadioButton *shortEdgeOption() const { return m_shortEdge; }
-    QRadioButton *faceUpOption() const { return m_faceUp; }
 
     // The paper the calibration sheet is printed on; none: the stored set-up.
     void setPaper(std::function<QSize()> paper) { m_paperSize = std::move(paper); }

@@ -1,0 +1,47 @@
+#include "widgets/UndoActions.h"
+
+#include "widgets/NamedAction.h"
+
+#include <QUndoStack>
+
+namespace lexicard {
+
+UndoActions::UndoActions(QMenu *menu, QUndoStack *stack)
+    : QObject(menu), m_stack(stack),
+      m_undo(addNamedAction(menu, "EditMenuUndoStep", QString(), QKeySequence(Qt::CTRL | Qt::Key_Z))),
+      m_redo(addNamedAction(menu, "EditMenuRedoStep", QString(),
+                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)))
+{
+    connect(m_undo, &QAction::triggered, stack, [this] {
+        if (m_allowed)
+            m_stack->undo();
+    });
+    connect(m_redo, &QAction::triggered, stack, [this] {
+        if (m_allowed)
+            m_stack->redo();
+    });
+    for (auto signal : {&QUndoStack::undoTextChanged, &QUndoStack::redoTextChanged})
+        connect(stack, signal, this, &UndoActions::refresh);
+    for (auto signal : {&QUndoStack::canUndoChanged, &QUndoStack::canRedoChanged})
+        connect(stack, signal, this, &UndoActions::refresh);
+    refresh();
+}
+
+void UndoActions::setAllowed(bool allowed)
+{
+    m_allowed = allowed;
+    refresh();
+}
+
+void UndoActions::refresh()
+{
+    const auto named = [](const QString &verb, const QString &step) {
+        return step.isEmpty() ? verb : verb + QLatin1Char(' ') + step;
+    };
+    m_undo->setText(named(QStringLiteral("Und&o"), m_stack->canUndo() ? m_stack->undoText() : QString()));
+    m_redo->setText(named(QStringLiteral("&Redo"), m_stack->canRedo() ? m_stack->redoText() : QString()));
+    m_undo->setEnabled(m_allowed && m_stack->canUndo());
+    m_redo->setEnabled(m_allowed && m_stack->canRedo());
+}
+
+} // namespace lexicard

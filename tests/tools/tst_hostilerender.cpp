@@ -6,6 +6,7 @@
 #include "lists/ListWriters.h"
 #include "support/RendererRun.h"
 
+#include <algorithm>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -27,8 +28,9 @@ namespace {
 using Run = lexicard::test::RendererRun;
 
 // Far above what each case takes once fixed (well under two seconds here), far below
-// what it took before (half a minute to many minutes).
-constexpr int GuardSeconds = 20;
+// what it took before (half a minute to many minutes). A sanitizer build runs several
+// times slower: CI sets LEXICARD_TEST_SLOWDOWN for it.
+const int GuardSeconds = 20 * std::max(1, qEnvironmentVariableIntValue("LEXICARD_TEST_SLOWDOWN"));
 // Peak memory of any renderer run so far (the system keeps the largest).
 constexpr long MaxPeakKilobytes = 1024 * 1024;
 

@@ -220,14 +220,10 @@ void writePictureListFile(const QString &path, const QList<ListEntry> &entries)
     Tally tally{QStringLiteral("caption"), QStringLiteral("picture path")};
     for (const ListEntry &entry : entries)
         tally.add(entry);
-    ListItemWriter out;
-    out.text(QStringLiteral("PicList"));
-    out.number(int(tally.maxWord));
-    out.number(int(tally.maxDefinition));
-    out.number(tally.count);
+    QList<ListEntry> written;
     for (const ListEntry &entry : entries)
-        writeEntry(out, entry);
-    writeListFile(path, encodeListText(out.content()));
+        written.append(cleaned(entry));
+    writeListFile(path, encodeListText(listFileText(tally, written, true)));
 }
 
 } // namespace lexicard

@@ -367,8 +367,8 @@ void WordTransferWindow::openSource()
                            LoadSourceDatabase();
                        return TrapAction::Leave;
                    });
-    // The words moved so far mark the list changed too; they stay in the destination.
-    if (!m_destinationChanged && !mayReplaceOpenList(m_document))
+    // The words moved so far stay in the destination, a list of its own.
+    if (!mayReplaceOpenList(m_document))
         return;
     if (!trap.step([&] { m_document.releaseEditors(); }))
         return;

@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray bytes = fuzz::bytesOf(data, size);
     const QString path = fuzz::writeFile(QStringLiteral("old.dat"), bytes);
     try {
-        if (!isLegacyWordList(path))
+        if (!isLegacyFirstItem(readFirstItem(path)))
             return 0;
     } catch (const Failure &) {
         return 0; // no first item: not a list of any kind

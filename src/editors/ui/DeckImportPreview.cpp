@@ -1,6 +1,7 @@
 #include "editors/ui/DeckImportPreview.h"
 
 #include "core/Failure.h"
+#include "editors/ui/PreviewParts.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -68,29 +69,11 @@ DeckImportPreview::DeckImportPreview(const QString &fileName, const AnkiDeck &de
     choice->addRow(label, m_decks);
     layout->addLayout(choice);
 
-    m_table = new QTableWidget(0, 2, this);
-    m_table->setObjectName(QStringLiteral("PreviewTable"));
-    m_table->setAccessibleName(QStringLiteral("First entries that will be taken"));
-    m_table->horizontalHeader()->setStretchLastSection(true);
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->setSelectionMode(QAbstractItemView::NoSelection);
-    m_table->verticalHeader()->setVisible(false);
-    layout->addWidget(m_table, 1);
-
-    m_summary = new QLabel(this);
-    m_summary->setObjectName(QStringLiteral("SummaryLabel"));
-    m_summary->setWordWrap(true);
-    m_summary->setTextFormat(Qt::PlainText);
-    layout->addWidget(m_summary);
-
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    m_ok = buttons->button(QDialogButtonBox::Ok);
-    m_ok->setText(QStringLiteral("&Import..."));
-    m_ok->setAccessibleName(QStringLiteral("Import"));
-    layout->addWidget(buttons);
-
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    const PreviewParts parts = addPreviewParts(this, layout, QStringLiteral("&Import..."),
+                                               QStringLiteral("Import"));
+    m_table = parts.table;
+    m_summary = parts.summary;
+    m_ok = parts.ok;
     connect(m_decks, &QComboBox::currentIndexChanged, this, &DeckImportPreview::refresh);
     resize(560, 440);
     refresh();

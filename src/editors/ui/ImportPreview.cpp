@@ -1,6 +1,7 @@
 #include "editors/ui/ImportPreview.h"
 
 #include "core/Failure.h"
+#include "editors/ui/PreviewParts.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -61,30 +62,12 @@ ImportPreview::ImportPreview(const QString &fileName, const ImportSource &source
     m_header->setVisible(source.form != ImportForm::Kvtml);
     layout->addWidget(m_header);
 
-    m_table = new QTableWidget(0, 2, this);
-    m_table->setObjectName(QStringLiteral("PreviewTable"));
-    m_table->setAccessibleName(QStringLiteral("First entries that will be taken"));
+    const PreviewParts parts = addPreviewParts(this, layout, QStringLiteral("&Import..."),
+                                               QStringLiteral("Import"));
+    m_table = parts.table;
+    m_summary = parts.summary;
+    m_ok = parts.ok;
     m_table->setHorizontalHeaderLabels({QStringLiteral("Word"), QStringLiteral("Definition")});
-    m_table->horizontalHeader()->setStretchLastSection(true);
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->setSelectionMode(QAbstractItemView::NoSelection);
-    m_table->verticalHeader()->setVisible(false);
-    layout->addWidget(m_table, 1);
-
-    m_summary = new QLabel(this);
-    m_summary->setObjectName(QStringLiteral("SummaryLabel"));
-    m_summary->setWordWrap(true);
-    m_summary->setTextFormat(Qt::PlainText);
-    layout->addWidget(m_summary);
-
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    m_ok = buttons->button(QDialogButtonBox::Ok);
-    m_ok->setText(QStringLiteral("&Import..."));
-    m_ok->setAccessibleName(QStringLiteral("Import"));
-    layout->addWidget(buttons);
-
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_header, &QCheckBox::toggled, this, &ImportPreview::refresh);
     resize(560, 420);
     refresh();

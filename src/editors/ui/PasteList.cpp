@@ -1,6 +1,7 @@
 #include "editors/ui/PasteList.h"
 
 #include "core/Failure.h"
+#include "editors/ui/PreviewParts.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -85,30 +86,12 @@ PasteList::PasteList(QWidget *parent) : QDialog(parent)
     m_tab->setChecked(true);
     m_newLine->setChecked(true);
 
-    m_table = new QTableWidget(0, 2, this);
-    m_table->setObjectName(QStringLiteral("PreviewTable"));
-    m_table->setAccessibleName(QStringLiteral("First entries that will be taken"));
+    const PreviewParts parts = addPreviewParts(this, layout, QStringLiteral("C&reate List..."),
+                                               QStringLiteral("Create List"));
+    m_table = parts.table;
+    m_summary = parts.summary;
+    m_ok = parts.ok;
     m_table->setHorizontalHeaderLabels({QStringLiteral("Word"), QStringLiteral("Definition")});
-    m_table->horizontalHeader()->setStretchLastSection(true);
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->setSelectionMode(QAbstractItemView::NoSelection);
-    m_table->verticalHeader()->setVisible(false);
-    layout->addWidget(m_table, 1);
-
-    m_summary = new QLabel(this);
-    m_summary->setObjectName(QStringLiteral("SummaryLabel"));
-    m_summary->setWordWrap(true);
-    m_summary->setTextFormat(Qt::PlainText);
-    layout->addWidget(m_summary);
-
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    m_ok = buttons->button(QDialogButtonBox::Ok);
-    m_ok->setText(QStringLiteral("C&reate List..."));
-    m_ok->setAccessibleName(QStringLiteral("Create List"));
-    layout->addWidget(buttons);
-
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_text, &QPlainTextEdit::textChanged, this, &PasteList::textChanged);
     // A separator the person picks or types stays; the text no longer guesses it.
     for (QRadioButton *button : {m_tab, m_comma, m_customTerm, m_newLine, m_semicolon, m_customRow})

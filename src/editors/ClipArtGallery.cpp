@@ -108,9 +108,10 @@ DrawingMetadata readDrawingMetadata(const QByteArray &head)
                 open.removeLast();
         }
     }
-    // The head ends before the drawing does; only an error inside the metadata counts.
-    if (in.hasError() && metadataDepth && in.error() != QXmlStreamReader::PrematureEndOfDocumentError)
-        result.problem = QStringLiteral("unreadable metadata: ") + in.errorString();
+    // The head ends before the drawing does: that alone is no error, unless the
+    // metadata was still open.
+    if (in.hasError() && in.error() != QXmlStreamReader::PrematureEndOfDocumentError)
+        result.problem = QStringLiteral("not readable XML: ") + in.errorString();
     else if (in.hasError() && metadataDepth)
         result.problem = QStringLiteral("the metadata does not end");
     return result;
@@ -208,6 +209,7 @@ ClipArtContents scanClipArt(const QString &root)
         return contents;
     const QDir rootDir(canonicalRoot);
     QHash<QString, DrawingMetadata> read; // by target: links share their file's reading
+    QSet<QString> leftOut;
     // Folder links are not followed (they could lead round in circles); file links are
     // taken when they lead to a file in the gallery.
     QDirIterator it(canonicalRoot, {QStringLiteral("*.svg")}, QDir::Files | QDir::System,
@@ -235,7 +237,7 @@ ClipArtContents scanClipArt(const QString &root)
             known = read.insert(target, metadata);
         }
         if (!saysPublicDomain(*known)) {
-            ++contents.leftOut;
+            leftOut.insert(target);
             continue;
         }
         ClipArtDrawing drawing;
@@ -249,6 +251,7 @@ ClipArtContents scanClipArt(const QString &root)
         drawing.words.removeDuplicates();
         contents.drawings << drawing;
     }
+    contents.leftOut = int(leftOut.size());
     std::sort(contents.drawings.begin(), contents.drawings.end(),
               [](const ClipArtDrawing &a, const ClipArtDrawing &b) {
                   if (a.category != b.category)

@@ -50,7 +50,7 @@ public:
     // "animals/birds", ... sorted so that a folder comes right before its subfolders;
     // first "" when the gallery's own folder holds drawings.
     QStringList categories;
-    int leftOut = 0; // drawings whose metadata does not say public domain
+    int leftOut = 0; // files whose metadata does not say public domain, or cannot be read
     qint64 bytesRead = 0;
 
     // The drawings of `category` and its subfolders (all for ""), each file once, as

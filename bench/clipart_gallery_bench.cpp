@@ -8,9 +8,9 @@
 #include "editors/ClipArtGallery.h"
 #include "editors/ui/ClipArtBrowser.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLoggingCategory>
-#include <QElapsedTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -42,7 +42,8 @@ int main(int argc, char **argv)
         for (const char *word : {"c", "ca", "cat", "apple", "flag", "zzz"})
             found += contents.search(QString::fromLatin1(word)).size();
         const qint64 search = timer.nsecsElapsed();
-        std::printf("scan %.0f ms (%.0f ms of CPU): %lld public domain drawings in %lld categories, %d left out, "
+        std::printf("scan %.0f ms (%.0f ms of CPU): %lld public domain drawings in %lld "
+                    "categories, %d left out, "
                     "%.1f MB of file heads read; 6 searches %.2f ms (%lld found)\n",
                     double(scan) / 1e6, cpu, static_cast<long long>(contents.drawings.size()),
                     static_cast<long long>(contents.categories.size()), contents.leftOut,

@@ -73,7 +73,7 @@ DrawingMetadata readDrawingMetadata(const QByteArray &head)
         return result;
     }
     QXmlStreamReader in(head);
-    QList<QString> open; // names of the elements we are in, as namespace + local name
+    QList<QString> open;   // names of the elements we are in, as namespace + local name
     int metadataDepth = 0; // depth of the metadata element, 0 outside it
     while (!in.atEnd()) {
         const QXmlStreamReader::TokenType token = in.readNext();
@@ -90,14 +90,15 @@ DrawingMetadata readDrawingMetadata(const QByteArray &head)
                 continue;
             }
             if (metadataDepth && isCc(ns) && name == QStringLiteral("license")) {
-                result.licences << in.attributes().value(RdfNamespace, QStringLiteral("resource"))
+                result.licences << in.attributes()
+                                       .value(RdfNamespace, QStringLiteral("resource"))
                                        .toString()
                                        .trimmed();
             } else if (metadataDepth && ns == DcNamespace && name == QStringLiteral("title") &&
                        !open.isEmpty() && open.back() == QStringLiteral("cc:Work") &&
                        result.title.isEmpty()) {
-                result.title = in.readElementText(QXmlStreamReader::IncludeChildElements)
-                                   .simplified();
+                result.title =
+                    in.readElementText(QXmlStreamReader::IncludeChildElements).simplified();
                 continue; // its end is read
             }
             open << (isCc(ns) ? QStringLiteral("cc:") + name.toString() : name.toString());
@@ -185,8 +186,9 @@ QList<int> ClipArtContents::search(const QString &words, int limit) const
         for (const QString &w : wanted) {
             const bool isWhole = d.words.contains(w);
             allWhole = allWhole && isWhole;
-            if (!isWhole && std::none_of(d.words.begin(), d.words.end(),
-                                         [&w](const QString &word) { return word.startsWith(w); })) {
+            if (!isWhole && std::none_of(d.words.begin(), d.words.end(), [&w](const QString &word) {
+                    return word.startsWith(w);
+                })) {
                 allBegin = false;
                 break;
             }
@@ -245,9 +247,10 @@ ClipArtContents scanClipArt(const QString &root)
         drawing.target = target;
         const QString folder = rootDir.relativeFilePath(info.path());
         drawing.category = folder == QStringLiteral(".") ? QString() : folder;
-        drawing.title = known->title.isEmpty() ? readableClipArtName(info.fileName()) : known->title;
-        drawing.words = searchWords(foldForSearch(drawing.title + u' ' +
-                                                  readableClipArtName(info.fileName())));
+        drawing.title =
+            known->title.isEmpty() ? readableClipArtName(info.fileName()) : known->title;
+        drawing.words =
+            searchWords(foldForSearch(drawing.title + u' ' + readableClipArtName(info.fileName())));
         drawing.words.removeDuplicates();
         contents.drawings << drawing;
     }

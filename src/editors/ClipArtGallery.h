@@ -9,10 +9,10 @@ namespace lexicard {
 // One drawing of the clip art gallery.
 struct ClipArtDrawing
 {
-    QString path;     // the file as listed: a link keeps its own folder and name
-    QString target;   // the file it is (a link's target), for leaving out duplicates
-    QString category; // its folder under the gallery's root, '/' between folders; "" at the root
-    QString title;    // the title its metadata gives, else its file name made readable
+    QString path;      // the file as listed: a link keeps its own folder and name
+    QString target;    // the file it is (a link's target), for leaving out duplicates
+    QString category;  // its folder under the gallery's root, '/' between folders; "" at the root
+    QString title;     // the title its metadata gives, else its file name made readable
     QStringList words; // folded words of the title and the file name, for searching
 };
 

@@ -74,7 +74,8 @@ private slots:
         QTest::addColumn<QByteArray>("head");
         QTest::addColumn<bool>("publicDomain");
         QTest::addColumn<QString>("title");
-        const QByteArray pd = "<cc:license rdf:resource=\"http://web.resource.org/cc/PublicDomain\"/>";
+        const QByteArray pd =
+            "<cc:license rdf:resource=\"http://web.resource.org/cc/PublicDomain\"/>";
         QTest::newRow("public domain work")
             << drawing("<cc:Work><dc:title> A  cat </dc:title>" + pd + "</cc:Work>") << true
             << "A cat";
@@ -83,10 +84,10 @@ private slots:
                        "</dc:creator><cc4:license rdf:resource="
                        "\"http://creativecommons.org/publicdomain/zero/1.0/\"/></cc4:Work>")
             << true << "";
-        QTest::newRow("GPL")
-            << drawing("<cc:Work><cc:license rdf:resource="
-                       "\"http://creativecommons.org/licenses/GPL/2.0/\"/></cc:Work>")
-            << false << "";
+        QTest::newRow("GPL") << drawing(
+                                    "<cc:Work><cc:license rdf:resource="
+                                    "\"http://creativecommons.org/licenses/GPL/2.0/\"/></cc:Work>")
+                             << false << "";
         QTest::newRow("empty licence")
             << drawing("<cc:Work><cc:license rdf:resource=\"\"/></cc:Work>") << false << "";
         QTest::newRow("no licence") << drawing("<cc:Work/>") << false << "";
@@ -130,14 +131,14 @@ private slots:
     {
         const ClipArtContents contents = scanClipArt(gallery());
         QCOMPARE(contents.leftOut, 2);
-        QCOMPARE(contents.categories,
-                 (QStringList{"animals", "animals/birds", "food"}));
+        QCOMPARE(contents.categories, (QStringList{"animals", "animals/birds", "food"}));
         QCOMPARE(titlesOf(contents, contents.drawingsIn(QStringLiteral("animals"))),
                  (QStringList{"Sitting cat", "owl 01"})); // a subfolder's drawings after
         QCOMPARE(titlesOf(contents, contents.drawingsIn(QStringLiteral("food"))),
                  QStringList{"Banana"});
         QCOMPARE(contents.drawingsIn(QStringLiteral("anim")), QList<int>{});
-        const ClipArtDrawing &owl = contents.drawings.at(contents.drawingsIn("animals/birds").at(0));
+        const ClipArtDrawing &owl =
+            contents.drawings.at(contents.drawingsIn("animals/birds").at(0));
         QCOMPARE(owl.path, QDir(gallery()).filePath(QStringLiteral("animals/birds/owl_01.svg")));
         QCOMPARE(owl.category, QStringLiteral("animals/birds"));
     }

@@ -83,9 +83,9 @@ QImage clipArtThumbnail(const QString &path, int side)
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        picture->draw(painter, QRectF(QPointF((side - fitted.width()) / 2,
-                                              (side - fitted.height()) / 2),
-                                      fitted));
+        picture->draw(
+            painter,
+            QRectF(QPointF((side - fitted.width()) / 2, (side - fitted.height()) / 2), fitted));
         return image;
     } catch (...) {
         // A drawing that cannot be read shows no thumbnail; choosing it says why.
@@ -148,10 +148,9 @@ void ClipArtBrowser::fillCategories()
         const qsizetype count = gallery.drawingsIn(category).size();
         m_categories->addItem(categoryCaption(category, count), category);
         m_categories->setItemData(m_categories->count() - 1,
-                                  category.isEmpty()
-                                      ? QDir::toNativeSeparators(gallery.root)
-                                      : readableClipArtName(category).replace(
-                                            u'/', QStringLiteral(" \u203a ")),
+                                  category.isEmpty() ? QDir::toNativeSeparators(gallery.root)
+                                                     : readableClipArtName(category).replace(
+                                                           u'/', QStringLiteral(" \u203a ")),
                                   Qt::ToolTipRole);
     }
     m_categories->setCurrentIndex(-1);

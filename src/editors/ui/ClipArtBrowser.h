@@ -17,7 +17,7 @@ namespace lexicard {
 
 // What the items of "Select Image"'s picture grid carry.
 enum PictureGridRole {
-    LibraryCodeRole = Qt::UserRole,   // a library picture's code
+    LibraryCodeRole = Qt::UserRole,     // a library picture's code
     PictureFileRole = Qt::UserRole + 1, // the file shown when the item is chosen
     ClipArtRole = Qt::UserRole + 2,     // true for a drawing of the clip art gallery
 };

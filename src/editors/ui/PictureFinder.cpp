@@ -1,10 +1,10 @@
 #include "editors/ui/PictureFinder.h"
 
 #include "core/ErrorTrap.h"
-#include "editors/ui/ClipArtBrowser.h"
 #include "editors/PictureFiles.h"
 #include "editors/PictureLibrary.h"
 #include "editors/PictureListMaker.h"
+#include "editors/ui/ClipArtBrowser.h"
 #include "editors/ui/LibraryLanguageBox.h"
 #include "editors/ui/PictureBox.h"
 #include "editors/ui/PictureListLayout.h"

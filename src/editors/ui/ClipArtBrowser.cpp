@@ -122,9 +122,9 @@ void ClipArtBrowser::open()
     m_opened = true;
     m_root = clipArtDirectory();
     if (m_root.isEmpty()) {
-        m_categories->setPlaceholderText(
-            QStringLiteral("Install the openclipart-svg package for a clip art gallery"));
-        m_categories->setToolTip(m_categories->placeholderText());
+        m_categories->setPlaceholderText(QStringLiteral("Install the openclipart-svg package"));
+        m_categories->setToolTip(QStringLiteral("Install the openclipart-svg package for a "
+                                                "gallery of public domain drawings"));
         return;
     }
     m_categories->setPlaceholderText(QStringLiteral("Reading the clip art gallery..."));

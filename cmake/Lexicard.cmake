@@ -40,6 +40,6 @@ function(lexicard_test name)
     LEXICARD_TEST_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures")
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LEXICARD_DATA_DIR=${CMAKE_SOURCE_DIR}/data;CUPS_SERVER=${CMAKE_BINARY_DIR}/no-print-system"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LEXICARD_DATA_DIR=${CMAKE_SOURCE_DIR}/data;CUPS_SERVER=${CMAKE_BINARY_DIR}/no-print-system;LEXICARD_CLIPART_DIR=${CMAKE_SOURCE_DIR}/tests/editors/fixtures/clipart"
     TIMEOUT 300)
 endfunction()

@@ -70,6 +70,11 @@ QString LibraryPicture::emoji() const
     return text;
 }
 
+QStringList searchWords(const QString &folded)
+{
+    return wordsOf(folded);
+}
+
 QString foldForSearch(const QString &text)
 {
     const QString decomposed = text.normalized(QString::NormalizationForm_KD);

@@ -28,6 +28,8 @@ struct LibraryPicture
 // letters ignored, katakana read as hiragana, spaces collapsed ("Äpfel " and "apfel"
 // fold alike).
 QString foldForSearch(const QString &text);
+// The words of a folded text: runs of letters, digits and marks.
+QStringList searchWords(const QString &folded);
 
 // The picture library: emoji artwork with the names and keywords every language of the
 // Unicode emoji names gives them, made at build time (an index file per language and

@@ -5,12 +5,14 @@
 
 #include "editors/ui/NewPictureList.h"
 #include "editors/PictureFiles.h"
+#include "editors/ui/ClipArtBrowser.h"
 #include "editors/ui/PictureFinder.h"
 #include "editors/ui/ListBoxes.h"
 #include "editors/ui/PictureBox.h"
 #include "editors/ui/PictureListEditor.h"
 #include "lists/ListDocument.h"
 
+#include <QComboBox>
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +20,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QBuffer>
 #include <QtTest>
@@ -463,6 +466,78 @@ private slots:
         QCOMPARE(definitionBox()->text(), path(QStringLiteral("pictures/%1.svg").arg(second)));
         QVERIFY(loadPicture(definitionBox()->text()));
         QVERIFY(m_ui->messages.isEmpty());
+    }
+
+    // The clip art gallery (the tests' own: three public domain drawings, one under
+    // GPL, one with an empty licence) in "Select Image": a category chosen from the
+    // keyboard fills the grid, Enter reaches the drawings, Enter takes one where it is.
+    void finderChoosesFromTheClipArtGallery()
+    {
+        openFruit();
+        click("AddButton");
+        click("Command1");
+        QComboBox *categories = finder().clipArtCategories();
+        QTRY_VERIFY(categories->isEnabled());
+        QStringList listed;
+        for (int row = 0; row < categories->count(); ++row)
+            listed << categories->itemData(row).toString();
+        QCOMPARE(listed, (QStringList{"animals", "animals/birds", "food"}));
+        QCOMPARE(categories->currentIndex(), -1);
+        QStandardItemModel *grid = finder().libraryResults();
+        const auto titles = [grid] {
+            QStringList out;
+            for (int row = 0; row < grid->rowCount(); ++row)
+                out << grid->index(row, 0).data().toString();
+            return out;
+        };
+        // Only public domain drawings: food holds the banana alone.
+        finder().showClipArtCategory(categories->findData(QStringLiteral("food")));
+        QCOMPARE(titles(), QStringList{"Banana"});
+        QApplication::setActiveWindow(&finder());
+        categories->setFocus();
+        QTest::keyClick(categories, Qt::Key_Home);
+        QCOMPARE(categories->currentData().toString(), QStringLiteral("animals"));
+        QCOMPARE(titles(), (QStringList{"Sitting cat", "owl 01"})); // its subfolder's too
+        // Thumbnails are drawn in the background.
+        QTRY_VERIFY(grid->item(0)->icon().pixmap(48).toImage().pixelColor(24, 24).alpha() > 0);
+        QTest::keyClick(categories, Qt::Key_Return);
+        QVERIFY(finder().libraryPictures()->hasFocus());
+        QTest::keyClick(finder().libraryPictures(), Qt::Key_Right);
+        QTest::keyClick(finder().libraryPictures(), Qt::Key_Return);
+        QVERIFY(finder().isHidden());
+        // As a file picked in the folders: the drawing is taken where it is.
+        const QString owl = QDir::toNativeSeparators(
+            QStringLiteral(LEXICARD_TEST_FIXTURES "/clipart/animals/birds/owl_01.svg"));
+        QCOMPARE(definitionBox()->text(), owl);
+        QCOMPARE(preview()->path(), owl);
+        QVERIFY(m_ui->messages.isEmpty());
+        QVERIFY(m_ui->reports.isEmpty());
+
+        // Typed words find drawings by title after the library's pictures; the category
+        // box no longer claims the grid.
+        click("Command1");
+        finder().librarySearch()->setText(QStringLiteral("banana"));
+        QCOMPARE(categories->currentIndex(), -1);
+        QVERIFY(grid->rowCount() > 1);
+        QCOMPARE(titles().last(), QStringLiteral("Banana"));
+        QVERIFY(grid->index(grid->rowCount() - 1, 0).data(ClipArtRole).toBool());
+        QVERIFY(!grid->index(0, 0).data(ClipArtRole).toBool());
+        finder().librarySearch()->setText(QStringLiteral("pear"));
+        QVERIFY(!titles().contains(QStringLiteral("Pear")));
+    }
+
+    void finderSaysHowToInstallTheGallery()
+    {
+        const QByteArray before = qgetenv("LEXICARD_CLIPART_DIR");
+        const auto restore = qScopeGuard([&before] { qputenv("LEXICARD_CLIPART_DIR", before); });
+        qputenv("LEXICARD_CLIPART_DIR", QFile::encodeName(path(QStringLiteral("no gallery"))));
+        openFruit();
+        click("AddButton");
+        click("Command1");
+        QComboBox *categories = finder().clipArtCategories();
+        QVERIFY(!categories->isEnabled());
+        QCOMPARE(categories->count(), 0);
+        QVERIFY(categories->placeholderText().contains(QStringLiteral("openclipart-svg")));
     }
 
     // "Make a Picture List": swap, remove, pick a file by hand, save.

@@ -4,6 +4,7 @@
 #include "editors/PictureFiles.h"
 #include "editors/PictureLibrary.h"
 #include "editors/PictureListMaker.h"
+#include "editors/ui/ClipArtBrowser.h"
 #include "editors/ui/LibraryLanguageBox.h"
 #include "editors/ui/PictureBox.h"
 #include "editors/ui/PictureListLayout.h"
@@ -20,6 +21,7 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -113,7 +115,9 @@ PictureFinder::PictureFinder(const ListDocument &list, QWidget *editor)
     m_search->setPlaceholderText(QStringLiteral("a word, such as apple"));
     const bool library = PictureLibrary::installed().isAvailable();
     m_outlines->setEnabled(library && PictureLibrary::installed().hasOutlines());
-    for (QWidget *w : std::initializer_list<QWidget *>{m_search, m_language, m_pictures})
+    // The grid shows the clip art gallery too, and the search box finds its drawings
+    // once it is read.
+    for (QWidget *w : std::initializer_list<QWidget *>{m_search, m_language})
         w->setEnabled(library);
     if (!library)
         m_search->setPlaceholderText(QStringLiteral("The picture library is not installed."));
@@ -121,14 +125,21 @@ PictureFinder::PictureFinder(const ListDocument &list, QWidget *editor)
     m_pictures->installEventFilter(this);
     connect(m_search, &QLineEdit::textChanged, this, &PictureFinder::searchLibrary);
     connect(m_language, &QComboBox::activated, this, &PictureFinder::languageChosen);
-    connect(m_outlines, &QCheckBox::toggled, this, [this] { searchLibrary(m_search->text()); });
+    connect(m_outlines, &QCheckBox::toggled, this, &PictureFinder::refreshPictures);
     connect(m_pictures, &QListView::doubleClicked, this,
             [this](const QModelIndex &index) { pickLibraryPicture(index.row()); });
     connect(m_pictures->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &index) {
                 if (index.isValid())
-                    previewQuietly(index.data(Qt::UserRole + 1).toString());
+                    previewQuietly(index.data(PictureFileRole).toString());
             });
+
+    m_categories = c.get<QComboBox>(QStringLiteral("GalleryCategory"));
+    c.get<QLabel>(QStringLiteral("GalleryCaption"))->setBuddy(m_categories);
+    m_clipArt = new ClipArtBrowser(m_categories, m_results, this);
+    m_categories->installEventFilter(this);
+    connect(m_categories, &QComboBox::activated, this, &PictureFinder::showClipArtCategory);
+    connect(m_clipArt, &ClipArtBrowser::ready, this, &PictureFinder::clipArtReady);
 
     resize(minimumSize());
     centreOnScreen(this);
@@ -137,6 +148,14 @@ PictureFinder::PictureFinder(const ListDocument &list, QWidget *editor)
 void PictureFinder::fillLanguages()
 {
     fillLibraryLanguages(m_language, m_document.path());
+    refreshPictures();
+}
+
+void PictureFinder::refreshPictures()
+{
+    // A gallery category shown stays: the language and the outlines are the library's.
+    if (m_search->text().isEmpty() && m_categories->currentIndex() >= 0)
+        return;
     searchLibrary(m_search->text());
 }
 
@@ -157,7 +176,7 @@ void PictureFinder::setLibraryLanguage(const QString &locale)
 void PictureFinder::languageChosen()
 {
     rememberLibraryLanguage(m_language, m_document.path());
-    searchLibrary(m_search->text());
+    refreshPictures();
 }
 
 void PictureFinder::searchLibrary(const QString &words)
@@ -168,17 +187,21 @@ void PictureFinder::searchLibrary(const QString &words)
     PictureLibrary &library = PictureLibrary::installed();
     const PictureStyle style =
         m_outlines->isChecked() ? PictureStyle::Outline : PictureStyle::Colour;
+    // Whatever the grid showed, it now shows what the search box finds.
+    m_categories->setCurrentIndex(-1);
     for (const LibraryPicture &picture : library.search(words, libraryLanguage())) {
         const QString file = library.pictureFile(picture.code, style);
         auto *item = new QStandardItem(QIcon(file), picture.name);
-        item->setData(picture.code, Qt::UserRole);
-        item->setData(file, Qt::UserRole + 1);
+        item->setData(picture.code, LibraryCodeRole);
+        item->setData(file, PictureFileRole);
         item->setToolTip(picture.keywords.isEmpty()
                              ? picture.name
                              : picture.name + QStringLiteral("\n") +
                                    picture.keywords.join(QStringLiteral(", ")));
         m_results->appendRow(item);
     }
+    // The gallery's drawings whose names hold the words come after the library's.
+    m_clipArt->appendMatches(words);
     if (m_results->rowCount() > 0)
         m_pictures->selectionModel()->setCurrentIndex(m_results->index(0, 0),
                                                       QItemSelectionModel::ClearAndSelect);
@@ -189,7 +212,11 @@ void PictureFinder::pickLibraryPicture(int row)
     const QModelIndex index = m_results->index(row, 0);
     if (!index.isValid())
         return;
-    const QString code = index.data(Qt::UserRole).toString();
+    if (index.data(ClipArtRole).toBool()) {
+        pickClipArt(index.data(PictureFileRole).toString());
+        return;
+    }
+    const QString code = index.data(LibraryCodeRole).toString();
     const PictureStyle style =
         m_outlines->isChecked() ? PictureStyle::Outline : PictureStyle::Colour;
     ErrorTrap trap(QStringLiteral("ImageFind.LibraryPictures_Click"));
@@ -207,8 +234,62 @@ void PictureFinder::pickLibraryPicture(int row)
     hide();
 }
 
+void PictureFinder::pickClipArt(const QString &drawing)
+{
+    // As a file picked in the folders: the gallery's file itself is the location.
+    const QString path = QDir::toNativeSeparators(drawing);
+    ErrorTrap trap(QStringLiteral("ImageFind.LibraryPictures_Click"));
+    PicturePtr picture;
+    if (!trap.step([&] {
+            picture = loadPicture(path, m_document.path());
+            m_preview->setPicture(picture, path);
+        }))
+        return;
+    emit locationPicked(path);
+    emit picturePicked(picture, path);
+    hide();
+}
+
+void PictureFinder::showClipArtCategory(int row)
+{
+    if (m_categories->currentIndex() != row)
+        m_categories->setCurrentIndex(row);
+    {
+        // The grid shows the category, not a search.
+        const QSignalBlocker quiet(m_search);
+        m_search->clear();
+    }
+    m_clipArt->showCategory(row);
+    if (m_results->rowCount() > 0)
+        m_pictures->selectionModel()->setCurrentIndex(m_results->index(0, 0),
+                                                      QItemSelectionModel::ClearAndSelect);
+}
+
+void PictureFinder::clipArtReady()
+{
+    m_search->setEnabled(true);
+    const QString words = m_search->text();
+    if (words.trimmed().isEmpty())
+        return;
+    // A search typed while the gallery was read gets its drawings now.
+    const bool hadAny = m_results->rowCount() > 0;
+    m_clipArt->appendMatches(words);
+    if (!hadAny && m_results->rowCount() > 0)
+        m_pictures->selectionModel()->setCurrentIndex(m_results->index(0, 0),
+                                                      QItemSelectionModel::ClearAndSelect);
+}
+
 bool PictureFinder::eventFilter(QObject *watched, QEvent *event)
 {
+    // Enter in the gallery's categories goes to the drawings, as Down from the search
+    // box goes to the pictures.
+    if (event->type() == QEvent::KeyPress && watched == m_categories) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && m_results->rowCount() > 0) {
+            m_pictures->setFocus();
+            return true;
+        }
+    }
     // From the search box, Down goes to the pictures; Enter in either takes the one
     // chosen there (the best match until an arrow moves on).
     if (event->type() == QEvent::KeyPress && (watched == m_search || watched == m_pictures)) {
@@ -276,6 +357,7 @@ void PictureFinder::showPlaceOf(const QString &folder)
 void PictureFinder::showFinder()
 {
     refreshPlaces();
+    m_clipArt->open(); // read in the background, once
     if (PictureLibrary::installed().isAvailable())
         fillLanguages(); // the open list may be another since the last showing
     if (!m_shownBefore) {

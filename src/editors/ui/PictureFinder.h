@@ -16,6 +16,7 @@ class QTreeView;
 
 namespace lexicard {
 
+class ClipArtBrowser;
 class PictureBox;
 class ListDocument;
 
@@ -49,9 +50,10 @@ public:
     // The picture library: the pictures whose names match the search box, best first,
     // in the language chosen beside it (remembered for the open list).
     void searchLibrary(const QString &words);
-    // The library picture in `row` of the grid: copied into the "pictures" folder
-    // beside the open list (the library's own file when the list has none yet) and
-    // handed over as a picked file.
+    // The picture in `row` of the grid. A library picture is copied into the
+    // "pictures" folder beside the open list (the library's own file when the list has
+    // none yet); a drawing of the clip art gallery is taken where it is, as a file
+    // picked in the folders. Either is handed over as a picked file.
     void pickLibraryPicture(int row);
     QString libraryLanguage() const;
     // As the person choosing `locale` in the box: searched again, and remembered.
@@ -59,6 +61,12 @@ public:
     QLineEdit *librarySearch() const { return m_search; }
     QListView *libraryPictures() const { return m_pictures; }
     QStandardItemModel *libraryResults() const { return m_results; }
+
+    // The clip art gallery: its categories in the box, a category's drawings in the
+    // grid (the search box emptied). The gallery is read when the finder is first shown.
+    void showClipArtCategory(int row);
+    QComboBox *clipArtCategories() const { return m_categories; }
+    ClipArtBrowser *clipArt() const { return m_clipArt; }
 
     QListView *fileList() const { return m_fileList; }
     QFileSystemModel *fileModel() const { return m_files; }
@@ -84,6 +92,9 @@ private:
     void previewQuietly(const QString &path);
     void fillLanguages();
     void languageChosen();
+    void refreshPictures();
+    void pickClipArt(const QString &path);
+    void clipArtReady();
 
     const ListDocument &m_document;
     controls::ControlSet m_controls;
@@ -99,6 +110,8 @@ private:
     QCheckBox *m_outlines = nullptr;
     QListView *m_pictures = nullptr;
     QStandardItemModel *m_results = nullptr;
+    QComboBox *m_categories = nullptr;
+    ClipArtBrowser *m_clipArt = nullptr;
     QString m_folder;
     bool m_shownBefore = false;
 };

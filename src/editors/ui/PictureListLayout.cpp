@@ -114,7 +114,12 @@ const QList<Control> &imageFind()
          QStringLiteral("Language of the picture names"), {50, 50, 50, 0}},
         {Kind::Check, QStringLiteral("OutlineCheck"), QStringLiteral("&Outlines"), 5100, 4740,
          1215, 255, QStringLiteral("Outline pictures, for colouring in"), {100, 50, 0, 0}},
-        {Kind::ListView, QStringLiteral("LibraryPictures"), {}, 180, 5130, 6075, 2070,
+        // The clip art gallery's categories; a category chosen fills the same grid.
+        {Kind::Caption, QStringLiteral("GalleryCaption"), QStringLiteral("Clip art &gallery:"),
+         180, 5175, 1455, 255, {}, {0, 50, 0, 0}},
+        {Kind::ComboBox, QStringLiteral("GalleryCategory"), {}, 1680, 5130, 4575, 315,
+         QStringLiteral("Clip art gallery categories"), {0, 50, 100, 0}},
+        {Kind::ListView, QStringLiteral("LibraryPictures"), {}, 180, 5535, 6075, 2070,
          QStringLiteral("Library pictures"), {0, 50, 100, 50}},
     };
     return table;
@@ -122,7 +127,7 @@ const QList<Control> &imageFind()
 
 QSize imageFindSize()
 {
-    return {6435, 7380};
+    return {6435, 7785};
 }
 
 } // namespace lexicard::layout

@@ -212,7 +212,8 @@ FontSubset subsetFont(const QRawFont &face, const std::vector<std::uint32_t> &gl
     hb_set_t *wanted = hb_subset_input_glyph_set(input.get());
     for (const std::uint32_t g : glyphs)
         hb_set_add(wanted, g);
-    hb_subset_input_set_flags(input.get(), HB_SUBSET_FLAGS_NO_HINTING);
+    // The box of a missing character stays, as the other outputs draw it.
+    hb_subset_input_set_flags(input.get(), HB_SUBSET_FLAGS_NO_HINTING | HB_SUBSET_FLAGS_NOTDEF_OUTLINE);
     HbPtr<hb_subset_plan_t> plan(hb_subset_plan_create_or_fail(source.get(), input.get()));
     if (!plan)
         return result;

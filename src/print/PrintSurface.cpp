@@ -2,6 +2,7 @@
 
 #include "core/Failure.h"
 #include "core/SettingsStore.h"
+#include "print/ColourEmoji.h"
 #include "print/Pictures.h"
 #include "print/Rounding.h"
 
@@ -311,9 +312,26 @@ QVarLengthArray<PrintSurface::FontRun, 2> PrintSurface::fontRuns(int font, QStri
     for (qsizetype i = 0; i < text.size();) {
         const char32_t c = codePointAt(text, i);
         const qsizetype units = c > 0xFFFF ? 2 : 1;
+        // An emoji (with its skin tone, a family, a flag) goes whole to the colour face,
+        // which draws it as one picture.
+        if (const qsizetype end = mayBeginEmoji(c) ? colourEmojiEnd(text, i) : i; end > i) {
+            const int colour = colourFont(font);
+            if (colour >= 0 && m_fonts[std::size_t(colour)]->draws(c)) {
+                if (colour != current && i > start) {
+                    runs.append(FontRun{current, start, i - start});
+                    start = i;
+                }
+                current = colour;
+                letter = -1;
+                i = end;
+                continue;
+            }
+        }
         int wanted = current;
+        // The colour face draws emoji only: its digits and spaces are pictures too.
         if (!invisible(c) &&
-            (!m_fonts[std::size_t(current)]->draws(c) || (current != font && !neutral(c))))
+            (!m_fonts[std::size_t(current)]->draws(c) || (current != font && !neutral(c)) ||
+             m_fonts[std::size_t(current)]->measure->colour()))
             wanted = m_fonts[std::size_t(font)]->draws(c) ? font : fallbackFont(font, c);
         qsizetype cut = i;
         // A mark another face has goes there with its letter, when that face has the
@@ -389,12 +407,44 @@ int PrintSurface::fallbackFont(int font, char32_t c) const
             }
         }
     }
+    // Last, a colour emoji face: a symbol no other face has is drawn as its picture.
+    if (!found) {
+        const int colour = colourFont(font);
+        if (colour >= 0 && m_fonts[std::size_t(colour)]->draws(c))
+            chosen = colour;
+    }
     if (!m_fallbacks.contains(key))
         m_fallbacks.insert(key, chosen);
     if (chosen != font && !m_fallbackFaces[font].contains(chosen))
         m_fallbackFaces[font].append(chosen);
     m_characterFallbacks.insert(characterKey, chosen);
     return chosen;
+}
+
+int PrintSurface::colourFont(int font) const
+{
+    if (auto it = m_colourFonts.constFind(font); it != m_colourFonts.constEnd())
+        return *it;
+    // The first installed family whose glyphs are colour pictures, looked for once.
+    static const QString family = [] {
+        for (const QString &name : QFontDatabase::families()) {
+            const QRawFont face = faceOf(makeFont(name, 12, false, false, false));
+            // The bitmaps' index (CBLC, small to read) or Apple's pictures (sbix).
+            if (face.familyName() == name &&
+                (!face.fontTable("CBLC").isEmpty() || !face.fontTable("sbix").isEmpty()))
+                return name;
+        }
+        return QString();
+    }();
+    const SurfaceFont &base = *m_fonts[std::size_t(font)];
+    int colour = -1;
+    if (!family.isEmpty()) {
+        colour = internFont(family, base.size, false, false, base.underline);
+        if (!m_fonts[std::size_t(colour)]->measure->colour())
+            colour = -1;
+    }
+    m_colourFonts.insert(font, colour);
+    return colour;
 }
 
 double PrintSurface::widthIn(int font, QStringView text) const
@@ -619,7 +669,15 @@ namespace {
 void drawShaped(QPainter &painter, const SurfaceFont &f, QPointF origin, QStringView text)
 {
     const ShapedText shaped = f.measure->shape(text);
-    if (!f.madeUpBold && !f.madeUpItalic) {
+    if (f.measure->colour()) {
+        // Emoji: each glyph's picture scaled into its box, as the PDF places it.
+        for (const ShapedGlyph &g : shaped.glyphs) {
+            const ColourGlyph &picture = f.measure->colourGlyph(g.glyph);
+            if (!picture.image.isNull())
+                painter.drawImage(picture.box.translated(origin.x() + g.x, origin.y() + g.y),
+                                  picture.image);
+        }
+    } else if (!f.madeUpBold && !f.madeUpItalic) {
         QList<quint32> indexes;
         QList<QPointF> positions;
         indexes.reserve(qsizetype(shaped.glyphs.size()));

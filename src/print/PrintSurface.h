@@ -234,6 +234,8 @@ private:
     // falls back per character only within a face's own fallbacks, and an italic or
     // serif face may have none for a script (boxes instead of Arabic letters).
     int fallbackFont(int font, char32_t c) const;
+    // The colour emoji face at the size of `font`, -1 when none is installed.
+    int colourFont(int font) const;
     double widthIn(int font, QStringView text) const;
     void addTextItem(int font, int x, int y, const QString &text);
     std::size_t pageEnd(int index) const;
@@ -251,6 +253,7 @@ private:
     // Font index and character -> font index, for characters the script's face lacks.
     mutable QHash<quint64, int> m_characterFallbacks;
     mutable QHash<int, QList<int>> m_fallbackFaces; // font index -> fallbacks in order chosen
+    mutable QHash<int, int> m_colourFonts;             // font index -> its colour emoji font
     std::vector<PictureRef> m_pictures;
 
     int m_marginLeft = 1440, m_marginRight = 1440, m_marginTop = 1440, m_marginBottom = 1440;

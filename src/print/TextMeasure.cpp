@@ -219,9 +219,31 @@ TextMeasure::TextMeasure(const QRawFont &face, double em)
     m_hb->buffer = hb_buffer_create();
     m_glyphCount = hb_face_get_glyph_count(m_hb->face);
     m_scale = em / upem;
+    m_colour = hb_ot_color_has_png(m_hb->face);
 }
 
 TextMeasure::~TextMeasure() = default;
+
+const ColourGlyph &TextMeasure::colourGlyph(std::uint32_t g) const
+{
+    auto it = m_colourGlyphs.constFind(g);
+    if (it != m_colourGlyphs.constEnd())
+        return *it;
+    ColourGlyph glyph;
+    // The largest picture the face has: it is scaled down to the text's size.
+    hb_blob_t *png = hb_ot_color_glyph_reference_png(m_hb->font, g);
+    unsigned length = 0;
+    const char *data = hb_blob_get_data(png, &length);
+    hb_glyph_extents_t extents{};
+    if (length > 0 && hb_font_get_glyph_extents(m_hb->font, g, &extents) &&
+        glyph.image.loadFromData(reinterpret_cast<const uchar *>(data), int(length), "PNG"))
+        glyph.box = QRectF(extents.x_bearing * m_scale, -extents.y_bearing * m_scale,
+                           extents.width * m_scale, -extents.height * m_scale);
+    if (glyph.box.isEmpty())
+        glyph.image = QImage();
+    hb_blob_destroy(png);
+    return *m_colourGlyphs.insert(g, glyph);
+}
 
 bool TextMeasure::pairwise(char16_t c)
 {

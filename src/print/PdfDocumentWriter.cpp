@@ -711,8 +711,10 @@ void Writer::text(int font, double x, double baseline, QStringView text)
     };
     QString reversed;
     std::vector<ShapedGlyph> order;
+    bool rightToLeft = false; // the cluster before, to the left of this one
     for (const ShapedCluster &cluster : shaped.clusters) {
         QStringView chars = text.mid(cluster.textStart, cluster.textLength);
+        bool marked = false;
         if (cluster.rightToLeft && chars.size() > 1) {
             // Readers turn right-to-left text around character by character, those of
             // one glyph too: given in drawing order, they come back as typed.
@@ -720,10 +722,20 @@ void Writer::text(int font, double x, double baseline, QStringView text)
             std::reverse(codePoints.begin(), codePoints.end());
             reversed = QString::fromUcs4(reinterpret_cast<const char32_t *>(codePoints.constData()),
                                          codePoints.size());
+            // The left end of a right-to-left stretch (its last letter) now begins with
+            // that letter's marks, which have no direction: readers take them for the
+            // left-to-right text before it and set them apart from the word. A
+            // right-to-left mark first keeps them in.
+            const QChar::Direction d = QChar::direction(codePoints.first());
+            if (!rightToLeft && d != QChar::DirR && d != QChar::DirAL) {
+                reversed.prepend(QChar(0x200F));
+                marked = true;
+            }
             chars = reversed;
         }
+        rightToLeft = cluster.rightToLeft;
         const ShapedGlyph *first = shaped.glyphs.data() + cluster.firstGlyph;
-        const bool plain = cluster.glyphCount == 1 && ff.reads(first->glyph, chars);
+        const bool plain = !marked && cluster.glyphCount == 1 && ff.reads(first->glyph, chars);
         order.assign(first, first + cluster.glyphCount);
         std::size_t spacing = order.size(); // the glyphs before it carry the span's text
         if (!plain) {

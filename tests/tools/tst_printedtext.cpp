@@ -199,8 +199,6 @@ void TestPrintedText::readBack()
     QVERIFY(!pdf.isEmpty());
     // Poppler: the spans' own text, in the order of the characters.
     const QString poppler = toolOutput(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    QEXPECT_FAIL("Arabic with vowel marks",
-                 "poppler reads a vowel mark on the word's last letter apart from the word", Continue);
     QVERIFY2(withoutSpaces(poppler).contains(word), qPrintable(poppler));
     // MuPDF reads the glyphs through the text map: every character has one, none is
     // lost or replaced.

@@ -210,6 +210,15 @@ bool SurfaceFont::draws(char32_t c) const
             slot = measure->draws(c) ? 1 : 0;
         return slot != 0;
     }
+    if (c <= 0xFFFF) {
+        if (planeDrawn.empty())
+            planeDrawn.assign(0x10000 / 4, 0);
+        std::uint8_t &bits = planeDrawn[c / 4];
+        const int shift = int(c % 4) * 2;
+        if (((bits >> shift) & 3) == 0)
+            bits |= std::uint8_t((measure->draws(c) ? 2 : 1) << shift);
+        return ((bits >> shift) & 3) == 2;
+    }
     auto it = drawn.constFind(c);
     if (it == drawn.constEnd())
         it = drawn.insert(c, measure->draws(c));
@@ -247,7 +256,7 @@ int PrintSurface::internFont(const QString &name, double size, bool bold, bool i
     auto entry = std::make_unique<SurfaceFont>(
         SurfaceFont{name, size, bold, italic, underline, qfont, metrics, metrics.height(),
                     metrics.ascent(), face, bold && !boldFace, italic && !italicFace,
-                    std::make_shared<TextMeasure>(face, em), {}, {}});
+                    std::make_shared<TextMeasure>(face, em), {}, {}, {}});
     m_fonts.push_back(std::move(entry));
     return int(m_fonts.size() - 1);
 }
@@ -364,9 +373,14 @@ int PrintSurface::fallbackFont(int font, char32_t c) const
     // Kept per script, but taken only when that face has the character: signs and marks
     // share a script and no one face has them all.
     const quint64 key = (quint64(font) << 32) | quint32(QChar::script(c));
+    if (key == m_lastFallbackKey && m_fonts[std::size_t(m_lastFallback)]->draws(c))
+        return m_lastFallback;
     if (auto it = m_fallbacks.constFind(key);
-        it != m_fallbacks.constEnd() && m_fonts[std::size_t(*it)]->draws(c))
+        it != m_fallbacks.constEnd() && m_fonts[std::size_t(*it)]->draws(c)) {
+        m_lastFallbackKey = key;
+        m_lastFallback = *it;
         return *it;
+    }
     const quint64 characterKey = (quint64(font) << 32) | quint32(c);
     if (auto it = m_characterFallbacks.constFind(characterKey); it != m_characterFallbacks.constEnd())
         return *it;

@@ -188,8 +188,11 @@ bool TextMeasure::Hb::joins(unsigned glyphCount, std::uint32_t g)
             hb_ot_layout_collect_lookups(hb.face, table, nullptr, nullptr, features, lookups);
             hb_codepoint_t lookup = HB_SET_VALUE_INVALID;
             while (hb_set_next(lookups, &lookup))
-                // What a lookup puts out only matters when another takes it in.
-                hb_ot_layout_lookup_collect_glyphs(hb.face, table, lookup, glyphs, glyphs, glyphs,
+                // Only the glyphs a lookup takes in change: those it only looks at around
+                // them stay as they are (Hangul syllables are the context of one
+                // contextual form in the CJK faces), and what it puts out matters only
+                // when another takes it in.
+                hb_ot_layout_lookup_collect_glyphs(hb.face, table, lookup, nullptr, glyphs, nullptr,
                                                    nullptr);
         }
         // An old-style 'kern' table (no lookups) kerns any pair it lists.

@@ -211,7 +211,7 @@ Face::Face(const QRawFont &raw, int number)
         throw NeedsPdfEngine{}; // not an OpenType face
     m_unitsPerEm = std::max<int>(16, u16(m_head, 18));
     m_glyphCount = u16(m_maxp, 4);
-    if (raw.fontTable("glyf").isEmpty() && raw.fontTable("CFF ").isEmpty())
+    if (!hasOutlines(raw))
         throw NeedsPdfEngine{}; // outlines HarfBuzz cannot subset
     m_name = postScriptName(raw);
 

@@ -3,6 +3,7 @@
 #include "core/Failure.h"
 #include "core/SettingsStore.h"
 #include "print/ColourEmoji.h"
+#include "print/FontSubset.h"
 #include "print/Pictures.h"
 #include "print/Rounding.h"
 
@@ -398,9 +399,8 @@ int PrintSurface::fallbackFont(int font, char32_t c) const
         const QFont candidate = makeFont(name, base.size, bold, italic, base.underline);
         const QRawFont face = faceOf(candidate);
         // Faces of coloured bitmaps (emoji) have no outlines to print: a face with a
-        // plain glyph is taken instead.
-        if (!face.supportsCharacter(c) ||
-            (face.fontTable("glyf").isEmpty() && face.fontTable("CFF ").isEmpty()))
+        // plain glyph is taken first.
+        if (!face.supportsCharacter(c) || !hasOutlines(face))
             return false;
         chosen = internFont(name, base.size, bold, italic, base.underline);
         return true;

@@ -307,6 +307,8 @@ bool neutral(char32_t c)
 // Controls and format characters have no glyph in any font; no font is sought for them.
 bool invisible(char32_t c)
 {
+    if (c < 0x100) // asked of every character: Latin-1 answered without the tables
+        return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0xAD;
     const QChar::Category category = QChar::category(c);
     return category == QChar::Other_Control || category == QChar::Other_Format;
 }
@@ -319,6 +321,7 @@ QVarLengthArray<PrintSurface::FontRun, 2> PrintSurface::fontRuns(int font, QStri
     int current = font;
     qsizetype start = 0;
     qsizetype letter = -1; // where the last character that is no mark starts
+    bool inColour = false;  // whether `current` is a colour emoji face
     for (qsizetype i = 0; i < text.size();) {
         const char32_t c = codePointAt(text, i);
         const qsizetype units = c > 0xFFFF ? 2 : 1;
@@ -332,6 +335,7 @@ QVarLengthArray<PrintSurface::FontRun, 2> PrintSurface::fontRuns(int font, QStri
                     start = i;
                 }
                 current = colour;
+                inColour = true;
                 letter = -1;
                 i = end;
                 continue;
@@ -340,8 +344,7 @@ QVarLengthArray<PrintSurface::FontRun, 2> PrintSurface::fontRuns(int font, QStri
         int wanted = current;
         // The colour face draws emoji only: its digits and spaces are pictures too.
         if (!invisible(c) &&
-            (!m_fonts[std::size_t(current)]->draws(c) || (current != font && !neutral(c)) ||
-             m_fonts[std::size_t(current)]->measure->colour()))
+            (inColour || !m_fonts[std::size_t(current)]->draws(c) || (current != font && !neutral(c))))
             wanted = m_fonts[std::size_t(font)]->draws(c) ? font : fallbackFont(font, c);
         qsizetype cut = i;
         // A mark another face has goes there with its letter, when that face has the
@@ -362,6 +365,8 @@ QVarLengthArray<PrintSurface::FontRun, 2> PrintSurface::fontRuns(int font, QStri
         }
         if (!mark)
             letter = i;
+        if (wanted != current)
+            inColour = m_fonts[std::size_t(wanted)]->measure->colour();
         current = wanted;
         i += units;
     }

@@ -503,7 +503,7 @@ private:
     std::vector<quint32> m_glyphs;
     std::vector<double> m_x;
     QHash<const Picture *, int> m_images; // object numbers, named /Im<number>
-    QHash<QString, int> m_glyphImages;     // colour glyphs by face and glyph, the same
+    QHash<QString, int> m_glyphImages;     // colour glyphs by face and glyph: one for every size
 };
 
 void Writer::plainStream(int number, std::string_view data, std::string_view dictionary)

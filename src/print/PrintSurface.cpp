@@ -2,9 +2,8 @@
 
 #include "core/Failure.h"
 #include "core/SettingsStore.h"
+#include "pictures/Pictures.h"
 #include "print/ColourEmoji.h"
-#include "print/FontSubset.h"
-#include "print/Pictures.h"
 #include "print/Rounding.h"
 
 #include <QFileInfo>

@@ -211,6 +211,17 @@ bool TextMeasure::Hb::joins(unsigned glyphCount, std::uint32_t g)
 }
 
 
+bool hasOutlines(const QRawFont &face)
+{
+    // TrueType outlines have an index ('loca'); only CFF faces have a 'maxp' of version
+    // 0.5, unless they hold bitmaps alone.
+    if (!face.fontTable("loca").isEmpty())
+        return true;
+    const QByteArray maxp = face.fontTable("maxp");
+    const bool versionHalf = maxp.startsWith(QByteArrayView("\x00\x00\x50\x00", 4));
+    return versionHalf && face.fontTable("CBLC").isEmpty() && face.fontTable("EBLC").isEmpty();
+}
+
 TextMeasure::TextMeasure(const QRawFont &face, double em)
     : m_face(face), m_em(em), m_hb(std::make_unique<Hb>())
 {

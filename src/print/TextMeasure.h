@@ -43,6 +43,10 @@ struct ShapedText
     double width = 0;
 };
 
+// Whether the face has outlines to print and subset (TrueType or CFF), told from small
+// tables: a CJK face's outlines are some 16 MB to copy.
+bool hasOutlines(const QRawFont &face);
+
 // A glyph of a colour bitmap face (emoji): its picture and the box it fills, in twips
 // from the glyph's origin on the base line (y grows downwards). A glyph without a
 // picture has a null image and draws nothing.

@@ -22,10 +22,6 @@ struct FontSubset
     std::vector<std::pair<std::uint32_t, std::uint32_t>> cids;
 };
 
-// Whether the face has outlines to print and subset (TrueType or CFF), told from small
-// tables: a CJK face's outlines are some 16 MB to copy.
-bool hasOutlines(const QRawFont &face);
-
 // Empty `file` when the face has no outlines HarfBuzz can subset (Type 1, bitmaps).
 FontSubset subsetFont(const QRawFont &face, const std::vector<std::uint32_t> &glyphs);
 

@@ -1,4 +1,4 @@
-#include "print/FontSubset.h"
+#include "output/FontSubset.h"
 
 #include <fontconfig/fontconfig.h>
 #include <hb-subset.h>
@@ -246,17 +246,6 @@ QByteArray fontFileFromTables(const QRawFont &face, bool withLayout)
             file += '\0';
     }
     return file;
-}
-
-bool hasOutlines(const QRawFont &face)
-{
-    // TrueType outlines have an index ('loca'); only CFF faces have a 'maxp' of version
-    // 0.5, unless they hold bitmaps alone.
-    if (!face.fontTable("loca").isEmpty())
-        return true;
-    const QByteArray maxp = face.fontTable("maxp");
-    return u16(maxp, 0) == 0 && u16(maxp, 2) == 0x5000 && face.fontTable("CBLC").isEmpty() &&
-           face.fontTable("EBLC").isEmpty();
 }
 
 FontSubset subsetFont(const QRawFont &face, const std::vector<std::uint32_t> &glyphs)

@@ -4,8 +4,8 @@
 LEXICARD_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins qt6-tools-dev
-  libgl-dev libwmf-dev zlib1g-dev libpng-dev libdeflate-dev libharfbuzz-dev fonts-liberation2 fonts-dejavu-core fonts-noto-cjk
-  fonts-noto-core fonts-urw-base35
+  libgl-dev libwmf-dev zlib1g-dev libpng-dev libdeflate-dev libharfbuzz-dev libicu-dev libfontconfig-dev fonts-liberation2 fonts-dejavu-core fonts-noto-cjk
+  fonts-noto-core fonts-urw-base35 fonts-noto-color-emoji
   xvfb xauth xdotool x11-utils poppler-utils mupdf-tools imagemagick
   libcups2-dev cups cups-client printer-driver-cups-pdf shared-mime-info
   unicode-cldr-core

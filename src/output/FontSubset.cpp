@@ -1,9 +1,11 @@
 #include "output/FontSubset.h"
 
+#include <fontconfig/fontconfig.h>
 #include <hb-subset.h>
 #include <hb.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace lexicard {
@@ -148,20 +150,68 @@ hb_blob_t *blobOf(const QByteArray &bytes)
                           [](void *p) { delete static_cast<QByteArray *>(p); });
 }
 
+// The tables a printed face needs: outlines, metrics, names.
+constexpr const char *PrintingTables[] = {"CFF ", "OS/2", "cvt ", "fpgm", "glyf", "head",
+                                          "hhea", "hmtx", "loca", "maxp", "name", "post",
+                                          "prep", "vhea", "vmtx"};
+
+// The face's own file, mapped rather than read: found among the files of its family by
+// its header table (the faces of one family differ there). A CJK face's outlines are
+// some 16 MB, which copying the tables held twice. Null when it is not found.
+hb_face_t *faceFromFile(const QRawFont &face)
+{
+    const QByteArray head = face.fontTable("head");
+    const QByteArray family = face.familyName().toUtf8();
+    if (head.isEmpty() || family.isEmpty())
+        return nullptr;
+    FcPattern *pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8 *>(family.constData()));
+    FcObjectSet *objects = FcObjectSetBuild(FC_FILE, FC_INDEX, nullptr);
+    FcFontSet *fonts = FcFontList(nullptr, pattern, objects);
+    hb_face_t *found = nullptr;
+    for (int i = 0; fonts && i < fonts->nfont && !found; ++i) {
+        FcChar8 *file = nullptr;
+        int index = 0;
+        if (FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &file) != FcResultMatch)
+            continue;
+        FcPatternGetInteger(fonts->fonts[i], FC_INDEX, 0, &index);
+        HbPtr<hb_blob_t> blob(hb_blob_create_from_file_or_fail(reinterpret_cast<const char *>(file)));
+        if (!blob)
+            continue;
+        // The high bits of the index name an instance of a variable face.
+        hb_face_t *candidate = hb_face_create(blob.get(), unsigned(index) & 0xFFFF);
+        HbPtr<hb_blob_t> candidateHead(hb_face_reference_table(candidate, HB_TAG('h', 'e', 'a', 'd')));
+        unsigned length = 0;
+        const char *data = hb_blob_get_data(candidateHead.get(), &length);
+        if (length == unsigned(head.size()) && std::memcmp(data, head.constData(), length) == 0)
+            found = candidate;
+        else
+            hb_face_destroy(candidate);
+    }
+    if (fonts)
+        FcFontSetDestroy(fonts);
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
+    return found;
+}
+
+bool hasTable(hb_face_t *face, hb_tag_t tag)
+{
+    HbPtr<hb_blob_t> table(hb_face_reference_table(face, tag));
+    return hb_blob_get_length(table.get()) > 0;
+}
+
 } // namespace
 
 QByteArray fontFileFromTables(const QRawFont &face, bool withLayout)
 {
-    static constexpr const char *Printing[] = {"CFF ", "OS/2", "cvt ", "fpgm", "glyf", "head",
-                                               "hhea", "hmtx", "loca", "maxp", "name", "post",
-                                               "prep", "vhea", "vmtx"};
     static constexpr const char *Layout[] = {"GDEF", "GPOS", "GSUB", "cmap", "kern"};
     struct Table
     {
         QByteArray tag, data;
     };
     std::vector<Table> tables;
-    for (const char *tag : Printing)
+    for (const char *tag : PrintingTables)
         tables.push_back({QByteArray(tag), face.fontTable(tag)});
     if (withLayout)
         for (const char *tag : Layout)
@@ -201,18 +251,34 @@ QByteArray fontFileFromTables(const QRawFont &face, bool withLayout)
 FontSubset subsetFont(const QRawFont &face, const std::vector<std::uint32_t> &glyphs)
 {
     FontSubset result;
-    result.cff = !face.fontTable("CFF ").isEmpty();
-    if (!result.cff && face.fontTable("glyf").isEmpty())
-        return result;
-    HbPtr<hb_blob_t> blob(blobOf(fontFileFromTables(face, false)));
-    HbPtr<hb_face_t> source(hb_face_create(blob.get(), 0));
+    HbPtr<hb_face_t> source(faceFromFile(face));
     HbPtr<hb_subset_input_t> input(hb_subset_input_create_or_fail());
     if (!input)
+        return result;
+    if (source) {
+        // Only the tables a printed face needs, as from the copied tables below.
+        unsigned count = 64;
+        for (unsigned start = 0; count == 64; start += count) {
+            hb_tag_t tags[64];
+            count = 64;
+            hb_face_get_table_tags(source.get(), start, &count, tags);
+            for (unsigned k = 0; k < count; ++k)
+                if (std::none_of(std::begin(PrintingTables), std::end(PrintingTables),
+                                 [&](const char *t) { return hb_tag_from_string(t, 4) == tags[k]; }))
+                    hb_set_add(hb_subset_input_set(input.get(), HB_SUBSET_SETS_DROP_TABLE_TAG), tags[k]);
+        }
+    } else {
+        HbPtr<hb_blob_t> blob(blobOf(fontFileFromTables(face, false)));
+        source.reset(hb_face_create(blob.get(), 0));
+    }
+    result.cff = hasTable(source.get(), HB_TAG('C', 'F', 'F', ' '));
+    if (!result.cff && !hasTable(source.get(), HB_TAG('g', 'l', 'y', 'f')))
         return result;
     hb_set_t *wanted = hb_subset_input_glyph_set(input.get());
     for (const std::uint32_t g : glyphs)
         hb_set_add(wanted, g);
-    hb_subset_input_set_flags(input.get(), HB_SUBSET_FLAGS_NO_HINTING);
+    // The box of a missing character stays, as the other outputs draw it.
+    hb_subset_input_set_flags(input.get(), HB_SUBSET_FLAGS_NO_HINTING | HB_SUBSET_FLAGS_NOTDEF_OUTLINE);
     HbPtr<hb_subset_plan_t> plan(hb_subset_plan_create_or_fail(source.get(), input.get()));
     if (!plan)
         return result;

@@ -124,7 +124,8 @@ public:
     // has no characters yet (then it gets these) or has these already.
     bool reads(quint32 g, QStringView chars)
     {
-        if (g >= m_single.size() || chars.isEmpty())
+        // Glyph 0 is the box of every missing character: the text map gives it none.
+        if (g == 0 || g >= m_single.size() || chars.isEmpty())
             return chars.isEmpty();
         char32_t &single = m_single[g];
         const bool one = chars.size() == 1 || (chars.size() == 2 && chars[0].isHighSurrogate());
@@ -143,7 +144,7 @@ public:
     }
 
     // Whether the text map gives the glyph no characters yet.
-    bool unmapped(quint32 g) const { return g < m_single.size() && m_single[g] == 0; }
+    bool unmapped(quint32 g) const { return g > 0 && g < m_single.size() && m_single[g] == 0; }
     std::string baseFont() const;
     std::string descriptor() const; // without the font file reference
     // The glyphs used, in the face's own numbering: the codes of the page content.
@@ -210,7 +211,7 @@ Face::Face(const QRawFont &raw, int number)
         throw NeedsPdfEngine{}; // not an OpenType face
     m_unitsPerEm = std::max<int>(16, u16(m_head, 18));
     m_glyphCount = u16(m_maxp, 4);
-    if (raw.fontTable("glyf").isEmpty() && raw.fontTable("CFF ").isEmpty())
+    if (!hasOutlines(raw))
         throw NeedsPdfEngine{}; // outlines HarfBuzz cannot subset
     m_name = postScriptName(raw);
 
@@ -392,6 +393,11 @@ private:
     // --- page drawing ---
     void page(int index);
     void text(int font, double x, double baseline, QStringView text);
+    // Text of a colour emoji face: each glyph's picture, an image object written once.
+    void colourText(int font, double x, double baseline, QStringView text);
+    // A glyph that shows nothing, `width` twips wide: where readers find the text of
+    // a span that only draws pictures.
+    void invisibleGlyph(double x, double baseline, double size, double width);
     // Glyphs of one face at x positions (twips) on one base line.
     void glyphs(int face, const SurfaceFont &font, double baseline);
     void underline(const SurfaceFont &font, double x, double width, double baseline);
@@ -497,6 +503,7 @@ private:
     std::vector<quint32> m_glyphs;
     std::vector<double> m_x;
     QHash<const Picture *, int> m_images; // object numbers, named /Im<number>
+    QHash<QString, int> m_glyphImages;     // colour glyphs by face and glyph: one for every size
 };
 
 void Writer::plainStream(int number, std::string_view data, std::string_view dictionary)
@@ -687,6 +694,10 @@ void Writer::textMapFallback(Face &face, const SurfaceFont &font, const std::vec
 void Writer::text(int font, double x, double baseline, QStringView text)
 {
     const SurfaceFont &f = m_surface.font(font);
+    if (f.measure->colour()) {
+        colourText(font, x, baseline, text);
+        return;
+    }
     const int face = faceOfFont(font);
     Face &ff = *m_faces[std::size_t(face)];
     const ShapedText shaped = f.measure->shape(text);
@@ -700,8 +711,10 @@ void Writer::text(int font, double x, double baseline, QStringView text)
     };
     QString reversed;
     std::vector<ShapedGlyph> order;
+    bool rightToLeft = false; // the cluster before, to the left of this one
     for (const ShapedCluster &cluster : shaped.clusters) {
         QStringView chars = text.mid(cluster.textStart, cluster.textLength);
+        bool marked = false;
         if (cluster.rightToLeft && chars.size() > 1) {
             // Readers turn right-to-left text around character by character, those of
             // one glyph too: given in drawing order, they come back as typed.
@@ -709,10 +722,20 @@ void Writer::text(int font, double x, double baseline, QStringView text)
             std::reverse(codePoints.begin(), codePoints.end());
             reversed = QString::fromUcs4(reinterpret_cast<const char32_t *>(codePoints.constData()),
                                          codePoints.size());
+            // The left end of a right-to-left stretch (its last letter) now begins with
+            // that letter's marks, which have no direction: readers take them for the
+            // left-to-right text before it and set them apart from the word. A
+            // right-to-left mark first keeps them in.
+            const QChar::Direction d = QChar::direction(codePoints.first());
+            if (!rightToLeft && d != QChar::DirR && d != QChar::DirAL) {
+                reversed.prepend(QChar(0x200F));
+                marked = true;
+            }
             chars = reversed;
         }
+        rightToLeft = cluster.rightToLeft;
         const ShapedGlyph *first = shaped.glyphs.data() + cluster.firstGlyph;
-        const bool plain = cluster.glyphCount == 1 && ff.reads(first->glyph, chars);
+        const bool plain = !marked && cluster.glyphCount == 1 && ff.reads(first->glyph, chars);
         order.assign(first, first + cluster.glyphCount);
         std::size_t spacing = order.size(); // the glyphs before it carry the span's text
         if (!plain) {
@@ -749,6 +772,82 @@ void Writer::text(int font, double x, double baseline, QStringView text)
         }
     }
     flush();
+    underline(f, x, shaped.width, baseline);
+}
+
+void Writer::invisibleGlyph(double x, double baseline, double size, double width)
+{
+    // The running head's face is on every page that has text.
+    const int font = m_surface.headerFont();
+    const SurfaceFont &hf = m_surface.font(font);
+    const int face = faceOfFont(font);
+    Face &ff = *m_faces[std::size_t(face)];
+    const quint32 space = hf.measure->glyphFor(U' ');
+    if (ff.object == 0)
+        ff.object = reserve();
+    ff.use(space);
+    ff.reads(space, QStringView(u" "));
+    beginText();
+    m_content += "3 Tr\n";
+    if (face != m_textFace || size != m_textSize) {
+        m_textFace = face;
+        m_textSize = size;
+        m_content += "/F";
+        appendInt(m_content, ff.number());
+        m_content += ' ';
+        appendNumber(m_content, size, 3);
+        m_content += " Tf\n";
+    }
+    // Stretched across the pictures, so that a selection covers them.
+    const double natural = ff.width(space) * size * TwipsPerPoint / 1000;
+    appendNumber(m_content, natural > 0 ? width / natural * 100 : 100, 1);
+    m_content += " Tz 1 0 0 1 ";
+    point(x, baseline);
+    m_content += " Tm<";
+    appendHex4(m_content, space);
+    m_content += ">Tj 100 Tz ";
+    m_content += m_strokedText ? "2 Tr\n" : "0 Tr\n";
+}
+
+void Writer::colourText(int font, double x, double baseline, QStringView text)
+{
+    const SurfaceFont &f = m_surface.font(font);
+    const ShapedText shaped = f.measure->shape(text);
+    for (std::size_t c = 0; c < shaped.clusters.size(); ++c) {
+        const ShapedCluster &cluster = shaped.clusters[c];
+        const ShapedGlyph *first = shaped.glyphs.data() + cluster.firstGlyph;
+        const double right = c + 1 < shaped.clusters.size()
+                                 ? shaped.glyphs[shaped.clusters[c + 1].firstGlyph].x
+                                 : shaped.width;
+        // The pictures read back as the characters they show.
+        beginText();
+        m_content += "/Span<</ActualText<FEFF";
+        for (const QChar ch : text.mid(cluster.textStart, cluster.textLength))
+            appendHex4(m_content, ch.unicode());
+        m_content += ">>>BDC\n";
+        invisibleGlyph(x + first->x, baseline, f.size, std::abs(right - first->x));
+        endText();
+        for (const ShapedGlyph *g = first; g != first + cluster.glyphCount; ++g) {
+            const ColourGlyph &picture = f.measure->colourGlyph(g->glyph);
+            if (picture.image.isNull())
+                continue;
+            const QString key = f.face.familyName() + QLatin1Char('\n') + QString::number(g->glyph);
+            auto it = m_glyphImages.constFind(key);
+            if (it == m_glyphImages.constEnd())
+                it = m_glyphImages.insert(key, image(picture.image));
+            const QRectF box = picture.box.translated(x + g->x, baseline + g->y);
+            m_content += "q ";
+            appendNumber(m_content, box.width() / TwipsPerPoint, 3);
+            m_content += " 0 0 ";
+            appendNumber(m_content, box.height() / TwipsPerPoint, 3);
+            m_content += ' ';
+            point(box.left(), box.bottom());
+            m_content += " cm/Im";
+            appendInt(m_content, *it);
+            m_content += " Do Q\n";
+        }
+        m_content += "EMC\n";
+    }
     underline(f, x, shaped.width, baseline);
 }
 
@@ -1028,12 +1127,14 @@ RecordedPdf Writer::write(const QString &title, const QList<int> &pages,
         fonts += ' ' + reference(face->object);
     }
     fonts += ">>";
-    if (!m_images.isEmpty()) {
+    if (!m_images.isEmpty() || !m_glyphImages.isEmpty()) {
         fonts += "/XObject<<";
-        for (auto it = m_images.cbegin(); it != m_images.cend(); ++it) {
-            fonts += "/Im";
-            appendInt(fonts, it.value());
-            fonts += ' ' + reference(it.value());
+        for (const QList<int> &images : {m_images.values(), m_glyphImages.values()}) {
+            for (const int number : images) {
+                fonts += "/Im";
+                appendInt(fonts, number);
+                fonts += ' ' + reference(number);
+            }
         }
         fonts += ">>";
     }

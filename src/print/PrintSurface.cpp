@@ -3,6 +3,7 @@
 #include "core/Failure.h"
 #include "core/SettingsStore.h"
 #include "pictures/Pictures.h"
+#include "print/ColourEmoji.h"
 #include "print/Rounding.h"
 
 #include <QFileInfo>
@@ -209,6 +210,15 @@ bool SurfaceFont::draws(char32_t c) const
             slot = measure->draws(c) ? 1 : 0;
         return slot != 0;
     }
+    if (c <= 0xFFFF) {
+        if (planeDrawn.empty())
+            planeDrawn.assign(0x10000 / 4, 0);
+        std::uint8_t &bits = planeDrawn[c / 4];
+        const int shift = int(c % 4) * 2;
+        if (((bits >> shift) & 3) == 0)
+            bits |= std::uint8_t((measure->draws(c) ? 2 : 1) << shift);
+        return ((bits >> shift) & 3) == 2;
+    }
     auto it = drawn.constFind(c);
     if (it == drawn.constEnd())
         it = drawn.insert(c, measure->draws(c));
@@ -246,7 +256,7 @@ int PrintSurface::internFont(const QString &name, double size, bool bold, bool i
     auto entry = std::make_unique<SurfaceFont>(
         SurfaceFont{name, size, bold, italic, underline, qfont, metrics, metrics.height(),
                     metrics.ascent(), face, bold && !boldFace, italic && !italicFace,
-                    std::make_shared<TextMeasure>(face, em), {}, {}});
+                    std::make_shared<TextMeasure>(face, em), {}, {}, {}});
     m_fonts.push_back(std::move(entry));
     return int(m_fonts.size() - 1);
 }
@@ -296,6 +306,8 @@ bool neutral(char32_t c)
 // Controls and format characters have no glyph in any font; no font is sought for them.
 bool invisible(char32_t c)
 {
+    if (c < 0x100) // asked of every character: Latin-1 answered without the tables
+        return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0xAD;
     const QChar::Category category = QChar::category(c);
     return category == QChar::Other_Control || category == QChar::Other_Format;
 }
@@ -308,12 +320,30 @@ QVarLengthArray<PrintSurface::FontRun, 2> PrintSurface::fontRuns(int font, QStri
     int current = font;
     qsizetype start = 0;
     qsizetype letter = -1; // where the last character that is no mark starts
+    bool inColour = false;  // whether `current` is a colour emoji face
     for (qsizetype i = 0; i < text.size();) {
         const char32_t c = codePointAt(text, i);
         const qsizetype units = c > 0xFFFF ? 2 : 1;
+        // An emoji (with its skin tone, a family, a flag) goes whole to the colour face,
+        // which draws it as one picture.
+        if (const qsizetype end = mayBeginEmoji(c) ? colourEmojiEnd(text, i) : i; end > i) {
+            const int colour = colourFont(font);
+            if (colour >= 0 && m_fonts[std::size_t(colour)]->draws(c)) {
+                if (colour != current && i > start) {
+                    runs.append(FontRun{current, start, i - start});
+                    start = i;
+                }
+                current = colour;
+                inColour = true;
+                letter = -1;
+                i = end;
+                continue;
+            }
+        }
         int wanted = current;
+        // The colour face draws emoji only: its digits and spaces are pictures too.
         if (!invisible(c) &&
-            (!m_fonts[std::size_t(current)]->draws(c) || (current != font && !neutral(c))))
+            (inColour || !m_fonts[std::size_t(current)]->draws(c) || (current != font && !neutral(c))))
             wanted = m_fonts[std::size_t(font)]->draws(c) ? font : fallbackFont(font, c);
         qsizetype cut = i;
         // A mark another face has goes there with its letter, when that face has the
@@ -334,6 +364,8 @@ QVarLengthArray<PrintSurface::FontRun, 2> PrintSurface::fontRuns(int font, QStri
         }
         if (!mark)
             letter = i;
+        if (wanted != current)
+            inColour = m_fonts[std::size_t(wanted)]->measure->colour();
         current = wanted;
         i += units;
     }
@@ -346,9 +378,14 @@ int PrintSurface::fallbackFont(int font, char32_t c) const
     // Kept per script, but taken only when that face has the character: signs and marks
     // share a script and no one face has them all.
     const quint64 key = (quint64(font) << 32) | quint32(QChar::script(c));
+    if (key == m_lastFallbackKey && m_fonts[std::size_t(m_lastFallback)]->draws(c))
+        return m_lastFallback;
     if (auto it = m_fallbacks.constFind(key);
-        it != m_fallbacks.constEnd() && m_fonts[std::size_t(*it)]->draws(c))
+        it != m_fallbacks.constEnd() && m_fonts[std::size_t(*it)]->draws(c)) {
+        m_lastFallbackKey = key;
+        m_lastFallback = *it;
         return *it;
+    }
     const quint64 characterKey = (quint64(font) << 32) | quint32(c);
     if (auto it = m_characterFallbacks.constFind(characterKey); it != m_characterFallbacks.constEnd())
         return *it;
@@ -366,9 +403,8 @@ int PrintSurface::fallbackFont(int font, char32_t c) const
         const QFont candidate = makeFont(name, base.size, bold, italic, base.underline);
         const QRawFont face = faceOf(candidate);
         // Faces of coloured bitmaps (emoji) have no outlines to print: a face with a
-        // plain glyph is taken instead.
-        if (!face.supportsCharacter(c) ||
-            (face.fontTable("glyf").isEmpty() && face.fontTable("CFF ").isEmpty()))
+        // plain glyph is taken first.
+        if (!face.supportsCharacter(c) || !hasOutlines(face))
             return false;
         chosen = internFont(name, base.size, bold, italic, base.underline);
         return true;
@@ -389,12 +425,44 @@ int PrintSurface::fallbackFont(int font, char32_t c) const
             }
         }
     }
+    // Last, a colour emoji face: a symbol no other face has is drawn as its picture.
+    if (!found) {
+        const int colour = colourFont(font);
+        if (colour >= 0 && m_fonts[std::size_t(colour)]->draws(c))
+            chosen = colour;
+    }
     if (!m_fallbacks.contains(key))
         m_fallbacks.insert(key, chosen);
     if (chosen != font && !m_fallbackFaces[font].contains(chosen))
         m_fallbackFaces[font].append(chosen);
     m_characterFallbacks.insert(characterKey, chosen);
     return chosen;
+}
+
+int PrintSurface::colourFont(int font) const
+{
+    if (auto it = m_colourFonts.constFind(font); it != m_colourFonts.constEnd())
+        return *it;
+    // The first installed family whose glyphs are colour pictures, looked for once.
+    static const QString family = [] {
+        for (const QString &name : QFontDatabase::families()) {
+            const QRawFont face = faceOf(makeFont(name, 12, false, false, false));
+            // The bitmaps' index (CBLC, small to read) or Apple's pictures (sbix).
+            if (face.familyName() == name &&
+                (!face.fontTable("CBLC").isEmpty() || !face.fontTable("sbix").isEmpty()))
+                return name;
+        }
+        return QString();
+    }();
+    const SurfaceFont &base = *m_fonts[std::size_t(font)];
+    int colour = -1;
+    if (!family.isEmpty()) {
+        colour = internFont(family, base.size, false, false, base.underline);
+        if (!m_fonts[std::size_t(colour)]->measure->colour())
+            colour = -1;
+    }
+    m_colourFonts.insert(font, colour);
+    return colour;
 }
 
 double PrintSurface::widthIn(int font, QStringView text) const
@@ -619,7 +687,15 @@ namespace {
 void drawShaped(QPainter &painter, const SurfaceFont &f, QPointF origin, QStringView text)
 {
     const ShapedText shaped = f.measure->shape(text);
-    if (!f.madeUpBold && !f.madeUpItalic) {
+    if (f.measure->colour()) {
+        // Emoji: each glyph's picture scaled into its box, as the PDF places it.
+        for (const ShapedGlyph &g : shaped.glyphs) {
+            const ColourGlyph &picture = f.measure->colourGlyph(g.glyph);
+            if (!picture.image.isNull())
+                painter.drawImage(picture.box.translated(origin.x() + g.x, origin.y() + g.y),
+                                  picture.image);
+        }
+    } else if (!f.madeUpBold && !f.madeUpItalic) {
         QList<quint32> indexes;
         QList<QPointF> positions;
         indexes.reserve(qsizetype(shaped.glyphs.size()));

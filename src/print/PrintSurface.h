@@ -86,9 +86,12 @@ struct SurfaceFont
     double width(QStringView text) const { return measure->width(text); }
     // Whether this font's face has a glyph for `c`.
     bool draws(char32_t c) const;
-    // Answers of draws(), kept: Latin-1 in a flat table (-1 = not asked yet).
+    // Answers of draws(), kept: Latin-1 in a flat table (-1 = not asked yet), the rest
+    // of the basic plane in two bits a character (text of another script asks about
+    // thousands, each letter several times), characters past it in a hash.
     mutable std::vector<std::int8_t> latinDrawn;
     mutable QHash<char32_t, bool> drawn;
+    mutable std::vector<std::uint8_t> planeDrawn; // per character: 0 not asked, 1 no, 2 yes
 };
 
 // Records a document as pages of drawing items in twips, and paints any recorded
@@ -234,6 +237,8 @@ private:
     // falls back per character only within a face's own fallbacks, and an italic or
     // serif face may have none for a script (boxes instead of Arabic letters).
     int fallbackFont(int font, char32_t c) const;
+    // The colour emoji face at the size of `font`, -1 when none is installed.
+    int colourFont(int font) const;
     double widthIn(int font, QStringView text) const;
     void addTextItem(int font, int x, int y, const QString &text);
     std::size_t pageEnd(int index) const;
@@ -251,6 +256,11 @@ private:
     // Font index and character -> font index, for characters the script's face lacks.
     mutable QHash<quint64, int> m_characterFallbacks;
     mutable QHash<int, QList<int>> m_fallbackFaces; // font index -> fallbacks in order chosen
+    mutable QHash<int, int> m_colourFonts;             // font index -> its colour emoji font
+    // The last fallback found: a text of another script asks for the same one at
+    // every letter.
+    mutable quint64 m_lastFallbackKey = ~quint64(0);
+    mutable int m_lastFallback = -1;
     std::vector<PictureRef> m_pictures;
 
     int m_marginLeft = 1440, m_marginRight = 1440, m_marginTop = 1440, m_marginBottom = 1440;

@@ -188,8 +188,11 @@ bool TextMeasure::Hb::joins(unsigned glyphCount, std::uint32_t g)
             hb_ot_layout_collect_lookups(hb.face, table, nullptr, nullptr, features, lookups);
             hb_codepoint_t lookup = HB_SET_VALUE_INVALID;
             while (hb_set_next(lookups, &lookup))
-                // What a lookup puts out only matters when another takes it in.
-                hb_ot_layout_lookup_collect_glyphs(hb.face, table, lookup, glyphs, glyphs, glyphs,
+                // Only the glyphs a lookup takes in change: those it only looks at around
+                // them stay as they are (Hangul syllables are the context of one
+                // contextual form in the CJK faces), and what it puts out matters only
+                // when another takes it in.
+                hb_ot_layout_lookup_collect_glyphs(hb.face, table, lookup, nullptr, glyphs, nullptr,
                                                    nullptr);
         }
         // An old-style 'kern' table (no lookups) kerns any pair it lists.
@@ -208,6 +211,17 @@ bool TextMeasure::Hb::joins(unsigned glyphCount, std::uint32_t g)
 }
 
 
+bool hasOutlines(const QRawFont &face)
+{
+    // TrueType outlines have an index ('loca'); only CFF faces have a 'maxp' of version
+    // 0.5, unless they hold bitmaps alone.
+    if (!face.fontTable("loca").isEmpty())
+        return true;
+    const QByteArray maxp = face.fontTable("maxp");
+    const bool versionHalf = maxp.startsWith(QByteArrayView("\x00\x00\x50\x00", 4));
+    return versionHalf && face.fontTable("CBLC").isEmpty() && face.fontTable("EBLC").isEmpty();
+}
+
 TextMeasure::TextMeasure(const QRawFont &face, double em)
     : m_face(face), m_em(em), m_hb(std::make_unique<Hb>())
 {
@@ -219,9 +233,31 @@ TextMeasure::TextMeasure(const QRawFont &face, double em)
     m_hb->buffer = hb_buffer_create();
     m_glyphCount = hb_face_get_glyph_count(m_hb->face);
     m_scale = em / upem;
+    m_colour = hb_ot_color_has_png(m_hb->face);
 }
 
 TextMeasure::~TextMeasure() = default;
+
+const ColourGlyph &TextMeasure::colourGlyph(std::uint32_t g) const
+{
+    auto it = m_colourGlyphs.constFind(g);
+    if (it != m_colourGlyphs.constEnd())
+        return *it;
+    ColourGlyph glyph;
+    // The largest picture the face has: it is scaled down to the text's size.
+    hb_blob_t *png = hb_ot_color_glyph_reference_png(m_hb->font, g);
+    unsigned length = 0;
+    const char *data = hb_blob_get_data(png, &length);
+    hb_glyph_extents_t extents{};
+    if (length > 0 && hb_font_get_glyph_extents(m_hb->font, g, &extents) &&
+        glyph.image.loadFromData(reinterpret_cast<const uchar *>(data), int(length), "PNG"))
+        glyph.box = QRectF(extents.x_bearing * m_scale, -extents.y_bearing * m_scale,
+                           extents.width * m_scale, -extents.height * m_scale);
+    if (glyph.box.isEmpty())
+        glyph.image = QImage();
+    hb_blob_destroy(png);
+    return *m_colourGlyphs.insert(g, glyph);
+}
 
 bool TextMeasure::pairwise(char16_t c)
 {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QHash>
+#include <QImage>
 #include <QRawFont>
+#include <QRectF>
 #include <QStringView>
 
 #include <cstdint>
@@ -41,6 +43,19 @@ struct ShapedText
     double width = 0;
 };
 
+// Whether the face has outlines to print and subset (TrueType or CFF), told from small
+// tables: a CJK face's outlines are some 16 MB to copy.
+bool hasOutlines(const QRawFont &face);
+
+// A glyph of a colour bitmap face (emoji): its picture and the box it fills, in twips
+// from the glyph's origin on the base line (y grows downwards). A glyph without a
+// picture has a null image and draws nothing.
+struct ColourGlyph
+{
+    QImage image;
+    QRectF box;
+};
+
 // Shapes and measures text in one face at one size, with HarfBuzz: the one shaping
 // every output draws (preview, pictures, print and PDF). Standard ligatures are on.
 // Text whose shaping is pair by pair (Latin, Greek, Cyrillic, CJK and the common signs,
@@ -68,6 +83,10 @@ public:
     // The face's own glyph for `c` (its character map), 0 for none.
     std::uint32_t glyphFor(char32_t c) const;
     double em() const { return m_em; }
+    // Whether the face's glyphs are colour pictures (emoji) rather than outlines.
+    bool colour() const { return m_colour; }
+    // The picture of glyph `g` of a colour face, decoded once.
+    const ColourGlyph &colourGlyph(std::uint32_t g) const;
 
 private:
     struct Hb;
@@ -84,6 +103,7 @@ private:
     double m_em;
     double m_scale; // twips per font unit
     unsigned m_glyphCount = 0; // 0: not known
+    bool m_colour = false;
     std::unique_ptr<Hb> m_hb;
     // Latin-1 characters and their pairs in flat tables; NaN = not measured yet.
     mutable std::vector<double> m_latinAdvance;
@@ -92,6 +112,7 @@ private:
     mutable QHash<char16_t, double> m_advance;
     mutable QHash<quint32, double> m_kerning;
     mutable QHash<char16_t, std::uint32_t> m_glyph;
+    mutable QHash<std::uint32_t, ColourGlyph> m_colourGlyphs;
 };
 
 } // namespace lexicard

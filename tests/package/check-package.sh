@@ -53,6 +53,8 @@ dpkg-deb -f "$deb" Recommends | grep -q "qt6-speech-speechd-plugin" ||
   fail "the package does not recommend the speech engine"
 dpkg-deb -f "$deb" Recommends | grep -q "openclipart-svg" ||
   fail "the package does not recommend the clip art gallery"
+dpkg-deb -f "$deb" Recommends | grep -q "fonts-noto-color-emoji" ||
+  fail "the package does not recommend the colour emoji face"
 grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/org.lexicard.Lexicard.metainfo.xml" ||
   fail "the software centre data has no release $version"
 for program in lexicard lexicard-render; do

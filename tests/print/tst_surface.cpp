@@ -66,6 +66,8 @@ private slots:
     void pagePaintsAtAnyScale();
     void everyCharacterFindsAFace_data();
     void everyCharacterFindsAFace();
+    void emojiGoWholeToTheColourFace_data();
+    void emojiGoWholeToTheColourFace();
 };
 
 void SurfaceTest::quickWidthsEqualShapedWidths_data()
@@ -294,6 +296,54 @@ void SurfaceTest::everyCharacterFindsAFace()
             QVERIFY2(c == u' ' || face.draws(c),
                      qPrintable(QStringLiteral("U+%1 in %2").arg(quint32(c), 4, 16).arg(face.name)));
     }
+}
+
+void SurfaceTest::emojiGoWholeToTheColourFace_data()
+{
+    QTest::addColumn<QString>("middle"); // between two plain words
+    QTest::addColumn<bool>("colour");    // drawn whole by the colour face
+    QTest::addColumn<int>("pictures");
+    QTest::newRow("a skin tone") << QStringLiteral("\U0001F44D\U0001F3FD") << true << 1;
+    QTest::newRow("a family joined by zero width joiners")
+        << QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467") << true << 1;
+    QTest::newRow("a flag") << QStringLiteral("\U0001F1EB\U0001F1F7") << true << 1;
+    QTest::newRow("two flags") << QStringLiteral("\U0001F1EB\U0001F1F7\U0001F1E9\U0001F1EA") << true << 2;
+    QTest::newRow("a keycap") << QStringLiteral("1\uFE0F\u20E3") << true << 1;
+    QTest::newRow("a flag of tags")
+        << QStringLiteral("\U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F")
+        << true << 1;
+    QTest::newRow("a symbol asked to look like an emoji") << QStringLiteral("\u263A\uFE0F") << true << 1;
+    // Digits, and a symbol asked to look like text, stay in the text's face.
+    QTest::newRow("digits") << QStringLiteral("2024") << false << 0;
+    QTest::newRow("a symbol asked to look like text") << QStringLiteral("\u263A\uFE0E") << false << 0;
+}
+
+void SurfaceTest::emojiGoWholeToTheColourFace()
+{
+    QFETCH(QString, middle);
+    QFETCH(bool, colour);
+    QFETCH(int, pictures);
+    const QString text = QStringLiteral("a ") + middle + QStringLiteral(" b");
+    PrintSurface surface;
+    surface.setFont(QStringLiteral("Arial"), 20);
+    const int base = surface.fontIndex();
+    const auto runs = surface.fontRuns(base, text);
+    QString inColour;
+    int drawn = 0;
+    for (const PrintSurface::FontRun &run : runs) {
+        const SurfaceFont &face = surface.font(run.font);
+        const QStringView part = QStringView(text).mid(run.start, run.length);
+        if (!face.measure->colour())
+            continue;
+        inColour += part;
+        for (const ShapedGlyph &g : face.measure->shape(part).glyphs)
+            drawn += face.measure->colourGlyph(g.glyph).image.isNull() ? 0 : 1;
+    }
+    QCOMPARE(inColour, colour ? middle : QString());
+    QCOMPARE(drawn, pictures);
+    // The words around it stay in the text's own face.
+    QCOMPARE(runs.first().font, base);
+    QCOMPARE(runs.last().font, base);
 }
 
 QTEST_MAIN(SurfaceTest)

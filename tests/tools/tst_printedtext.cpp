@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -62,6 +63,47 @@ int inkApart(const QImage &a, const QImage &b)
     return apart;
 }
 
+// Pixels that pass `wanted`, and the box around them.
+template <typename Wanted>
+int pixels(const QImage &image, const Wanted &wanted, QRect *box)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    int n = 0;
+    *box = QRect();
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x) {
+            if (wanted(line[x])) {
+                ++n;
+                *box |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return n;
+}
+
+bool colourful(QRgb p)
+{
+    return std::max({qRed(p), qGreen(p), qBlue(p)}) - std::min({qRed(p), qGreen(p), qBlue(p)}) > 60;
+}
+
+bool dark(QRgb p)
+{
+    return qGray(p) < 128;
+}
+
+// Whether two boxes are about the same (a pixel's rounding apart).
+bool alike(const QRect &a, const QRect &b)
+{
+    return std::abs(a.left() - b.left()) <= 2 && std::abs(a.top() - b.top()) <= 2 &&
+           std::abs(a.right() - b.right()) <= 2 && std::abs(a.bottom() - b.bottom()) <= 2;
+}
+
+QString described(const QRect &r)
+{
+    return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
 } // namespace
 
 class TestPrintedText : public QObject
@@ -75,10 +117,14 @@ private slots:
     void madeUpStylesAlike_data();
     void madeUpStylesAlike();
     void taggedStructure();
+    void emojiDrawnAlike();
+    void missingCharacterAlike();
 
 private:
     // Renders `words` (each its own entry) with `settings` and `args`; the PDF's path.
     QString render(const QStringList &words, const QString &settings, const QStringList &args);
+    // Page 1 of `pdf` as pdftoppm draws it, and as the PNG pages in `pngDir` show it.
+    std::pair<QImage, QImage> firstPages(const QString &pdf, const QString &pngDir);
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
@@ -112,6 +158,21 @@ QString TestPrintedText::render(const QStringList &words, const QString &setting
     return run.exitCode == 0 ? pdf : QString();
 }
 
+std::pair<QImage, QImage> TestPrintedText::firstPages(const QString &pdf, const QString &pngDir)
+{
+    const QString prefix = m_dir->filePath(QStringLiteral("pdfpage"));
+    QProcess::execute(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-f"),
+                       QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                       QStringLiteral("-png"), pdf, prefix});
+    // pdftoppm pads the page number to the width of the page count.
+    const QStringList made = QDir(m_dir->path()).entryList({QStringLiteral("pdfpage-*.png")});
+    if (made.size() != 1)
+        return {};
+    return {QImage(m_dir->filePath(made.first())),
+            QImage(QDir(pngDir).filePath(QStringLiteral("page-001.png")))};
+}
+
 void TestPrintedText::readBack_data()
 {
     QTest::addColumn<QString>("word");
@@ -138,8 +199,6 @@ void TestPrintedText::readBack()
     QVERIFY(!pdf.isEmpty());
     // Poppler: the spans' own text, in the order of the characters.
     const QString poppler = toolOutput(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    QEXPECT_FAIL("Arabic with vowel marks",
-                 "poppler reads a vowel mark on the word's last letter apart from the word", Continue);
     QVERIFY2(withoutSpaces(poppler).contains(word), qPrintable(poppler));
     // MuPDF reads the glyphs through the text map: every character has one, none is
     // lost or replaced.
@@ -231,6 +290,58 @@ void TestPrintedText::taggedStructure()
                                    {QStringLiteral("show"), pdf, QStringLiteral("trailer/Root/Metadata")});
     QVERIFY2(xmp.contains(QStringLiteral("<dc:title>")) && xmp.contains(QStringLiteral("pdfuaid:part")),
              qPrintable(xmp));
+}
+
+void TestPrintedText::emojiDrawnAlike()
+{
+    const QString thumb = QStringLiteral("\U0001F44D\U0001F3FD");
+    const QStringList words{QStringLiteral("thumb ") + thumb, QStringLiteral("flag \U0001F1EB\U0001F1F7"),
+                            QStringLiteral("family \U0001F468\u200D\U0001F469\u200D\U0001F467"),
+                            QStringLiteral("again ") + thumb};
+    const QString pngDir = m_dir->filePath(QStringLiteral("png"));
+    const QString pdf = render(words, QStringLiteral("[FrontFont]\nName=Arial\nSize=20\n"),
+                               {QStringLiteral("--flash"), QStringLiteral("--png"), pngDir,
+                                QStringLiteral("--dpi"), QStringLiteral("96")});
+    QVERIFY(!pdf.isEmpty());
+    // One picture for each emoji, the family too; the thumb shown twice is written once.
+    // (pdfimages lists each use of an image, with its object number.)
+    const QString images = toolOutput(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    QStringList uses;
+    const QRegularExpression use(QStringLiteral("^\\s*\\d+\\s+\\d+\\s+image(?:\\s+\\S+){7}\\s+(\\d+)"),
+                                 QRegularExpression::MultilineOption);
+    for (const QRegularExpressionMatch &m : use.globalMatch(images))
+        uses << m.captured(1);
+    QVERIFY2(uses.size() == 4, qPrintable(images));
+    QCOMPARE(QSet<QString>(uses.begin(), uses.end()).size(), 3);
+    // The PNG page and the PDF show them in colour, the same size in the same places.
+    const auto [fromPdf, picture] = firstPages(pdf, pngDir);
+    QVERIFY(!fromPdf.isNull() && !picture.isNull());
+    QRect inPdf, inPicture;
+    const int a = pixels(fromPdf, colourful, &inPdf), b = pixels(picture, colourful, &inPicture);
+    QVERIFY2(a > 200 && b > 200, qPrintable(QStringLiteral("%1 and %2").arg(a).arg(b)));
+    QVERIFY2(std::abs(a - b) * 10 < std::max(a, b), qPrintable(QStringLiteral("%1 against %2").arg(a).arg(b)));
+    QVERIFY2(alike(inPdf, inPicture), qPrintable(described(inPdf) + QLatin1String(" against ") + described(inPicture)));
+    // And they read back as the characters they show.
+    const QString poppler = toolOutput(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY2(poppler.contains(words[0]) && poppler.contains(words[2]), qPrintable(poppler));
+}
+
+void TestPrintedText::missingCharacterAlike()
+{
+    // Characters no installed face has: the box of a missing character in both.
+    const QString pngDir = m_dir->filePath(QStringLiteral("png"));
+    const QString pdf = render({QStringLiteral("\uE000\uE001\uE002\uE003")},
+                               QStringLiteral("[FrontFont]\nName=Arial\nSize=36\n"),
+                               {QStringLiteral("--flash"), QStringLiteral("--png"), pngDir,
+                                QStringLiteral("--dpi"), QStringLiteral("96")});
+    QVERIFY(!pdf.isEmpty());
+    const auto [fromPdf, picture] = firstPages(pdf, pngDir);
+    QVERIFY(!fromPdf.isNull() && !picture.isNull());
+    // Thin outlines: the same ink in the same box (a pixel's rounding apart).
+    QRect inPdf, inPicture;
+    const int a = pixels(fromPdf, dark, &inPdf), b = pixels(picture, dark, &inPicture);
+    QVERIFY2(std::abs(a - b) * 10 < std::max(a, b), qPrintable(QStringLiteral("%1 against %2").arg(a).arg(b)));
+    QVERIFY2(alike(inPdf, inPicture), qPrintable(described(inPdf) + QLatin1String(" against ") + described(inPicture)));
 }
 
 QTEST_GUILESS_MAIN(TestPrintedText)

@@ -13,6 +13,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QHash>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -253,12 +254,14 @@ void TestHostileRender::endsInSeconds()
             QJsonDocument::fromJson(bytes).object()[QStringLiteral("document")].toObject();
         const QJsonArray fonts = document[QStringLiteral("fonts")].toArray();
         QSet<QJsonObject> distinct;
+        QHash<QString, int> named; // fonts by name (sizes and styles differ)
         for (const QJsonValue &font : fonts) {
             distinct.insert(font.toObject());
-            const QByteArray name = font[QStringLiteral("name")].toString().toUtf8();
-            QCOMPARE(bytes.count(QByteArray('"' + name + '"')), 1);
+            ++named[font[QStringLiteral("name")].toString()];
         }
         QCOMPARE(distinct.size(), fonts.size());
+        for (auto it = named.cbegin(); it != named.cend(); ++it)
+            QCOMPARE(bytes.count(QByteArray('"' + it.key().toUtf8() + '"')), qsizetype(it.value()));
         for (const QJsonValue &page : document[QStringLiteral("pages")].toArray())
             for (const QJsonValue &item : page[QStringLiteral("items")].toArray())
                 if (item[QStringLiteral("type")].toString() == QStringLiteral("text"))

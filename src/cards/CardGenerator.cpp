@@ -58,8 +58,9 @@ QString bingoCellText(const ListContent &list, const ListEntry &entry, const Car
 // How many repeated words the count message names before it counts the rest.
 constexpr int RepeatsNamed = 5;
 
+// `freeSpace`: the free space took one cell off what the card needs.
 QString notEnoughWordsMessage(const ListContent &list, const DistinctWords &words,
-                              const CardOptions &options, double needed)
+                              const CardOptions &options, double needed, bool freeSpace)
 {
     QString text =
         QStringLiteral("There are not enough entries in your data file to create a ") +
@@ -95,7 +96,7 @@ QString notEnoughWordsMessage(const ListContent &list, const DistinctWords &word
             text += QStringLiteral(" and %1 more").arg(more);
         text += QLatin1Char('.');
     }
-    if (freeCell(options))
+    if (freeSpace)
         text += QStringLiteral(" The free space in the middle needs no word.");
     return text;
 }
@@ -119,16 +120,17 @@ bool CardGenerator::CreateSet(const ListContent &list, CardOptions &options, Car
     } else {
         bool enough = true;
         if (!trap.step([&] {
-                // The free space takes no word.
-                const double needed = boxValue(options.bingoRowsText, options.bingoRows) *
-                                          boxValue(options.bingoColsText, options.bingoCols) -
-                                      (freeCell(options) ? 1 : 0);
+                // The free space takes no word (a card of one cell still needs one).
+                const double cells = boxValue(options.bingoRowsText, options.bingoRows) *
+                                     boxValue(options.bingoColsText, options.bingoCols);
+                const bool freeSpace = freeCell(options) && cells > 1;
+                const double needed = freeSpace ? cells - 1 : cells;
                 // A card never shows a word twice, so only distinct words count.
                 const DistinctWords distinct(list.ListEntries, list.EntryCount, list.ListKind);
                 const int words = distinct.count();
                 if (needed > words) {
                     enough = false;
-                    tell(notEnoughWordsMessage(list, distinct, options, needed));
+                    tell(notEnoughWordsMessage(list, distinct, options, needed, freeSpace));
                 }
             }))
             return false;
@@ -214,7 +216,7 @@ bool CardGenerator::CreateBingoCards(const ListContent &list, const CardOptions 
         }))
         return false;
     const auto free = freeCell(options);
-    if (trap.anyFailed() || qint64(rows) * cols - (free ? 1 : 0) > entries)
+    if (trap.anyFailed() || std::max<qint64>(1, qint64(rows) * cols - (free ? 1 : 0)) > entries)
         return false;
     const DistinctWords words(list.ListEntries, entries, list.ListKind);
     if (!trap.step([&] {

@@ -687,6 +687,13 @@ void TestCardGenerator::freeSpaceNeedsNoWord_data()
         << QStringLiteral("There are not enough entries in your data file to create a 4 by 5 bingo "
                           "card. You need 20 to create a card with that many rows and columns and "
                           "you only have 19 in your data file.");
+    // A card of one cell is all free space, yet it needs a word to be made.
+    QTest::newRow("1 x 1 from no words")
+        << 1 << 1 << false << QStringList()
+        << QStringLiteral("There are not enough entries in your data file to create a 1 by 1 bingo "
+                          "card. You need 1 to create a card with that many rows and columns and "
+                          "you only have 0 in your data file.");
+    QTest::newRow("1 x 3 from 2 words") << 1 << 3 << false << numbered(2) << QString();
     // Many repeated words: the first few are named, the rest counted.
     QTest::newRow("5 x 5 from 30 entries, 15 words")
         << 5 << 5 << false << (numbered(15) + numbered(15))

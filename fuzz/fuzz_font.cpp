@@ -6,7 +6,7 @@
 #include "core/Failure.h"
 #include "core/SettingsStore.h"
 #include "print/DocumentBuilder.h"
-#include "print/Output.h"
+#include "output/Output.h"
 #include "print/PrintSurface.h"
 
 #include <QDir>

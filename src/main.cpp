@@ -4,7 +4,7 @@
 #include "core/ErrorReporter.h"
 #include "core/ProgramDir.h"
 #include "lists/ListDocument.h"
-#include "print/Output.h"
+#include "output/Output.h"
 #include "speech/Speaker.h"
 
 #include <QApplication>

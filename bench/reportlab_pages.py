@@ -20,11 +20,12 @@ def prepare(source, target):
     doc = json.load(open(source, encoding="utf-8"))["document"]
     with open(target, "w", encoding="utf-8") as out:
         out.write("S\t%d\t%d\n" % (doc["pageWidth"], doc["pageHeight"]))
+        fonts = doc["fonts"]
         for page in doc["pages"]:
             out.write("P\t%s\n" % page["header"])
             for item in page["items"]:
                 if item["type"] == "text":
-                    f = item["font"]
+                    f = fonts[item["font"]]
                     out.write("T\t%s\t%g\t%d\t%d\t%d\t%d\t%s\n" % (
                         f["name"], f["size"], f["bold"], f["italic"],
                         item["x"], item["y"], item["text"]))

@@ -263,3 +263,9 @@ printf '\x04,s\r\n\xef\xbb\xbf' | finding fuzz_import byte-order-mark-as-word
   finding fuzz_settings font-name-5000
 printf '[Text]\nShrink=True\n[FrontFont]\nSize=1638\n[BackFont]\nSize=1638\n' |
   finding fuzz_settings shrink-from-1638
+
+# --- font files -------------------------------------------------------------------
+# A font whose character map points past its last glyph (made by
+# tests/tools/fixtures/make-short-map-font.py): such words printed blank, and the
+# PDF's codes without widths kept a reader busy for minutes.
+put fuzz_font character-map-past-glyphs < ../tests/tools/fixtures/short-map.ttf

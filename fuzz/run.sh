@@ -9,7 +9,7 @@ build=$1
 seconds=$2
 shift 2
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(fuzz_listfile fuzz_legacy fuzz_picture fuzz_settings fuzz_import)
+[ ${#targets[@]} -gt 0 ] || targets=(fuzz_listfile fuzz_legacy fuzz_picture fuzz_settings fuzz_import fuzz_font)
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:allocator_may_return_null=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}

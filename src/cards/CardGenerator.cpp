@@ -1,5 +1,6 @@
 #include "cards/CardGenerator.h"
 
+#include "cards/BingoGame.h"
 #include "cards/MainWindowOptions.h"
 #include "cards/ReplaceString.h"
 #include "core/StepTrap.h"
@@ -54,6 +55,52 @@ QString bingoCellText(const ListContent &list, const ListEntry &entry, const Car
     return entry.definition;
 }
 
+// How many repeated words the count message names before it counts the rest.
+constexpr int RepeatsNamed = 5;
+
+// `freeSpace`: the free space took one cell off what the card needs.
+QString notEnoughWordsMessage(const ListContent &list, const DistinctWords &words,
+                              const CardOptions &options, double needed, bool freeSpace)
+{
+    QString text =
+        QStringLiteral("There are not enough entries in your data file to create a ") +
+        options.bingoRowsText + QStringLiteral(" by ") + options.bingoColsText +
+        QStringLiteral(" bingo card. You need ") + QString::number(needed, 'g', 15) +
+        QStringLiteral(" to create a card with that many rows and columns and you only have ") +
+        QString::number(words.count());
+    // The list may hold more entries than the card can use: say which words repeat.
+    QStringList repeated;
+    int more = 0;
+    std::vector<char> named(size_t(words.entryCount()), 0);
+    for (int i = 0; i < words.entryCount(); ++i) {
+        const int first = words.firstOf(i);
+        if (first == i || named[size_t(first)])
+            continue;
+        named[size_t(first)] = 1;
+        if (repeated.size() < RepeatsNamed) {
+            const ListEntry &entry = list.entryAt(first);
+            const QString shown = list.kind == PictureListKind && entry.word.trimmed().isEmpty()
+                                      ? entry.definition.trimmed()
+                                      : entry.word.trimmed();
+            repeated << QLatin1Char('"') + shown + QLatin1Char('"');
+        } else {
+            ++more;
+        }
+    }
+    if (repeated.isEmpty()) {
+        text += QStringLiteral(" in your data file.");
+    } else {
+        text += QStringLiteral(" different words in your data file. Repeated words count once: ") +
+                repeated.join(QStringLiteral(", "));
+        if (more > 0)
+            text += QStringLiteral(" and %1 more").arg(more);
+        text += QLatin1Char('.');
+    }
+    if (freeSpace)
+        text += QStringLiteral(" The free space in the middle needs no word.");
+    return text;
+}
+
 } // namespace
 
 CardGenerator::CardGenerator(std::unique_ptr<RandomSource> random)
@@ -73,22 +120,17 @@ bool CardGenerator::createSet(const ListContent &list, CardOptions &options, Car
     } else {
         bool enough = true;
         if (!trap.step([&] {
-                const double needed = boxValue(options.bingoRowsText, options.bingoRows) *
-                                      boxValue(options.bingoColsText, options.bingoCols);
+                // The free space takes no word (a card of one cell still needs one).
+                const double cells = boxValue(options.bingoRowsText, options.bingoRows) *
+                                     boxValue(options.bingoColsText, options.bingoCols);
+                const bool freeSpace = freeCell(options) && cells > 1;
+                const double needed = freeSpace ? cells - 1 : cells;
                 // A card never shows a word twice, so only distinct words count.
-                const int words =
-                    DistinctWords(list.entries, list.entryCount, list.kind).count();
+                const DistinctWords distinct(list.entries, list.entryCount, list.kind);
+                const int words = distinct.count();
                 if (needed > words) {
                     enough = false;
-                    tell(
-                        QStringLiteral(
-                            "There are not enough entries in your data file to create a ") +
-                        options.bingoRowsText + QStringLiteral(" by ") + options.bingoColsText +
-                        QStringLiteral(" bingo card. You need ") +
-                        QString::number(needed, 'g', 15) +
-                        QStringLiteral(" to create a card with that many rows and columns and you "
-                                       "only have ") +
-                        QString::number(words) + QStringLiteral(" in your data file."));
+                    tell(notEnoughWordsMessage(list, distinct, options, needed, freeSpace));
                 }
             }))
             return false;
@@ -173,7 +215,8 @@ bool CardGenerator::createBingoCards(const ListContent &list, const CardOptions 
             band = roundHalfEven(entries, cols);
         }))
         return false;
-    if (trap.anyFailed() || qint64(rows) * cols > entries)
+    const auto free = freeCell(options);
+    if (trap.anyFailed() || std::max<qint64>(1, qint64(rows) * cols - (free ? 1 : 0)) > entries)
         return false;
     const DistinctWords words(list.entries, entries, list.kind);
     if (!trap.step([&] {
@@ -215,9 +258,19 @@ bool CardGenerator::createBingoCards(const ListContent &list, const CardOptions 
             // nextWord then draws from the whole list.
             for (int r = 0; r < rows; ++r) {
                 if (!trap.step([&] {
-                        const int index = nextWord(hi, lo);
+                        const bool freeHere = free && free->first == r && free->second == k;
+                        const int index = nextWord(hi, lo, !freeHere);
                         card.at(r, k) = bingoCellText(list, list.entryAt(index), options, failures);
                         shown[qsizetype(r) * cols + k] = index;
+                        if (freeHere) {
+                            m_freeEntry = index;
+                        } else if (free && index == m_freeEntry) {
+                            // The word under the free space went to this cell: the card
+                            // shows it once, whether the free space prints or not.
+                            card.at(free->first, free->second).clear();
+                            shown[qsizetype(free->first) * cols + free->second] = -1;
+                            m_freeEntry = -1;
+                        }
                     }))
                     return true;
             }
@@ -300,6 +353,7 @@ void CardGenerator::beginCards(const DistinctWords &words, int rows, int cols)
     m_usedWords.reserve(size_t(rows + 1) * size_t(cols + 1) + 1);
     m_isUsed.assign(size_t(m_entryCount), 0);
     m_onCard.clear();
+    m_freeEntry = -1;
     m_isOnCard.assign(size_t(m_entryCount), 0);
 }
 
@@ -313,7 +367,7 @@ const std::vector<int> &CardGenerator::candidates(int first, int last)
     return it->second;
 }
 
-int CardGenerator::nextWord(int high, int low)
+int CardGenerator::nextWord(int high, int low, bool mayTakeFree)
 {
     StepTrap trap(QStringLiteral("LexicardForm.GetNextWord"), failures, TrapStyle::Ask);
     int index = 0;
@@ -350,6 +404,9 @@ int CardGenerator::nextWord(int high, int low)
             int other = pickUnused(among);
             if (other < 0)
                 other = pickUnused(m_words.firsts());
+            // Every word is on the card: the one under the free space prints nowhere.
+            if (other < 0 && mayTakeFree)
+                other = m_freeEntry;
             if (other >= 0)
                 index = other;
         }
@@ -387,6 +444,7 @@ void CardGenerator::resetWords()
     for (int placed : m_onCard)
         m_isOnCard[size_t(placed)] = 0;
     m_onCard.clear();
+    m_freeEntry = -1;
 }
 
 int CardGenerator::pickUnused(const std::vector<int> &among)

@@ -48,9 +48,10 @@ public:
     void createCallCards(const ListContent &list, const CardOptions &options, CardSet &set);
 
     // A random list index from low..high (high < 0: the whole list) not yet on the
-    // current card while the range still has one. Needs the draw state of a bingo
+    // current card while the range still has one; when the card holds every word, the
+    // word under the free space if mayTakeFree. Needs the draw state of a bingo
     // generation (beginCards).
-    int nextWord(int high, int low);
+    int nextWord(int high, int low, bool mayTakeFree = false);
     // True when Index is already recorded for the current card; records it otherwise.
     bool isWordUsed(int index);
     // Starts a new card: nothing is used.
@@ -86,6 +87,7 @@ private:
     int m_drawCount = 0;          // runs on across cards and sets
     std::vector<int> m_onCard;    // entries placed on the current card
     std::vector<char> m_isOnCard; // the same, by list index
+    int m_freeEntry = -1;         // the entry drawn for the current card's free space
     QElapsedTimer m_sincePump;
 };
 

@@ -15,6 +15,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <vector>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -264,26 +265,35 @@ void writePngs(const PrintSurface &surface, const QString &directory, int dpi)
 
 QJsonObject documentJson(const PrintSurface &surface, const BuildResult &result)
 {
+    // Each font is written once, in the order of first use; a text item gives its
+    // place in that table (a font's name could otherwise fill the file many times over).
+    QJsonArray fonts;
+    std::vector<int> fontPlace(size_t(surface.fontCount()), -1);
+    const auto placeOf = [&](int index) {
+        int &place = fontPlace[size_t(index)];
+        if (place < 0) {
+            const SurfaceFont &f = surface.font(index);
+            place = int(fonts.size());
+            fonts.append(QJsonObject{{QStringLiteral("name"), f.name},
+                                     {QStringLiteral("size"), f.size},
+                                     {QStringLiteral("bold"), f.bold},
+                                     {QStringLiteral("italic"), f.italic},
+                                     {QStringLiteral("underline"), f.underline}});
+        }
+        return place;
+    };
     QJsonArray pages;
     for (int page = 0; page < surface.pageCount(); ++page) {
         QJsonArray items;
         for (const SurfaceItem &item : surface.pageItems(page)) {
             switch (item.kind) {
-            case SurfaceItem::Text: {
-                const SurfaceFont &f = surface.font(item.font);
-                items.append(
-                    QJsonObject{{QStringLiteral("type"), QStringLiteral("text")},
-                                {QStringLiteral("x"), item.a},
-                                {QStringLiteral("y"), item.b},
-                                {QStringLiteral("text"), surface.itemText(item)},
-                                {QStringLiteral("font"),
-                                 QJsonObject{{QStringLiteral("name"), f.name},
-                                             {QStringLiteral("size"), f.size},
-                                             {QStringLiteral("bold"), f.bold},
-                                             {QStringLiteral("italic"), f.italic},
-                                             {QStringLiteral("underline"), f.underline}}}});
+            case SurfaceItem::Text:
+                items.append(QJsonObject{{QStringLiteral("type"), QStringLiteral("text")},
+                                         {QStringLiteral("x"), item.a},
+                                         {QStringLiteral("y"), item.b},
+                                         {QStringLiteral("text"), surface.itemText(item)},
+                                         {QStringLiteral("font"), placeOf(item.font)}});
                 break;
-            }
             case SurfaceItem::Line:
                 items.append(QJsonObject{{QStringLiteral("type"), QStringLiteral("line")},
                                          {QStringLiteral("x1"), item.a},
@@ -317,6 +327,7 @@ QJsonObject documentJson(const PrintSurface &surface, const BuildResult &result)
                        {QStringLiteral("pageHeight"), size.height()},
                        {QStringLiteral("frontPageCount"), result.FrontPageCount},
                        {QStringLiteral("callCardPageCount"), result.CallCardPageCount},
+                       {QStringLiteral("fonts"), fonts},
                        {QStringLiteral("pages"), pages}};
 }
 

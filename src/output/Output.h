@@ -55,7 +55,8 @@ QImage renderPageImage(const PrintSurface &surface, int index, int dpi);
 void keepLargeBuffersInHeap();
 
 // The "document" section of lexicard-render's JSON: page size, the counts of the
-// build and every page's header and items, in twips from the page's top left.
+// build, the fonts drawn in (each once) and every page's header and items, in twips
+// from the page's top left; a text item names its font by its place in `fonts`.
 QJsonObject documentJson(const PrintSurface &surface, const BuildResult &result);
 
 } // namespace lexicard

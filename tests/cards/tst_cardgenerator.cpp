@@ -87,6 +87,8 @@ private slots:
     void distinctWords_data();
     void distinctWords();
     void countCheckCountsDistinctWords();
+    void freeSpaceNeedsNoWord_data();
+    void freeSpaceNeedsNoWord();
     void setNumberMakesTheSameCards();
     void listShorterThanItsCountIsReported();
 
@@ -636,8 +638,8 @@ void TestCardGenerator::distinctWords()
 
 void TestCardGenerator::countCheckCountsDistinctWords()
 {
-    // Nine entries but five words: a 2 x 3 card cannot be made; the message keeps its
-    // text and names the words there are.
+    // Nine entries but five words: a 2 x 3 card cannot be made; the message counts the
+    // different words and names the repeated ones.
     ScriptedUi ui;
     ListContent list = wordList(0);
     for (const char *w : {"a", "b", "A", "c", "d", "e", "b", "C ", "e"})
@@ -651,7 +653,100 @@ void TestCardGenerator::countCheckCountsDistinctWords()
              QStringList{QStringLiteral(
                  "There are not enough entries in your data file to create a 2 by 3 bingo card. "
                  "You need 6 to create a card with that many rows and columns and you only have 5 "
-                 "in your data file.")});
+                 "different words in your data file. Repeated words count once: \"a\", \"b\", "
+                 "\"c\", \"e\".")});
+}
+
+void TestCardGenerator::freeSpaceNeedsNoWord_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("cols");
+    QTest::addColumn<bool>("header");
+    QTest::addColumn<QStringList>("words"); // the list's words, in order
+    QTest::addColumn<QString>("message");   // empty: the set is made
+    const auto numbered = [](int count, QStringList first = {}) {
+        for (int i = 0; i < count; ++i)
+            first << QStringLiteral("w%1").arg(i);
+        return first;
+    };
+    QTest::newRow("5 x 5 from 24 words") << 5 << 5 << false << numbered(24) << QString();
+    QTest::newRow("5 x 5 from 24 words in bands") << 5 << 5 << true << numbered(24) << QString();
+    QTest::newRow("3 x 3 from 25 entries, 8 words")
+        << 3 << 3 << false
+        << (numbered(8) + QStringList{QStringLiteral("W1")} + numbered(8) + numbered(8))
+        << QString();
+    QTest::newRow("5 x 5 from 23 words")
+        << 5 << 5 << false << numbered(23)
+        << QStringLiteral("There are not enough entries in your data file to create a 5 by 5 bingo "
+                          "card. You need 24 to create a card with that many rows and columns and "
+                          "you only have 23 in your data file. The free space in the middle needs "
+                          "no word.");
+    // An even side has no free space: every cell needs a word.
+    QTest::newRow("4 x 5 from 19 words")
+        << 4 << 5 << false << numbered(19)
+        << QStringLiteral("There are not enough entries in your data file to create a 4 by 5 bingo "
+                          "card. You need 20 to create a card with that many rows and columns and "
+                          "you only have 19 in your data file.");
+    // A card of one cell is all free space, yet it needs a word to be made.
+    QTest::newRow("1 x 1 from no words")
+        << 1 << 1 << false << QStringList()
+        << QStringLiteral("There are not enough entries in your data file to create a 1 by 1 bingo "
+                          "card. You need 1 to create a card with that many rows and columns and "
+                          "you only have 0 in your data file.");
+    QTest::newRow("1 x 3 from 2 words") << 1 << 3 << false << numbered(2) << QString();
+    // Many repeated words: the first few are named, the rest counted.
+    QTest::newRow("5 x 5 from 30 entries, 15 words")
+        << 5 << 5 << false << (numbered(15) + numbered(15))
+        << QStringLiteral("There are not enough entries in your data file to create a 5 by 5 bingo "
+                          "card. You need 24 to create a card with that many rows and columns and "
+                          "you only have 15 different words in your data file. Repeated words "
+                          "count once: \"w0\", \"w1\", \"w2\", \"w3\", \"w4\" and 10 more. "
+                          "The free space in the middle needs no word.");
+}
+
+void TestCardGenerator::freeSpaceNeedsNoWord()
+{
+    QFETCH(int, rows);
+    QFETCH(int, cols);
+    QFETCH(bool, header);
+    QFETCH(QStringList, words);
+    QFETCH(QString, message);
+    ScriptedUi ui;
+    ListContent list = wordList(0);
+    for (const QString &w : words)
+        list.entries.append({w, QStringLiteral("d ") + w, 0});
+    list.entryCount = short(words.size());
+    CardOptions options = bingoOptions(rows, cols, 20, header);
+    options.headerText = QString(cols, QLatin1Char('X'));
+    options.freeSpace = true;
+    CardSet set;
+    CardGenerator generator = seeded();
+    QCOMPARE(generator.createSet(list, options, set), message.isEmpty());
+    QCOMPARE(ui.messages, message.isEmpty() ? QStringList() : QStringList{message});
+    if (!message.isEmpty())
+        return;
+    const DistinctWords distinct(list.entries, list.entryCount, list.kind);
+    const int middle = (rows / 2) * cols + cols / 2;
+    for (qsizetype s = 0; s < set.BingoEntries.size(); ++s) {
+        // Every cell but the free one shows a word, none twice.
+        QSet<int> shown;
+        for (int cell = 0; cell < rows * cols; ++cell) {
+            if (cell == middle)
+                continue;
+            const int entry = set.BingoEntries[s][cell];
+            QVERIFY(entry >= 0);
+            QVERIFY2(!shown.contains(distinct.firstOf(entry)),
+                     qPrintable(QStringLiteral("card %1 shows %2 twice").arg(s + 1).arg(words[entry])));
+            shown.insert(distinct.firstOf(entry));
+            QCOMPARE(set.BingoCards[s].at(cell / cols, cell % cols), words[entry]);
+        }
+        // A word the free space hid and another cell needed is printed only there.
+        const int hidden = set.BingoEntries[s][middle];
+        if (hidden >= 0)
+            QVERIFY(!shown.contains(distinct.firstOf(hidden)));
+        else
+            QVERIFY(set.BingoCards[s].at(rows / 2, cols / 2).isEmpty());
+    }
 }
 
 void TestCardGenerator::setNumberMakesTheSameCards()

@@ -706,7 +706,11 @@ void OutputTest::jsonDocument()
     QCOMPARE(text[QStringLiteral("text")].toString(), QStringLiteral("apple"));
     QVERIFY(text[QStringLiteral("x")].toInt() > 720 && text[QStringLiteral("x")].toInt() < 2880);
     QVERIFY(text[QStringLiteral("y")].toInt() > 1440 && text[QStringLiteral("y")].toInt() < 4032);
-    const QJsonObject font = text[QStringLiteral("font")].toObject();
+    // The item names its font by its place in the table of fonts.
+    const QJsonArray fonts = json.value(QStringLiteral("fonts")).toArray();
+    QCOMPARE(fonts.size(), 1);
+    QCOMPARE(text[QStringLiteral("font")].toInt(-1), 0);
+    const QJsonObject font = fonts[0].toObject();
     QCOMPARE(font, (QJsonObject{{"name", "Arial"},
                                 {"size", 12},
                                 {"bold", false},

@@ -13,6 +13,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QHash>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -166,6 +168,12 @@ void TestHostileRender::endsInSeconds_data()
         << QStringList{QStringLiteral("--bingo"), QStringLiteral("--sheets"), QStringLiteral("100"),
                        QStringLiteral("--json"), QStringLiteral("OUT/out.json")}
         << 0 << QStringLiteral("Invalid property value: font name");
+    QTest::newRow("a font name as long as any may be")
+        << wordList({}, 30) << QByteArray()
+        << QStringLiteral("[BingoFont]\nName=%1\n").arg(QString(256, u'A'))
+        << QStringList{QStringLiteral("--bingo"), QStringLiteral("--sheets"), QStringLiteral("100"),
+                       QStringLiteral("--json"), QStringLiteral("OUT/out.json")}
+        << 0 << QString();
     QTest::newRow("shrink to fit at 1,638 points")
         << wordList({}, 60) << QByteArray()
         << QStringLiteral("[Text]\nShrink=True\n[BingoFont]\nSize=1638\n[FrontFont]\nSize=1638\n")
@@ -234,10 +242,32 @@ void TestHostileRender::endsInSeconds()
     if (!message.isEmpty())
         QVERIFY2(run.err.contains(message), qPrintable(run.err.left(2000)));
 
-    // The JSON stays in proportion to the set: each text item names a short font.
+    // The JSON stays in proportion to the set: it names each font once, and the text
+    // items refer to that table.
     const QString json = QDir(out).filePath(QStringLiteral("out.json"));
-    if (QFile::exists(json))
+    if (QFile::exists(json)) {
         QVERIFY(QFileInfo(json).size() < 64 * 1024 * 1024);
+        QFile file(json);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        const QJsonObject document =
+            QJsonDocument::fromJson(bytes).object()[QStringLiteral("document")].toObject();
+        const QJsonArray fonts = document[QStringLiteral("fonts")].toArray();
+        QSet<QJsonObject> distinct;
+        QHash<QString, int> named; // fonts by name (sizes and styles differ)
+        for (const QJsonValue &font : fonts) {
+            distinct.insert(font.toObject());
+            ++named[font[QStringLiteral("name")].toString()];
+        }
+        QCOMPARE(distinct.size(), fonts.size());
+        for (auto it = named.cbegin(); it != named.cend(); ++it)
+            QCOMPARE(bytes.count(QByteArray('"' + it.key().toUtf8() + '"')), qsizetype(it.value()));
+        for (const QJsonValue &page : document[QStringLiteral("pages")].toArray())
+            for (const QJsonValue &item : page[QStringLiteral("items")].toArray())
+                if (item[QStringLiteral("type")].toString() == QStringLiteral("text"))
+                    QVERIFY(item[QStringLiteral("font")].toInt(-1) >= 0 &&
+                            item[QStringLiteral("font")].toInt() < fonts.size());
+    }
 }
 
 void TestHostileRender::noWriteThroughLinks_data()

@@ -7,10 +7,12 @@
 #include "support/RendererRun.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -119,6 +121,7 @@ private slots:
     void taggedStructure();
     void emojiDrawnAlike();
     void missingCharacterAlike();
+    void characterMapPastGlyphs();
 
 private:
     // Renders `words` (each its own entry) with `settings` and `args`; the PDF's path.
@@ -342,6 +345,74 @@ void TestPrintedText::missingCharacterAlike()
     const int a = pixels(fromPdf, dark, &inPdf), b = pixels(picture, dark, &inPicture);
     QVERIFY2(std::abs(a - b) * 10 < std::max(a, b), qPrintable(QStringLiteral("%1 against %2").arg(a).arg(b)));
     QVERIFY2(alike(inPdf, inPicture), qPrintable(described(inPdf) + QLatin1String(" against ") + described(inPicture)));
+}
+
+void TestPrintedText::characterMapPastGlyphs()
+{
+    // The fixture's map gives 'n' to 'z' glyphs the font says it does not hold: those
+    // letters are taken from another face, as any letter a font lacks.
+    const QString fonts = m_dir->filePath(QStringLiteral("data/fonts"));
+    QVERIFY(QDir().mkpath(fonts));
+    QVERIFY(QFile::copy(QStringLiteral(LEXICARD_FIXTURES "/short-map.ttf"),
+                        fonts + QStringLiteral("/short-map.ttf")));
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir->filePath(QStringLiteral("data"))));
+    const auto restore = qScopeGuard([&] {
+        if (dataHome.isEmpty())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", dataHome);
+    });
+    const QStringList words{QStringLiteral("zoo"), QStringLiteral("rust"),
+                            QStringLiteral("worn"), QStringLiteral("lamb")};
+    const QStringList bingo{QStringLiteral("--bingo"), QStringLiteral("--bingo-rows"),
+                            QStringLiteral("2"), QStringLiteral("--bingo-cols"),
+                            QStringLiteral("2"), QStringLiteral("--sheets"), QStringLiteral("1")};
+    const auto renderIn = [&](const QStringList &words, const QString &family, const QString &name) {
+        const QString pngDir = m_dir->filePath(name);
+        const QString pdf = render(words, QStringLiteral("[BingoFont]\nName=%1\nSize=60\n").arg(family),
+                                   bingo + QStringList{QStringLiteral("--png"), pngDir,
+                                                       QStringLiteral("--dpi"), QStringLiteral("48")});
+        const QImage page(QDir(pngDir).filePath(QStringLiteral("page-001.png")));
+        return std::pair(pdf, page.isNull() ? -1 : ink(page));
+    };
+    QElapsedTimer timer;
+    timer.start();
+    const QString pdf = renderIn(words, QStringLiteral("Lexicard Short Map"), QStringLiteral("mixed")).first;
+    QVERIFY(!pdf.isEmpty());
+    // A PDF whose codes lack widths kept pdftotext busy for minutes.
+    const QString text = toolOutput(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY2(timer.elapsed() < 20000, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
+    for (const QString &word : words)
+        QVERIFY2(text.contains(word), qPrintable(text));
+    // The letters past the last glyph come from another face; 'a' to 'm' stay the font's.
+    const QString spans = toolOutput(QStringLiteral("mutool"),
+                                     {QStringLiteral("draw"), QStringLiteral("-q"), QStringLiteral("-F"),
+                                      QStringLiteral("stext"), QStringLiteral("-o"), QStringLiteral("-"),
+                                      pdf, QStringLiteral("1")});
+    QString inShortMap, inOthers;
+    const QRegularExpression font(QStringLiteral("<font name=\"([^\"]*)\"(.*?)</font>"),
+                                  QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpression character(QStringLiteral("<char [^>]*c=\"([^\"]*)\""));
+    for (const auto &span : font.globalMatch(spans)) {
+        QString &into = span.captured(1).contains(QStringLiteral("LexicardShortMap"))
+                            ? inShortMap
+                            : inOthers;
+        for (const auto &c : character.globalMatch(span.captured(2)))
+            into += c.captured(1);
+    }
+    for (const QChar c : QStringLiteral("zorustwn"))
+        QVERIFY2(inOthers.contains(c) && !inShortMap.contains(c), qPrintable(spans));
+    QVERIFY2(inShortMap.contains(QLatin1Char('l')) && inShortMap.contains(QLatin1Char('m')),
+             qPrintable(spans));
+    // Not blank: words of those letters alone take about as much ink as in a face that
+    // has every letter.
+    const QStringList past{QStringLiteral("zoo"), QStringLiteral("sty"), QStringLiteral("wry"),
+                           QStringLiteral("you")};
+    const int pastInk = renderIn(past, QStringLiteral("Lexicard Short Map"), QStringLiteral("past")).second;
+    const int wholeInk = renderIn(past, QStringLiteral("DejaVu Sans"), QStringLiteral("whole")).second;
+    QVERIFY(pastInk > 0 && wholeInk > 0);
+    QVERIFY2(pastInk * 10 > wholeInk * 7, qPrintable(QStringLiteral("%1 against %2").arg(pastInk).arg(wholeInk)));
 }
 
 QTEST_GUILESS_MAIN(TestPrintedText)

@@ -230,13 +230,14 @@ private slots:
                                         .object()[QStringLiteral("document")]
                                         .toObject();
             pages = doc[QStringLiteral("frontPageCount")].toInt();
+            const QJsonArray fonts = doc[QStringLiteral("fonts")].toArray();
             QMap<double, int> sizes;
             for (const QJsonValue &v : doc[QStringLiteral("pages")].toArray().first().toObject()
                                            [QStringLiteral("items")]
                                                .toArray()) {
                 const QJsonObject item = v.toObject();
                 if (item[QStringLiteral("type")].toString() == QStringLiteral("text"))
-                    ++sizes[item[QStringLiteral("font")].toObject()[QStringLiteral("size")].toDouble()];
+                    ++sizes[fonts[item[QStringLiteral("font")].toInt()][QStringLiteral("size")].toDouble()];
                 else if (item[QStringLiteral("type")].toString() == QStringLiteral("line"))
                     lines << item;
             }
@@ -298,9 +299,11 @@ private slots:
         QCOMPARE(run.exitCode, 0);
         QFile file(json);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        const QJsonArray items = QJsonDocument::fromJson(file.readAll())
-                                     .object()[QStringLiteral("document")]
-                                     .toObject()[QStringLiteral("pages")]
+        const QJsonObject doc = QJsonDocument::fromJson(file.readAll())
+                                    .object()[QStringLiteral("document")]
+                                    .toObject();
+        const QJsonArray fonts = doc[QStringLiteral("fonts")].toArray();
+        const QJsonArray items = doc[QStringLiteral("pages")]
                                      .toArray()
                                      .first()
                                      .toObject()[QStringLiteral("items")]
@@ -311,7 +314,8 @@ private slots:
             const QJsonObject item = v.toObject();
             if (item[QStringLiteral("type")].toString() != QStringLiteral("text"))
                 continue;
-            const double points = item[QStringLiteral("font")].toObject()[QStringLiteral("size")].toDouble();
+            const double points =
+                fonts[item[QStringLiteral("font")].toInt()][QStringLiteral("size")].toDouble();
             middles[item[QStringLiteral("text")].toString()] =
                 item[QStringLiteral("y")].toInt() + 1.15 * points * 20 / 2;
         }

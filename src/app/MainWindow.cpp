@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "app/AboutForm.h"
+#include "app/LanguageWindow.h"
 #include "app/MainWindowControls.h"
 #include "app/Welcome.h"
 #include "cards/MainWindowOptions.h"
@@ -139,7 +140,7 @@ void MainWindow::buildControls()
 {
     m_central = new QWidget(this);
     setCentralWidget(m_central);
-    controls::ControlSet().build(m_central, mainform::controls());
+    controls::ControlSet().build(m_central, mainform::controls(), mainform::ControlsContext);
 
     m_fileLabel = control<QLabel>("FileLabel");
     m_countLabel = control<QLabel>("CountLabel");
@@ -245,6 +246,9 @@ void MainWindow::buildMenus()
     recent->setToolTipsVisible(true);
     file->addSeparator();
     QAction *printSetup = addNamedAction(file, "FileMenuPrintSetup", QStringLiteral("P&rinter Setup"));
+    // Each menu's items are one translation context: their key letters must differ.
+    QAction *languageItem = addNamedAction(
+        file, "LanguageMenu", QCoreApplication::translate("lexicard::MainWindow/FileMenu", "Lan&guage..."));
     file->addSeparator();
     m_logErrors = addNamedAction(file, "FileMenuLogErrors", QStringLiteral("&Log Errors"));
     m_logErrors->setCheckable(true);
@@ -296,6 +300,11 @@ void MainWindow::buildMenus()
             [this] { m_pictureEditor->openOn(NewPictureListOutcome::PictureList); });
     connect(m_editWordList, &QAction::triggered, this, [this] { m_wordListEditor->showEditor(); });
     connect(printSetup, &QAction::triggered, this, &MainWindow::printerSetup);
+    connect(languageItem, &QAction::triggered, this, [this] {
+        auto *window = new LanguageWindow(this);
+        connect(window, &QDialog::finished, window, &QObject::deleteLater);
+        window->open();
+    });
     connect(m_logErrors, &QAction::triggered, this, &MainWindow::switchErrorLog);
     connect(exit, &QAction::triggered, this, &MainWindow::exitProgram);
     connect(welcomeHelp, &QAction::triggered, this, [] { ui().showHelpTopic(help::Welcome); });

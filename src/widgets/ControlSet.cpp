@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -96,14 +97,40 @@ QWidget *make(const Control &c, QWidget *parent)
     return nullptr;
 }
 
+// Kinds whose caption is a text of the program; the others' is content (a box's first
+// text, a path, a file's text), never translated.
+bool showsCaption(Kind kind)
+{
+    switch (kind) {
+    case Kind::Label:
+    case Kind::Caption:
+    case Kind::Frame:
+    case Kind::Button:
+    case Kind::Check:
+    case Kind::Option:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
-void ControlSet::build(QWidget *parent, const QList<Control> &table)
+void ControlSet::build(QWidget *parent, const QList<Control> &table, const char *context)
 {
     m_table = table;
+    if (context) {
+        for (Control &c : m_table) {
+            if (!c.caption.isEmpty() && showsCaption(c.kind))
+                c.caption = QCoreApplication::translate(context, c.caption.toUtf8().constData());
+            if (!c.accessibleName.isEmpty())
+                c.accessibleName =
+                    QCoreApplication::translate(context, c.accessibleName.toUtf8().constData());
+        }
+    }
     QWidget *previous = nullptr;
     QLabel *pendingBuddy = nullptr;
-    for (const Control &c : table) {
+    for (const Control &c : std::as_const(m_table)) {
         QWidget *holder = c.frame.isEmpty() ? parent : m_widgets.value(c.frame);
         Q_ASSERT_X(holder, "ControlSet::build", qPrintable(c.frame));
         QWidget *w = make(c, holder);

@@ -14,6 +14,12 @@ namespace {
 
 const QString English = QStringLiteral("en");
 
+// Each of our translations names its language's direction too ("LTR" or "RTL"), so that
+// Arabic runs right to left even where Qt's own translations are not installed.
+[[maybe_unused]] const char *const LayoutDirection[2] =
+    QT_TRANSLATE_NOOP3("QGuiApplication", "QT_LAYOUT_DIRECTION",
+                       "Translate as LTR in left-to-right languages, RTL in right-to-left ones");
+
 // Installed translators; replaced whole when the language changes.
 QPointer<QTranslator> programTranslator;
 QPointer<QTranslator> qtTranslator;

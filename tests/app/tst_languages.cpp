@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -141,13 +142,23 @@ private slots:
         QFETCH(QString, languageItem);
         QCOMPARE(form.findChild<QAction *>(QStringLiteral("LanguageMenu"))->text(), languageItem);
         QCOMPARE(form.layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        // Mirrored right to left: the type frame stands right of the buttons; inside a
+        // frame, the bingo cards' column right of the call cards' one.
+        form.show();
+        auto *type = form.findChild<QGroupBox *>(QStringLiteral("TypeFrame"));
+        QCOMPARE(type->x() > create->x(), rightToLeft);
+        auto *bingoColumn = form.findChild<QLabel *>(QStringLiteral("BingoLabel"));
+        auto *callColumn = form.findChild<QLabel *>(QStringLiteral("CallLabel"));
+        QCOMPARE(bingoColumn->x() > callColumn->x(), rightToLeft);
 
         ListDocument destination;
         NewListDialog dialog(testList(), destination);
         QFETCH(QString, title);
         QCOMPARE(dialog.windowTitle(), title);
         QFETCH(QString, cancel);
-        QCOMPARE(dialog.findChild<QPushButton *>(QStringLiteral("CancelCommand"))->text(), cancel);
+        auto *cancelButton = dialog.findChild<QPushButton *>(QStringLiteral("CancelCommand"));
+        QCOMPARE(cancelButton->text(), cancel);
+        QCOMPARE(cancelButton->x() < dialog.CreateOption(0)->x(), rightToLeft);
 
         QFETCH(QString, cardNumber);
         QCOMPARE(cardNumberText(4821, 17), cardNumber);

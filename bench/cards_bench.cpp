@@ -31,11 +31,11 @@ public:
 ListContent makeList(int count)
 {
     ListContent list;
-    list.CurrentListPath = QStringLiteral("bench.dat");
-    list.EntryCount = short(count);
-    list.ListEntries.reserve(count);
+    list.path = QStringLiteral("bench.dat");
+    list.entryCount = short(count);
+    list.entries.reserve(count);
     for (int i = 0; i < count; ++i)
-        list.ListEntries.append({QStringLiteral("word%1").arg(i),
+        list.entries.append({QStringLiteral("word%1").arg(i),
                                  QStringLiteral("the definition of word%1, a little longer").arg(i),
                                  0});
     return list;
@@ -70,7 +70,7 @@ int main(int argc, char **argv)
     flash.replace = true;
     CardSet set;
     std::printf("flash set, 32767 entries, 5 columns, words blanked: %.1f ms\n",
-                best(repeats, [&] { generator.CreateSet(big, flash, set); }));
+                best(repeats, [&] { generator.createSet(big, flash, set); }));
 
     auto bingo = [&](int entries, bool header) {
         const ListContent list = makeList(entries);
@@ -79,7 +79,7 @@ int main(int argc, char **argv)
         options.sheets = 1000;
         options.headerCheck = header;
         pumping.pumps = 0;
-        const double ms = best(repeats, [&] { generator.CreateSet(list, options, set); });
+        const double ms = best(repeats, [&] { generator.createSet(list, options, set); });
         std::printf(
             "1000 bingo sheets 5 x 5 from %d entries, %s: %.1f ms (%d event pumps in %d runs)\n",
             entries, header ? "header letters" : "whole list", ms, pumping.pumps, repeats);
@@ -97,9 +97,9 @@ int main(int argc, char **argv)
         options.headerCheck = true;
         options.freeSpace = true;
         CardSet cards;
-        generator.CreateSet(list, options, cards);
+        generator.createSet(list, options, cards);
         const std::vector<PlayCard> play = playCards(cards, options);
-        const DistinctWords words(list.ListEntries, list.EntryCount, list.ListKind);
+        const DistinctWords words(list.entries, list.entryCount, list.kind);
         GameForecast f;
         const double ms = best(repeats, [&] {
             const auto random = makeSeededRandom(quint64(cards.number));

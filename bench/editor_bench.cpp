@@ -145,9 +145,9 @@ int main(int argc, char **argv)
     // The file is now in alphabetical order, so the binary search applies.
     const QString middle = shown->index(count / 2, 0).data().toString();
     report("find and select a word (binary search)",
-           best(repeats, [&] { FindListItem(middle, *box); }));
+           best(repeats, [&] { findListItem(middle, *box); }));
     report("look for a word that is not there (search, then the exact look)",
-           best(repeats, [&] { FindListItem(QStringLiteral("no such word"), *box); }));
+           best(repeats, [&] { findListItem(QStringLiteral("no such word"), *box); }));
     report("select an entry and show it",
            best(repeats,
                 [&] {

@@ -10,7 +10,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QListWidget>
+#include <QListView>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -62,14 +62,15 @@ void run(PictureListEditor &editor, int count, bool foreignPaths)
     QApplication::processEvents();
     const double loadMs = timer.nsecsElapsed() / 1e6;
 
-    QListWidget *box = editor.entryList();
+    QListView *box = editor.entryList();
+    const int rows = box->model()->rowCount();
     QRandomGenerator random(11);
     double total = 0;
     double slowest = 0;
     const int selections = 200;
     for (int i = 0; i < selections; ++i) {
         timer.restart();
-        box->setCurrentRow(random.bounded(box->count()));
+        box->setCurrentIndex(box->model()->index(random.bounded(rows), 0));
         QApplication::processEvents(); // the preview paints
         const double ms = timer.nsecsElapsed() / 1e6;
         total += ms;
@@ -77,7 +78,7 @@ void run(PictureListEditor &editor, int count, bool foreignPaths)
     }
     std::printf("%d entries, %s: load into the editor %.1f ms; selection mean %.2f ms, "
                 "slowest %.2f ms (%d selections)\n",
-                box->count(), foreignPaths ? "paths from another computer" : "full paths",
+                rows, foreignPaths ? "paths from another computer" : "full paths",
                 loadMs, total / selections, slowest, selections);
 }
 

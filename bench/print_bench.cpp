@@ -5,7 +5,7 @@
 #include "cards/CardGenerator.h"
 #include "lists/ListDocument.h"
 #include "print/DocumentBuilder.h"
-#include "print/Output.h"
+#include "output/Output.h"
 #include "print/PrintSurface.h"
 
 #include <QCommandLineParser>
@@ -74,14 +74,14 @@ int main(int argc, char **argv)
 
     // Flash cards, 5 × 5.
     ListContent list;
-    list.ListEntries = makeEntries(entryCount);
-    list.EntryCount = short(std::min(entryCount, 32767));
-    list.ListKind = WordListKind;
-    list.CurrentListPath = QStringLiteral("bench.dat");
+    list.entries = makeEntries(entryCount);
+    list.entryCount = short(std::min(entryCount, 32767));
+    list.kind = WordListKind;
+    list.path = QStringLiteral("bench.dat");
     CardOptions options;
     CardSet set;
     CardGenerator generator(makeSeededRandom(1));
-    generator.CreateFlashCards(list, options, set);
+    generator.createFlashCards(list, options, set);
 
     PrintSurface surface;
     QElapsedTimer timer;
@@ -112,8 +112,8 @@ int main(int argc, char **argv)
     report("peak memory after flash", peakMegabytes(), "MB");
 
     // Bingo: 1,000 sheets of 5 × 5 from 75 entries, header letters, call cards and list.
-    list.ListEntries = makeEntries(75);
-    list.EntryCount = 75;
+    list.entries = makeEntries(75);
+    list.entryCount = 75;
     CardOptions bingo;
     bingo.flash = false;
     bingo.sheets = parser.value(QStringLiteral("sheets")).toInt();
@@ -123,8 +123,8 @@ int main(int argc, char **argv)
     bingo.title = QStringLiteral("Unit 3 Words");
     CardSet bingoSet;
     timer.restart();
-    generator.CreateBingoCards(list, bingo, bingoSet);
-    generator.CreateCallingCards(list, bingo, bingoSet);
+    generator.createBingoCards(list, bingo, bingoSet);
+    generator.createCallCards(list, bingo, bingoSet);
     const double setMs = double(timer.nsecsElapsed()) / 1e6;
     timer.restart();
     const BuildResult sheets = buildDocument(surface, bingoSet, bingo, listInput(list));

@@ -15,16 +15,16 @@ namespace {
 QList<EditorRow> rowsOf(const ListContent &list)
 {
     QList<EditorRow> rows;
-    for (int i = 0; i < list.ListEntries.size(); ++i)
-        rows.append({list.ListEntries[i].Word, i});
+    for (int i = 0; i < list.entries.size(); ++i)
+        rows.append({list.entries[i].word, i});
     return rows;
 }
 
 QStringList entriesOf(const ListContent &list)
 {
     QStringList entries;
-    for (const ListEntry &entry : list.ListEntries)
-        entries << entry.Word << entry.Definition;
+    for (const ListEntry &entry : list.entries)
+        entries << entry.word << entry.definition;
     return entries;
 }
 
@@ -44,10 +44,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     document.setPath(path);
     document.load();
     const ListContent &list = document.content();
-    if (list.ListEntries.size() > MaxListEntries)
+    if (list.entries.size() > MaxListEntries)
         fuzz::broken("more entries than a list holds");
-    if (list.ListKind != WordListKind || list.EntryCount < 1 ||
-        list.ListEntries.size() != list.EntryCount)
+    if (list.kind != WordListKind || list.entryCount < 1 ||
+        list.entries.size() != list.entryCount)
         return 0;
 
     saveWordList(document, rowsOf(list), false);

@@ -3,7 +3,7 @@
 #include "FuzzSupport.h"
 
 #include "core/Failure.h"
-#include "print/Pictures.h"
+#include "pictures/Pictures.h"
 
 #include <QImage>
 #include <QPainter>

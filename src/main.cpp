@@ -5,7 +5,7 @@
 #include "core/InterfaceLanguage.h"
 #include "core/ProgramDir.h"
 #include "lists/ListDocument.h"
-#include "print/Output.h"
+#include "output/Output.h"
 #include "speech/Speaker.h"
 
 #include <QApplication>

@@ -14,23 +14,31 @@ allowed() {
     lists) echo "core" ;;
     cards) echo "core lists" ;;
     format) echo "core" ;;
-    print) echo "core lists cards format" ;;
+    pictures) echo "core" ;;
+    print) echo "core lists cards format pictures" ;;
+    output) echo "core lists cards format pictures print" ;;
     editors) echo "core lists" ;;
     speech) echo "core lists" ;;
     speech/ui) echo "core lists speech widgets" ;;
     widgets) echo "core" ;;
     format/ui) echo "core format widgets" ;;
-    print/ui) echo "core lists cards format print widgets format/ui" ;;
-    editors/ui) echo "core lists cards format print editors speech widgets speech/ui" ;;
+    print/ui) echo "core lists cards format pictures print output widgets format/ui" ;;
+    editors/ui) echo "core lists cards format pictures editors speech widgets speech/ui" ;;
     cards/ui) echo "core lists cards speech widgets speech/ui" ;;
-    app) echo "core lists cards format print editors speech widgets format/ui print/ui editors/ui cards/ui speech/ui" ;;
+    app) echo "core lists cards format pictures print output editors speech widgets format/ui print/ui editors/ui cards/ui speech/ui" ;;
     *) echo "?" ;;
     esac
 }
 
 # Folders whose code returns its failures and messages to the windows above it.
 widget_free() {
-    case "$1" in lists | cards | format | print | editors | speech) return 0 ;; *) return 1 ;; esac
+    case "$1" in lists | cards | format | pictures | print | output | editors | speech) return 0 ;; *) return 1 ;; esac
+}
+
+# Rooms that only read and write files hold no trap of their own either: their failures
+# go back to the caller as values.
+trap_free() {
+    case "$1" in pictures | output) return 0 ;; *) return 1 ;; esac
 }
 person_headers='core/UserInterface\.h|core/ErrorReporter\.h|core/ErrorTrap\.h'
 widget_headers='<(QtWidgets/.*|QWidget|QDialog|QMainWindow|QMessageBox|QApplication|QLabel|QPushButton|QLineEdit|QListWidget|QListView|QTreeView|QComboBox|QCheckBox|QRadioButton|QMenu|QMenuBar|QFileDialog|QProgressDialog|QScrollArea|QSpinBox|QGroupBox|QBoxLayout|QVBoxLayout|QHBoxLayout|QGridLayout|QTextBrowser|QPlainTextEdit|QAbstractButton|QAbstractItemView|QFrame|QStatusBar|QToolBar|QStyle|QPrinter|QPrintDialog|QPageSetupDialog|QFontDialog)>'
@@ -43,6 +51,9 @@ files=$(find . -name '*.h' -o -name '*.cpp' | sed 's|^\./||' | sort)
 for file in $files; do
     folder=$(dirname "$file")
     [ "$folder" = . ] && continue # main.cpp sits on top of everything
+    if trap_free "$folder"; then
+        grep -En '^#include "core/StepTrap\.h"' "$file" | sed "s|^|holds a trap: $file:|" | grep . && status=1
+    fi
     if widget_free "$folder"; then
         grep -En "^#include (\"($person_headers)\"|$widget_headers)" "$file" |
             sed "s|^|reaches the person: $file:|" | grep . && status=1

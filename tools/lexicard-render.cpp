@@ -26,9 +26,9 @@
 #include "lists/ListWriters.h"
 #include "print/CalibrationSheet.h"
 #include "print/DocumentBuilder.h"
-#include "print/Output.h"
+#include "output/Output.h"
 #include "print/PageSetup.h"
-#include "print/PicturePaths.h"
+#include "pictures/PicturePaths.h"
 #include "print/PrintSurface.h"
 #include "lists/ListLanguage.h"
 #include "speech/SpokenTrack.h"
@@ -170,11 +170,11 @@ struct FlagOption
     QString help;
 };
 
-QList<const mainwindow::StoredOption *> countOptions()
+QList<const mainwindow::OptionField *> countOptions()
 {
-    QList<const mainwindow::StoredOption *> counts;
-    for (const mainwindow::StoredOption &s : mainwindow::storedOptions()) {
-        if (s.renderFlag && s.form == mainwindow::Form::Count)
+    QList<const mainwindow::OptionField *> counts;
+    for (const mainwindow::OptionField &s : mainwindow::storedOptions()) {
+        if (s.renderFlag && s.form == settings::Form::Count)
             counts << &s;
     }
     return counts;
@@ -184,7 +184,7 @@ const QList<FlagOption> &flagOptions()
 {
     static const QList<FlagOption> flags = [] {
         QList<FlagOption> list;
-        for (const mainwindow::StoredOption &s : mainwindow::storedOptions()) {
+        for (const mainwindow::OptionField &s : mainwindow::storedOptions()) {
             if (s.renderFlag && s.flag)
                 list << FlagOption{QString::fromLatin1(s.renderFlag), s.flag, s.renderSets,
                                    QString::fromUtf8(s.renderHelp)};
@@ -200,7 +200,7 @@ QByteArray usageText()
         return QStringLiteral("  ") + option.leftJustified(29) + u' ' + help + u'\n';
     };
     QString cardLines;
-    for (const mainwindow::StoredOption *count : countOptions())
+    for (const mainwindow::OptionField *count : countOptions())
         cardLines += line(QStringLiteral("--%1 N").arg(QLatin1String(count->renderFlag)),
                           QString::fromUtf8(count->renderHelp));
     for (const FlagOption &flag : flagOptions())
@@ -229,7 +229,7 @@ void addCardOptions(QCommandLineParser &parser)
 {
     parser.addOption({QStringLiteral("flash"), QString()});
     parser.addOption({QStringLiteral("bingo"), QString()});
-    for (const mainwindow::StoredOption *count : countOptions())
+    for (const mainwindow::OptionField *count : countOptions())
         parser.addOption({QString::fromLatin1(count->renderFlag), QString(), QStringLiteral("N")});
     for (const FlagOption &flag : flagOptions())
         parser.addOption({flag.name, QString()});
@@ -243,7 +243,7 @@ void addCardOptions(QCommandLineParser &parser)
 struct CardChoices
 {
     std::optional<bool> flash;
-    QList<std::pair<const mainwindow::StoredOption *, QString>> counts;
+    QList<std::pair<const mainwindow::OptionField *, QString>> counts;
     std::optional<QString> header;
     std::optional<QString> title;
     int setNumber = 0;
@@ -281,7 +281,7 @@ std::optional<QString> readCardChoices(const QCommandLineParser &parser, CardCho
         return QStringLiteral("choose either --flash or --bingo");
     if (flash || bingo)
         choices.flash = flash;
-    for (const mainwindow::StoredOption *count : countOptions()) {
+    for (const mainwindow::OptionField *count : countOptions()) {
         const QString name = QString::fromLatin1(count->renderFlag);
         if (!parser.isSet(name))
             continue;
@@ -633,12 +633,12 @@ int makePictureList(const ListContent &list, const RunChoices &run, QJsonObject 
         ui().message(QStringLiteral("The picture library is not installed."));
         return ExitNoSet;
     }
-    if (list.ListKind == PictureListKind) {
+    if (list.kind == PictureListKind) {
         ui().message(QStringLiteral("\"%1\" is a picture list: make a picture list from a word list.")
                          .arg(run.listPath));
         return ExitNoSet;
     }
-    const QStringList words = wordsOfList(list.ListEntries);
+    const QStringList words = wordsOfList(list.entries);
     if (words.isEmpty()) {
         ui().message(QStringLiteral("\"%1\" holds no words.").arg(run.listPath));
         return ExitNoSet;
@@ -861,9 +861,9 @@ int main(int argc, char **argv)
     const bool speakList = !run.speakPath.isEmpty() && options.flash;
     if (speakList) {
         QStringList words;
-        for (const ListEntry &entry : list.content().ListEntries)
-            if (entry.Deleted == 0)
-                words << entry.Word;
+        for (const ListEntry &entry : list.content().entries)
+            if (!entry.deleted)
+                words << entry.word;
         if (!writeTrack(words, run))
             return finish(ExitNoSet);
         if (!run.wantsDocument())
@@ -877,7 +877,7 @@ int main(int argc, char **argv)
     generator.tell = [](const QString &message) { ui().message(message); };
     generator.failures = reportToPerson();
     CardSet set;
-    const bool made = generator.CreateSet(list.content(), options, set);
+    const bool made = generator.createSet(list.content(), options, set);
     if (!made)
         return finish(ExitNoSet);
     if (wantsJson)

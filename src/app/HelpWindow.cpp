@@ -2,7 +2,7 @@
 
 #include "widgets/Centre.h"
 #include "core/ErrorReporter.h"
-#include "core/HelpTopics.h"
+#include "widgets/HelpTopics.h"
 #include "core/ProgramDir.h"
 #include "core/SettingsStore.h"
 

@@ -2,6 +2,7 @@
 
 #include "app/Artwork.h"
 #include "app/MainWindow.h"
+#include "app/ProgramWindows.h"
 #include "app/ProgramText.h"
 #include "cards/MainWindowOptions.h"
 #include "core/ErrorReporter.h"
@@ -73,7 +74,7 @@ void LexicardTitlePage::formActivate()
         },
         [] {
             if (errorState().logErrorsOn)
-                AppendToLog(startupLogBlock());
+                appendToLog(startupLogBlock());
         },
         [this] {
             ui().setBusy(true);
@@ -95,7 +96,8 @@ void LexicardTitlePage::timerTick()
     m_timer.stop();
     trap.run([] { ui().setBusy(false); }, [this] { hide(); },
              [this] {
-                 m_main = std::make_unique<MainWindow>(m_list);
+                 m_windows = std::make_unique<ProgramWindows>(m_list);
+                 m_main = std::make_unique<MainWindow>(*m_windows);
                  connect(m_main.get(), &MainWindow::programEnding, qApp,
                          [] { QCoreApplication::exit(0); });
                  m_main->formLoad(m_arguments);

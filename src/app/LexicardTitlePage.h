@@ -10,6 +10,7 @@ class QLabel;
 namespace lexicard {
 
 class MainWindow;
+class ProgramWindows;
 class ListDocument;
 
 // The title page that opens the program. start() shows it and runs its activation;
@@ -46,6 +47,7 @@ private:
     QLabel *m_version;
     QTimer m_timer;
     int m_ticks = 0;
+    std::unique_ptr<ProgramWindows> m_windows; // outlives the main window that uses it
     std::unique_ptr<MainWindow> m_main;
 };
 

@@ -14,7 +14,7 @@
 #include "lists/ListWriters.h"
 #include "lists/ListDocument.h"
 #include "lists/RecentLists.h"
-#include "print/PicturePaths.h"
+#include "pictures/PicturePaths.h"
 
 #include <QApplication>
 #include <QDir>

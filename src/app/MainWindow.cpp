@@ -5,14 +5,14 @@
 #include "app/MainWindowControls.h"
 #include "app/Welcome.h"
 #include "cards/MainWindowOptions.h"
-#include "cards/ui/CallWords.h"
+#include "cards/ui/CallerWindow.h"
 #include "speech/ui/SaveWordsAsAudio.h"
-#include "cards/ui/CheckCard.h"
+#include "cards/ui/CardCheckWindow.h"
 #include "core/RandomSource.h"
 #include "core/ErrorReporter.h"
 #include "core/ErrorTrap.h"
-#include "core/HelpTopics.h"
-#include "core/ListFileDialog.h"
+#include "widgets/HelpTopics.h"
+#include "widgets/ListFileDialog.h"
 #include "core/SettingsStore.h"
 #include "editors/ui/NewListDialog.h"
 #include "editors/ui/WordTransferWindow.h"
@@ -53,8 +53,8 @@
 namespace lexicard {
 
 using mainwindow::CheckedValue;
-using mainwindow::Form;
-using mainwindow::StoredOption;
+using mainwindow::OptionField;
+using settings::Form;
 
 namespace {
 
@@ -104,8 +104,8 @@ void setOptionValue(QRadioButton *option, bool value)
 
 } // namespace
 
-MainWindow::MainWindow(ListDocument &list, QWidget *parent)
-    : QMainWindow(parent), m_list(list), m_generator(makeClockRandom()), m_exchange(m_list)
+MainWindow::MainWindow(ProgramWindows &windows, QWidget *parent)
+    : QMainWindow(parent), m_windows(windows), m_list(windows.list()), m_generator(makeClockRandom()), m_exchange(m_list)
 {
     setUpWindow(this, QStringLiteral("LexicardForm"), QStringLiteral("Lexicard"));
 
@@ -124,16 +124,13 @@ MainWindow::MainWindow(ListDocument &list, QWidget *parent)
     resize(twips::toPixelsX(mainform::FormWidth), twips::toPixelsY(mainform::FlashFormHeight));
     stretchLine();
     connect(&m_list, &ListDocument::reset, this, &MainWindow::showLoadedList);
-    connect(&m_list, &ListDocument::closed, this, &MainWindow::showWelcome);
-    m_pictureEditor = new PictureListEditor(m_list);
-    m_wordListEditor = new WordListEditor(m_list);
+    m_windows.setMainWindow(this);
+    connect(&m_windows, &ProgramWindows::starterListChosen, this, &MainWindow::openStarterList);
 }
 
 MainWindow::~MainWindow()
 {
     delete m_preview.data();
-    delete m_pictureEditor;
-    delete m_wordListEditor;
 }
 
 void MainWindow::buildControls()
@@ -160,14 +157,14 @@ void MainWindow::buildControls()
     m_callWordsCommand->setEnabled(false);
     m_checkCardCommand->setEnabled(false);
     connect(m_callWordsCommand, &QPushButton::clicked, this, [this] {
-        if (CallWords *w = callWords()) {
+        if (CallerWindow *w = callWords()) {
             w->show();
             w->raise();
             w->activateWindow();
         }
     });
     connect(m_checkCardCommand, &QPushButton::clicked, this, [this] {
-        if (CheckCard *w = checkCard()) {
+        if (CardCheckWindow *w = checkCard()) {
             w->show();
             w->raise();
             w->activateWindow();
@@ -186,7 +183,7 @@ void MainWindow::buildControls()
     printCallGroup->addButton(printWordsCall);
     printCallGroup->addButton(printDefsCall);
 
-    for (const StoredOption &s : mainwindow::storedOptions()) {
+    for (const OptionField &s : mainwindow::storedOptions()) {
         if (s.form != Form::Count)
             continue;
         auto *box = control<QLineEdit>(s.control);
@@ -210,11 +207,11 @@ void MainWindow::buildControls()
 
     connect(m_flashOption, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
-            PositionControls(false);
+            placeControls(false);
     });
     connect(m_bingoOption, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
-            PositionControls(true);
+            placeControls(true);
     });
     connect(m_createCommand, &QPushButton::clicked, this, &MainWindow::createSet);
     connect(m_previewCommand, &QPushButton::clicked, this, &MainWindow::showPreview);
@@ -288,8 +285,8 @@ void MainWindow::buildMenus()
     connect(saveAudio, &QAction::triggered, this, [this] { saveWordsAsAudio(this, m_list.content()); });
     connect(pasteList, &QAction::triggered, this, [this] { m_exchange.pasteCommand(); });
     connect(recent, &QMenu::aboutToShow, this, [this, recent] { m_exchange.fillRecentMenu(*recent); });
-    connect(createWL, &QAction::triggered, this, [this] { createNewList()->showDialog(); });
-    connect(m_transfer, &QAction::triggered, this, [this] { wordTransfer()->showTransfer(); });
+    connect(createWL, &QAction::triggered, this, [this] { m_windows.createNewList()->showDialog(); });
+    connect(m_transfer, &QAction::triggered, this, [this] { m_windows.wordTransfer()->showTransfer(); });
     connect(createPL, &QAction::triggered, this, &MainWindow::newPictureList);
     // The picture list made is opened, ready for a picture bingo.
     connect(makePL, &QAction::triggered, this, [this] {
@@ -297,8 +294,8 @@ void MainWindow::buildMenus()
             connect(dialog, &MakePictureList::pictureListSaved, this, &MainWindow::openListFile);
     });
     connect(m_editPictureList, &QAction::triggered, this,
-            [this] { m_pictureEditor->openOn(NewPictureListOutcome::PictureList); });
-    connect(m_editWordList, &QAction::triggered, this, [this] { m_wordListEditor->showEditor(); });
+            [this] { m_windows.pictureListEditor()->openOn(NewPictureListOutcome::PictureList); });
+    connect(m_editWordList, &QAction::triggered, this, [this] { m_windows.wordListEditor()->showEditor(); });
     connect(printSetup, &QAction::triggered, this, &MainWindow::printerSetup);
     connect(languageItem, &QAction::triggered, this, [this] {
         auto *window = new LanguageWindow(this);
@@ -311,18 +308,14 @@ void MainWindow::buildMenus()
     connect(index, &QAction::triggered, this, [] { ui().showHelpIndex(); });
     connect(techSupport, &QAction::triggered, this,
             [] { ui().showHelpTopic(help::TechnicalSupport); });
-    connect(aboutItem, &QAction::triggered, this, [this] {
-        about()->show();
-        about()->raise();
-        about()->activateWindow();
-    });
+    connect(aboutItem, &QAction::triggered, &m_windows, &ProgramWindows::showAbout);
 }
 
 void MainWindow::applyDesignValues()
 {
     m_flashOption->setChecked(true);
-    for (const StoredOption &s : mainwindow::storedOptions())
-        applySetting(s, mainwindow::check(s, s.defaultText()));
+    for (const OptionField &s : mainwindow::storedOptions())
+        applySetting(s, mainwindow::check(s, s.defaultText));
     m_previewCommand->setEnabled(false);
     m_logErrors->setChecked(errorState().logErrorsOn);
 }
@@ -330,13 +323,13 @@ void MainWindow::applyDesignValues()
 void MainWindow::formLoad(const QStringList &arguments)
 {
     ErrorTrap trap(QStringLiteral("LexicardForm.Form_Load"));
-    const bool goOn = trap.run([&] { GetLexicardSettings(); },
+    const bool goOn = trap.run([&] { readSettings(); },
                                [&] {
                                    setWindowTitle(QStringLiteral("Lexicard"));
                                    m_logErrors->setChecked(errorState().logErrorsOn);
                                    stretchLine();
                                },
-                               [&] { PositionControls(false); });
+                               [&] { placeControls(false); });
     if (!goOn)
         return;
     if (m_list.hasPath())
@@ -347,26 +340,23 @@ void MainWindow::formLoad(const QStringList &arguments)
             m_list.setPath(arguments.join(QLatin1Char(' ')));
             m_list.load();
         } else {
-            welcome()->exec();
+            m_windows.welcome()->exec();
             // A window the welcome opened comes before the main window, which the
             // closing dialog (or the window manager after it) hands the focus back to.
-            for (QWidget *started : {static_cast<QWidget *>(m_createNewList),
-                                     static_cast<QWidget *>(m_pictureEditor)}) {
-                if (started && started->isVisible()) {
-                    m_passFocusTo = started;
-                    // Only the activation that follows the dialog at once.
-                    QTimer::singleShot(1000, this, [this] { m_passFocusTo = nullptr; });
-                    QTimer::singleShot(0, started, [started] {
-                        started->raise();
-                        started->activateWindow();
-                    });
-                }
+            for (QWidget *started : m_windows.openedByWelcome()) {
+                m_passFocusTo = started;
+                // Only the activation that follows the dialog at once.
+                QTimer::singleShot(1000, this, [this] { m_passFocusTo = nullptr; });
+                QTimer::singleShot(0, started, [started] {
+                    started->raise();
+                    started->activateWindow();
+                });
             }
         }
     });
 }
 
-void MainWindow::PositionControls(bool bingo)
+void MainWindow::placeControls(bool bingo)
 {
     m_bingoFormat->setVisible(bingo);
     m_bingoOptions->setVisible(bingo);
@@ -391,12 +381,12 @@ void MainWindow::numberBoxChanged(QLineEdit *box)
     if (!numberBoxValue(box->text())) {
         ui().message(QStringLiteral("Please enter a positive number"));
         // Setting the default runs this check again, which it passes.
-        box->setText(mainwindow::optionShownBy(box->objectName())->defaultText());
+        box->setText(mainwindow::optionShownBy(box->objectName())->defaultText);
     }
     disablePreview();
 }
 
-void MainWindow::applySetting(const StoredOption &s, const CheckedValue &value)
+void MainWindow::applySetting(const OptionField &s, const CheckedValue &value)
 {
     switch (s.form) {
     case Form::Count:
@@ -426,10 +416,12 @@ void MainWindow::applySetting(const StoredOption &s, const CheckedValue &value)
         title->setFont(font);
         return;
     }
+    default:
+        return; // forms other owners use
     }
 }
 
-CheckedValue MainWindow::shownValue(const StoredOption &s) const
+CheckedValue MainWindow::shownValue(const OptionField &s) const
 {
     CheckedValue value;
     switch (s.form) {
@@ -449,10 +441,10 @@ CheckedValue MainWindow::shownValue(const StoredOption &s) const
     return value;
 }
 
-void MainWindow::GetLexicardSettings()
+void MainWindow::readSettings()
 {
     ErrorTrap trap(QStringLiteral("GetLexicardSettings"));
-    for (const StoredOption &s : mainwindow::storedOptions()) {
+    for (const OptionField &s : mainwindow::storedOptions()) {
         if (!trap.step([&] {
                 const CheckedValue value = mainwindow::readChecked(s);
                 if (value.countRefused)
@@ -463,15 +455,14 @@ void MainWindow::GetLexicardSettings()
     }
 }
 
-void MainWindow::SaveLexicardSettings()
+void MainWindow::storeSettings()
 {
     bool saved = true;
-    for (const StoredOption &s : mainwindow::storedOptions()) {
-        if (!s.written())
+    for (const OptionField &s : mainwindow::storedOptions()) {
+        if (!s.written)
             continue;
         const QString text = mainwindow::storedText(s, shownValue(s));
-        saved = settings::write(settings::Lexicard, QString::fromLatin1(s.section),
-                                QString::fromLatin1(s.key), text) &&
+        saved = settings::write(settings::Lexicard, s.section, s.key, text) &&
                 saved;
     }
     if (!saved)
@@ -490,7 +481,7 @@ CardOptions MainWindow::currentOptions() const
 {
     CardOptions o;
     o.flash = m_flashOption->isChecked();
-    for (const StoredOption &s : mainwindow::storedOptions())
+    for (const OptionField &s : mainwindow::storedOptions())
         mainwindow::fill(o, s, shownValue(s));
     // Shown but not stored.
     o.title = control<QLineEdit>("TitleText")->text();
@@ -528,15 +519,15 @@ BingoGame *MainWindow::currentGame()
     return m_game.get();
 }
 
-CallWords *MainWindow::callWords()
+CallerWindow *MainWindow::callWords()
 {
     BingoGame *game = currentGame();
     if (!game)
         return nullptr;
     if (!m_callWords) {
-        m_callWords = new CallWords(game, this);
+        m_callWords = new CallerWindow(game, this);
         // Shown or not, the checker follows the calls: it is opened to check them.
-        connect(m_callWords, &CallWords::callsChanged, this, [this] {
+        connect(m_callWords, &CallerWindow::callsChanged, this, [this] {
             if (m_checkCard)
                 m_checkCard->takeCallsFromCaller();
         });
@@ -544,64 +535,19 @@ CallWords *MainWindow::callWords()
     return m_callWords;
 }
 
-CheckCard *MainWindow::checkCard()
+CardCheckWindow *MainWindow::checkCard()
 {
     BingoGame *game = currentGame();
     if (!game)
         return nullptr;
     if (!m_checkCard)
-        m_checkCard = new CheckCard(game, this); // kept, ticks and all, until the next set
+        m_checkCard = new CardCheckWindow(game, this); // kept, ticks and all, until the next set
     return m_checkCard;
-}
-
-Welcome *MainWindow::welcome()
-{
-    if (!m_welcome) {
-        m_welcome = new Welcome(m_list, this);
-        connect(m_welcome, &Welcome::newWordListRequested, this,
-                [this] { createNewList()->showDialog(); });
-        connect(m_welcome, &Welcome::newPictureListChosen, this, [this] {
-            m_pictureEditor->openOn(startPictureListFromWelcome(m_list));
-        });
-        connect(m_welcome, &Welcome::starterListChosen, this, &MainWindow::openStarterList);
-    }
-    return m_welcome;
-}
-
-NewListDialog *MainWindow::createNewList()
-{
-    if (!m_createNewList) {
-        m_createNewList = new NewListDialog(m_list, m_transferDestination, this);
-        connect(m_createNewList, &NewListDialog::wordListEditorRequested, this,
-                [this] { m_wordListEditor->showEditor(); });
-        connect(m_createNewList, &NewListDialog::wordTransferRequested, this,
-                [this] { wordTransfer()->showTransfer(); });
-        connect(m_createNewList, &NewListDialog::welcomeRequested, this,
-                &MainWindow::showWelcome);
-    }
-    return m_createNewList;
-}
-
-WordTransferWindow *MainWindow::wordTransfer()
-{
-    if (!m_wordTransfer) {
-        m_wordTransfer = new WordTransferWindow(m_list, m_transferDestination, this);
-        connect(m_wordTransfer, &WordTransferWindow::welcomeRequested, this,
-                &MainWindow::showWelcome);
-    }
-    return m_wordTransfer;
 }
 
 Preview *MainWindow::preview() const
 {
     return m_preview;
-}
-
-AboutForm *MainWindow::about()
-{
-    if (!m_about)
-        m_about = new AboutForm(this);
-    return m_about;
 }
 
 // --- what a load tells the window ---
@@ -678,13 +624,6 @@ void MainWindow::disablePreview()
     m_previewCommand->setEnabled(false);
 }
 
-void MainWindow::showWelcome()
-{
-    welcome()->show();
-    welcome()->raise();
-    welcome()->activateWindow();
-}
-
 // --- commands ---
 
 void MainWindow::openList()
@@ -744,13 +683,13 @@ void MainWindow::openListFile(const QString &path)
     raise();
     activateWindow();
     m_flashOption->setChecked(true);
-    PositionControls(false);
+    placeControls(false);
     disablePreview();
 }
 
 void MainWindow::newPictureList()
 {
-    m_pictureEditor->openOn(createPictureList(m_list));
+    m_windows.pictureListEditor()->openOn(createPictureList(m_list));
 }
 
 namespace {
@@ -807,7 +746,7 @@ void MainWindow::createSet()
     bool made = false;
     ErrorTrap trap(QStringLiteral("LexicardForm.CreateCommand_Click"));
     const ListContent &list = m_list.content();
-    trap.step([&] { made = m_generator.CreateSet(list, options, m_set); });
+    trap.step([&] { made = m_generator.createSet(list, options, m_set); });
     auto *header = findChild<QCheckBox *>(QStringLiteral("HeaderCheck"));
     if (!options.headerCheck && header->checkState() == Qt::Checked)
         header->setChecked(false);
@@ -859,7 +798,7 @@ void MainWindow::useFlashGrid(int rows, int cols)
     CardOptions options = currentOptions();
     bool made = false;
     ErrorTrap trap(QStringLiteral("LexicardForm.CreateCommand_Click"));
-    trap.step([&] { made = m_generator.CreateSet(m_list.content(), options, m_set); });
+    trap.step([&] { made = m_generator.createSet(m_list.content(), options, m_set); });
     ui().setBusy(false);
     if (made)
         m_previewCommand->setEnabled(true);
@@ -869,7 +808,7 @@ void MainWindow::exitProgram()
 {
     if (!mayEndProgram())
         return;
-    SaveLexicardSettings();
+    storeSettings();
     endProgram();
 }
 
@@ -898,7 +837,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
             event->ignore();
             return;
         }
-        SaveLexicardSettings();
+        storeSettings();
         endProgram();
     }
     event->accept();

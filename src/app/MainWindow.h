@@ -1,6 +1,8 @@
 #pragma once
 
+#include "cards/MainWindowOptions.h"
 #include "app/ListExchange.h"
+#include "app/ProgramWindows.h"
 #include "cards/CardSet.h"
 #include "cards/BingoGame.h"
 #include "cards/CardGenerator.h"
@@ -23,18 +25,14 @@ namespace lexicard {
 
 struct StarterList;
 class AboutForm;
-class CallWords;
-class CheckCard;
+class CallerWindow;
+class CardCheckWindow;
 class WordListEditor;
 class NewListDialog;
 class WordTransferWindow;
 class PictureListEditor;
 class Preview;
 class Welcome;
-namespace mainwindow {
-struct CheckedValue;
-struct StoredOption;
-} // namespace mainwindow
 
 // The main window: list, card type and options, Create Set and Preview, menus.
 // Controls and menu items carry their names as object names.
@@ -42,7 +40,7 @@ class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit MainWindow(ListDocument &list, QWidget *parent = nullptr);
+    explicit MainWindow(ProgramWindows &windows, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     // Loads the window: stored options, layout in flash card mode, then the list named
@@ -50,22 +48,16 @@ public:
     void formLoad(const QStringList &arguments);
 
     // Shows the frames of one mode, sizes the window for it and places it.
-    void PositionControls(bool bingo);
+    void placeControls(bool bingo);
 
-    void GetLexicardSettings();
-    void SaveLexicardSettings();
+    void readSettings();
+    void storeSettings();
 
     // The card options as the controls show them now.
     CardOptions currentOptions() const;
     const CardSet &cardSet() const { return m_set; }
 
-    Welcome *welcome();
     Preview *preview() const;
-    AboutForm *about();
-    WordListEditor *wordListEditor() const { return m_wordListEditor; }
-    NewListDialog *createNewList();
-    WordTransferWindow *wordTransfer();
-    PictureListEditor *pictureListEditor() const { return m_pictureEditor; }
 
     // What the window shows of the open list.
     void setReplaceChecksEnabled(bool enabled);
@@ -75,8 +67,9 @@ public:
     void setPathLabels(const QString &path);
     void showCountAndCaptions(short kind, short entryCount);
     void disablePreview();
-    void showWelcome();
     ListDocument &list() const { return m_list; }
+    // The other windows of the program.
+    ProgramWindows &windows() const { return m_windows; }
 
     // Opens `path` as the open list, as "Open List" does once a file is chosen.
     void openListFile(const QString &path);
@@ -97,8 +90,8 @@ public:
     // preview is made again for them.
     void useFlashGrid(int rows, int cols);
     // "Call Words" and "Check a Card" for the bingo set made last; nullptr before one.
-    CallWords *callWords();
-    CheckCard *checkCard();
+    CallerWindow *callWords();
+    CardCheckWindow *checkCard();
     const BingoGame *bingoGame() const { return m_game.get(); }
 
 signals:
@@ -122,9 +115,9 @@ private:
         return findChild<T *>(QString::fromLatin1(name));
     }
     void numberBoxChanged(QLineEdit *box);
-    void applySetting(const mainwindow::StoredOption &option,
+    void applySetting(const mainwindow::OptionField &option,
                       const mainwindow::CheckedValue &value);
-    mainwindow::CheckedValue shownValue(const mainwindow::StoredOption &option) const;
+    mainwindow::CheckedValue shownValue(const mainwindow::OptionField &option) const;
     void applyDesignValues();
     void stretchLine();
     void tellOptionsNotSaved();
@@ -136,10 +129,10 @@ private:
     // Unsaved edits of any list window are never dropped without asking.
     bool mayEndProgram();
 
+    ProgramWindows &m_windows;
     ListDocument &m_list;
     // The word transfer's destination: named by the new list dialog or the transfer
     // itself, it lasts for the whole run.
-    ListDocument m_transferDestination;
     QWidget *m_central = nullptr;
     QLabel *m_fileLabel = nullptr;
     QLabel *m_countLabel = nullptr;
@@ -160,18 +153,12 @@ private:
     CardGenerator m_generator;
     CardSet m_set;
     std::unique_ptr<BingoGame> m_game;
-    QPointer<CallWords> m_callWords;
-    QPointer<CheckCard> m_checkCard;
+    QPointer<CallerWindow> m_callWords;
+    QPointer<CardCheckWindow> m_checkCard;
     QPushButton *m_callWordsCommand = nullptr;
     QPushButton *m_checkCardCommand = nullptr;
     QLabel *m_forecastLabel = nullptr;
     QPointer<Preview> m_preview;
-    Welcome *m_welcome = nullptr;
-    AboutForm *m_about = nullptr;
-    WordListEditor *m_wordListEditor = nullptr;
-    NewListDialog *m_createNewList = nullptr;
-    WordTransferWindow *m_wordTransfer = nullptr;
-    PictureListEditor *m_pictureEditor = nullptr;
     bool m_ending = false;
     // The window the welcome dialog started, which takes the focus the main window gets
     // back when the dialog closes.

@@ -2,7 +2,7 @@
 
 #include "widgets/Centre.h"
 #include "core/Failure.h"
-#include "core/ListFileDialog.h"
+#include "widgets/ListFileDialog.h"
 #include "core/ProgramDir.h"
 #include "editors/StarterLists.h"
 #include "editors/ui/UnsavedList.h"

@@ -374,14 +374,14 @@ bool WordCaller::takeBack()
 }
 
 BingoGame::BingoGame(const CardSet &made, const CardOptions &opts, const ListContent &list)
-    : set(made), options(opts), entries(list.ListEntries), listKind(list.ListKind),
-      listPath(list.CurrentListPath), words(list.ListEntries, list.EntryCount, list.ListKind)
+    : set(made), options(opts), entries(list.entries), listKind(list.kind),
+      listPath(list.path), words(list.entries, list.entryCount, list.kind)
 {
 }
 
 QString BingoGame::word(int entry) const
 {
-    return entry >= 0 && entry < entries.size() ? entries.at(entry).Word : QString();
+    return entry >= 0 && entry < entries.size() ? entries.at(entry).word : QString();
 }
 
 QString BingoGame::callText(int entry) const
@@ -390,8 +390,8 @@ QString BingoGame::callText(int entry) const
         return QString();
     // Pictures are called by their captions.
     if (options.printWordsCall || listKind == PictureListKind)
-        return entries.at(entry).Word;
-    return entries.at(entry).Definition;
+        return entries.at(entry).word;
+    return entries.at(entry).definition;
 }
 
 std::vector<int> BingoGame::findCalls(const QStringList &typed, QStringList *unknown) const

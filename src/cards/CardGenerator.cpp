@@ -48,10 +48,10 @@ QString bingoCellText(const ListContent &list, const ListEntry &entry, const Car
                       const FailureHandler &failures)
 {
     if (options.printWords)
-        return entry.Word;
-    if (list.ListKind == WordListKind && options.bingoReplace)
-        return blankWord(entry.Definition, entry.Word, failures);
-    return entry.Definition;
+        return entry.word;
+    if (list.kind == WordListKind && options.bingoReplace)
+        return blankWord(entry.definition, entry.word, failures);
+    return entry.definition;
 }
 
 } // namespace
@@ -64,12 +64,12 @@ CardGenerator::CardGenerator(std::unique_ptr<RandomSource> random)
 CardGenerator::CardGenerator(CardGenerator &&) noexcept = default;
 CardGenerator::~CardGenerator() = default;
 
-bool CardGenerator::CreateSet(const ListContent &list, CardOptions &options, CardSet &set)
+bool CardGenerator::createSet(const ListContent &list, CardOptions &options, CardSet &set)
 {
     StepTrap trap(QStringLiteral("LexicardForm.CreateCommand_Click"), failures, TrapStyle::Ask);
     bool made = false;
     if (options.flash) {
-        trap.step([&] { made = CreateFlashCards(list, options, set); });
+        trap.step([&] { made = createFlashCards(list, options, set); });
     } else {
         bool enough = true;
         if (!trap.step([&] {
@@ -77,7 +77,7 @@ bool CardGenerator::CreateSet(const ListContent &list, CardOptions &options, Car
                                       boxValue(options.bingoColsText, options.bingoCols);
                 // A card never shows a word twice, so only distinct words count.
                 const int words =
-                    DistinctWords(list.ListEntries, list.EntryCount, list.ListKind).count();
+                    DistinctWords(list.entries, list.entryCount, list.kind).count();
                 if (needed > words) {
                     enough = false;
                     tell(
@@ -106,29 +106,29 @@ bool CardGenerator::CreateSet(const ListContent &list, CardOptions &options, Car
                         options.headerCheck = false;
                     }
                 },
-                [&] { cards = CreateBingoCards(list, options, set); }) ||
+                [&] { cards = createBingoCards(list, options, set); }) ||
             !cards)
             return false;
         // Call cards are laid out even when they are not to be printed, so that ticking
         // "Print call cards" before previewing shows this set's call cards, never the
         // grid of an earlier set.
-        if (!trap.step([&] { CreateCallingCards(list, options, set); }))
+        if (!trap.step([&] { createCallCards(list, options, set); }))
             return false;
         made = true;
     }
     if (made) {
         set.flash = options.flash;
-        set.listKind = list.ListKind;
+        set.listKind = list.kind;
     }
     return made;
 }
 
-bool CardGenerator::CreateFlashCards(const ListContent &list, const CardOptions &options, CardSet &set)
+bool CardGenerator::createFlashCards(const ListContent &list, const CardOptions &options, CardSet &set)
 {
     StepTrap trap(QStringLiteral("LexicardForm.CreateFlashCards"), failures, TrapStyle::Ask);
-    const int entries = list.EntryCount;
+    const int entries = list.entryCount;
     const int cols = options.flashCols;
-    if (list.CurrentListPath.isEmpty() || entries <= 0) {
+    if (list.path.isEmpty() || entries <= 0) {
         tell(QStringLiteral("Please select a word list with one or more words."));
         return false;
     }
@@ -142,26 +142,26 @@ bool CardGenerator::CreateFlashCards(const ListContent &list, const CardOptions 
         return true;
     if (trap.anyFailed())
         return true;
-    const bool blank = list.ListKind == WordListKind && options.replace;
+    const bool blank = list.kind == WordListKind && options.replace;
     for (int i = 0; i < entries; ++i) {
         if (!trap.step([&] {
                 const ListEntry &entry = list.entryAt(i);
                 const int row = i / cols;
                 const int col = i % cols;
-                set.FrontGrid.at(row, col) = entry.Word;
+                set.FrontGrid.at(row, col) = entry.word;
                 // Backs are mirrored so that a sheet printed on both sides lines up.
                 set.BackGrid.at(row, cols - 1 - col) =
-                    blank ? blankWord(entry.Definition, entry.Word, failures) : entry.Definition;
+                    blank ? blankWord(entry.definition, entry.word, failures) : entry.definition;
             }))
             break;
     }
     return true;
 }
 
-bool CardGenerator::CreateBingoCards(const ListContent &list, const CardOptions &options, CardSet &set)
+bool CardGenerator::createBingoCards(const ListContent &list, const CardOptions &options, CardSet &set)
 {
     StepTrap trap(QStringLiteral("LexicardForm.CreateBingoCards"), failures, TrapStyle::Ask);
-    const int entries = list.EntryCount;
+    const int entries = list.entryCount;
     const int rows = options.bingoRows;
     const int cols = options.bingoCols;
     const int sheets = options.sheets;
@@ -175,7 +175,7 @@ bool CardGenerator::CreateBingoCards(const ListContent &list, const CardOptions 
         return false;
     if (trap.anyFailed() || qint64(rows) * cols > entries)
         return false;
-    const DistinctWords words(list.ListEntries, entries, list.ListKind);
+    const DistinctWords words(list.entries, entries, list.kind);
     if (!trap.step([&] {
             set.BingoCards = QList<TextGrid>(sheets, TextGrid(rows, cols));
             set.BingoEntries = QList<QList<int>>(sheets, QList<int>(qsizetype(rows) * cols, -1));
@@ -212,29 +212,29 @@ bool CardGenerator::CreateBingoCards(const ListContent &list, const CardOptions 
                 hi = -1;
             }
             // A band that starts past the last entry has no entries of its own;
-            // GetNextWord then draws from the whole list.
+            // nextWord then draws from the whole list.
             for (int r = 0; r < rows; ++r) {
                 if (!trap.step([&] {
-                        const int index = GetNextWord(hi, lo);
+                        const int index = nextWord(hi, lo);
                         card.at(r, k) = bingoCellText(list, list.entryAt(index), options, failures);
                         shown[qsizetype(r) * cols + k] = index;
                     }))
                     return true;
             }
         }
-        ResetWords();
+        resetWords();
     }
     return true;
 }
 
-void CardGenerator::CreateCallingCards(const ListContent &list, const CardOptions &options,
+void CardGenerator::createCallCards(const ListContent &list, const CardOptions &options,
                                        CardSet &set)
 {
     StepTrap trap(QStringLiteral("LexicardForm.CreateCallingCards"), failures, TrapStyle::Ask);
-    const int entries = list.EntryCount;
+    const int entries = list.entryCount;
     const int cols = options.callCols;
     const bool lettered =
-        options.headerCheck && (options.printWordsCall || list.ListKind == WordListKind);
+        options.headerCheck && (options.printWordsCall || list.kind == WordListKind);
     int band = 0;
     if (!trap.step([&] {
             checkCount(options.bingoCols);
@@ -243,12 +243,12 @@ void CardGenerator::CreateCallingCards(const ListContent &list, const CardOption
                 fail(failure::DivisionByZero, QStringLiteral("Division by zero"));
         }))
         return;
-    if (list.CurrentListPath.isEmpty()) {
+    if (list.path.isEmpty()) {
         tell(QStringLiteral("Please select a word list."));
         return;
     }
     // Each word is called once, from the first of its entries.
-    const DistinctWords words(list.ListEntries, entries, list.ListKind);
+    const DistinctWords words(list.entries, entries, list.kind);
     if (!trap.step([&] {
             checkCount(cols);
             const int rows = gridRows(words.count(), cols);
@@ -269,7 +269,7 @@ void CardGenerator::CreateCallingCards(const ListContent &list, const CardOption
             continue;
         if (!trap.step([&] {
                 const ListEntry &entry = list.entryAt(i);
-                QString text = options.printWordsCall ? entry.Word : entry.Definition;
+                QString text = options.printWordsCall ? entry.word : entry.definition;
                 if (lettered) {
                     const QString mark = letter <= options.headerText.size()
                                              ? options.headerText.mid(letter - 1, 1)
@@ -313,7 +313,7 @@ const std::vector<int> &CardGenerator::candidates(int first, int last)
     return it->second;
 }
 
-int CardGenerator::GetNextWord(int high, int low)
+int CardGenerator::nextWord(int high, int low)
 {
     StepTrap trap(QStringLiteral("LexicardForm.GetNextWord"), failures, TrapStyle::Ask);
     int index = 0;
@@ -338,7 +338,7 @@ int CardGenerator::GetNextWord(int high, int low)
             // Double arithmetic: a single-precision product could round up to `span`.
             const double x = m_draws->next();
             index = among[std::min(span - 1, size_t(double(span) * x))];
-            const bool used = IsWordUsed(index);
+            const bool used = isWordUsed(index);
             pumpEvents();
             if (!used)
                 break;
@@ -361,7 +361,7 @@ int CardGenerator::GetNextWord(int high, int low)
     return index;
 }
 
-bool CardGenerator::IsWordUsed(int index)
+bool CardGenerator::isWordUsed(int index)
 {
     if (++m_drawCount > 10000) {
         for (int used : m_usedWords)
@@ -379,7 +379,7 @@ bool CardGenerator::IsWordUsed(int index)
     return false;
 }
 
-void CardGenerator::ResetWords()
+void CardGenerator::resetWords()
 {
     for (int used : m_usedWords)
         m_isUsed[size_t(used)] = 0;

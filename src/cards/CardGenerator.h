@@ -16,7 +16,7 @@
 
 namespace lexicard {
 
-// Makes card sets from a list. One per main window: it keeps DrawCount and the random
+// Makes card sets from a list. One per main window: it keeps the draw count and the random
 // source for as long as the window lives. What it has to say goes to its caller
 // through `tell`; its failures through `failures`.
 class CardGenerator
@@ -36,32 +36,32 @@ public:
 
     // Checks and messages (through tell), then generation.
     // Returns true when a set was made. May uncheck options.headerCheck (header message).
-    bool CreateSet(const ListContent &list, CardOptions &options, CardSet &set);
+    bool createSet(const ListContent &list, CardOptions &options, CardSet &set);
 
     // Fills set.FrontGrid / set.BackGrid. Returns false (after the message) when there
     // is no list to make cards from; the grids then keep their contents.
-    bool CreateFlashCards(const ListContent &list, const CardOptions &options, CardSet &set);
+    bool createFlashCards(const ListContent &list, const CardOptions &options, CardSet &set);
     // Fills set.BingoCards, one card per sheet. False when no cards could be begun
     // (too few entries, or a failure before the first card).
-    bool CreateBingoCards(const ListContent &list, const CardOptions &options, CardSet &set);
+    bool createBingoCards(const ListContent &list, const CardOptions &options, CardSet &set);
     // Lays every entry out once, in list order, as call cards in set.FrontGrid.
-    void CreateCallingCards(const ListContent &list, const CardOptions &options, CardSet &set);
+    void createCallCards(const ListContent &list, const CardOptions &options, CardSet &set);
 
     // A random list index from low..high (high < 0: the whole list) not yet on the
     // current card while the range still has one. Needs the draw state of a bingo
     // generation (beginCards).
-    int GetNextWord(int high, int low);
+    int nextWord(int high, int low);
     // True when Index is already recorded for the current card; records it otherwise.
-    bool IsWordUsed(int index);
+    bool isWordUsed(int index);
     // Starts a new card: nothing is used.
-    void ResetWords();
+    void resetWords();
 
     // Used-word checks since the counter was last cleared.
-    int DrawCount() const { return m_drawCount; }
+    int drawCount() const { return m_drawCount; }
     RandomSource &random() { return *m_random; }
 
     // Prepares the draw state for cards of rows × cols from a list of entryCount
-    // entries, each its own word (CreateBingoCards does this itself).
+    // entries, each its own word (createBingoCards does this itself).
     void beginCards(int entryCount, int rows, int cols);
 
     // The highest set number a new set is given.
@@ -83,7 +83,7 @@ private:
     int m_entryCount = 0;
     std::vector<int> m_usedWords; // UsedWords; its size is UsedCount
     std::vector<char> m_isUsed;   // the same, by list index, for a quick check
-    int m_drawCount = 0;          // DrawCount: runs on across cards and sets
+    int m_drawCount = 0;          // runs on across cards and sets
     std::vector<int> m_onCard;    // entries placed on the current card
     std::vector<char> m_isOnCard; // the same, by list index
     QElapsedTimer m_sincePump;

@@ -19,11 +19,11 @@ QString DistinctWords::key(const ListEntry &entry, short listKind)
 {
     if (listKind == PictureListKind) {
         // Lists written on another system may spell one file with other slashes or case.
-        QString path = entry.Definition.trimmed();
+        QString path = entry.definition.trimmed();
         path.replace(QLatin1Char('\\'), QLatin1Char('/'));
         return QDir::cleanPath(path).toCaseFolded();
     }
-    return wordKey(entry.Word);
+    return wordKey(entry.word);
 }
 
 DistinctWords::DistinctWords(const QList<ListEntry> &entries, int entryCount, short listKind)
@@ -44,7 +44,7 @@ DistinctWords::DistinctWords(const QList<ListEntry> &entries, int entryCount, sh
     }
     // A word typed for the checker finds the first entry that carries it.
     for (int i = n - 1; i >= 0; --i)
-        m_byWord.insert(wordKey(entries.at(i).Word), m_firstOf[size_t(i)]);
+        m_byWord.insert(wordKey(entries.at(i).word), m_firstOf[size_t(i)]);
 }
 
 std::vector<int> DistinctWords::firstsIn(int first, int last) const

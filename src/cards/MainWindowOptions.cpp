@@ -3,30 +3,10 @@
 #include "core/Failure.h"
 #include "core/SettingsStore.h"
 
-#include <QLocale>
+#include <vector>
 
-#include <cmath>
 
 namespace lexicard {
-
-std::optional<double> numberBoxValue(const QString &text)
-{
-    const QString trimmed = text.trimmed();
-    bool ok = false;
-    double value = trimmed.toDouble(&ok);
-    if (!ok)
-        value = QLocale().toDouble(trimmed, &ok);
-    if (!ok || !std::isfinite(value) || value < 1)
-        return std::nullopt;
-    return value;
-}
-
-int wholeNumber(double value)
-{
-    if (value > 32767.0)
-        return 32768;
-    return int(std::nearbyint(value)); // the default rounding mode sends halves to even
-}
 
 namespace mainwindow {
 
@@ -34,32 +14,59 @@ namespace {
 
 using O = CardOptions;
 
-constexpr StoredOption count(const char *section, const char *key, const char *control,
-                             int O::*field, QString O::*typed = nullptr)
+QString latin(const char *text)
 {
-    return {section, key, control, Form::Count, field, typed};
+    return QString::fromLatin1(text);
 }
 
-constexpr StoredOption checkBox(const char *section, const char *key, const char *control,
-                                bool O::*field)
+OptionField count(const char *section, const char *key, const char *control, int O::*field,
+                  QString O::*typed = nullptr)
 {
-    return {section, key, control, Form::CheckState, nullptr, nullptr, field};
+    OptionField f{latin(section), latin(key), Form::Count, QString::number(O{}.*field)};
+    f.count = field;
+    f.text = typed;
+    f.control = control;
+    return f;
 }
 
-constexpr StoredOption option(const char *section, const char *key, const char *control,
-                              bool O::*field, bool partner = false)
+OptionField checkBox(const char *section, const char *key, const char *control, bool O::*field)
 {
-    return {section, key, control, Form::Boolean, nullptr, nullptr, field, partner};
+    OptionField f{latin(section), latin(key), Form::CheckState,
+                  QString::number(O{}.*field ? 1 : 0)};
+    f.flag = field;
+    f.control = control;
+    return f;
 }
 
-constexpr StoredOption font(const char *key, Form form, const char *defaultText)
+OptionField option(const char *section, const char *key, const char *control, bool O::*field,
+                   bool second = false)
 {
-    return {"TitleFont", key, "TitleText", form, nullptr, nullptr, nullptr, false, defaultText};
+    OptionField f{latin(section), latin(key), Form::Boolean,
+                  settings::booleanText(second ? !(O{}.*field) : O{}.*field)};
+    f.flag = field;
+    f.control = control;
+    f.secondOfPair = second;
+    return f;
+}
+
+OptionField font(const char *key, Form form, const char *defaultText)
+{
+    OptionField f{QStringLiteral("TitleFont"), latin(key), form, latin(defaultText)};
+    f.control = "TitleText";
+    f.written = false; // the font dialog writes it
+    return f;
+}
+
+OptionField text(const char *section, const char *key, const char *control, QString O::*field)
+{
+    OptionField f{latin(section), latin(key), Form::Text, O{}.*field};
+    f.text = field;
+    f.control = control;
+    return f;
 }
 
 // The same option, set from lexicard-render by `--flag` (a count takes a number).
-constexpr StoredOption rendered(StoredOption o, const char *flag, const char *help,
-                                bool sets = true)
+OptionField rendered(OptionField o, const char *flag, const char *help, bool sets = true)
 {
     o.renderFlag = flag;
     o.renderHelp = help;
@@ -67,48 +74,56 @@ constexpr StoredOption rendered(StoredOption o, const char *flag, const char *he
     return o;
 }
 
-const StoredOption table[] = {
-    rendered(count("Flash Format", "NumRow", "NumRowFlashText", &O::flashRows), "rows",
-             "flash cards down a sheet"),
-    rendered(count("Flash Format", "NumCol", "NumColFlashText", &O::flashCols), "cols",
-             "flash cards across a sheet"),
-    checkBox("Flash Options", "FrontGrid", "FrontGridCheck", &O::frontGrid),
-    checkBox("Flash Options", "BackGrid", "BackGridCheck", &O::backGrid),
-    rendered(checkBox("Flash Options", "Replace", "ReplaceCheck", &O::replace), "replace",
-             "blank the word inside definitions on flash cards"),
-    rendered(count("Bingo Format", "NumRow", "NumRowBingoText", &O::bingoRows, &O::bingoRowsText),
-             "bingo-rows", "rows of a bingo card"),
-    rendered(count("Bingo Format", "NumCol", "NumColBingoText", &O::bingoCols, &O::bingoColsText),
-             "bingo-cols", "columns of a bingo card"),
-    rendered(count("Bingo Format", "NumSheets", "NumSheetsText", &O::sheets), "sheets",
-             "bingo cards, one a sheet"),
-    rendered(checkBox("Bingo Format", "CallCheck", "CallingCardsCheck", &O::callCards),
-             "no-call-cards", "no call cards", false),
-    rendered(count("Bingo Format", "NumRowCall", "NumRowCallText", &O::callRows), "call-rows",
-             "call cards down a sheet"),
-    rendered(count("Bingo Format", "NumColCall", "NumColCallText", &O::callCols), "call-cols",
-             "call cards across a sheet"),
-    option("Bingo Format", "PrintWords", "PrintWordsOption", &O::printWords),
-    rendered(option("Bingo Format", "PrintDefs", "PrintDefsOption", &O::printWords, true),
-             "bingo-definitions", "definitions (pictures) on bingo cards instead of words",
-             false),
-    option("Bingo Format", "PrintWordsCall", "PrintWordsCallOption", &O::printWordsCall),
-    rendered(option("Bingo Format", "PrintDefsCall", "PrintDefsCallOption", &O::printWordsCall, true),
-             "call-definitions", "definitions (pictures) on call cards instead of words",
-             false),
-    rendered(checkBox("Bingo Options", "BingoReplace", "BingoReplaceCheck", &O::bingoReplace),
-             "bingo-replace", "blank the word inside definitions on bingo and call cards"),
-    rendered(checkBox("Bingo Options", "FreeSpace", "FreeCheck", &O::freeSpace), "free",
-             "free space in the middle of bingo cards"),
-    font("Name", Form::FontName, "Arial"),
-    font("Size", Form::FontSize, "12"),
-    font("Bold", Form::FontBold, "False"),
-    font("Italic", Form::FontItalic, "False"),
-    {"Header", "Text", "HeaderText", Form::Text, nullptr, &O::headerText},
-    checkBox("Header", "Check", "HeaderCheck", &O::headerCheck),
-    rendered(checkBox("Bingo Options", "NumberCards", "NumberCardsCheck", &O::numberCards),
-             "card-numbers", "print \"Set N · Card M\" at the bottom of each bingo card"),
-};
+const std::vector<OptionField> &table()
+{
+    static const std::vector<OptionField> fields = {
+        rendered(count("Flash Format", "NumRow", "NumRowFlashText", &O::flashRows), "rows",
+                 "flash cards down a sheet"),
+        rendered(count("Flash Format", "NumCol", "NumColFlashText", &O::flashCols), "cols",
+                 "flash cards across a sheet"),
+        checkBox("Flash Options", "FrontGrid", "FrontGridCheck", &O::frontGrid),
+        checkBox("Flash Options", "BackGrid", "BackGridCheck", &O::backGrid),
+        rendered(checkBox("Flash Options", "Replace", "ReplaceCheck", &O::replace), "replace",
+                 "blank the word inside definitions on flash cards"),
+        rendered(count("Bingo Format", "NumRow", "NumRowBingoText", &O::bingoRows,
+                       &O::bingoRowsText),
+                 "bingo-rows", "rows of a bingo card"),
+        rendered(count("Bingo Format", "NumCol", "NumColBingoText", &O::bingoCols,
+                       &O::bingoColsText),
+                 "bingo-cols", "columns of a bingo card"),
+        rendered(count("Bingo Format", "NumSheets", "NumSheetsText", &O::sheets), "sheets",
+                 "bingo cards, one a sheet"),
+        rendered(checkBox("Bingo Format", "CallCheck", "CallingCardsCheck", &O::callCards),
+                 "no-call-cards", "no call cards", false),
+        rendered(count("Bingo Format", "NumRowCall", "NumRowCallText", &O::callRows),
+                 "call-rows", "call cards down a sheet"),
+        rendered(count("Bingo Format", "NumColCall", "NumColCallText", &O::callCols),
+                 "call-cols", "call cards across a sheet"),
+        option("Bingo Format", "PrintWords", "PrintWordsOption", &O::printWords),
+        rendered(option("Bingo Format", "PrintDefs", "PrintDefsOption", &O::printWords, true),
+                 "bingo-definitions", "definitions (pictures) on bingo cards instead of words",
+                 false),
+        option("Bingo Format", "PrintWordsCall", "PrintWordsCallOption", &O::printWordsCall),
+        rendered(option("Bingo Format", "PrintDefsCall", "PrintDefsCallOption",
+                        &O::printWordsCall, true),
+                 "call-definitions", "definitions (pictures) on call cards instead of words",
+                 false),
+        rendered(checkBox("Bingo Options", "BingoReplace", "BingoReplaceCheck",
+                          &O::bingoReplace),
+                 "bingo-replace", "blank the word inside definitions on bingo and call cards"),
+        rendered(checkBox("Bingo Options", "FreeSpace", "FreeCheck", &O::freeSpace), "free",
+                 "free space in the middle of bingo cards"),
+        font("Name", Form::FontName, "Arial"),
+        font("Size", Form::FontSize, "12"),
+        font("Bold", Form::FontBold, "False"),
+        font("Italic", Form::FontItalic, "False"),
+        text("Header", "Text", "HeaderText", &O::headerText),
+        checkBox("Header", "Check", "HeaderCheck", &O::headerCheck),
+        rendered(checkBox("Bingo Options", "NumberCards", "NumberCardsCheck", &O::numberCards),
+                 "card-numbers", "print \"Set N · Card M\" at the bottom of each bingo card"),
+    };
+    return fields;
+}
 
 const QString logSection = QStringLiteral("LogOptions");
 const QString logKey = QStringLiteral("LogOn");
@@ -133,47 +148,30 @@ bool booleanIn(const QString &text)
 
 } // namespace
 
-QString StoredOption::defaultText() const
+const OptionField *optionFilling(int CardOptions::*count)
 {
-    static const CardOptions design;
-    switch (form) {
-    case Form::Count:
-        return QString::number(design.*count);
-    case Form::Text:
-        return design.*text;
-    case Form::CheckState:
-        return QString::number(design.*flag ? 1 : 0);
-    case Form::Boolean:
-        return settings::booleanText(partner ? !(design.*flag) : design.*flag);
-    default:
-        return QString::fromLatin1(fontDefault);
-    }
-}
-
-const StoredOption *optionFilling(int CardOptions::*count)
-{
-    for (const StoredOption &s : table) {
+    for (const OptionField &s : table()) {
         if (s.form == Form::Count && s.count == count)
             return &s;
     }
     return nullptr;
 }
 
-std::span<const StoredOption> storedOptions()
+std::span<const OptionField> storedOptions()
 {
-    return table;
+    return table();
 }
 
-const StoredOption *optionShownBy(const QString &control)
+const OptionField *optionShownBy(const QString &control)
 {
-    for (const StoredOption &s : table) {
+    for (const OptionField &s : table()) {
         if (QLatin1String(s.control) == control)
             return &s;
     }
     return nullptr;
 }
 
-CheckedValue check(const StoredOption &option, const QString &text)
+CheckedValue check(const OptionField &option, const QString &text)
 {
     CheckedValue v;
     switch (option.form) {
@@ -182,7 +180,7 @@ CheckedValue check(const StoredOption &option, const QString &text)
             v.text = text;
         } else {
             v.countRefused = true;
-            v.text = option.defaultText();
+            v.text = option.defaultText;
         }
         break;
     case Form::Text:
@@ -212,19 +210,20 @@ CheckedValue check(const StoredOption &option, const QString &text)
         v.size = *size;
         break;
     }
+    default:
+        break; // forms other owners use
     }
     return v;
 }
 
-CheckedValue readChecked(const StoredOption &option)
+CheckedValue readChecked(const OptionField &option)
 {
-    const QString key = QString::fromLatin1(option.key);
-    const QString text = settings::read(settings::Lexicard, QString::fromLatin1(option.section),
-                                        key, option.defaultText());
+    const QString text =
+        settings::read(settings::Lexicard, option.section, option.key, option.defaultText);
     return check(option, text);
 }
 
-void fill(CardOptions &options, const StoredOption &option, const CheckedValue &value)
+void fill(CardOptions &options, const OptionField &option, const CheckedValue &value)
 {
     switch (option.form) {
     case Form::Count:
@@ -241,7 +240,7 @@ void fill(CardOptions &options, const StoredOption &option, const CheckedValue &
         options.*option.flag = value.state == 1;
         return;
     case Form::Boolean:
-        if (option.partner)
+        if (option.secondOfPair)
             options.*option.flag = !value.on && options.*option.flag;
         else
             options.*option.flag = value.on;
@@ -251,7 +250,7 @@ void fill(CardOptions &options, const StoredOption &option, const CheckedValue &
     }
 }
 
-QString storedText(const StoredOption &option, const CheckedValue &value)
+QString storedText(const OptionField &option, const CheckedValue &value)
 {
     switch (option.form) {
     case Form::CheckState:

@@ -4,7 +4,7 @@
 
 namespace lexicard {
 
-QString ReplaceString(const QString &text, const QString &find, const QString &replacement,
+QString replaceString(const QString &text, const QString &find, const QString &replacement,
                       const FailureHandler &failures)
 {
     QString result = text;
@@ -25,7 +25,7 @@ QString ReplaceString(const QString &text, const QString &find, const QString &r
 
 QString blankWord(const QString &definition, const QString &word, const FailureHandler &failures)
 {
-    return ReplaceString(definition, word, QString(word.size(), QLatin1Char('_')), failures);
+    return replaceString(definition, word, QString(word.size(), QLatin1Char('_')), failures);
 }
 
 } // namespace lexicard

@@ -9,7 +9,7 @@ namespace lexicard {
 // Every occurrence of find in text replaced by replacement, ignoring letter case, also
 // inside longer words. An empty find leaves the text as it is. A failure on the way goes
 // to `failures` and leaves the text as far as it got.
-QString ReplaceString(const QString &text, const QString &find, const QString &replacement,
+QString replaceString(const QString &text, const QString &find, const QString &replacement,
                       const FailureHandler &failures);
 
 // The text a card shows for a definition with its word blanked: the word replaced by

@@ -17,17 +17,17 @@ QJsonArray gridToJson(const TextGrid &grid)
 QJsonObject listToJson(const ListContent &list)
 {
     QJsonArray entries;
-    for (const ListEntry &entry : list.ListEntries) {
+    for (const ListEntry &entry : list.entries) {
         entries.append(QJsonObject{
-            {QStringLiteral("word"), entry.Word},
-            {QStringLiteral("definition"), entry.Definition},
-            {QStringLiteral("deleted"), entry.Deleted},
+            {QStringLiteral("word"), entry.word},
+            {QStringLiteral("definition"), entry.definition},
+            {QStringLiteral("deleted"), entry.deleted},
         });
     }
     return QJsonObject{
-        {QStringLiteral("path"), list.CurrentListPath},
-        {QStringLiteral("kind"), list.ListKind},
-        {QStringLiteral("entryCount"), list.EntryCount},
+        {QStringLiteral("path"), list.path},
+        {QStringLiteral("kind"), list.kind},
+        {QStringLiteral("entryCount"), list.entryCount},
         {QStringLiteral("entries"), entries},
     };
 }

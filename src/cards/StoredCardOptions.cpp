@@ -10,7 +10,7 @@ CardOptions readStoredCardOptions(const std::function<void(const QString &)> &te
 {
     CardOptions o;
     StepTrap trap(QStringLiteral("GetLexicardSettings"), failures, TrapStyle::Ask);
-    for (const mainwindow::StoredOption &s : mainwindow::storedOptions()) {
+    for (const mainwindow::OptionField &s : mainwindow::storedOptions()) {
         if (!trap.step([&] {
                 const mainwindow::CheckedValue value = mainwindow::readChecked(s);
                 if (value.countRefused && tell)

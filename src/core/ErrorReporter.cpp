@@ -51,7 +51,7 @@ QString buildReport(const Failure &failure)
     return lines.join(crlf);
 }
 
-std::optional<Answer> ReportError(const Failure &failure, bool alert)
+std::optional<Answer> reportError(const Failure &failure, bool alert)
 {
     const QString report = buildReport(failure);
     std::optional<Answer> answer;
@@ -60,7 +60,7 @@ std::optional<Answer> ReportError(const Failure &failure, bool alert)
         errorState().errorResponse = short(*answer);
     }
     if (errorState().logErrorsOn)
-        AppendToLog(report + crlf +
+        appendToLog(report + crlf +
                     (alert ? QStringLiteral("User alerted") : QStringLiteral("No alert")) + crlf);
     return answer;
 }
@@ -72,12 +72,12 @@ const FailureHandler &reportToPerson()
         errorState().errorSource = label;
         if (report == FailureReport::None)
             return false;
-        return ReportError(failure, report == FailureReport::Ask) == Answer::Yes;
+        return reportError(failure, report == FailureReport::Ask) == Answer::Yes;
     };
     return handler;
 }
 
-void AppendToLog(const QString &text)
+void appendToLog(const QString &text)
 {
     QFile log;
     bool written = false;

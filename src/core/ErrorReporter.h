@@ -22,15 +22,15 @@ ErrorState &errorState();
 // Builds the report for `failure` (using ErrorSource), asks when `alert` is true,
 // and appends it to the log when logging is on. Returns the answer when it asked (it
 // is also left in errorResponse, where other questions leave theirs); nullopt otherwise.
-std::optional<Answer> ReportError(const Failure &failure, bool alert);
+std::optional<Answer> reportError(const Failure &failure, bool alert);
 
 // The handler the windows hand to the work they start: it names the procedure as the
-// source, then reports and asks (or only logs) through ReportError; Yes goes on.
+// source, then reports and asks (or only logs) through reportError; Yes goes on.
 const FailureHandler &reportToPerson();
 
 // Appends one text and CR LF to the log, then lets pending events run. A log that
 // cannot be written never ends the program.
-void AppendToLog(const QString &text);
+void appendToLog(const QString &text);
 
 // The report text exactly as shown (lines joined by CR LF).
 QString buildReport(const Failure &failure);

@@ -67,24 +67,24 @@ Fact makeFact(Operation op, int a, int b, bool fractionsAllowed)
     Fact f;
     switch (op) {
     case Operation::Addition:
-        f.entry.Word = QString::number(qint64(a) + b);
-        f.entry.Definition = problem(a, QStringLiteral(" + "), b);
+        f.entry.word = QString::number(qint64(a) + b);
+        f.entry.definition = problem(a, QStringLiteral(" + "), b);
         break;
     case Operation::Subtraction:
-        f.entry.Word = QString::number(qint64(a) - b);
-        f.entry.Definition = problem(a, QStringLiteral(" - "), b);
+        f.entry.word = QString::number(qint64(a) - b);
+        f.entry.definition = problem(a, QStringLiteral(" - "), b);
         f.valid = a >= b;
         break;
     case Operation::Multiplication:
-        f.entry.Word = QString::number(qint64(a) * b);
-        f.entry.Definition = problem(a, QStringLiteral(" x "), b);
+        f.entry.word = QString::number(qint64(a) * b);
+        f.entry.definition = problem(a, QStringLiteral(" x "), b);
         break;
     case Operation::Division: {
-        f.entry.Definition = problem(a, QLatin1Char(' ') + divisionSign + QLatin1Char(' '), b);
+        f.entry.definition = problem(a, QLatin1Char(' ') + divisionSign + QLatin1Char(' '), b);
         const qint64 whole = qint64(a) / b; // toward zero
         const qint64 rest = qint64(a) % b;
         if (rest == 0) {
-            f.entry.Word = QString::number(whole);
+            f.entry.word = QString::number(whole);
         } else if (fractionsAllowed) {
             const qint64 w = whole < 0 ? -whole : whole;
             const qint64 r = rest < 0 ? -rest : rest;
@@ -94,7 +94,7 @@ Fact makeFact(Operation op, int a, int b, bool fractionsAllowed)
                 text = QString::number(w) + QLatin1Char(' ') + text;
             if ((a < 0) != (b < 0))
                 text.prepend(QLatin1Char('-'));
-            f.entry.Word = text;
+            f.entry.word = text;
         } else {
             f.entry = ListEntry{};
             f.valid = false;

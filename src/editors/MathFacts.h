@@ -72,7 +72,7 @@ qint64 randomCount(const QString &numberText);
 qint64 countFacts(const FactOptions &options, const Range &range);
 
 // Why a request cannot be generated, or an empty text when it can. `firstIndex` is the
-// index the first fact would take in ListEntries.
+// index the first fact would take among the entries.
 QString refusal(const FactOptions &options, const Range &range, qint64 firstIndex);
 
 // Every fact of the request, in the order they join the list. `random` is drawn from

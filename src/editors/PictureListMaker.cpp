@@ -15,8 +15,8 @@ QStringList wordsOfList(const QList<ListEntry> &entries)
 {
     QStringList words;
     for (const ListEntry &entry : entries) {
-        const QString word = trimSpaces(entry.Word);
-        if (entry.Deleted == 0 && !word.isEmpty())
+        const QString word = trimSpaces(entry.word);
+        if (!entry.deleted && !word.isEmpty())
             words << word;
     }
     return words;

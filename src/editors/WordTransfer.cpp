@@ -32,7 +32,7 @@ bool isForeignByte(unsigned char b)
 [[noreturn]] void failTooLong(const QString &what, const ListEntry &entry)
 {
     fail(failure::Overflow, QStringLiteral("Overflow: the %1 of \"%2\" is longer than %3 characters")
-                                .arg(what, trimSpaces(entry.Word).left(40))
+                                .arg(what, trimSpaces(entry.word).left(40))
                                 .arg(MaxListEntries));
 }
 
@@ -87,35 +87,35 @@ QString notAListMessage(const QString &path)
 void readTransferList(ListDocument &list, const QString &path)
 {
     ListContent content = list.content();
-    content.CurrentListPath = path;
-    content.ListKind = WordListKind;
-    content.ListEntries.clear();
-    content.EntryCount = 0;
+    content.path = path;
+    content.kind = WordListKind;
+    content.entries.clear();
+    content.entryCount = 0;
     // What was read before a failure stays.
     const auto keep = qScopeGuard([&] {
-        content.EntryCount = short(content.ListEntries.size());
+        content.entryCount = short(content.entries.size());
         list.setContent(content);
     });
     ListItemReader items(decodeListBytes(readListFile(path)));
-    content.MaxWordLength = items.readNumber();
-    content.MaxDefinitionLength = items.readNumber();
+    content.maxWordLength = items.readNumber();
+    content.maxDefinitionLength = items.readNumber();
     items.readNumber(); // the count: the pairs themselves are what counts here
     while (!items.atEnd()) {
-        if (content.ListEntries.size() >= MaxListEntries)
+        if (content.entries.size() >= MaxListEntries)
             fail(failure::SubscriptOutOfRange,
                  QStringLiteral("Subscript out of range: the file holds more than %1 entries")
                      .arg(MaxListEntries));
         const QString word = items.readText();
         const QString definition = items.readText();
-        content.ListEntries.append(ListEntry{word, definition, 0});
+        content.entries.append(ListEntry{word, definition, 0});
     }
 }
 
 void startNewDestination(ListDocument &list)
 {
     ListContent content;
-    content.CurrentListPath = list.path();
-    content.ListEntries = {ListEntry{}};
+    content.path = list.path();
+    content.entries = {ListEntry{}};
     list.setContent(content, 0);
 }
 
@@ -142,7 +142,7 @@ void transferWords(const ListDocument &source, QList<int> sourceIndices,
             break;
         }
         ListEntry entry = source.entries().at(index);
-        entry.Deleted = 0;
+        entry.deleted = false;
         added.append(entry);
     }
     if (!added.isEmpty())
@@ -160,7 +160,7 @@ int wordCount(const ListDocument &destination)
 {
     int count = 0;
     for (int i = 0; i < destination.entries().size(); ++i) {
-        if (destination.isShown(i) && !trimSpaces(destination.entries().at(i).Word).isEmpty())
+        if (destination.isShown(i) && !trimSpaces(destination.entries().at(i).word).isEmpty())
             ++count;
     }
     return count;
@@ -178,15 +178,15 @@ QByteArray destinationFile(const ListDocument &destination, bool alphabetical)
         if (!destination.isShown(i))
             continue;
         const ListEntry &entry = entries.at(i);
-        if (trimSpaces(entry.Word).isEmpty())
+        if (trimSpaces(entry.word).isEmpty())
             continue;
-        if (entry.Word.size() > MaxListEntries)
+        if (entry.word.size() > MaxListEntries)
             failTooLong(QStringLiteral("word"), entry);
-        if (entry.Definition.size() > MaxListEntries)
+        if (entry.definition.size() > MaxListEntries)
             failTooLong(QStringLiteral("definition"), entry);
-        maxWord = std::max(maxWord, entry.Word.size());
-        maxDefinition = std::max(maxDefinition, entry.Definition.size());
-        written.append(EditorRow{trimSpaces(entry.Word), i});
+        maxWord = std::max(maxWord, entry.word.size());
+        maxDefinition = std::max(maxDefinition, entry.definition.size());
+        written.append(EditorRow{trimSpaces(entry.word), i});
     }
     if (written.isEmpty())
         return {};
@@ -202,8 +202,8 @@ QByteArray destinationFile(const ListDocument &destination, bool alphabetical)
     out.number(int(written.size()));
     for (const EditorRow &row : std::as_const(written)) {
         const ListEntry &entry = entries.at(row.index);
-        out.text(cleanListText(entry.Word));
-        out.text(cleanListText(entry.Definition));
+        out.text(cleanListText(entry.word));
+        out.text(cleanListText(entry.definition));
     }
     return encodeListText(out.content());
 }

@@ -192,7 +192,7 @@ QList<Picture> collectPictures(const QList<ListEntry> &entries, QStringList &nam
     QHash<QString, QString> byFile;
     QSet<QString> used;
     for (const ListEntry &entry : entries) {
-        const QString file = QDir::fromNativeSeparators(trimSpaces(entry.Definition));
+        const QString file = QDir::fromNativeSeparators(trimSpaces(entry.definition));
         if (byFile.contains(file)) {
             names << byFile.value(file);
             continue;
@@ -269,11 +269,11 @@ void writeCollection(const QString &file, const QList<ListEntry> &entries, const
         const ListEntry &entry = entries.at(i);
         const bool picture = i < pictureNames.size();
         const QString front = picture ? QStringLiteral("<img src=\"%1\">").arg(pictureNames.at(i).toHtmlEscaped())
-                                      : trimSpaces(entry.Word).toHtmlEscaped();
-        const QString back = picture ? trimSpaces(entry.Word).toHtmlEscaped()
-                                     : trimSpaces(entry.Definition).toHtmlEscaped();
+                                      : trimSpaces(entry.word).toHtmlEscaped();
+        const QString back = picture ? trimSpaces(entry.word).toHtmlEscaped()
+                                     : trimSpaces(entry.definition).toHtmlEscaped();
         // The sort field is the front as text: a picture sorts by its caption.
-        const QString sortField = trimSpaces(entry.Word);
+        const QString sortField = trimSpaces(entry.word);
         const qint64 id = nowMs + 2 + i;
         sqlite3_reset(note.get());
         sqlite3_bind_int64(note.get(), 1, id);
@@ -304,8 +304,8 @@ void writeAnkiDeck(const QString &path, const QList<ListEntry> &allEntries, bool
 {
     QList<ListEntry> entries;
     for (const ListEntry &entry : allEntries) {
-        if (entry.Deleted == 0 && !trimSpaces(entry.Word).isEmpty()
-            && (!pictures || !trimSpaces(entry.Definition).isEmpty()))
+        if (!entry.deleted && !trimSpaces(entry.word).isEmpty()
+            && (!pictures || !trimSpaces(entry.definition).isEmpty()))
             entries << entry;
     }
     QStringList pictureNames;

@@ -58,13 +58,13 @@ const ListEntry &ListDocument::entryAt(int index) const
 
 bool ListDocument::isShown(int index) const
 {
-    return index >= 0 && index < m_present && index < m_list.ListEntries.size() &&
-           m_list.ListEntries.at(index).Deleted == 0;
+    return index >= 0 && index < m_present && index < m_list.entries.size() &&
+           !m_list.entries.at(index).deleted;
 }
 
 QString ListDocument::shownWord(int index) const
 {
-    const QString &word = m_list.ListEntries.at(index).Word;
+    const QString &word = m_list.entries.at(index).word;
     return index < m_readCount ? trimSpaces(word) : word;
 }
 
@@ -102,17 +102,17 @@ void ListDocument::edit(const QString &step, const Snapshot &after, int first, i
 {
     // Typing that led to this edit is now the edit itself: undoing it undoes the change.
     m_typed = false;
-    m_undo->push(new EntriesStep(*this, step, Snapshot{m_list.ListEntries, m_present}, after,
+    m_undo->push(new EntriesStep(*this, step, Snapshot{m_list.entries, m_present}, after,
                                  first, last));
     updateModified();
 }
 
 void ListDocument::restore(const Snapshot &from, const Snapshot &to, int first, int last)
 {
-    const bool followsOn = m_list.ListEntries.constData() == from.entries.constData() &&
-                           m_list.ListEntries.size() == from.entries.size() &&
+    const bool followsOn = m_list.entries.constData() == from.entries.constData() &&
+                           m_list.entries.size() == from.entries.size() &&
                            m_present == from.present;
-    m_list.ListEntries = to.entries;
+    m_list.entries = to.entries;
     m_present = to.present;
     if (followsOn)
         emit entriesChanged(first, last);
@@ -125,7 +125,7 @@ void ListDocument::putEntry(int index, const ListEntry &entry, const QString &st
 {
     if (index < 0)
         fail(failure::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
-    Snapshot after{m_list.ListEntries, std::max(m_present, index + 1)};
+    Snapshot after{m_list.entries, std::max(m_present, index + 1)};
     if (after.entries.size() <= index)
         after.entries.resize(index + 1);
     after.entries[index] = entry;
@@ -138,15 +138,15 @@ void ListDocument::putEntries(int first, const QList<ListEntry> &entries, const 
         fail(failure::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
     if (entries.isEmpty()) {
         // Nothing to put: the slots past `first` go without a step.
-        const int last = int(m_list.ListEntries.size()) - 1;
-        m_list.ListEntries.resize(first);
+        const int last = int(m_list.entries.size()) - 1;
+        m_list.entries.resize(first);
         m_present = std::min(m_present, first);
         if (last >= first)
             emit entriesChanged(first, last);
         return;
     }
-    const int last = int(std::max(m_list.ListEntries.size(), first + entries.size())) - 1;
-    Snapshot after{m_list.ListEntries, int(first + entries.size())};
+    const int last = int(std::max(m_list.entries.size(), first + entries.size())) - 1;
+    Snapshot after{m_list.entries, int(first + entries.size())};
     after.entries.resize(first);
     after.entries.append(entries);
     edit(step, after, first, last);
@@ -155,9 +155,9 @@ void ListDocument::putEntries(int first, const QList<ListEntry> &entries, const 
 void ListDocument::replaceEntry(int index, const ListEntry &entry, const QString &step)
 {
     const ListEntry &old = entryAt(index);
-    if (old.Word == entry.Word && old.Definition == entry.Definition && old.Deleted == entry.Deleted)
+    if (old.word == entry.word && old.definition == entry.definition && old.deleted == entry.deleted)
         return;
-    Snapshot after{m_list.ListEntries, m_present};
+    Snapshot after{m_list.entries, m_present};
     after.entries[index] = entry;
     edit(step, after, index, index);
 }
@@ -165,20 +165,20 @@ void ListDocument::replaceEntry(int index, const ListEntry &entry, const QString
 void ListDocument::removeEntry(int index, const QString &step)
 {
     entryAt(index);
-    Snapshot after{m_list.ListEntries, m_present};
-    after.entries[index].Deleted = -1;
+    Snapshot after{m_list.entries, m_present};
+    after.entries[index].deleted = true;
     edit(step, after, index, index);
 }
 
 void ListDocument::removeEntries(const QList<int> &indices, const QString &step)
 {
-    Snapshot after{m_list.ListEntries, m_present};
+    Snapshot after{m_list.entries, m_present};
     int first = INT_MAX;
     int last = -1;
     for (const int index : indices) {
-        if (index < 0 || index >= after.entries.size() || after.entries.at(index).Deleted != 0)
+        if (index < 0 || index >= after.entries.size() || after.entries.at(index).deleted)
             continue;
-        after.entries[index].Deleted = -1;
+        after.entries[index].deleted = true;
         first = std::min(first, index);
         last = std::max(last, index);
     }
@@ -206,7 +206,7 @@ void ListDocument::clear()
 void ListDocument::setContent(const ListContent &content, int present)
 {
     m_list = content;
-    m_present = present < 0 ? int(content.ListEntries.size()) : present;
+    m_present = present < 0 ? int(content.entries.size()) : present;
     m_readCount = m_present;
     m_readToTheEnd = true;
     startOver();
@@ -215,7 +215,7 @@ void ListDocument::setContent(const ListContent &content, int present)
 void ListDocument::takeSaved(const ListContent &content)
 {
     m_list = content;
-    m_present = int(content.ListEntries.size());
+    m_present = int(content.entries.size());
     m_readCount = m_present;
     m_readToTheEnd = true;
     m_changed = false;
@@ -247,16 +247,16 @@ void ListDocument::load()
     const bool loaded = trap.run(
         [&] { emit aboutToReload(); },
         [&] {
-            bytes = readListFile(m_list.CurrentListPath);
+            bytes = readListFile(m_list.path);
             read = true;
         },
         [&] {
-            m_list.MaxWordLength = 0;
-            m_list.MaxDefinitionLength = 0;
-            m_list.EntryCount = 0;
+            m_list.maxWordLength = 0;
+            m_list.maxDefinitionLength = 0;
+            m_list.entryCount = 0;
             // Nothing of the list loaded before may stay under this path, even when
             // this file turns out unreadable.
-            m_list.ListEntries = {ListEntry{}};
+            m_list.entries = {ListEntry{}};
             m_present = 0;
             m_readCount = 0;
             m_readToTheEnd = !read;
@@ -289,33 +289,33 @@ void ListDocument::readList(short kind, const QString &text)
 
     int rows = 0;
     trap.run(
-        [&] { m_list.ListKind = kind; },
+        [&] { m_list.kind = kind; },
         [&] {
             // A header that cannot be read leaves no entries, so the pairs that
             // follow are not taken into a list of another size.
-            m_list.ListEntries.clear();
+            m_list.entries.clear();
             if (pictures)
                 items.readText(); // "PicList"
-            m_list.MaxWordLength = items.readNumber();
-            m_list.MaxDefinitionLength = items.readNumber();
+            m_list.maxWordLength = items.readNumber();
+            m_list.maxDefinitionLength = items.readNumber();
             const short count = items.readNumber();
-            m_list.EntryCount = count;
+            m_list.entryCount = count;
             if (count < 1)
                 fail(failure::SubscriptOutOfRange,
                      QStringLiteral("Subscript out of range: the list says it holds %1 entries")
                          .arg(count));
-            m_list.ListEntries.resize(count);
+            m_list.entries.resize(count);
         },
         [&] {
             while (!items.atEnd()) {
                 const QString word = items.readText();
                 const QString definition = items.readText();
-                if (rows >= m_list.ListEntries.size())
+                if (rows >= m_list.entries.size())
                     fail(failure::SubscriptOutOfRange,
                          QStringLiteral("Subscript out of range: the file holds more entries "
                                         "than its count of %1")
-                             .arg(m_list.EntryCount));
-                m_list.ListEntries[rows] = ListEntry{word, definition, 0};
+                             .arg(m_list.entryCount));
+                m_list.entries[rows] = ListEntry{word, definition, 0};
                 m_present = m_readCount = ++rows;
             }
         },

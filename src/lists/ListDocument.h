@@ -30,7 +30,7 @@ public:
 
     // The whole list as a value, for card sets, pages and files.
     const ListContent &content() const { return m_list; }
-    const QList<ListEntry> &entries() const { return m_list.ListEntries; }
+    const QList<ListEntry> &entries() const { return m_list.entries; }
     // The entry at `index`; fails with "Subscript out of range" outside the entries.
     const ListEntry &entryAt(int index) const;
     // Entries before this index were read or added; the slots after it are the empty
@@ -43,13 +43,13 @@ public:
     QString shownWord(int index) const;
     // The count the list file gave (0 with nothing loaded); deleted entries count
     // until the next save.
-    short entryCount() const { return m_list.EntryCount; }
-    short kind() const { return m_list.ListKind; }
-    bool isPictureList() const { return m_list.ListKind == PictureListKind; }
-    const QString &path() const { return m_list.CurrentListPath; }
-    bool hasPath() const { return !m_list.CurrentListPath.isEmpty(); }
-    short maxWordLength() const { return m_list.MaxWordLength; }
-    short maxDefinitionLength() const { return m_list.MaxDefinitionLength; }
+    short entryCount() const { return m_list.entryCount; }
+    short kind() const { return m_list.kind; }
+    bool isPictureList() const { return m_list.kind == PictureListKind; }
+    const QString &path() const { return m_list.path; }
+    bool hasPath() const { return !m_list.path.isEmpty(); }
+    short maxWordLength() const { return m_list.maxWordLength; }
+    short maxDefinitionLength() const { return m_list.maxDefinitionLength; }
     // Unsaved changes: an edit not undone since the last save or load, text typed for
     // an entry, or a change marked by setModified.
     bool isModified() const;
@@ -59,9 +59,9 @@ public:
 
     // The file the next load reads and the next save writes. Nothing is shown of it
     // before a load.
-    void setPath(const QString &path) { m_list.CurrentListPath = path; }
+    void setPath(const QString &path) { m_list.path = path; }
     // A list named but not yet saved takes its kind from the window that named it.
-    void setKind(short kind) { m_list.ListKind = kind; }
+    void setKind(short kind) { m_list.kind = kind; }
     // true: the list counts as changed until it is saved or loaded, whatever is undone.
     // false: the list as it is counts as saved.
     void setModified(bool modified);

@@ -6,9 +6,9 @@ namespace lexicard {
 
 const ListEntry &ListContent::entryAt(int index) const
 {
-    if (index < 0 || index >= ListEntries.size())
+    if (index < 0 || index >= entries.size())
         fail(failure::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
-    return ListEntries.at(index);
+    return entries.at(index);
 }
 
 } // namespace lexicard

@@ -7,9 +7,9 @@ namespace lexicard {
 
 struct ListEntry
 {
-    QString Word;       // the word, or a picture's caption
-    QString Definition; // the definition, or the picture file's full path
-    short Deleted = 0;  // 0 live, -1 deleted by an editor
+    QString word;       // the word, or a picture's caption
+    QString definition; // the definition, or the picture file's full path
+    bool deleted = false; // deleted by an editor; gone at the next save
 };
 
 enum ListKindValue : short { WordListKind = 0, PictureListKind = 1 };
@@ -17,14 +17,14 @@ enum ListKindValue : short { WordListKind = 0, PictureListKind = 1 };
 // What a list holds, as a plain value: what card sets and pages are made from.
 struct ListContent
 {
-    QList<ListEntry> ListEntries;
-    short EntryCount = 0; // the count the file gave; deleted entries count until a save
-    short ListKind = WordListKind;
-    QString CurrentListPath;
-    short MaxWordLength = 0;
-    short MaxDefinitionLength = 0;
+    QList<ListEntry> entries;
+    short entryCount = 0; // the count the file gave; deleted entries count until a save
+    short kind = WordListKind;
+    QString path;
+    short maxWordLength = 0;
+    short maxDefinitionLength = 0;
 
-    // The entry at `index`; fails with "Subscript out of range" outside ListEntries.
+    // The entry at `index`; fails with "Subscript out of range" outside entries.
     const ListEntry &entryAt(int index) const;
 };
 

@@ -18,24 +18,24 @@ void exportList(const QString &path, const ListContent &list, const PictureFinde
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QStringLiteral("apkg")) {
-        const QString name = QFileInfo(list.CurrentListPath).completeBaseName();
-        QList<ListEntry> entries = list.ListEntries;
-        if (list.ListKind == PictureListKind && findPicture) {
+        const QString name = QFileInfo(list.path).completeBaseName();
+        QList<ListEntry> entries = list.entries;
+        if (list.kind == PictureListKind && findPicture) {
             for (ListEntry &entry : entries) {
-                const QString found = findPicture(trimSpaces(entry.Definition));
+                const QString found = findPicture(trimSpaces(entry.definition));
                 if (!found.isEmpty())
-                    entry.Definition = found;
+                    entry.definition = found;
             }
         }
-        writeAnkiDeck(path, entries, list.ListKind == PictureListKind,
+        writeAnkiDeck(path, entries, list.kind == PictureListKind,
                       name.isEmpty() ? QStringLiteral("Lexicard") : name);
         return;
     }
     // The live entries in the order of the file (entries added since the load follow).
     QList<ImportedEntry> rows;
-    for (const ListEntry &entry : list.ListEntries) {
-        if (entry.Deleted == 0 && !trimSpaces(entry.Word).isEmpty())
-            rows << ImportedEntry{trimSpaces(entry.Word), trimSpaces(entry.Definition)};
+    for (const ListEntry &entry : list.entries) {
+        if (!entry.deleted && !trimSpaces(entry.word).isEmpty())
+            rows << ImportedEntry{trimSpaces(entry.word), trimSpaces(entry.definition)};
     }
     writeListFile(path, exportDelimited(rows, suffix == QStringLiteral("csv") ? QChar(u',') : QChar(u'\t')));
 }

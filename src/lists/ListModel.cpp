@@ -55,7 +55,7 @@ QVariant ListModel::data(const QModelIndex &index, int role) const
     case EntryIndexRole:
         return entry;
     case DefinitionRole:
-        return m_document->entries().at(entry).Definition;
+        return m_document->entries().at(entry).definition;
     default:
         return {};
     }

@@ -27,9 +27,9 @@ struct Tally
     {
         // The header's numbers are 16-bit: a longer text, or one entry more than a
         // list can hold, would give a file that cannot be loaded again.
-        if (entry.Word.size() > MaxListEntries)
+        if (entry.word.size() > MaxListEntries)
             failTooLong(wordName, entry);
-        if (entry.Definition.size() > MaxListEntries)
+        if (entry.definition.size() > MaxListEntries)
             failTooLong(definitionName, entry);
         if (count >= MaxListEntries) {
             tooLong = true;
@@ -37,8 +37,8 @@ struct Tally
                  QStringLiteral("Overflow: a list holds at most %1 entries").arg(MaxListEntries));
         }
         ++count;
-        maxWord = std::max(maxWord, entry.Word.size());
-        maxDefinition = std::max(maxDefinition, entry.Definition.size());
+        maxWord = std::max(maxWord, entry.word.size());
+        maxDefinition = std::max(maxDefinition, entry.definition.size());
     }
 
     [[noreturn]] void failTooLong(const QString &what, const ListEntry &entry)
@@ -46,7 +46,7 @@ struct Tally
         tooLong = true;
         fail(failure::Overflow,
              QStringLiteral("Overflow: the %1 of \"%2\" is longer than %3 characters")
-                 .arg(what, trimSpaces(entry.Word).left(40))
+                 .arg(what, trimSpaces(entry.word).left(40))
                  .arg(MaxListEntries));
     }
 };
@@ -62,15 +62,15 @@ QString listFileText(const Tally &tally, const QList<ListEntry> &entries, bool p
     out.number(int(tally.maxDefinition));
     out.number(tally.count);
     for (const ListEntry &entry : entries) {
-        out.text(entry.Word);
-        out.text(entry.Definition);
+        out.text(entry.word);
+        out.text(entry.definition);
     }
     return out.content();
 }
 
 ListEntry cleaned(const ListEntry &entry)
 {
-    return ListEntry{cleanListText(entry.Word), cleanListText(entry.Definition), 0};
+    return ListEntry{cleanListText(entry.word), cleanListText(entry.definition), 0};
 }
 
 // Writes `written` to the list's file and keeps it as the list: what a load of the
@@ -87,11 +87,11 @@ SaveOutcome writeAndKeep(ListDocument &list, StepTrap &trap, const Tally &tally,
     if (!done)
         return SaveOutcome::Stopped;
     ListContent saved = list.content();
-    saved.ListEntries = written;
-    saved.ListKind = pictures ? PictureListKind : WordListKind;
-    saved.EntryCount = short(tally.count);
-    saved.MaxWordLength = short(tally.maxWord);
-    saved.MaxDefinitionLength = short(tally.maxDefinition);
+    saved.entries = written;
+    saved.kind = pictures ? PictureListKind : WordListKind;
+    saved.entryCount = short(tally.count);
+    saved.maxWordLength = short(tally.maxWord);
+    saved.maxDefinitionLength = short(tally.maxDefinition);
     list.takeSaved(saved);
     return SaveOutcome::Saved;
 }
@@ -147,7 +147,7 @@ SaveOutcome saveWordList(ListDocument &list, const QList<EditorRow> &rows, bool 
     for (const EditorRow &row : rows) {
         const bool goOn = trap.step([&] {
             const ListEntry &entry = list.entryAt(row.index);
-            if (!trimSpaces(entry.Word).isEmpty())
+            if (!trimSpaces(entry.word).isEmpty())
                 tally.add(entry);
         });
         // A header that does not match the entries would spoil the file: a text or
@@ -164,7 +164,7 @@ SaveOutcome saveWordList(ListDocument &list, const QList<EditorRow> &rows, bool 
     for (const EditorRow &row : alphabetical ? sortList : rows) {
         if (!trap.step([&] {
                 const ListEntry &entry = list.entryAt(row.index);
-                if (!trimSpaces(entry.Word).isEmpty())
+                if (!trimSpaces(entry.word).isEmpty())
                     written.append(cleaned(entry));
             }))
             return SaveOutcome::Stopped;
@@ -179,7 +179,7 @@ SaveOutcome savePictureList(ListDocument &list)
     StepTrap trap(QStringLiteral("PictureLists.SavePictureList"), list.failures());
 
     const auto counts = [](const ListEntry &entry) {
-        return entry.Deleted == 0 && !trimSpaces(entry.Word).isEmpty();
+        return !entry.deleted && !trimSpaces(entry.word).isEmpty();
     };
 
     Tally tally{QStringLiteral("caption"), QStringLiteral("picture path")};

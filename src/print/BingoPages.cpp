@@ -80,7 +80,7 @@ QList<QMargins> PageBuilder::bingoCardPlaces(int perSheet, const QMargins &page,
     return places;
 }
 
-void PageBuilder::PrintBingo()
+void PageBuilder::printBingo()
 {
     StepTrap trap(QStringLiteral("Preview.PrintBingo"), m_input.failures);
     const int rows = m_options.bingoRows;
@@ -98,12 +98,12 @@ void PageBuilder::PrintBingo()
     int rowHeight = 0;
     m_fontScale = 1.0;
 
-    if (!trap.step([&] { GetFont(format::BingoFont); }))
+    if (!trap.step([&] { selectFont(format::BingoFont); }))
         return;
-    if (!trap.step([&] { SetMargins(true); }))
+    if (!trap.step([&] { setMargins(true); }))
         return;
     m_surface.setTextColumns(1);
-    GetFreeSpace();
+    readFreeSpace();
 
     const auto measureGridTop = [&] {
         titleHeight = windowFontTextHeight(title);
@@ -162,7 +162,7 @@ void PageBuilder::PrintBingo()
         m_fontScale = std::sqrt(double(colWidth) * rowHeight) / usualCell;
         // Measured again in the fonts the card is printed in.
         if (!trap.step([&] {
-                GetFont(format::BingoFont);
+                selectFont(format::BingoFont);
                 measureGridTop();
             }))
             return;
@@ -196,23 +196,23 @@ void PageBuilder::PrintBingo()
         if (hasTitle) {
             m_surface.setTextAlign(1);
             m_surface.setCurrentX(m_surface.marginLeft());
-            if (!trap.step([&] { GetFont(format::TitleFont); }))
+            if (!trap.step([&] { selectFont(format::TitleFont); }))
                 return;
             m_surface.paragraph(title);
             m_surface.setTextAlign(0);
-            if (!trap.step([&] { GetFont(format::BingoFont); }))
+            if (!trap.step([&] { selectFont(format::BingoFont); }))
                 return;
         }
         if (hasLetters) {
-            if (!trap.step([&] { GetFont(format::BingoHeaderFont); }))
+            if (!trap.step([&] { selectFont(format::BingoHeaderFont); }))
                 return;
             for (int k = 0; k < cols; ++k)
-                PositionHeader(QString(letters.at(k)), k, colWidth);
-            if (!trap.step([&] { GetFont(format::BingoFont); }))
+                placeHeader(QString(letters.at(k)), k, colWidth);
+            if (!trap.step([&] { selectFont(format::BingoFont); }))
                 return;
         }
         if (!trap.step([&] {
-                DrawLines(cols, rows, colWidth, rowHeight,
+                drawLines(cols, rows, colWidth, rowHeight,
                           format::taken(m_format.lineWidths[format::BingoLine]));
             }))
             return;
@@ -220,7 +220,7 @@ void PageBuilder::PrintBingo()
         for (int r = 0; r < rows; ++r) {
             for (int k = 0; k < cols; ++k) {
                 if (r == FreeRow && k == FreeCol) {
-                    if (!trap.step([&] { PrintFreeSpace(FreeCol, FreeRow, colWidth, rowHeight); }))
+                    if (!trap.step([&] { printFreeSpace(FreeCol, FreeRow, colWidth, rowHeight); }))
                         return;
                     continue;
                 }
@@ -228,7 +228,7 @@ void PageBuilder::PrintBingo()
                 if (!trap.step([&] { text = cellText(card, r, k); }))
                     return;
                 if (!pictures) {
-                    PositionText(text, r, k, rowHeight, colWidth);
+                    placeText(text, r, k, rowHeight, colWidth);
                     continue;
                 }
                 if (!pictureCell(trap, text, r, k, rowHeight, colWidth))

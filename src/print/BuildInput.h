@@ -31,7 +31,7 @@ struct MissingPictureAnswer
 struct BuildInput
 {
     // The list the set was made from: its entries (the call list is made from them),
-    // EntryCount and ListKind.
+    // entryCount and kind.
     QList<ListEntry> entries;
     int entryCount = 0;
     short listKind = WordListKind;

@@ -14,7 +14,7 @@
 
 namespace lexicard {
 
-void PageBuilder::PrintCallCards()
+void PageBuilder::printCallCards()
 {
     // An index out of range (no call card grid was ever made) ends the cards quietly.
     StepTrap trap(QStringLiteral("Preview.PrintCallCards"), m_input.failures, TrapStyle::Ask,
@@ -30,9 +30,9 @@ void PageBuilder::PrintCallCards()
     int colWidth = 0;
     int pages = 1;
 
-    if (!trap.step([&] { GetFont(format::CallCardFont); }))
+    if (!trap.step([&] { selectFont(format::CallCardFont); }))
         return;
-    if (!trap.step([&] { SetMargins(true); }))
+    if (!trap.step([&] { setMargins(true); }))
         return;
     m_surface.setTextColumns(1);
     GridTop = 0;
@@ -61,7 +61,7 @@ void PageBuilder::PrintCallCards()
         caption(QStringLiteral("Processing call card page %1 of %2").arg(k + 1).arg(pages));
         m_surface.setHeader(QCoreApplication::translate("CallCards", "Call Cards"));
         if (!trap.step([&] {
-                DrawLines(cols, rows, colWidth, rowHeight, format::taken(m_format.lineWidths[format::CallLine]));
+                drawLines(cols, rows, colWidth, rowHeight, format::taken(m_format.lineWidths[format::CallLine]));
             }))
             return;
         if (!fillGridPage(trap, grid, k, rows, cols, rowHeight, colWidth, pictures))
@@ -84,7 +84,7 @@ QStringList PageBuilder::callListItems() const
     for (int i = 0; i < e; ++i) {
         if (i >= m_input.entries.size())
             fail(failure::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
-        const QString &word = m_input.entries.at(i).Word;
+        const QString &word = m_input.entries.at(i).word;
         if (!m_options.headerCheck) {
             if (words.isFirst(i))
                 items.append(word);
@@ -109,12 +109,12 @@ void PageBuilder::sortCallList(QStringList &items)
     });
 }
 
-void PageBuilder::PrintCallList()
+void PageBuilder::printCallList()
 {
     StepTrap trap(QStringLiteral("Preview.PrintCallList"), m_input.failures);
-    if (!trap.step([&] { GetFont(format::CallListFont); }))
+    if (!trap.step([&] { selectFont(format::CallListFont); }))
         return;
-    if (!trap.step([&] { SetMargins(true); }))
+    if (!trap.step([&] { setMargins(true); }))
         return;
     QStringList items;
     caption(QStringLiteral("Processing call list"));

@@ -168,7 +168,7 @@ void PageBuilder::noteOverflow(const QString &text, int row, int col)
     m_overflow.overflowText = trimSpaces(text);
 }
 
-void PageBuilder::PositionText(const QString &textString, int row, int col, int rowHeight,
+void PageBuilder::placeText(const QString &textString, int row, int col, int rowHeight,
                                int colWidth)
 {
     StepTrap trap(QStringLiteral("Preview.PositionText"), m_input.failures);
@@ -217,7 +217,7 @@ void PageBuilder::drawTextBlock(StepTrap &trap, const QStringList &lines, int li
     }
 }
 
-void PageBuilder::PositionHeader(const QString &textString, int col, int colWidth)
+void PageBuilder::placeHeader(const QString &textString, int col, int colWidth)
 {
     StepTrap trap(QStringLiteral("Preview.PositionText"), m_input.failures);
     trap.step([&] {
@@ -255,7 +255,7 @@ void PageBuilder::placePicture(int row, int col, int rowHeight, int colWidth, QS
     m_surface.setPictureRect(l, t, l + roundEven(d), t + roundEven(e));
 }
 
-void PageBuilder::PositionPicture(int row, int col, int rowHeight, int colWidth)
+void PageBuilder::placePicture(int row, int col, int rowHeight, int colWidth)
 {
     StepTrap trap(QStringLiteral("Preview.PositionPicture"), m_input.failures);
     trap.step([&] {
@@ -274,8 +274,8 @@ void PageBuilder::drawPicture(const QString &path)
     // A picture list's captions, by picture path, made at the first picture.
     if (m_captions.isEmpty() && m_listKind == PictureListKind) {
         for (const ListEntry &entry : m_input.entries)
-            if (!m_captions.contains(entry.Definition))
-                m_captions.insert(entry.Definition, trimSpaces(entry.Word));
+            if (!m_captions.contains(entry.definition))
+                m_captions.insert(entry.definition, trimSpaces(entry.word));
     }
     m_surface.picture(m_pictures.load(path), path, m_captions.value(path));
 }
@@ -299,11 +299,11 @@ bool PageBuilder::pictureCell(StepTrap &trap, const QString &path, int row, int 
         drawPlaceholder(path, row, col, rowHeight, colWidth);
         return true;
     }
-    PositionPicture(row, col, rowHeight, colWidth);
+    placePicture(row, col, rowHeight, colWidth);
     return trap.step([&] { drawPicture(path); });
 }
 
-void PageBuilder::GetFreeSpace()
+void PageBuilder::readFreeSpace()
 {
     const int rows = m_options.bingoRows;
     const int cols = m_options.bingoCols;
@@ -316,7 +316,7 @@ void PageBuilder::GetFreeSpace()
     }
 }
 
-void PageBuilder::PrintFreeSpace(int j, int i, int colWidth, int rowHeight)
+void PageBuilder::printFreeSpace(int j, int i, int colWidth, int rowHeight)
 {
     const PicturePtr free = freeSpacePicture();
     placePicture(i, j, rowHeight, colWidth, free->naturalSizeTwips(), colWidth - 500,

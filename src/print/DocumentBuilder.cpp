@@ -9,14 +9,14 @@
 
 namespace lexicard {
 
-BuildResult PageBuilder::RefreshPuzzle()
+BuildResult PageBuilder::refreshPages()
 {
     m_surface.setPageSizeTwips(m_input.pageSizeTwips ? *m_input.pageSizeTwips
                                                      : storedPageSizeTwips());
     // Nothing of the build itself traps this; a bad padding is reported and the
     // cells go without it.
     StepTrap(QStringLiteral("Preview.RefreshPuzzle"), m_input.failures, TrapStyle::AskGoOn)
-        .step([&] { GetCellPadding(); });
+        .step([&] { readCellPadding(); });
     m_shrinkText = format::taken(m_format.shrinkText);
     m_cropMarks = m_input.cropMarks ? *m_input.cropMarks : format::taken(m_format.cropMarks);
     m_backPlacement = backPagePlacement(m_input.twoSided ? *m_input.twoSided
@@ -27,20 +27,20 @@ BuildResult PageBuilder::RefreshPuzzle()
     CallCardPageCount = 0;
     BuildResult result;
     if (m_options.flash) {
-        PrintFront();
+        printFront();
         m_surface.newPage();
-        PrintBack();
+        printBack();
         result.FrontPageCount = FrontPageCount;
     } else {
-        PrintBingo();
+        printBingo();
         result.FrontPageCount = m_surface.pageCount();
         if (m_options.callCards) {
             m_surface.newPage();
-            PrintCallCards();
+            printCallCards();
         }
         if (m_options.callList) {
             m_surface.newPage();
-            PrintCallList();
+            printCallList();
         }
         result.CallCardPageCount = CallCardPageCount;
     }
@@ -78,7 +78,7 @@ BuildResult buildDocument(PrintSurface &surface, const CardSet &set, const CardO
 {
     surface.setLanguage(listlanguage::forList(input.listPath));
     PageBuilder builder(surface, set, options, input);
-    return builder.RefreshPuzzle();
+    return builder.refreshPages();
 }
 
 } // namespace lexicard

@@ -12,12 +12,12 @@
 
 namespace lexicard {
 
-void PageBuilder::PrintFront()
+void PageBuilder::printFront()
 {
     flashPages(true);
 }
 
-void PageBuilder::PrintBack()
+void PageBuilder::printBack()
 {
     flashPages(false);
 }
@@ -34,12 +34,12 @@ void PageBuilder::flashPages(bool front)
     int colWidth = 0;
     int pages = 1;
 
-    if (!trap.step([&] { GetFont(front ? format::FrontFont : format::BackFont); }))
+    if (!trap.step([&] { selectFont(front ? format::FrontFont : format::BackFont); }))
         return;
-    if (!trap.step([&] { SetMargins(front); }))
+    if (!trap.step([&] { setMargins(front); }))
         return;
     if (front)
-        AlignMargins();
+        alignMargins();
     m_surface.setTextColumns(1);
     // Backs alone are moved and turned to land behind their fronts on this printer.
     m_surface.setPagePlacement(front ? PagePlacement() : m_backPlacement);
@@ -72,7 +72,7 @@ void PageBuilder::flashPages(bool front)
         caption(QStringLiteral("Processing %1 of page %2 of %3").arg(side).arg(k + 1).arg(pages));
         m_surface.setHeader(QCoreApplication::translate("FlashCards", header).arg(k + 1));
         if (gridLines && !trap.step([&] {
-                DrawLines(cols, rows, colWidth, rowHeight, format::taken(m_format.lineWidths[std::size_t(lineKind)]));
+                drawLines(cols, rows, colWidth, rowHeight, format::taken(m_format.lineWidths[std::size_t(lineKind)]));
             }))
             return;
         if (m_cropMarks && !trap.step([&] { drawCropMarks(cols, rows, colWidth, rowHeight); }))
@@ -98,7 +98,7 @@ bool PageBuilder::fillGridPage(StepTrap &trap, const TextGrid &grid, int page, i
             if (!trap.step([&] { text = cellText(grid, firstRow + j, i); }))
                 return false;
             if (!pictures) {
-                PositionText(text, j, i, rowHeight, colWidth);
+                placeText(text, j, i, rowHeight, colWidth);
                 continue;
             }
             if (text.isEmpty())

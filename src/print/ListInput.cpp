@@ -5,10 +5,10 @@ namespace lexicard {
 BuildInput listInput(const ListContent &list)
 {
     BuildInput input;
-    input.entries = list.ListEntries;
-    input.entryCount = list.EntryCount;
-    input.listKind = list.ListKind;
-    input.listPath = list.CurrentListPath;
+    input.entries = list.entries;
+    input.entryCount = list.entryCount;
+    input.listKind = list.kind;
+    input.listPath = list.path;
     return input;
 }
 

@@ -5,7 +5,7 @@
 #include "cards/CardSet.h"
 #include "lists/ListEntry.h"
 #include "print/BuildInput.h"
-#include "print/Pictures.h"
+#include "pictures/Pictures.h"
 
 #include "core/Failure.h"
 
@@ -28,17 +28,17 @@ public:
 
     // The whole build: fronts, new page, backs; or bingo sheets, then call cards and
     // the call list when the options ask for them.
-    BuildResult RefreshPuzzle();
+    BuildResult refreshPages();
 
     // Page geometry.
-    void SetMargins(bool front);
+    void setMargins(bool front);
     // The margins of the build in twips: given by the input, or as stored.
     QMargins marginTwips() const;
-    void AlignMargins();
-    void GetCellPadding();
-    void GetFont(int index);
-    void DrawLines(int numCol, int numRow, int colWidth, int rowHeight, int width);
-    // Short marks in the margins at every cell edge of the grid DrawLines would draw,
+    void alignMargins();
+    void readCellPadding();
+    void selectFont(int index);
+    void drawLines(int numCol, int numRow, int colWidth, int rowHeight, int width);
+    // Short marks in the margins at every cell edge of the grid drawLines would draw,
     // never inside it; a side whose margin has no room for them gets none.
     void drawCropMarks(int numCol, int numRow, int colWidth, int rowHeight);
     // A stored length in twips, rounded (halves to even). Fails with 6 when it is
@@ -55,19 +55,19 @@ public:
     static int pagesFor(int entries, int rows, int cols);
 
     // Cell placement.
-    void PositionText(const QString &textString, int row, int col, int rowHeight, int colWidth);
-    void PositionHeader(const QString &textString, int col, int colWidth);
+    void placeText(const QString &textString, int row, int col, int rowHeight, int colWidth);
+    void placeHeader(const QString &textString, int col, int colWidth);
     // Sets the surface's picture rectangle for the picture in the holder.
-    void PositionPicture(int row, int col, int rowHeight, int colWidth);
-    void GetFreeSpace();
-    void PrintFreeSpace(int j, int i, int colWidth, int rowHeight);
+    void placePicture(int row, int col, int rowHeight, int colWidth);
+    void readFreeSpace();
+    void printFreeSpace(int j, int i, int colWidth, int rowHeight);
 
     // Page builders.
-    void PrintFront();
-    void PrintBack();
-    void PrintBingo();
-    void PrintCallCards();
-    void PrintCallList();
+    void printFront();
+    void printBack();
+    void printBingo();
+    void printCallCards();
+    void printCallList();
 
     // Preview-level values.
     int CellPadding = 0;
@@ -81,7 +81,7 @@ public:
     QSize holderSize() const { return m_holder; }
     // Loads a picture into the holder (the first of the two loads of a cell).
     void loadHolder(const QString &path);
-    // The second load: draws the picture into the rectangle PositionPicture set.
+    // The second load: draws the picture into the rectangle placePicture set.
     void drawPicture(const QString &path);
 
     // The call list items in list order, before sorting.

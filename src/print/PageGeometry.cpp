@@ -109,7 +109,7 @@ void PageBuilder::checkCellRoom(int rowHeight, int colWidth, bool pictures)
                  .arg(rowHeight));
 }
 
-void PageBuilder::SetMargins(bool front)
+void PageBuilder::setMargins(bool front)
 {
     const QMargins m = marginTwips();
     m_surface.setMarginTop(m.top());
@@ -121,7 +121,7 @@ void PageBuilder::SetMargins(bool front)
     m_surface.setMarginRight(front ? right : left);
 }
 
-void PageBuilder::AlignMargins()
+void PageBuilder::alignMargins()
 {
     StepTrap trap(QStringLiteral("Preview.AlignMargins"), m_input.failures);
     int s = 0;
@@ -146,13 +146,13 @@ void PageBuilder::AlignMargins()
     });
 }
 
-void PageBuilder::GetCellPadding()
+void PageBuilder::readCellPadding()
 {
     const format::Padding p = format::taken(m_format.padding);
     CellPadding = twipsOf(p.amount, p.unit, QStringLiteral("cell padding"));
 }
 
-void PageBuilder::GetFont(int index)
+void PageBuilder::selectFont(int index)
 {
     const format::StoredFont f = format::taken(m_format.fonts.at(std::size_t(index)));
     m_surface.setFont(f.name, f.size, f.bold, f.italic, f.underline);
@@ -163,7 +163,7 @@ void PageBuilder::GetFont(int index)
     }
 }
 
-void PageBuilder::DrawLines(int numCol, int numRow, int colWidth, int rowHeight, int width)
+void PageBuilder::drawLines(int numCol, int numRow, int colWidth, int rowHeight, int width)
 {
     const int left = m_surface.marginLeft();
     const int top = m_surface.marginTop() + GridTop;

@@ -2,7 +2,7 @@
 
 #include "core/Failure.h"
 #include "core/SettingsStore.h"
-#include "print/Pictures.h"
+#include "pictures/Pictures.h"
 #include "print/Rounding.h"
 
 #include <QFileInfo>

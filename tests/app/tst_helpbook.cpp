@@ -2,7 +2,7 @@
 
 #include "app/HelpWindow.h"
 #include "core/ErrorReporter.h"
-#include "core/HelpTopics.h"
+#include "widgets/HelpTopics.h"
 #include "core/SettingsStore.h"
 
 #include <QDir>

@@ -22,7 +22,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -149,9 +149,10 @@ private slots:
 
     void noWindowGivesOneLetterTwice()
     {
-        MainWindow main(testList());
-        PictureListEditor &pictures = *main.pictureListEditor();
-        WordListEditor &words = *main.wordListEditor();
+        ProgramWindows programWindows(testList());
+        MainWindow main(programWindows);
+        PictureListEditor &pictures = *main.windows().pictureListEditor();
+        WordListEditor &words = *main.windows().wordListEditor();
         WordTransferWindow transfer(testList(), testDestination());
         NewListDialog create(testList(), testDestination());
         MathFactsDialog math(testList(), words.nextEntryIndex());
@@ -202,24 +203,25 @@ private slots:
     {
         QFETCH(QString, window);
         QFETCH(bool, asks);
-        MainWindow main(testList());
+        ProgramWindows programWindows(testList());
+        MainWindow main(programWindows);
         const QString path = wordList();
         openFile(path);
         WordTransferWindow transfer(testList(), testDestination());
         NewListDialog create(testList(), testDestination());
-        MathFactsDialog math(testList(), main.wordListEditor()->nextEntryIndex());
+        MathFactsDialog math(testList(), main.windows().wordListEditor()->nextEntryIndex());
         QWidget *shown = nullptr;
         if (window == QStringLiteral("words")) {
-            main.wordListEditor()->showEditor();
-            shown = main.wordListEditor();
+            main.windows().wordListEditor()->showEditor();
+            shown = main.windows().wordListEditor();
         } else if (window == QStringLiteral("pictures") || window == QStringLiteral("finder")) {
             openFile(pictureList());
-            shown = main.pictureListEditor();
+            shown = main.windows().pictureListEditor();
             shown->show();
             if (window == QStringLiteral("finder")) {
-                main.pictureListEditor()->addEntry();
-                main.pictureListEditor()->browse();
-                shown = main.pictureListEditor()->finder();
+                main.windows().pictureListEditor()->addEntry();
+                main.windows().pictureListEditor()->browse();
+                shown = main.windows().pictureListEditor()->finder();
             }
         } else if (window == QStringLiteral("transfer")) {
             testDestination().setPath(writeFile(m_dir->path(), QStringLiteral("dest.dat"),
@@ -262,13 +264,14 @@ private slots:
     void enterInThePictureListEditorRunsOk()
     {
         QFETCH(QString, where);
-        MainWindow main(testList());
+        ProgramWindows programWindows(testList());
+        MainWindow main(programWindows);
         const QString picture = m_dir->filePath(QStringLiteral("dot.png"));
         QImage dot(4, 4, QImage::Format_RGB32);
         dot.fill(Qt::red);
         QVERIFY(dot.save(picture));
         openFile(pictureList());
-        PictureListEditor &editor = *main.pictureListEditor();
+        PictureListEditor &editor = *main.windows().pictureListEditor();
         editor.show();
         QApplication::setActiveWindow(&editor);
         QVERIFY(QTest::qWaitForWindowActive(&editor));
@@ -280,8 +283,11 @@ private slots:
         QTRY_VERIFY(target->hasFocus());
         QTest::keyClick(target, Qt::Key_Return);
         QVERIFY(!editor.inEditLayout());
-        QCOMPARE(editor.entryList()->count(), 2);
-        QVERIFY(!editor.entryList()->findItems(QStringLiteral("dot"), Qt::MatchExactly).isEmpty());
+        const QAbstractItemModel *rows = editor.entryList()->model();
+        QCOMPARE(rows->rowCount(), 2);
+        QVERIFY(!rows->match(rows->index(0, 0), Qt::DisplayRole, QStringLiteral("dot"), 1,
+                             Qt::MatchExactly)
+                     .isEmpty());
     }
 
     void focusedButtonsShowAFrame_data()
@@ -321,7 +327,8 @@ private slots:
         QVERIFY2(framed > 60, qPrintable(QString::number(framed)));
 
         // The main window's buttons and check boxes draw with it.
-        MainWindow main(testList());
+        ProgramWindows programWindows(testList());
+        MainWindow main(programWindows);
         for (const char *name : {"CreateCommand", "PreviewCommand"})
             QVERIFY(dynamic_cast<FocusFrameStyle *>(
                 main.findChild<QPushButton *>(QString::fromLatin1(name))->style()));

@@ -46,7 +46,7 @@ QStringList words()
 {
     QStringList out;
     for (const ListEntry &e : testList().entries())
-        out << e.Word + u'=' + e.Definition;
+        out << e.word + u'=' + e.definition;
     return out;
 }
 
@@ -61,6 +61,7 @@ class ListExchangeTest : public QObject
 private:
     std::unique_ptr<TempStore> m_store;
     std::unique_ptr<ScriptedUi> m_ui;
+    std::unique_ptr<ProgramWindows> m_windows; // outlives the main window
     std::unique_ptr<MainWindow> m_form;
     std::unique_ptr<QTemporaryDir> m_dir;
     int m_previews = 0;
@@ -76,7 +77,8 @@ private slots:
         m_ui = std::make_unique<ScriptedUi>();
         m_dir = std::make_unique<QTemporaryDir>();
         resetOpenList();
-        m_form = std::make_unique<MainWindow>(testList());
+        m_windows = std::make_unique<ProgramWindows>(testList());
+        m_form = std::make_unique<MainWindow>(*m_windows);
         m_previews = 0;
         m_previewRows.clear();
         exchange().runPreview = [this](ImportPreview &preview) {
@@ -91,6 +93,7 @@ private slots:
     void cleanup()
     {
         m_form.reset();
+        m_windows.reset();
         m_ui.reset();
         m_store.reset();
         resetOpenList();

@@ -6,8 +6,8 @@
 #include "app/MainWindow.h"
 #include "cards/MainWindowOptions.h"
 #include "cards/ui/CallBoard.h"
-#include "cards/ui/CallWords.h"
-#include "cards/ui/CheckCard.h"
+#include "cards/ui/CallerWindow.h"
+#include "cards/ui/CardCheckWindow.h"
 #include "editors/ui/WordListEditor.h"
 #include "widgets/Twips.h"
 #include "core/ErrorReporter.h"
@@ -52,13 +52,16 @@ class MainWindowTest : public QObject
 private:
     std::unique_ptr<TempStore> m_store;
     std::unique_ptr<ScriptedUi> m_ui;
+    std::unique_ptr<ProgramWindows> m_windows; // outlives the main window
     std::unique_ptr<MainWindow> m_form;
 
     ScriptedUi &ui() { return *m_ui; }
     MainWindow &form()
     {
-        if (!m_form)
-            m_form = std::make_unique<MainWindow>(testList());
+        if (!m_form) {
+            m_windows = std::make_unique<ProgramWindows>(testList());
+            m_form = std::make_unique<MainWindow>(*m_windows);
+        }
         return *m_form;
     }
     template <class T> T *child(const char *name)
@@ -91,6 +94,7 @@ private slots:
     void cleanup()
     {
         m_form.reset();
+        m_windows.reset();
         m_ui.reset();
         m_store.reset();
     }
@@ -166,7 +170,7 @@ private slots:
         form().formLoad({});
 
         QVERIFY(watcher.seen);
-        QVERIFY(!form().welcome()->isVisible());
+        QVERIFY(!form().windows().welcome()->isVisible());
         QCOMPARE(testList().path(), expectedPath);
         QCOMPARE(fileLabel(),
                  expectedPath.isEmpty() ? QString() : QStringLiteral("File: ") + expectedPath);
@@ -229,7 +233,7 @@ private slots:
     void everyListCommandIsAvailable()
     {
         for (int n : {1, 2, 3, 4})
-            QVERIFY(form().welcome()->option(n)->isEnabled());
+            QVERIFY(form().windows().welcome()->option(n)->isEnabled());
         for (const char *name :
              {"EditWordListMenu", "CreateWLMenu", "TransferMenu", "CreatePLMenu", "EditMenuPL"})
             QVERIFY2(item(name)->isEnabled(), name);
@@ -256,7 +260,7 @@ private slots:
             loadWith(missingList());
             item("CreatePLMenu")->trigger();
         }
-        PictureListEditor *editor = form().pictureListEditor();
+        PictureListEditor *editor = form().windows().pictureListEditor();
         QVERIFY(editor->isVisible());
         QCOMPARE(testList().path(), name);
         QCOMPARE(testList().kind(), short(PictureListKind));
@@ -266,14 +270,14 @@ private slots:
         item("EditMenuPL")->trigger();
         QVERIFY(editor->isVisible());
         // Left empty: nothing is written and the welcome dialog comes back.
-        form().welcome()->hide();
+        form().windows().welcome()->hide();
         editor->findChild<QPushButton *>(QStringLiteral("OKCommand"))->click();
         QVERIFY(editor->isHidden());
         QVERIFY(!QFileInfo::exists(name));
         QCOMPARE(ui().messages.last(),
                  QStringLiteral(
                      "This picture list does not contain any pictures. It will not be saved."));
-        QVERIFY(form().welcome()->isVisible());
+        QVERIFY(form().windows().welcome()->isVisible());
     }
 
     // The welcome dialog's third option and "Create Word List" open the new list dialog;
@@ -284,42 +288,42 @@ private slots:
         WhenWelcomeShows watcher(chooseWelcomeOption(3));
         form().formLoad({});
         QVERIFY(watcher.seen);
-        NewListDialog *dialog = form().createNewList();
+        NewListDialog *dialog = form().windows().createNewList();
         QVERIFY(dialog->isVisible());
 
         dialog->findChild<QPushButton *>(QStringLiteral("CancelCommand"))->click();
         QVERIFY(!dialog->isVisible());
-        QVERIFY(form().welcome()->isVisible());
-        form().welcome()->hide();
+        QVERIFY(form().windows().welcome()->isVisible());
+        form().windows().welcome()->hide();
 
         item("CreateWLMenu")->trigger();
         QVERIFY(dialog->isVisible());
-        dialog->CreateOption(1)->setChecked(true);
+        dialog->createOption(1)->setChecked(true);
         const QString dest = QDir(m_store->dir()).filePath(QStringLiteral("new.dat"));
         ui().fileAnswers << dest;
         dialog->findChild<QPushButton *>(QStringLiteral("OKCommand"))->click();
-        WordTransferWindow *transfer = form().wordTransfer();
+        WordTransferWindow *transfer = form().windows().wordTransfer();
         QVERIFY(transfer->isVisible());
         QCOMPARE(transfer->destinationName(), dest);
 
         transfer->closeWithoutSaving();
         QVERIFY(!transfer->isVisible());
-        QVERIFY(form().welcome()->isVisible());
+        QVERIFY(form().windows().welcome()->isVisible());
 
         loadWith(fixture(QStringLiteral("fruit.DAT")));
         item("TransferMenu")->trigger();
         QVERIFY(transfer->isVisible());
-        QCOMPARE(transfer->sourceList()->count(), 3);
+        QCOMPARE(transfer->sourceList()->model()->rowCount(), 3);
     }
 
     void editWordListShowsTheEditor()
     {
         loadWith(fixture(QStringLiteral("fruit.DAT")));
         QVERIFY(item("EditWordListMenu")->isEnabled());
-        QVERIFY(!form().wordListEditor()->isVisible());
+        QVERIFY(!form().windows().wordListEditor()->isVisible());
         item("EditWordListMenu")->trigger();
-        QVERIFY(form().wordListEditor()->isVisible());
-        QCOMPARE(form().wordListEditor()->rows().size(), 3);
+        QVERIFY(form().windows().wordListEditor()->isVisible());
+        QCOMPARE(form().windows().wordListEditor()->rows().size(), 3);
     }
 
     // Unsaved edits of any list window are never dropped without asking.
@@ -688,6 +692,7 @@ private slots:
 
         // The next run starts with what was stored.
         m_form.reset();
+        m_windows.reset();
         resetOpenList();
         loadWith(missingList());
         QVERIFY(option("PrintDefsOption")->isChecked());
@@ -839,7 +844,7 @@ private slots:
 
         // The caller: Space and Enter call, Backspace and Take Back undo, nothing repeats.
         child<QPushButton>("CallWordsCommand")->click();
-        QPointer<CallWords> caller = form().callWords();
+        QPointer<CallerWindow> caller = form().callWords();
         QVERIFY(caller && caller->isVisible());
         for (Qt::Key key : {Qt::Key_Space, Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space})
             QTest::keyClick(caller, key);
@@ -862,7 +867,7 @@ private slots:
 
         // The checker: the first row of card 2 ticked by hand, with a word before it.
         child<QPushButton>("CheckCardCommand")->click();
-        CheckCard *checker = form().checkCard();
+        CardCheckWindow *checker = form().checkCard();
         QVERIFY(checker->isVisible());
         checker->findChild<QPushButton *>(QStringLiteral("ClearCommand"))->click();
         checker->setCardNumber(2);
@@ -915,13 +920,13 @@ private slots:
         ui().questionAnswers << Answer::No;
         child<QPushButton>("CreateCommand")->click();
         child<QPushButton>("CheckCardCommand")->click();
-        CheckCard *checker = form().checkCard();
+        CardCheckWindow *checker = form().checkCard();
         QVERIFY(checker->isVisible());
         QVERIFY(checker->answerText().contains(QStringLiteral("(0 words called)")));
         checker->close();
 
         child<QPushButton>("CallWordsCommand")->click();
-        CallWords *caller = form().callWords();
+        CallerWindow *caller = form().callWords();
         const BingoGame *game = form().bingoGame();
         while (game->caller.remaining() > 0)
             caller->callNext();
@@ -951,7 +956,7 @@ private slots:
         ui().questionAnswers << Answer::No;
         child<QPushButton>("CreateCommand")->click();
         child<QPushButton>("CallWordsCommand")->click();
-        CallWords *caller = form().callWords();
+        CallerWindow *caller = form().callWords();
         caller->findChild<QPushButton *>(QStringLiteral("BoardCommand"))->click();
         CallBoard *board = caller->board();
         QVERIFY(board->isVisible());

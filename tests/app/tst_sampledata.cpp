@@ -3,7 +3,7 @@
 
 #include "core/ProgramDir.h"
 #include "lists/ListDocument.h"
-#include "print/Pictures.h"
+#include "pictures/Pictures.h"
 
 #include <QDir>
 #include <QFile>
@@ -79,8 +79,8 @@ private slots:
         QVERIFY(list.entryCount() >= 5);
         QVERIFY(ui.reports.isEmpty());
         for (const ListEntry &entry : std::as_const(list.entries())) {
-            QVERIFY2(!entry.Definition.contains(QLatin1Char('/')), qPrintable(entry.Definition));
-            QVERIFY(!loadPicture(entry.Definition, list.path())->naturalSizeTwips().isEmpty());
+            QVERIFY2(!entry.definition.contains(QLatin1Char('/')), qPrintable(entry.definition));
+            QVERIFY(!loadPicture(entry.definition, list.path())->naturalSizeTwips().isEmpty());
         }
     }
 };

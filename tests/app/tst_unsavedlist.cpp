@@ -49,8 +49,8 @@ const QList<Road> &roads()
          [](MainWindow &form, ScriptedUi &ui, const QString &other) {
              ui.fileAnswers << QFileInfo(other).dir().filePath(QStringLiteral("new.dat"));
              action(form, "CreateWLMenu")->trigger();
-             NewListDialog *dialog = form.createNewList();
-             dialog->CreateOption(0)->setChecked(true);
+             NewListDialog *dialog = form.windows().createNewList();
+             dialog->createOption(0)->setChecked(true);
              dialog->findChild<QPushButton *>(QStringLiteral("OKCommand"))->click();
          }},
         {"Create Picture List",
@@ -85,18 +85,18 @@ const QList<Road> &roads()
         {"word transfer's source",
          [](MainWindow &form, ScriptedUi &ui, const QString &other) {
              ui.fileAnswers << other;
-             form.wordTransfer()->openSource();
+             form.windows().wordTransfer()->openSource();
          }},
         {"welcome: sample list",
          [](MainWindow &form, ScriptedUi &, const QString &) {
-             form.welcome()->option(1)->setChecked(true);
-             form.welcome()->openChosen();
+             form.windows().welcome()->option(1)->setChecked(true);
+             form.windows().welcome()->openChosen();
          }},
         {"welcome: a file",
          [](MainWindow &form, ScriptedUi &ui, const QString &other) {
              ui.fileAnswers << other;
-             form.welcome()->option(2)->setChecked(true);
-             form.welcome()->openChosen();
+             form.windows().welcome()->option(2)->setChecked(true);
+             form.windows().welcome()->openChosen();
          }},
     };
     return table;
@@ -111,6 +111,7 @@ class UnsavedListTest : public QObject
 private:
     std::unique_ptr<TempStore> m_store;
     std::unique_ptr<ScriptedUi> m_ui;
+    std::unique_ptr<ProgramWindows> m_windows; // outlives the main window
     std::unique_ptr<MainWindow> m_form;
     std::unique_ptr<QTemporaryDir> m_dir;
 
@@ -123,12 +124,14 @@ private slots:
         // The starter lists' copies go to the documents of this test's home.
         qputenv("HOME", m_dir->path().toUtf8());
         resetOpenList();
-        m_form = std::make_unique<MainWindow>(testList());
+        m_windows = std::make_unique<ProgramWindows>(testList());
+        m_form = std::make_unique<MainWindow>(*m_windows);
     }
 
     void cleanup()
     {
         m_form.reset();
+        m_windows.reset();
         m_ui.reset();
         m_store.reset();
         m_dir.reset();
@@ -154,7 +157,7 @@ private slots:
         QVERIFY(QFile::copy(fixture(QStringLiteral("animals.dat")), other));
         m_form->formLoad({fruit});
         // A word added in the word list editor and not saved.
-        m_form->wordListEditor()->showEditor();
+        m_form->windows().wordListEditor()->showEditor();
         testList().putEntry(int(testList().entries().size()), ListEntry{"kiwi", "furry", 0});
         QVERIFY(testList().isModified());
         const QByteArray before = [&] {
@@ -171,8 +174,8 @@ private slots:
         if (!discard) {
             QCOMPARE(testList().path(), fruit);
             QVERIFY(testList().isModified());
-            QCOMPARE(testList().entries().last().Word, QStringLiteral("kiwi"));
-            QVERIFY(m_form->wordListEditor()->isVisible());
+            QCOMPARE(testList().entries().last().word, QStringLiteral("kiwi"));
+            QVERIFY(m_form->windows().wordListEditor()->isVisible());
         } else {
             QVERIFY(testList().path() != fruit);
         }

@@ -3,7 +3,7 @@
 #include "print/ui/PrinterSetup.h"
 #include "app/WidgetUserInterface.h"
 #include "core/Failure.h"
-#include "core/ListFileDialog.h"
+#include "widgets/ListFileDialog.h"
 #include "print/PageSetup.h"
 
 #include <QAbstractButton>

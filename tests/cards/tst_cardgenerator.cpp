@@ -17,10 +17,10 @@ namespace {
 ListContent wordList(int count)
 {
     ListContent list;
-    list.CurrentListPath = QStringLiteral("/lists/test.dat");
-    list.EntryCount = short(count);
+    list.path = QStringLiteral("/lists/test.dat");
+    list.entryCount = short(count);
     for (int i = 0; i < count; ++i)
-        list.ListEntries.append({QStringLiteral("w%1").arg(i), QStringLiteral("d%1").arg(i), 0});
+        list.entries.append({QStringLiteral("w%1").arg(i), QStringLiteral("d%1").arg(i), 0});
     return list;
 }
 
@@ -136,7 +136,7 @@ void TestCardGenerator::replaceString()
     QFETCH(QString, find);
     QFETCH(QString, replacement);
     QFETCH(QString, expected);
-    QCOMPARE(ReplaceString(text, find, replacement, reportToPerson()), expected);
+    QCOMPARE(lexicard::replaceString(text, find, replacement, reportToPerson()), expected);
 }
 
 void TestCardGenerator::flashGrid_data()
@@ -164,7 +164,7 @@ void TestCardGenerator::flashGrid()
     options.flashCols = cols;
     CardSet set;
     CardGenerator generator = seeded();
-    QVERIFY(generator.CreateSet(list, options, set));
+    QVERIFY(generator.createSet(list, options, set));
     QVERIFY(set.flash);
     QCOMPARE(set.FrontGrid.rows(), rows);
     QCOMPARE(set.FrontGrid.cols(), cols);
@@ -186,20 +186,20 @@ void TestCardGenerator::flashBlanking()
 {
     ScriptedUi ui;
     ListContent list = wordList(0);
-    list.EntryCount = 1;
-    list.ListEntries = {{QStringLiteral("Cat"), QStringLiteral("The cat sat on a CATalog."), 0}};
+    list.entryCount = 1;
+    list.entries = {{QStringLiteral("Cat"), QStringLiteral("The cat sat on a CATalog."), 0}};
     CardOptions options;
     options.flashCols = 2;
     options.replace = true;
     CardSet set;
     CardGenerator generator = seeded();
-    QVERIFY(generator.CreateFlashCards(list, options, set));
+    QVERIFY(generator.createFlashCards(list, options, set));
     QCOMPARE(set.BackGrid.at(0, 1), QStringLiteral("The ___ sat on a ___alog."));
 
     // Picture paths are never blanked.
-    list.ListKind = PictureListKind;
-    list.ListEntries = {{QStringLiteral("cat"), QStringLiteral("/pics/cat.bmp"), 0}};
-    QVERIFY(generator.CreateFlashCards(list, options, set));
+    list.kind = PictureListKind;
+    list.entries = {{QStringLiteral("cat"), QStringLiteral("/pics/cat.bmp"), 0}};
+    QVERIFY(generator.createFlashCards(list, options, set));
     QCOMPARE(set.FrontGrid.at(0, 0), QStringLiteral("cat"));
     QCOMPARE(set.BackGrid.at(0, 1), QStringLiteral("/pics/cat.bmp"));
 }
@@ -218,13 +218,13 @@ void TestCardGenerator::flashNeedsAList()
     QFETCH(int, entries);
     ScriptedUi ui;
     ListContent list = wordList(entries);
-    list.CurrentListPath = path;
+    list.path = path;
     CardOptions options;
     CardSet set;
     set.FrontGrid = TextGrid(1, 1);
     set.FrontGrid.at(0, 0) = QStringLiteral("earlier");
     CardGenerator generator = seeded();
-    QVERIFY(!generator.CreateSet(list, options, set));
+    QVERIFY(!generator.createSet(list, options, set));
     QCOMPARE(ui.messages,
              QStringList{QStringLiteral("Please select a word list with one or more words.")});
     QCOMPARE(set.FrontGrid.at(0, 0), QStringLiteral("earlier"));
@@ -258,7 +258,7 @@ void TestCardGenerator::notEnoughEntries()
     options.bingoColsText = colsText;
     CardSet set;
     CardGenerator generator = seeded();
-    QVERIFY(!generator.CreateSet(list, options, set));
+    QVERIFY(!generator.createSet(list, options, set));
     const QStringList parts = pieces.split(QLatin1Char('|'));
     QCOMPARE(
         ui.messages,
@@ -279,7 +279,7 @@ void TestCardGenerator::headerLettersMustMatchColumns()
     options.headerText = QStringLiteral("BINGO");
     CardSet set;
     CardGenerator generator = seeded();
-    QVERIFY(generator.CreateSet(list, options, set));
+    QVERIFY(generator.createSet(list, options, set));
     QCOMPARE(ui.messages.size(), 1);
     QVERIFY(ui.messages.first().startsWith(QStringLiteral("For printing a letter or number")));
     QVERIFY(!options.headerCheck);
@@ -291,7 +291,7 @@ void TestCardGenerator::headerLettersMustMatchColumns()
     ui.messages.clear();
     options.headerCheck = true;
     options.headerText = QStringLiteral(" ABCD ");
-    QVERIFY(generator.CreateSet(list, options, set));
+    QVERIFY(generator.createSet(list, options, set));
     QVERIFY(ui.messages.isEmpty());
     QVERIFY(options.headerCheck);
 }
@@ -315,7 +315,7 @@ void TestCardGenerator::bands()
     CardOptions options = bingoOptions(5, 5, 40, true);
     CardSet set;
     CardGenerator generator = seeded(7);
-    QVERIFY(generator.CreateSet(list, options, set));
+    QVERIFY(generator.createSet(list, options, set));
     QCOMPARE(set.BingoCards.size(), 40);
     const int band = bandStarts.at(1);
     for (const TextGrid &card : set.BingoCards) {
@@ -356,7 +356,7 @@ void TestCardGenerator::bandPastTheEnd()
     options.headerText = QStringLiteral("ABCDEFGHI").left(cols);
     CardSet set;
     CardGenerator generator = seeded(3);
-    QVERIFY(generator.CreateSet(list, options, set));
+    QVERIFY(generator.createSet(list, options, set));
     QVERIFY(ui.reports.isEmpty());
     for (const TextGrid &card : set.BingoCards) {
         QSet<int> seen;
@@ -395,7 +395,7 @@ void TestCardGenerator::noRepeatWhileRangeHasEntries()
     CardOptions options = bingoOptions(rows, cols, 200, false);
     CardSet set;
     CardGenerator generator = seeded(11);
-    QVERIFY(generator.CreateSet(list, options, set));
+    QVERIFY(generator.createSet(list, options, set));
     for (const TextGrid &card : set.BingoCards) {
         QSet<QString> seen;
         for (int r = 0; r < rows; ++r)
@@ -412,17 +412,17 @@ void TestCardGenerator::drawCountClearingRepeatsNothing()
     CardGenerator generator = seeded(5);
     generator.beginCards(25, 5, 5);
     int cleared = 0;
-    int last = generator.DrawCount();
+    int last = generator.drawCount();
     for (int s = 0; s < 300; ++s) {
         QSet<int> seen;
         for (int cell = 0; cell < 25; ++cell) {
-            seen.insert(generator.GetNextWord(-1, -1));
-            if (generator.DrawCount() < last)
+            seen.insert(generator.nextWord(-1, -1));
+            if (generator.drawCount() < last)
                 ++cleared;
-            last = generator.DrawCount();
+            last = generator.drawCount();
         }
         QCOMPARE(seen.size(), 25);
-        generator.ResetWords();
+        generator.resetWords();
     }
     QVERIFY(cleared > 0);
 }
@@ -447,14 +447,14 @@ void TestCardGenerator::bingoCellTexts()
     QFETCH(QString, expected);
     ScriptedUi ui;
     ListContent list = wordList(1);
-    list.ListKind = kind;
-    list.ListEntries[0] = {QStringLiteral("Cat"), QStringLiteral("A cat purrs"), 0};
+    list.kind = kind;
+    list.entries[0] = {QStringLiteral("Cat"), QStringLiteral("A cat purrs"), 0};
     CardOptions options = bingoOptions(1, 1, 1, false);
     options.printWords = printWords;
     options.bingoReplace = bingoReplace;
     CardSet set;
     CardGenerator generator = seeded();
-    QVERIFY(generator.CreateSet(list, options, set));
+    QVERIFY(generator.createSet(list, options, set));
     QCOMPARE(set.BingoCards.at(0).at(0, 0), expected);
 }
 
@@ -495,14 +495,14 @@ void TestCardGenerator::callCards()
     QFETCH(QStringList, expected);
     ScriptedUi ui;
     ListContent list = wordList(entries);
-    list.ListKind = kind;
+    list.kind = kind;
     CardOptions options = bingoOptions(2, 3, 1, header);
     options.headerText = QStringLiteral("ABC");
     options.printWordsCall = wordsOnCalls;
     options.callCols = 4;
     CardSet set;
     CardGenerator generator = seeded();
-    QVERIFY(generator.CreateSet(list, options, set));
+    QVERIFY(generator.createSet(list, options, set));
     const int rows = entries == 6 ? 2 : 4; // 6 / 4 + 1 = 2.5 and 10 / 4 + 1 = 3.5, halves to even
     QCOMPARE(set.FrontGrid.rows(), rows);
     QCOMPARE(set.FrontGrid.cols(), 4);
@@ -526,12 +526,12 @@ void TestCardGenerator::callCardsReplaceAnEarlierSet()
     options.flashCols = 2;
     CardSet set;
     CardGenerator generator = seeded();
-    QVERIFY(generator.CreateSet(list, options, set));
+    QVERIFY(generator.createSet(list, options, set));
     options = bingoOptions(2, 3, 1, true);
     options.headerText = QStringLiteral("ABC");
     options.callCards = false;
     options.callCols = 3;
-    QVERIFY(generator.CreateSet(list, options, set));
+    QVERIFY(generator.createSet(list, options, set));
     QVERIFY(!set.flash);
     QCOMPARE(set.FrontGrid.cols(), 3);
     QCOMPARE(set.FrontGrid.at(1, 0), QStringLiteral("(B) w3"));
@@ -546,7 +546,7 @@ void TestCardGenerator::sameSeedSameSet()
     auto make = [&](quint64 seed) {
         CardSet set;
         CardGenerator generator = seeded(seed);
-        generator.CreateSet(list, options, set);
+        generator.createSet(list, options, set);
         QStringList cells;
         for (const TextGrid &card : set.BingoCards)
             for (int r = 0; r < 5; ++r)
@@ -601,27 +601,27 @@ void TestCardGenerator::distinctWords()
     QFETCH(QStringList, calls);
     ScriptedUi ui;
     ListContent list = wordList(0);
-    list.ListKind = kind;
+    list.kind = kind;
     for (const QString &e : entries)
-        list.ListEntries.append({e.section(QLatin1Char('|'), 0, 0), e.section(QLatin1Char('|'), 1), 0});
-    list.EntryCount = short(entries.size());
+        list.entries.append({e.section(QLatin1Char('|'), 0, 0), e.section(QLatin1Char('|'), 1), 0});
+    list.entryCount = short(entries.size());
     CardOptions options = bingoOptions(rows, cols, 60, !header.isEmpty());
     options.headerText = header;
     options.printWordsCall = wordsOnCalls;
     options.callCols = 100;
     CardSet set;
     CardGenerator generator = seeded(9);
-    QVERIFY(generator.CreateSet(list, options, set));
+    QVERIFY(generator.createSet(list, options, set));
     QVERIFY(ui.messages.isEmpty());
 
-    const DistinctWords words(list.ListEntries, list.EntryCount, kind);
+    const DistinctWords words(list.entries, list.entryCount, kind);
     QCOMPARE(words.count(), calls.size());
     for (int s = 0; s < set.BingoCards.size(); ++s) {
         QSet<int> shown;
         for (int cell = 0; cell < rows * cols; ++cell) {
             const int i = set.BingoEntries[s][cell];
             QVERIFY2(words.isFirst(i), "a word is shown by its first entry");
-            QCOMPARE(set.BingoCards[s].at(cell / cols, cell % cols), list.ListEntries[i].Word);
+            QCOMPARE(set.BingoCards[s].at(cell / cols, cell % cols), list.entries[i].word);
             shown.insert(i);
             if (!header.isEmpty()) // a word stays in the column of its first entry's band
                 QCOMPARE(i / 3, cell % cols);
@@ -641,12 +641,12 @@ void TestCardGenerator::countCheckCountsDistinctWords()
     ScriptedUi ui;
     ListContent list = wordList(0);
     for (const char *w : {"a", "b", "A", "c", "d", "e", "b", "C ", "e"})
-        list.ListEntries.append({QString::fromLatin1(w), QString(), 0});
-    list.EntryCount = 9;
+        list.entries.append({QString::fromLatin1(w), QString(), 0});
+    list.entryCount = 9;
     CardOptions options = bingoOptions(2, 3, 1, false);
     CardSet set;
     CardGenerator generator = seeded();
-    QVERIFY(!generator.CreateSet(list, options, set));
+    QVERIFY(!generator.createSet(list, options, set));
     QCOMPARE(ui.messages,
              QStringList{QStringLiteral(
                  "There are not enough entries in your data file to create a 2 by 3 bingo card. "
@@ -663,18 +663,18 @@ void TestCardGenerator::setNumberMakesTheSameCards()
         options.setNumber = number;
         CardSet set;
         CardGenerator generator = seeded(seed);
-        generator.CreateSet(list, options, set);
+        generator.createSet(list, options, set);
         return std::pair(set.number, set.BingoEntries);
     };
     // Another generator, however far its own draws have gone, makes set 4821 again.
     CardGenerator busy = seeded(1);
     CardSet earlier;
     options.setNumber = 0;
-    busy.CreateSet(list, options, earlier);
+    busy.createSet(list, options, earlier);
     QVERIFY(earlier.number >= 1 && earlier.number <= CardGenerator::MaxSetNumber);
     options.setNumber = 4821;
     CardSet again;
-    busy.CreateSet(list, options, again);
+    busy.createSet(list, options, again);
     QCOMPARE(again.number, 4821);
     QCOMPARE(make(2, 4821), std::pair(4821, again.BingoEntries));
     QVERIFY(make(2, 4822).second != again.BingoEntries);
@@ -688,12 +688,12 @@ void TestCardGenerator::listShorterThanItsCountIsReported()
     ScriptedUi ui;
     ui.defaultAnswer = Answer::No;
     ListContent list = wordList(3);
-    list.EntryCount = 5;
+    list.entryCount = 5;
     CardOptions options;
     options.flashCols = 5;
     CardSet set;
     CardGenerator generator = seeded();
-    QVERIFY(generator.CreateSet(list, options, set));
+    QVERIFY(generator.createSet(list, options, set));
     QCOMPARE(ui.reports.size(), 1);
     QVERIFY(ui.reports.first().contains(QStringLiteral("LexicardForm.CreateFlashCards")));
     QCOMPARE(set.FrontGrid.at(0, 2), QStringLiteral("w2"));

@@ -69,7 +69,7 @@ void TestErrorReporting::reportText()
     ui.activeWindow = activeWindow;
     errorState().errorSource = QStringLiteral("Lexicard.LoadDatabase");
 
-    ReportError(notFound, true);
+    reportError(notFound, true);
 
     QCOMPARE(ui.reports, QStringList{report});
 }
@@ -111,8 +111,8 @@ void TestErrorReporting::reportAndLog()
     errorState().errorResponse = 42;
     errorState().errorSource = QStringLiteral("Lexicard.LoadDatabase");
 
-    ReportError(notFound, alert);
-    ReportError(notFound, alert);
+    reportError(notFound, alert);
+    reportError(notFound, alert);
 
     QCOMPARE(ui.reports.size(), shown);
     QCOMPARE(errorState().errorResponse, response);
@@ -287,7 +287,7 @@ void TestErrorReporting::unwritableLog()
     QVERIFY(endsWithoutWaiting(logPath, [&] {
         goesOn =
             trap.step([] { fail(failure::DeviceIoError, QStringLiteral("Device I/O error")); });
-        AppendToLog(QStringLiteral("more"));
+        appendToLog(QStringLiteral("more"));
     }));
 
     // The report was shown and answered; the program carries on without its log.

@@ -17,7 +17,7 @@
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QListView>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -92,12 +92,13 @@ private slots:
 
         ListDocument document;
         document.setFailureHandler(reportToPerson());
-        MainWindow form(document);
+        ProgramWindows programWindows(document);
+        MainWindow form(programWindows);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         ui.fileAnswers = {listPath};
         form.findChild<QAction *>(QStringLiteral("CreatePLMenu"))->trigger();
-        PictureListEditor *editor = form.pictureListEditor();
+        PictureListEditor *editor = form.windows().pictureListEditor();
         QVERIFY(QTest::qWaitForWindowExposed(editor));
         QVERIFY(ui.messages.isEmpty());
 
@@ -107,9 +108,9 @@ private slots:
         addPicture(editor, QStringLiteral("sun"), QStringLiteral("sun.bmp"));
         if (QTest::currentTestFailed())
             return;
-        auto *captions = child<QListWidget>(editor, "DatabaseBox");
-        QCOMPARE(captions->count(), 2);
-        QCOMPARE(captions->item(0)->text(), QStringLiteral("sun"));
+        const QAbstractItemModel *captions = child<QListView>(editor, "DatabaseBox")->model();
+        QCOMPARE(captions->rowCount(), 2);
+        QCOMPARE(captions->index(0, 0).data().toString(), QStringLiteral("sun"));
 
         // "OK" saves and closes the editor.
         press(editor, "OKCommand");

@@ -127,7 +127,7 @@ private slots:
         NewListDialog dialog(testList(), testDestination());
         Requests made(dialog);
         dialog.showDialog();
-        dialog.CreateOption(option)->setChecked(true);
+        dialog.createOption(option)->setChecked(true);
         if (name == cancelled)
             ui.fileAnswers << std::nullopt;
         else
@@ -178,7 +178,7 @@ private slots:
         NewListDialog dialog(testList(), testDestination());
         Requests made(dialog);
         dialog.showDialog();
-        dialog.CreateOption(option)->setChecked(true);
+        dialog.createOption(option)->setChecked(true);
         ui.fileAnswers << dir.filePath(QStringLiteral("animals"));
         dialog.findChild<QPushButton *>(QStringLiteral("OKCommand"))->click();
         QVERIFY(ui.messages.isEmpty());
@@ -205,13 +205,13 @@ private slots:
         NewListDialog dialog(testList(), testDestination());
         Requests made(dialog);
         dialog.showDialog();
-        dialog.CreateOption(1)->setChecked(true);
+        dialog.createOption(1)->setChecked(true);
         dialog.findChild<QPushButton *>(QStringLiteral("CancelCommand"))->click();
         QVERIFY(!dialog.isVisible());
         QCOMPARE(made.made(), listOpen ? QStringList{} : QStringList{QStringLiteral("welcome")});
         // The choice stays for the next showing.
         dialog.showDialog();
-        QVERIFY(dialog.CreateOption(1)->isChecked());
+        QVERIFY(dialog.createOption(1)->isChecked());
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Create a New Word List"));
     }
 };

@@ -78,10 +78,10 @@ private slots:
         }
         box->setSelectionMode(QAbstractItemView::SingleSelection);
         box->setCurrentIndex(box->model()->index(0, 0));
-        QCOMPARE(FindListItem(QStringLiteral("Cat"), *box), short(2));
+        QCOMPARE(findListItem(QStringLiteral("Cat"), *box), short(2));
         QCOMPARE(box->currentIndex().row(), 2);
         QCOMPARE(box->selectionModel()->selectedIndexes(), QModelIndexList{box->currentIndex()});
-        QCOMPARE(FindListItem(QStringLiteral("dog"), *box), short(-1));
+        QCOMPARE(findListItem(QStringLiteral("dog"), *box), short(-1));
         QCOMPARE(box->currentIndex().row(), 2);
     }
 

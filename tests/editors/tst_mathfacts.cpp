@@ -32,7 +32,7 @@ QStringList shown(const QList<ListEntry> &facts)
 {
     QStringList out;
     for (const ListEntry &e : facts)
-        out << e.Word + QLatin1Char('=') + e.Definition;
+        out << e.word + QLatin1Char('=') + e.definition;
     return out;
 }
 
@@ -97,10 +97,10 @@ private slots:
         const Fact f = makeFact(op, a, b, fractions);
         QCOMPARE(f.valid, valid);
         if (op != Operation::Division || valid) {
-            QCOMPARE(f.entry.Word, word);
-            QCOMPARE(f.entry.Definition, definition);
+            QCOMPARE(f.entry.word, word);
+            QCOMPARE(f.entry.definition, definition);
         }
-        QCOMPARE(f.entry.Deleted, short(0));
+        QVERIFY(!f.entry.deleted);
     }
 
     void allCombinations_data()
@@ -231,10 +231,10 @@ private slots:
         const QList<ListEntry> facts = generateFacts(o, range, *random);
         QCOMPARE(facts.size(), 5);
         for (const ListEntry &e : facts) {
-            QVERIFY2(e.Word.toInt() >= 0, qPrintable(e.Definition));
-            const QStringList parts = e.Definition.split(QStringLiteral(" - "));
+            QVERIFY2(e.word.toInt() >= 0, qPrintable(e.definition));
+            const QStringList parts = e.definition.split(QStringLiteral(" - "));
             QCOMPARE(parts.size(), 2);
-            QCOMPARE(parts[0].toInt() - parts[1].toInt(), e.Word.toInt());
+            QCOMPARE(parts[0].toInt() - parts[1].toInt(), e.word.toInt());
             QVERIFY(parts[0].toInt() >= 1 && parts[0].toInt() <= 10);
             QVERIFY(parts[1].toInt() >= 1 && parts[1].toInt() <= 10);
         }
@@ -251,8 +251,8 @@ private slots:
             generateFacts(d, rewriteRange(QStringLiteral("-3"), QStringLiteral("3")), *draws);
         QCOMPARE(divisions.size(), 50);
         for (const ListEntry &e : divisions) {
-            QVERIFY2(!e.Word.contains(QLatin1Char('/')), qPrintable(e.Definition));
-            QVERIFY2(!e.Definition.endsWith(divSign + QLatin1Char('0')), qPrintable(e.Definition));
+            QVERIFY2(!e.word.contains(QLatin1Char('/')), qPrintable(e.definition));
+            QVERIFY2(!e.definition.endsWith(divSign + QLatin1Char('0')), qPrintable(e.definition));
         }
     }
 

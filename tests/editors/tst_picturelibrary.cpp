@@ -4,8 +4,8 @@
 #include "editors/PictureLibrary.h"
 #include "editors/PictureListMaker.h"
 #include "lists/ListDocument.h"
-#include "print/PicturePaths.h"
-#include "print/Pictures.h"
+#include "pictures/PicturePaths.h"
+#include "pictures/Pictures.h"
 
 #include <QDir>
 #include <QFile>
@@ -181,10 +181,10 @@ private slots:
         list.load();
         QVERIFY(list.isPictureList());
         QCOMPARE(list.entries().size(), 4);
-        QCOMPARE(list.entries()[2].Word, QStringLiteral("Photosynthese"));
-        QCOMPARE(list.entries()[2].Definition, QString());
+        QCOMPARE(list.entries()[2].word, QStringLiteral("Photosynthese"));
+        QCOMPARE(list.entries()[2].definition, QString());
         for (int i : {0, 1, 3}) {
-            const QString found = resolvePicturePath(list.entries()[i].Definition, movedList);
+            const QString found = resolvePicturePath(list.entries()[i].definition, movedList);
             QVERIFY2(found.startsWith(dir.filePath(QStringLiteral("moved/pictures/"))),
                      qPrintable(found));
             QVERIFY(loadPicture(found));

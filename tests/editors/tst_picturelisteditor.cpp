@@ -15,7 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -25,7 +25,7 @@
 
 #include "editors/ui/MakePictureList.h"
 #include "lists/ListLanguage.h"
-#include "print/Pictures.h"
+#include "pictures/Pictures.h"
 
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -104,7 +104,8 @@ private:
             qFatal("no control %s", name);
         return w;
     }
-    QListWidget *box() { return child<QListWidget>("DatabaseBox"); }
+    QListView *box() { return child<QListView>("DatabaseBox"); }
+    int rows() { return box()->model()->rowCount(); }
     QLineEdit *wordBox() { return child<QLineEdit>("WordBox"); }
     QLineEdit *definitionBox() { return child<QLineEdit>("DefinitionBox"); }
     QLineEdit *search() { return child<QLineEdit>("DatabaseBoxText"); }
@@ -113,14 +114,14 @@ private:
     QStringList captions()
     {
         QStringList out;
-        for (int i = 0; i < box()->count(); ++i)
-            out << box()->item(i)->text();
+        for (int i = 0; i < rows(); ++i)
+            out << box()->model()->index(i, 0).data().toString();
         return out;
     }
-    int indexAt(int row) { return box()->item(row)->data(EntryIndexRole).toInt(); }
+    int indexAt(int row) { return box()->model()->index(row, 0).data(EntryIndexRole).toInt(); }
     void selectCaption(const QString &caption)
     {
-        QVERIFY(FindListItem(caption, *box()) >= 0);
+        QVERIFY(findListItem(caption, *box()) >= 0);
     }
     // Add or Edit, then the two boxes as the person types them, then OK.
     void store(const char *button, const QString &caption, const QString &location)
@@ -262,8 +263,8 @@ private slots:
         store("AddButton", QStringLiteral("Blueberry"), path("blue.bmp"));
         QCOMPARE(captions(), (QStringList{"apple", "banana", "Blueberry", "cherry"}));
         QCOMPARE(indexAt(2), 3);
-        QCOMPARE(box()->currentRow(), 2);
-        QCOMPARE(testList().entries().at(3).Word, QStringLiteral("Blueberry"));
+        QCOMPARE(box()->currentIndex().row(), 2);
+        QCOMPARE(testList().entries().at(3).word, QStringLiteral("Blueberry"));
         QVERIFY(testList().isModified());
         // The new caption is found by the binary search like every other.
         search()->setText(QStringLiteral("blueberry"));
@@ -281,9 +282,9 @@ private slots:
         click("OKButton");
         QCOMPARE(captions(), (QStringList{"banana", "cherry", "damson"}));
         QCOMPARE(indexAt(2), 1);
-        QCOMPARE(testList().entries().at(1).Word, QStringLiteral("damson"));
+        QCOMPARE(testList().entries().at(1).word, QStringLiteral("damson"));
         QCOMPARE(testList().entries().size(), 3);
-        QCOMPARE(box()->currentRow(), 2);
+        QCOMPARE(box()->currentIndex().row(), 2);
     }
 
     void selectingAnEntryWithoutItsPictureKeepsThePreview_data()
@@ -310,13 +311,13 @@ private slots:
         selectCaption(QStringLiteral("cherry"));
         click("DeleteButton");
         QCOMPARE(captions(), (QStringList{"apple", "banana"}));
-        QCOMPARE(testList().entries().at(0).Deleted, short(-1));
-        QCOMPARE(box()->currentRow(), 1);
+        QVERIFY(testList().entries().at(0).deleted);
+        QCOMPARE(box()->currentIndex().row(), 1);
         QVERIFY(testList().isModified()); // the program-end question covers deletions
         click("DeleteButton");
         click("DeleteButton");
-        QCOMPARE(box()->count(), 0);
-        QVERIFY(box()->selectedItems().isEmpty());
+        QCOMPARE(rows(), 0);
+        QVERIFY(box()->selectionModel()->selectedIndexes().isEmpty());
         click("DeleteButton");
         QCOMPARE(m_ui->beeps, 1);
     }
@@ -340,7 +341,7 @@ private slots:
                  QStringList{QStringLiteral("Do you really want to exit without saving changes?")});
         QVERIFY(editor().isVisible());
         store("OKButton", QStringLiteral("plum"), path("red.bmp"));
-        QCOMPARE(box()->count(), 4);
+        QCOMPARE(rows(), 4);
         click("CancelCommand"); // Yes: the list comes back from its file
         QVERIFY(editor().isHidden());
         QCOMPARE(captions(), (QStringList{"apple", "banana", "cherry"}));
@@ -380,8 +381,8 @@ private slots:
         editor().save();
         click("OKButton");
         QCOMPARE(captions(), (QStringList{"apricot", "cherry"}));
-        QCOMPARE(testList().entries().at(0).Word, QStringLiteral("cherry"));
-        QCOMPARE(testList().entries().at(1).Word, QStringLiteral("apricot"));
+        QCOMPARE(testList().entries().at(0).word, QStringLiteral("cherry"));
+        QCOMPARE(testList().entries().at(1).word, QStringLiteral("apricot"));
     }
 
     void openThenCancelLeavesTheEditorEmpty()
@@ -393,7 +394,7 @@ private slots:
         editor().openAnotherList();
         QVERIFY(!fileBytes(list).contains("banana")); // saved first
         QVERIFY(!testList().hasPath());
-        QCOMPARE(box()->count(), 0);
+        QCOMPARE(rows(), 0);
         QVERIFY(!child<QPushButton>("AddButton")->isEnabled());
         QVERIFY(!child<QPushButton>("DeleteButton")->isEnabled());
         QVERIFY(child<QLabel>("Label4")->text().isEmpty());
@@ -501,10 +502,10 @@ private slots:
         load(made);
         QVERIFY(testList().isPictureList());
         QCOMPARE(testList().entries().size(), 3);
-        QCOMPARE(testList().entries()[1].Word, QStringLiteral("house"));
-        QCOMPARE(QFileInfo(testList().entries()[2].Definition).fileName(), QStringLiteral("cat.bmp"));
-        QCOMPARE(fileBytes(testList().entries()[2].Definition), fileBytes(path("red.bmp")));
-        QCOMPARE(QFileInfo(testList().entries()[0].Definition).absolutePath(),
+        QCOMPARE(testList().entries()[1].word, QStringLiteral("house"));
+        QCOMPARE(QFileInfo(testList().entries()[2].definition).fileName(), QStringLiteral("cat.bmp"));
+        QCOMPARE(fileBytes(testList().entries()[2].definition), fileBytes(path("red.bmp")));
+        QCOMPARE(QFileInfo(testList().entries()[0].definition).absolutePath(),
                  path(QStringLiteral("made/pictures")));
         QCOMPARE(listlanguage::forList(made), QStringLiteral("en"));
     }
@@ -754,7 +755,7 @@ private slots:
         editor().openOn(result);
         QCOMPARE(int(result), int(NewPictureListOutcome::NoList));
         QVERIFY(!testList().hasPath());
-        QCOMPARE(box()->count(), 0);
+        QCOMPARE(rows(), 0);
         QVERIFY(child<QLabel>("Label4")->text().isEmpty());
         QVERIFY(m_ui->reports.isEmpty() && m_ui->messages.isEmpty());
         QVERIFY(editor().isHidden());

@@ -112,7 +112,7 @@ private slots:
         ListDocument list;
         readTransferList(list, path);
         QCOMPARE(list.entries().size(), 2);
-        QCOMPARE(list.entries().at(0).Word, QStringLiteral(" apple "));
+        QCOMPARE(list.entries().at(0).word, QStringLiteral(" apple "));
         QCOMPARE(list.path(), path);
         QCOMPARE(rowsOf(list), (QStringList{"apple", "pear"}));
         QVERIFY(!list.isModified());
@@ -133,10 +133,10 @@ private slots:
         Transfer t(entries({QStringLiteral("a"), QStringLiteral("b")}));
         QCOMPARE(t.destination.entries().size(), 2); // the placeholder was written over
         removeWords(t.destination, {0, 1});
-        QCOMPARE(t.destination.entries().at(0).Deleted, short(-1));
+        QVERIFY(t.destination.entries().at(0).deleted);
         transferWords(t.source, {1}, t.destination);
         QCOMPARE(rowsOf(t.destination), QStringList{"b"});
-        QCOMPARE(t.destination.entries().at(0).Word, QStringLiteral("b"));
+        QCOMPARE(t.destination.entries().at(0).word, QStringLiteral("b"));
         // The same word twice is allowed.
         transferWords(t.source, {1}, t.destination);
         QCOMPARE(rowsOf(t.destination), (QStringList{"b", "b"}));
@@ -147,7 +147,7 @@ private slots:
     {
         Transfer t(entries({QStringLiteral("w")}));
         ListContent full = t.destination.content();
-        full.ListEntries = QList<ListEntry>(MaxListEntries - 1, ListEntry{"x", "y", 0});
+        full.entries = QList<ListEntry>(MaxListEntries - 1, ListEntry{"x", "y", 0});
         t.destination.setContent(full);
         transferWords(t.source, {0}, t.destination);
         QCOMPARE(t.destination.entries().size(), MaxListEntries);

@@ -288,7 +288,7 @@ private slots:
         const int index = list()->currentIndex().data(EntryIndexRole).toInt();
         button("DeleteButton")->click();
         QVERIFY(!items().contains(deleted));
-        QCOMPARE(testList().entries().at(index).Deleted, short(-1));
+        QVERIFY(testList().entries().at(index).deleted);
         QCOMPARE(selectedText(), selected);
         QCOMPARE(wordShown(), selected == QStringLiteral("<none>") ? QString() : selected);
     }
@@ -395,7 +395,7 @@ private slots:
         const QByteArray before = fileBytes(path);
         QList<ListEntry> blank = testList().entries();
         for (ListEntry &entry : blank)
-            entry.Word = QStringLiteral("   ");
+            entry.word = QStringLiteral("   ");
         setTestEntries(blank);
         item("SaveMenu")->trigger();
         QCOMPARE(m_ui->messages,
@@ -509,7 +509,7 @@ private slots:
         QVERIFY(!editLayout());
         bool stored = false;
         for (const ListEntry &e : testList().entries())
-            stored = stored || e.Word == QStringLiteral("kiwi");
+            stored = stored || e.word == QStringLiteral("kiwi");
         QVERIFY(stored);
     }
 

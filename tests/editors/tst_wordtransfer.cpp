@@ -11,7 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -29,19 +29,34 @@ const QString noWords =
     QStringLiteral("This word list does not contain any words. It will not be saved.");
 const QString leaveQuestion = QStringLiteral("Do you really want to exit without saving changes?");
 
-QStringList texts(const QListWidget *box)
+QStringList texts(const QListView *box)
 {
     QStringList out;
-    for (int i = 0; i < box->count(); ++i)
-        out << box->item(i)->text();
+    for (int i = 0; i < box->model()->rowCount(); ++i)
+        out << box->model()->index(i, 0).data().toString();
     return out;
 }
 
-void select(QListWidget *box, const QList<int> &rows)
+int rowCount(const QListView *box)
+{
+    return box->model()->rowCount();
+}
+
+QModelIndex rowIndex(const QListView *box, int row)
+{
+    return box->model()->index(row, 0);
+}
+
+bool noneSelected(const QListView *box)
+{
+    return !box->selectionModel()->hasSelection();
+}
+
+void select(QListView *box, const QList<int> &rows)
 {
     box->clearSelection();
     for (int row : rows)
-        box->item(row)->setSelected(true);
+        box->selectionModel()->select(rowIndex(box, row), QItemSelectionModel::Select);
 }
 
 } // namespace
@@ -118,7 +133,7 @@ private slots:
         QCOMPARE(texts(window().sourceList()),
                  (QStringList{QStringLiteral("apple"), QStringLiteral("banana"),
                               QStringLiteral("cherry")}));
-        QCOMPARE(window().sourceList()->item(2)->data(EntryIndexRole).toInt(), 2);
+        QCOMPARE(rowIndex(window().sourceList(), 2).data(EntryIndexRole).toInt(), 2);
         QCOMPARE(texts(window().destinationList()), QStringList{QStringLiteral("plum")});
         QCOMPARE(window().sourceName(), m_source);
         QCOMPARE(window().destinationName(), dest);
@@ -158,7 +173,7 @@ private slots:
                                         "file name.")});
             QCOMPARE(testList().path(), QString());
             QCOMPARE(window().sourceName(), QString());
-            QCOMPARE(window().sourceList()->count(), 0);
+            QCOMPARE(rowCount(window().sourceList()), 0);
             QCOMPARE(testDestination().path(), other);
         } else {
             QCOMPARE(ui().messages, QStringList{QStringLiteral(
@@ -166,7 +181,7 @@ private slots:
                                         "file name.")});
             QCOMPARE(testDestination().path(), QString());
             QCOMPARE(window().destinationName(), QString());
-            QCOMPARE(window().destinationList()->count(), 0);
+            QCOMPARE(rowCount(window().destinationList()), 0);
             QCOMPARE(testList().path(), m_source);
         }
     }
@@ -188,7 +203,7 @@ private slots:
         addRows(added);
         QCOMPARE(testList().isModified(), true);
         QVERIFY(!button("AddButton")->isEnabled());
-        QVERIFY(window().sourceList()->selectedItems().isEmpty());
+        QVERIFY(noneSelected(window().sourceList()));
 
         button("OKCommand")->click();
 
@@ -218,7 +233,7 @@ private slots:
                  (QStringList{QStringLiteral("cherry"), QStringLiteral("apple"),
                               QStringLiteral("banana")}));
         select(window().destinationList(), {1});
-        QVERIFY(window().sourceList()->selectedItems().isEmpty());
+        QVERIFY(noneSelected(window().sourceList()));
         QVERIFY(button("DeleteButton")->isEnabled() && !button("AddButton")->isEnabled());
         button("DeleteButton")->click();
 
@@ -243,7 +258,7 @@ private slots:
         addRows({0});
         select(window().destinationList(), {0, 1});
         button("DeleteButton")->click();
-        QCOMPARE(window().destinationList()->count(), 0);
+        QCOMPARE(rowCount(window().destinationList()), 0);
 
         item("SaveMenu")->trigger();
         QCOMPARE(ui().messages, QStringList{noWords});
@@ -307,7 +322,7 @@ private slots:
                      (QStringList{QStringLiteral("plum"), QStringLiteral("apple")}));
         } else if (windowStays) {
             QCOMPARE(testList().path(), QString());
-            QCOMPARE(window().sourceList()->count(), 0);
+            QCOMPARE(rowCount(window().sourceList()), 0);
         }
     }
 
@@ -337,7 +352,7 @@ private slots:
         QCOMPARE(fileBytes(legacyBackupPath()), old);
         QCOMPARE(fileBytes(chosen), QByteArray("11\r\n120\r\n2\r\n\"plum\"\r\n\"a 'stone' fruit\"\r\n"
                                                "\"fig\"\r\n\"sweet\"\r\n"));
-        QListWidget *box = asSource ? window().sourceList() : window().destinationList();
+        QListView *box = asSource ? window().sourceList() : window().destinationList();
         QCOMPARE(texts(box), (QStringList{QStringLiteral("plum"), QStringLiteral("fig")}));
         if (asSource) {
             QCOMPARE(testList().path(), chosen);
@@ -378,7 +393,7 @@ private slots:
 
         QCOMPARE(ui().questions, changed ? QStringList{leaveQuestion} : QStringList{});
         QCOMPARE(window().isVisible(), stays);
-        QCOMPARE(window().destinationList()->count(), stays ? 2 : changed ? 2 : 0);
+        QCOMPARE(rowCount(window().destinationList()), stays ? 2 : changed ? 2 : 0);
         QCOMPARE(testList().isModified(), stays);
         QVERIFY(!QFile::exists(dest));
         if (!answers.isEmpty())
@@ -413,13 +428,13 @@ private slots:
         ui().fileAnswers << second;
         item("OpenSourceMenu")->trigger();
         QCOMPARE(texts(window().sourceList()), QStringList{QStringLiteral("plum")});
-        QCOMPARE(window().destinationList()->count(), 2);
+        QCOMPARE(rowCount(window().destinationList()), 2);
         QCOMPARE(testList().isModified(), true);
 
         // Coming back from hidden reads both lists from their files again.
         window().hide();
         window().showTransfer();
-        QCOMPARE(window().destinationList()->count(), 0);
+        QCOMPARE(rowCount(window().destinationList()), 0);
     }
 
     void listOpenedElsewhereBecomesTheSource()
@@ -441,30 +456,30 @@ private slots:
     void keyboardAndMouse()
     {
         showOn(m_source, path(QStringLiteral("new.dat")));
-        QListWidget *source = window().sourceList();
-        QListWidget *dest = window().destinationList();
-        auto clickRow = [](QListWidget *box, int row, Qt::KeyboardModifiers mods = {}) {
+        QListView *source = window().sourceList();
+        QListView *dest = window().destinationList();
+        auto clickRow = [](QListView *box, int row, Qt::KeyboardModifiers mods = {}) {
             QTest::mouseClick(box->viewport(), Qt::LeftButton, mods,
-                              box->visualItemRect(box->item(row)).center());
+                              box->visualRect(rowIndex(box, row)).center());
         };
         QVERIFY(QTest::qWaitForWindowExposed(&window()));
 
         clickRow(source, 0);
         clickRow(source, 2, Qt::ControlModifier);
-        QCOMPARE(source->selectedItems().size(), 2);
+        QCOMPARE(source->selectionModel()->selectedRows().size(), 2);
         QTest::keyClick(source, Qt::Key_Return);
         QCOMPARE(texts(dest), (QStringList{QStringLiteral("apple"), QStringLiteral("cherry")}));
 
         // A double-click: the press and release of its first click, then the second.
         clickRow(source, 1);
         QTest::mouseDClick(source->viewport(), Qt::LeftButton, {},
-                           source->visualItemRect(source->item(1)).center());
-        QCOMPARE(dest->count(), 3);
+                           source->visualRect(rowIndex(source, 1)).center());
+        QCOMPARE(rowCount(dest), 3);
 
         clickRow(dest, 0);
         clickRow(dest, 1, Qt::ShiftModifier);
-        QCOMPARE(dest->selectedItems().size(), 2);
-        QVERIFY(source->selectedItems().isEmpty());
+        QCOMPARE(dest->selectionModel()->selectedRows().size(), 2);
+        QVERIFY(noneSelected(source));
         dest->setFocus();
         QTest::keyClick(dest, Qt::Key_Delete);
         QCOMPARE(texts(dest), QStringList{QStringLiteral("banana")});
@@ -506,7 +521,7 @@ private slots:
         showOn(source ? m_source : QString(), destination ? path(QStringLiteral("new.dat")) : QString());
         window().addChosenWords();
         QCOMPARE(ui().messages, QStringList{message});
-        QCOMPARE(window().destinationList()->count(), 0);
+        QCOMPARE(rowCount(window().destinationList()), 0);
     }
 
     void helpShowsItsTopic()

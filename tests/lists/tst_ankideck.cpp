@@ -111,7 +111,7 @@ private slots:
         const QList<ListEntry> entries = deckListEntries(deck, chosen, lists.filePath(QStringLiteral("animals.DAT")));
         QStringList shown;
         for (const ListEntry &e : entries)
-            shown << e.Word + u'=' + QDir(lists.path()).relativeFilePath(QDir::fromNativeSeparators(e.Definition));
+            shown << e.word + u'=' + QDir(lists.path()).relativeFilePath(QDir::fromNativeSeparators(e.definition));
         QCOMPARE(shown, (QStringList{QStringLiteral("a cat=pictures/cat (2).png"),
                                      QStringLiteral("dog=pictures/escape.png"),
                                      QStringLiteral("absolute=pictures/absolute.png")}));
@@ -177,16 +177,16 @@ private slots:
         pictureFile.close();
 
         ListContent words;
-        words.CurrentListPath = path(QStringLiteral("Fruit.DAT"));
-        words.ListEntries = {{QStringLiteral("apple <red>"), QStringLiteral("pomme & co"), 0},
-                             {QStringLiteral("gone"), QStringLiteral("deleted"), -1},
-                             {QStringLiteral("pear"), QString(), 0}};
+        words.path = path(QStringLiteral("Fruit.DAT"));
+        words.entries = {{QStringLiteral("apple <red>"), QStringLiteral("pomme & co"), false},
+                             {QStringLiteral("gone"), QStringLiteral("deleted"), true},
+                             {QStringLiteral("pear"), QString(), false}};
         const QString wordDeck = path(QStringLiteral("fruit.apkg"));
         exportList(wordDeck, words);
         ListContent pictures;
-        pictures.CurrentListPath = path(QStringLiteral("Pets.DAT"));
-        pictures.ListKind = PictureListKind;
-        pictures.ListEntries = {{QStringLiteral("cat"), picture, 0}};
+        pictures.path = path(QStringLiteral("Pets.DAT"));
+        pictures.kind = PictureListKind;
+        pictures.entries = {{QStringLiteral("cat"), picture, 0}};
         const QString pictureDeck = path(QStringLiteral("pets.apkg"));
         exportList(pictureDeck, pictures);
 

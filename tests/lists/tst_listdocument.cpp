@@ -57,9 +57,9 @@ private slots:
         QCOMPARE(modified.first().first().toBool(), true);
         QVERIFY(list.isModified());
         QCOMPARE(list.entries().size(), entries);
-        QCOMPARE(list.entries().first().Word, first);
+        QCOMPARE(list.entries().first().word, first);
         if (edit == QLatin1String("remove"))
-            QCOMPARE(list.entries().at(1).Deleted, short(-1)); // kept until the next save
+            QVERIFY(list.entries().at(1).deleted); // kept until the next save
     }
 
     void unchangedOrImpossibleEditsSayNothing()
@@ -106,9 +106,9 @@ private slots:
         QCOMPARE(signals_.calls, QStringList{"reset"});
         QCOMPARE(list.entryCount(), short(2));
         QCOMPARE(list.entries().size(), 2);
-        QCOMPARE(list.entries().at(0).Word, QStringLiteral("apple"));
-        QCOMPARE(list.entries().at(0).Definition, QStringLiteral("say 'red'"));
-        QCOMPARE(list.entries().at(1).Word, QStringLiteral("fig"));
+        QCOMPARE(list.entries().at(0).word, QStringLiteral("apple"));
+        QCOMPARE(list.entries().at(0).definition, QStringLiteral("say 'red'"));
+        QCOMPARE(list.entries().at(1).word, QStringLiteral("fig"));
         QCOMPARE(list.maxWordLength(), short(7)); // the stored text, before cleaning
         QVERIFY(ui.messages.isEmpty() && ui.reports.isEmpty());
 
@@ -117,8 +117,8 @@ private slots:
         list.load();
         QCOMPARE(list.entries().size(), kept.size());
         for (int i = 0; i < kept.size(); ++i) {
-            QCOMPARE(list.entries().at(i).Word, kept.at(i).Word);
-            QCOMPARE(list.entries().at(i).Definition, kept.at(i).Definition);
+            QCOMPARE(list.entries().at(i).word, kept.at(i).word);
+            QCOMPARE(list.entries().at(i).definition, kept.at(i).definition);
         }
     }
 

@@ -33,7 +33,7 @@ QList<EditorRow> rowsOf(const QList<ListEntry> &entries)
 {
     QList<EditorRow> rows;
     for (int i = 0; i < entries.size(); ++i)
-        rows << EditorRow{entries[i].Word.trimmed(), i};
+        rows << EditorRow{entries[i].word.trimmed(), i};
     return rows;
 }
 
@@ -191,7 +191,7 @@ void TestListWriters::entryOrderFollowsRows()
     ListDocument &list = testList();
     QList<ListEntry> entries = entriesOf({"apple|fruit", "banana|deleted in the editor",
                                           "cherry|fruit", "   |no word", "date|added last"});
-    entries[1].Deleted = -1;
+    entries[1].deleted = true;
     setTestEntries(entries);
     // The editor's list: no row for the deleted entry, a blank word, the new word
     // last, and a row whose entry is gone (skipped without a word).
@@ -204,7 +204,7 @@ void TestListWriters::entryOrderFollowsRows()
                         "\"fruit\"\r\n\"date\"\r\n\"added last\"\r\n"));
     QVERIFY(ui.reports.isEmpty());
     QCOMPARE(list.entries().size(), 3); // reloaded, renumbered in file order
-    QCOMPARE(list.entries()[2].Word, QStringLiteral("date"));
+    QCOMPARE(list.entries()[2].word, QStringLiteral("date"));
 }
 
 void TestListWriters::alphabeticalOrder()
@@ -275,7 +275,7 @@ void TestListWriters::refusesEmptyList()
     writeFile(m_dir.path(), QFileInfo(m_path).fileName(), old);
     QList<ListEntry> list = entriesOf(entries);
     for (int i = 0; i < deleted.size(); ++i)
-        list[i].Deleted = deleted[i];
+        list[i].deleted = deleted[i];
     setTestEntries(list);
     testList().setModified(true);
     RecordingSignals views;
@@ -417,7 +417,7 @@ void TestListWriters::encodings()
     const QByteArray bytes = fileBytes(m_path);
     QVERIFY2(bytes.contains(line), bytes.toHex(' ').constData());
     QVERIFY(!bytes.startsWith("\xef\xbb\xbf"));
-    QCOMPARE(testList().entries().first().Word, word); // read back the same
+    QCOMPARE(testList().entries().first().word, word); // read back the same
 }
 
 QTEST_GUILESS_MAIN(TestListWriters)

@@ -154,8 +154,8 @@ void TestLoadDatabase::readsEntries()
     QCOMPARE(QList<int>({list.maxWordLength(), list.maxDefinitionLength()}), header);
     QStringList read;
     for (const ListEntry &e : std::as_const(list.entries())) {
-        QCOMPARE(e.Deleted, short(0));
-        read << e.Word + u'|' + e.Definition;
+        QVERIFY(!e.deleted);
+        read << e.word + u'|' + e.definition;
     }
     QCOMPARE(read, entries);
     // Whatever the reader met, the load finishes.
@@ -244,7 +244,7 @@ void TestLoadDatabase::readerFailures()
     QCOMPARE(int(list.entryCount()), entryCount);
     QCOMPARE(list.entries().size(), entries);
     for (const ListEntry &e : std::as_const(list.entries()))
-        QVERIFY(e.Word != QLatin1String("old"));
+        QVERIFY(e.word != QLatin1String("old"));
     // The views start over once the old entries are gone, however far the load got.
     QCOMPARE(model.rowCount(), rows);
     QCOMPARE(list.isModified(), !completes);
@@ -255,10 +255,10 @@ void TestLoadDatabase::missingFileKeepsKind()
     ScriptedUi ui;
     ListDocument &list = testList();
     ListContent before;
-    before.ListKind = PictureListKind;
-    before.EntryCount = 2;
-    before.MaxWordLength = 5;
-    before.ListEntries = {ListEntry{"Apple", "a.bmp", 0}, ListEntry{"Dog", "d.wmf", 0}};
+    before.kind = PictureListKind;
+    before.entryCount = 2;
+    before.maxWordLength = 5;
+    before.entries = {ListEntry{"Apple", "a.bmp", 0}, ListEntry{"Dog", "d.wmf", 0}};
     list.setContent(before);
     const QString path = QDir(m_dir.path()).filePath(QStringLiteral("new list.dat"));
     list.setPath(path);
@@ -272,7 +272,7 @@ void TestLoadDatabase::missingFileKeepsKind()
     QCOMPARE(list.entryCount(), short(0));
     QCOMPARE(list.maxWordLength(), short(0));
     QCOMPARE(list.entries().size(), 1);
-    QVERIFY(list.entries()[0].Word.isEmpty() && list.entries()[0].Definition.isEmpty());
+    QVERIFY(list.entries()[0].word.isEmpty() && list.entries()[0].definition.isEmpty());
     QCOMPARE(views.calls, (QStringList{"aboutToReload", "reset"}));
     QCOMPARE(ListModel(list).rowCount(), 0); // the placeholder is no row
     QVERIFY(!QFile::exists(path));

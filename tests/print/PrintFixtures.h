@@ -31,8 +31,8 @@ inline CardSet flashSet(const QList<ListEntry> &entries, int cols)
     set.FrontGrid = TextGrid(rows, cols);
     set.BackGrid = TextGrid(rows, cols);
     for (int i = 0; i < entries.size(); ++i) {
-        set.FrontGrid.at(i / cols, i % cols) = entries[i].Word;
-        set.BackGrid.at(i / cols, cols - 1 - i % cols) = entries[i].Definition;
+        set.FrontGrid.at(i / cols, i % cols) = entries[i].word;
+        set.BackGrid.at(i / cols, cols - 1 - i % cols) = entries[i].definition;
     }
     return set;
 }

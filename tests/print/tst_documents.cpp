@@ -115,8 +115,8 @@ void DocumentsTest::flashPageCountsAndHeaders()
              QStringLiteral("Processing back of page %1 of %1").arg(expectedHeaders.size() / 2));
     // Every entry is on a front page and its definition on a back page.
     for (const ListEntry &e : list) {
-        QVERIFY2(findText(surface, e.Word).page >= 0, qPrintable(e.Word));
-        QVERIFY(findText(surface, e.Definition).page >= result.FrontPageCount);
+        QVERIFY2(findText(surface, e.word).page >= 0, qPrintable(e.word));
+        QVERIFY(findText(surface, e.definition).page >= result.FrontPageCount);
     }
     QVERIFY(ui.reports.isEmpty());
 }
@@ -396,7 +396,7 @@ void DocumentsTest::callCardPages()
     // Call cards in list order, five to a row.
     set.FrontGrid = TextGrid(7, 5);
     for (int i = 0; i < 30; ++i)
-        set.FrontGrid.at(i / 5, i % 5) = list[i].Word;
+        set.FrontGrid.at(i / 5, i % 5) = list[i].word;
     CardOptions options = bingoOptions();
     options.callCards = true;
     PrintSurface surface;
@@ -410,7 +410,7 @@ void DocumentsTest::callCardPages()
     const int colWidth = qRound((10800 - 10) / 5.0);
     const int rowHeight = qRound((12960 - 10) / 5.0);
     for (int i = 0; i < 5; ++i) {
-        const Found card = findText(surface, list[25 + i].Word);
+        const Found card = findText(surface, list[25 + i].word);
         QCOMPARE(card.page, 4);
         QVERIFY(card.x > 720 + i * colWidth && card.x < 720 + (i + 1) * colWidth);
         QVERIFY(card.y > 1440 && card.y < 1440 + rowHeight);
@@ -827,11 +827,11 @@ void DocumentsTest::openListOnThePaperOfThePrinterSetUp()
     QCOMPARE(storedPageSizeTwips(), page);
 
     ListContent list;
-    list.ListEntries = numberedEntries(7);
-    list.EntryCount = 7;
+    list.entries = numberedEntries(7);
+    list.entryCount = 7;
     PrintSurface surface;
     const BuildResult result =
-        buildDocument(surface, flashSet(list.ListEntries, 5), CardOptions{}, listInput(list));
+        buildDocument(surface, flashSet(list.entries, 5), CardOptions{}, listInput(list));
 
     QCOMPARE(result.pageCount, 2);
     QCOMPARE(surface.pageSizeTwips(), page);

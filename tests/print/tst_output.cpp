@@ -4,8 +4,8 @@
 #include "PrintFixtures.h"
 
 #include "core/Failure.h"
-#include "print/Output.h"
-#include "print/Pictures.h"
+#include "output/Output.h"
+#include "pictures/Pictures.h"
 #include "print/PrintSurface.h"
 
 #include <QJsonArray>
@@ -246,7 +246,7 @@ void OutputTest::textOfAnyScriptPrints()
     const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})
                              .normalized(QString::NormalizationForm_KC);
     for (const ListEntry &e : list)
-        for (const QString &word : (e.Word + QLatin1Char(' ') + e.Definition).split(QLatin1Char(' ')))
+        for (const QString &word : (e.word + QLatin1Char(' ') + e.definition).split(QLatin1Char(' ')))
             QVERIFY2(text.contains(word), qPrintable(text));
 }
 
@@ -349,7 +349,7 @@ void OutputTest::smallCjkDocumentStaysSmall()
     QVERIFY2(QFileInfo(pdf).size() < 12000, qPrintable(QString::number(QFileInfo(pdf).size())));
     const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     for (const ListEntry &e : list)
-        QVERIFY2(text.contains(e.Word) && text.contains(e.Definition), qPrintable(text));
+        QVERIFY2(text.contains(e.word) && text.contains(e.definition), qPrintable(text));
 }
 
 void OutputTest::pdfPageLooksLikeThePreview_data()

@@ -136,9 +136,9 @@ void PageGeometryTest::margins()
     QFETCH(QList<int>, expected);
     Fixture f;
     storeAll(stored);
-    f.builder().SetMargins(front);
+    f.builder().setMargins(front);
     if (front)
-        f.builder().AlignMargins();
+        f.builder().alignMargins();
     const QList<int> actual{f.surface.marginLeft(), f.surface.marginRight(), f.surface.marginTop(),
                             f.surface.marginBottom()};
     QCOMPARE(actual, expected);
@@ -160,7 +160,7 @@ void PageGeometryTest::cellPadding()
     QFETCH(int, padding);
     Fixture f;
     storeAll(stored);
-    f.builder().GetCellPadding();
+    f.builder().readCellPadding();
     QCOMPARE(f.builder().CellPadding, padding);
 }
 
@@ -187,9 +187,9 @@ void PageGeometryTest::cellSizes()
 void PageGeometryTest::gridLines()
 {
     Fixture f;
-    f.builder().SetMargins(true);
+    f.builder().setMargins(true);
     f.builder().GridTop = 30;
-    f.builder().DrawLines(2, 1, 100, 50, 2);
+    f.builder().drawLines(2, 1, 100, 50, 2);
     const QList<Line> expected{{720, 1470, 920, 1470, 30},
                                {720, 1520, 920, 1520, 30},
                                {720, 1470, 720, 1520, 30},
@@ -202,7 +202,7 @@ void PageGeometryTest::fontsFromTheStore()
 {
     Fixture f;
     storeAll({{"TitleFont", "Size", "10.5"}, {"TitleFont", "Bold", "True"}});
-    f.builder().GetFont(3);
+    f.builder().selectFont(3);
     QCOMPARE(f.surface.currentFont().size, 10.5);
     QVERIFY(f.surface.currentFont().bold);
     QVERIFY(!f.surface.currentFont().italic);
@@ -211,7 +211,7 @@ void PageGeometryTest::fontsFromTheStore()
     storeAll({{"FrontFont", "Size", "big"}});
     f.restart();
     try {
-        f.builder().GetFont(0);
+        f.builder().selectFont(0);
         QFAIL("a size that is no number was taken");
     } catch (const Failure &failure) {
         QCOMPARE(failure.number, failure::TypeMismatch);
@@ -238,10 +238,10 @@ void PageGeometryTest::textInACell()
     QFETCH(QString, text);
     QFETCH(QStringList, expectedLines);
     Fixture f;
-    f.builder().SetMargins(true);
-    f.builder().GetCellPadding();
+    f.builder().setMargins(true);
+    f.builder().readCellPadding();
     // Cell row 1, column 2 of a Letter page of 5 × 5 cards: 2160 × 2592.
-    f.builder().PositionText(text, 1, 2, 2592, 2160);
+    f.builder().placeText(text, 1, 2, 2592, 2160);
 
     const int cellLeft = 720 + 2 * 2160;
     const int cellTop = 1440 + 2592;
@@ -272,9 +272,9 @@ void PageGeometryTest::textInACell()
 void PageGeometryTest::headerLetterCentredOverItsColumn()
 {
     Fixture f;
-    f.builder().SetMargins(true);
+    f.builder().setMargins(true);
     f.surface.setCurrentY(1700);
-    f.builder().PositionHeader(QStringLiteral(" N "), 2, 2160);
+    f.builder().placeHeader(QStringLiteral(" N "), 2, 2160);
     const QList<Placed> placed = texts(f.surface);
     QCOMPARE(placed.size(), 1);
     QCOMPARE(placed[0].text, QStringLiteral("N"));
@@ -300,8 +300,8 @@ void PageGeometryTest::pictureInACell()
     QFETCH(QSize, natural);
     QFETCH(QRect, drawn);
     Fixture f;
-    f.builder().SetMargins(true);
-    f.builder().GetCellPadding();
+    f.builder().setMargins(true);
+    f.builder().readCellPadding();
     // A metafile of exactly the natural size stands in the picture holder.
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("p.wmf"));
@@ -311,7 +311,7 @@ void PageGeometryTest::pictureInACell()
     file.close();
     f.builder().loadHolder(path);
     QCOMPARE(f.builder().holderSize(), natural);
-    f.builder().PositionPicture(0, 0, 2592, 2160);
+    f.builder().placePicture(0, 0, 2592, 2160);
     QCOMPARE(f.surface.pictureRect(), drawn);
 }
 
@@ -346,12 +346,12 @@ void PageGeometryTest::freeSpaceCell()
     f.options.bingoRows = rows;
     f.options.bingoCols = cols;
     f.options.freeSpace = checked;
-    f.builder().GetFreeSpace();
+    f.builder().readFreeSpace();
     QCOMPARE(QPoint(f.builder().FreeCol, f.builder().FreeRow), freeCell);
     if (freeCell.x() < 0)
         return;
-    f.builder().SetMargins(true);
-    f.builder().PrintFreeSpace(f.builder().FreeCol, f.builder().FreeRow, cell, cell);
+    f.builder().setMargins(true);
+    f.builder().printFreeSpace(f.builder().FreeCol, f.builder().FreeRow, cell, cell);
     const auto items = f.surface.pageItems(0);
     QCOMPARE(items.size(), std::size_t(drawn.isEmpty() ? 0 : 1));
     if (drawn.isEmpty())

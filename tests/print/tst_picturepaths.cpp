@@ -1,7 +1,7 @@
 // Pictures travel with their list: stored paths written on another computer are
 // found beside the list or among the program's pictures.
-#include "print/PicturePaths.h"
-#include "print/Pictures.h"
+#include "pictures/PicturePaths.h"
+#include "pictures/Pictures.h"
 
 #include <QImage>
 #include <QTemporaryDir>

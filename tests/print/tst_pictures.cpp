@@ -2,8 +2,8 @@
 // with a description and never crash.
 #include "PrintFixtures.h"
 
-#include "print/Pictures.h"
-#include "print/Wmf.h"
+#include "pictures/Pictures.h"
+#include "pictures/Wmf.h"
 #include "support/HostileFiles.h"
 
 #include <QBuffer>

@@ -1,6 +1,6 @@
 // The print surface: measuring, flowing paragraphs over columns and pages, page
 // headers, and painting a recorded page at any scale.
-#include "print/Output.h"
+#include "output/Output.h"
 #include "print/PrintSurface.h"
 #include "print/TextMeasure.h"
 

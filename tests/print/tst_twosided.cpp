@@ -4,7 +4,7 @@
 #include "PrintFixtures.h"
 
 #include "print/CalibrationSheet.h"
-#include "print/Output.h"
+#include "output/Output.h"
 #include "print/PageSetup.h"
 #include "print/PrintSurface.h"
 

@@ -4,7 +4,7 @@
 #include "support/TestList.h"
 
 #include "cards/BingoGame.h"
-#include "cards/ui/CallWords.h"
+#include "cards/ui/CallerWindow.h"
 #include "editors/ui/PictureListEditor.h"
 #include "editors/ui/WordListEditor.h"
 #include "lists/ListLanguage.h"
@@ -19,7 +19,6 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QListView>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -107,7 +106,7 @@ private slots:
     {
         auto g = game();
         listlanguage::remember(g->listPath, QStringLiteral("fr"));
-        CallWords caller(g.get());
+        CallerWindow caller(g.get());
         caller.show();
         auto *readAloud = child<QCheckBox>(caller, "ReadAloudCheck");
         auto *again = child<QPushButton>(caller, "SayAgainCommand");
@@ -139,7 +138,7 @@ private slots:
         QCOMPARE(m_speaker.said.last(), std::make_pair(caller.shownText(), QStringLiteral("de")));
 
         // The option is remembered; turned off, the voice stops and calls are silent.
-        CallWords another(g.get());
+        CallerWindow another(g.get());
         QVERIFY(child<QCheckBox>(another, "ReadAloudCheck")->isChecked());
         readAloud->click();
         QCOMPARE(m_speaker.stops, 1);
@@ -152,7 +151,7 @@ private slots:
     {
         auto g = game(true);
         speech::chooseReadAloud(true);
-        CallWords caller(g.get());
+        CallerWindow caller(g.get());
         caller.show();
         caller.callNext();
         QVERIFY(caller.shownText().contains(u'+'));
@@ -164,7 +163,7 @@ private slots:
         m_speaker.engine = false;
         speech::chooseReadAloud(true);
         auto g = game();
-        CallWords caller(g.get());
+        CallerWindow caller(g.get());
         caller.show();
         auto *readAloud = child<QCheckBox>(caller, "ReadAloudCheck");
         QVERIFY(!readAloud->isEnabled());
@@ -211,11 +210,11 @@ private slots:
     void savingTheWordsAsAudio()
     {
         ListContent list;
-        list.CurrentListPath = m_dir->filePath(QStringLiteral("fruit.dat"));
-        list.ListEntries = {{QStringLiteral("pomme"), QString(), 0},
-                            {QStringLiteral("poire"), QString(), -1}, // deleted
+        list.path = m_dir->filePath(QStringLiteral("fruit.dat"));
+        list.entries = {{QStringLiteral("pomme"), QString(), 0},
+                            {QStringLiteral("poire"), QString(), true}, // deleted
                             {QStringLiteral("banane"), QString(), 0}};
-        listlanguage::remember(list.CurrentListPath, QStringLiteral("fr"));
+        listlanguage::remember(list.path, QStringLiteral("fr"));
         const QString out = m_dir->filePath(QStringLiteral("fruit.wav"));
         QString languageShown;
         // Answers the dialog as a person would: a pause of half a second, then Save.
@@ -273,7 +272,8 @@ private slots:
         testList().load();
         editor.show();
         QVERIFY(QTest::qWaitForWindowActive(&editor));
-        child<QListWidget>(editor, "DatabaseBox")->setCurrentRow(0);
+        auto *captions = child<QListView>(editor, "DatabaseBox");
+        captions->setCurrentIndex(captions->model()->index(0, 0));
         child<QPushButton>(editor, "SayButton")->click();
         QTest::keyClick(&editor, Qt::Key_F5);
         QCOMPARE(m_speaker.said, (Said{{QStringLiteral("pomme"), QStringLiteral("fr")},

@@ -18,8 +18,8 @@ inline ListDocument &testList()
 inline ListContent contentOf(const QList<ListEntry> &entries)
 {
     ListContent content;
-    content.ListEntries = entries;
-    content.EntryCount = short(entries.size());
+    content.entries = entries;
+    content.entryCount = short(entries.size());
     return content;
 }
 
@@ -40,7 +40,7 @@ inline void resetOpenList()
 inline void setTestEntries(const QList<ListEntry> &entries)
 {
     ListContent content = testList().content();
-    content.ListEntries = entries;
+    content.entries = entries;
     testList().setContent(content);
 }
 

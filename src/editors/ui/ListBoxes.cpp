@@ -7,7 +7,7 @@
 
 namespace lexicard {
 
-short FindListItem(const QString &text, QAbstractItemView &box)
+short findListItem(const QString &text, QAbstractItemView &box)
 {
     const QAbstractItemModel *model = box.model();
     if (!model)

@@ -1,7 +1,7 @@
 #include "editors/ui/MakePictureList.h"
 
 #include "core/Failure.h"
-#include "core/ListFileDialog.h"
+#include "widgets/ListFileDialog.h"
 #include "core/UserInterface.h"
 #include "editors/PictureFiles.h"
 #include "editors/ui/LibraryLanguageBox.h"

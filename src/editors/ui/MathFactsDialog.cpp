@@ -82,7 +82,7 @@ MathFactsDialog::MathFactsDialog(ListDocument &list, int firstIndex, QWidget *pa
     connect(cancel, &QPushButton::clicked, this, &MathFactsDialog::cancel);
     connect(m_number, &QLineEdit::textChanged, this, &MathFactsDialog::randomTextChanged);
 
-    GetMathListSettings();
+    readSettings();
 }
 
 void MathFactsDialog::showEvent(QShowEvent *event)
@@ -100,7 +100,7 @@ void MathFactsDialog::randomTextChanged()
     m_number->setText(QStringLiteral("1"));
 }
 
-void MathFactsDialog::GetMathListSettings()
+void MathFactsDialog::readSettings()
 {
     showFields(this, mathsettings::fields(), mathsettings::read());
 }
@@ -112,7 +112,7 @@ math::FactOptions MathFactsDialog::currentOptions() const
     return o;
 }
 
-void MathFactsDialog::SaveMathListSettings()
+void MathFactsDialog::storeSettings()
 {
     mathsettings::write(currentOptions());
 }
@@ -150,7 +150,7 @@ void MathFactsDialog::addFacts()
             emit factsAdded(first, int(facts.size()));
         }))
         return;
-    trap.step([&] { SaveMathListSettings(); });
+    trap.step([&] { storeSettings(); });
     accept();
 }
 

@@ -30,8 +30,8 @@ public:
     using RandomFactory = std::function<std::unique_ptr<RandomSource>()>;
     static void setRandomFactory(RandomFactory factory);
 
-    void GetMathListSettings();
-    void SaveMathListSettings();
+    void readSettings();
+    void storeSettings();
     math::FactOptions currentOptions() const;
 
     void addFacts(); // "Add Functions"

@@ -2,7 +2,7 @@
 
 #include "core/ErrorReporter.h"
 #include "core/ErrorTrap.h"
-#include "core/ListFileDialog.h"
+#include "widgets/ListFileDialog.h"
 #include "core/UserInterface.h"
 #include "editors/WordTransfer.h"
 #include "editors/ui/TransferLayout.h"
@@ -28,7 +28,7 @@ ErrorTrap okTrap()
                      [](const Failure &f) -> std::optional<TrapAction> {
                          if (f.number != failure::CancelError)
                              return std::nullopt;
-                         ReportError(f, false);
+                         reportError(f, false);
                          return TrapAction::Leave;
                      });
 }
@@ -71,7 +71,7 @@ NewListDialog::NewListDialog(ListDocument &list, ListDocument &destination, QWid
     connect(cancel, &QPushButton::clicked, this, &NewListDialog::cancel);
 }
 
-QRadioButton *NewListDialog::CreateOption(int index) const
+QRadioButton *NewListDialog::createOption(int index) const
 {
     return m_options[index];
 }

@@ -18,9 +18,9 @@ public:
     // `destination`: the word transfer's destination list, named here for a transfer.
     NewListDialog(ListDocument &list, ListDocument &destination, QWidget *parent = nullptr);
 
-    // CreateOption(0) "Create by entering words", CreateOption(1) "Create by
+    // createOption(0) "Create by entering words", createOption(1) "Create by
     // transferring words from another word list".
-    QRadioButton *CreateOption(int index) const;
+    QRadioButton *createOption(int index) const;
 
     // Shows the dialog, or brings it forward.
     void showDialog();

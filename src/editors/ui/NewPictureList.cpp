@@ -1,7 +1,7 @@
 #include "editors/ui/NewPictureList.h"
 
 #include "core/ErrorTrap.h"
-#include "core/ListFileDialog.h"
+#include "widgets/ListFileDialog.h"
 #include "core/UserInterface.h"
 #include "editors/ui/UnsavedList.h"
 #include "lists/ListWriters.h"

@@ -8,8 +8,8 @@
 #include "editors/ui/PictureBox.h"
 #include "editors/ui/PictureListLayout.h"
 #include "lists/ListDocument.h"
-#include "print/PicturePaths.h"
-#include "print/Pictures.h"
+#include "pictures/PicturePaths.h"
+#include "pictures/Pictures.h"
 #include "widgets/Centre.h"
 #include "widgets/Twips.h"
 

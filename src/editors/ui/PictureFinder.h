@@ -1,6 +1,6 @@
 #pragma once
 
-#include "print/Pictures.h"
+#include "pictures/Pictures.h"
 #include "widgets/ControlSet.h"
 
 #include <QDialog>

@@ -2,8 +2,8 @@
 
 #include "core/ErrorReporter.h"
 #include "core/ErrorTrap.h"
-#include "core/HelpTopics.h"
-#include "core/ListFileDialog.h"
+#include "widgets/HelpTopics.h"
+#include "widgets/ListFileDialog.h"
 #include "core/UserInterface.h"
 #include "editors/ui/PictureFinder.h"
 #include "editors/ui/ListBoxes.h"
@@ -11,6 +11,7 @@
 #include "editors/ui/PictureListLayout.h"
 #include "lists/Collation.h"
 #include "lists/ListFileFormat.h"
+#include "lists/ListModel.h"
 #include "lists/ListWriters.h"
 #include "widgets/DesignFont.h"
 #include "widgets/Centre.h"
@@ -24,11 +25,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QItemSelectionModel>
+#include <QListView>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QSortFilterProxyModel>
 
 #include <algorithm>
 
@@ -54,6 +57,55 @@ void ignoringFailures(const std::function<void()> &work)
 
 } // namespace
 
+// The list's captions in alphabetical order, entries that compare equal in their order,
+// so the binary search of findListItem finds every caption. Rows show only while the
+// open list is a picture list and the editor has not emptied its view.
+class CaptionOrder : public QSortFilterProxyModel
+{
+public:
+    CaptionOrder(ListModel *rows, QObject *parent) : QSortFilterProxyModel(parent), m_rows(rows)
+    {
+        setSourceModel(rows);
+        setDynamicSortFilter(true);
+        sort(0);
+    }
+
+    void setShowing(bool showing)
+    {
+        if (showing == m_showing)
+            return;
+        m_showing = showing;
+        invalidateFilter();
+    }
+
+    int entryIndex(int row) const { return index(row, 0).data(EntryIndexRole).toInt(); }
+    // The row of the entry at `entry`; -1 when it is not shown.
+    int rowOf(int entry) const
+    {
+        const int sourceRow = m_rows->rowOf(entry);
+        return sourceRow < 0 ? -1 : mapFromSource(m_rows->index(sourceRow)).row();
+    }
+
+protected:
+    bool filterAcceptsRow(int, const QModelIndex &) const override
+    {
+        return m_showing && m_rows->document() && m_rows->document()->isPictureList();
+    }
+    bool lessThan(const QModelIndex &a, const QModelIndex &b) const override
+    {
+        const QList<ListEntry> &entries = m_rows->document()->entries();
+        const int ea = m_rows->entryIndex(a.row());
+        const int eb = m_rows->entryIndex(b.row());
+        const int order =
+            compareListTexts(entries.at(ea).word.trimmed(), entries.at(eb).word.trimmed());
+        return order != 0 ? order < 0 : ea < eb;
+    }
+
+private:
+    ListModel *m_rows;
+    bool m_showing = true;
+};
+
 PictureListEditor::PictureListEditor(ListDocument &list, QWidget *parent)
     : QMainWindow(parent), m_document(list)
 {
@@ -64,7 +116,10 @@ PictureListEditor::PictureListEditor(ListDocument &list, QWidget *parent)
     m_controls.build(central, layout::pictureListEditor());
     central->setMinimumSize(twips::toPixels(layout::pictureListEditorSize()));
     const controls::ControlSet &c = m_controls;
-    m_list = c.get<QListWidget>(QStringLiteral("DatabaseBox"));
+    m_list = c.get<QListView>(QStringLiteral("DatabaseBox"));
+    m_rows = new CaptionOrder(new ListModel(m_document, this), this);
+    m_list->setModel(m_rows);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_search = c.get<QLineEdit>(QStringLiteral("DatabaseBoxText"));
     m_wordBox = c.get<QLineEdit>(QStringLiteral("WordBox"));
     m_definitionBox = c.get<QLineEdit>(QStringLiteral("DefinitionBox"));
@@ -120,7 +175,7 @@ PictureListEditor::PictureListEditor(ListDocument &list, QWidget *parent)
             &PictureListEditor::saveAndExit);
     connect(c.get<QPushButton>(QStringLiteral("CancelCommand")), &QPushButton::clicked, this,
             &PictureListEditor::closeWithoutSaving);
-    connect(m_list, &QListWidget::itemSelectionChanged, this,
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &PictureListEditor::selectionChanged);
     // Only what the person types counts as a change; texts the editor puts in do not.
     connect(m_wordBox, &QLineEdit::textEdited, this, &PictureListEditor::textEdited);
@@ -149,13 +204,13 @@ void PictureListEditor::followList()
         // would store into the wrong entry, so it goes on as an addition.
         if (!m_ownSave)
             m_editing = false;
-        fillList(-1);
+        m_rows->setShowing(true);
         if (!m_document.isPictureList())
             hide();
-        if (m_list->count() == 0)
-            ClearBoxes();
+        if (m_rows->rowCount() == 0)
+            clearBoxes();
         else if (m_document.readToTheEnd())
-            m_list->setCurrentRow(0);
+            chooseRow(0);
         setPathLabels(m_document.path());
     });
     auto *language = qobject_cast<LanguageBox *>(m_controls.widget(QStringLiteral("LanguageBox")));
@@ -163,40 +218,21 @@ void PictureListEditor::followList()
         ->setSource(language, [this] { return m_wordBox->text(); });
     connect(&m_document, &ListDocument::reset, language,
             [this, language] { language->followList(m_document.path()); });
-    connect(&m_document, &ListDocument::entriesChanged, this, [this] {
-        const int row = selectedRow();
-        fillList(row < 0 ? -1 : m_list->item(row)->data(EntryIndexRole).toInt());
-    });
 }
 
-int PictureListEditor::fillList(int chosenEntry)
+void PictureListEditor::chooseRow(int row)
 {
-    const QSignalBlocker quiet(m_list);
-    m_list->clear();
-    if (!m_document.isPictureList())
-        return -1;
-    // Captions in alphabetical order, entries that compare equal in their order, so the
-    // binary search of FindListItem finds every caption.
-    const QList<ListEntry> &entries = m_document.entries();
-    QList<int> shown;
-    for (int i = 0; i < entries.size(); ++i) {
-        if (m_document.isShown(i))
-            shown.append(i);
-    }
-    std::stable_sort(shown.begin(), shown.end(), [&entries](int a, int b) {
-        return compareListTexts(entries.at(a).Word.trimmed(), entries.at(b).Word.trimmed()) < 0;
-    });
-    int chosenRow = -1;
-    for (int index : std::as_const(shown)) {
-        auto *item = new QListWidgetItem(m_document.shownWord(index));
-        item->setData(EntryIndexRole, index);
-        if (index == chosenEntry)
-            chosenRow = m_list->count();
-        m_list->addItem(item);
-    }
-    if (chosenRow >= 0)
-        m_list->setCurrentRow(chosenRow);
-    return chosenRow;
+    m_list->setCurrentIndex(m_rows->index(row, 0));
+}
+
+void PictureListEditor::chooseEntryQuietly(int entry)
+{
+    const int row = m_rows->rowOf(entry);
+    if (row < 0)
+        return;
+    const QSignalBlocker quiet(m_list->selectionModel());
+    chooseRow(row);
+    m_list->viewport()->update();
 }
 
 PictureFinder *PictureListEditor::finder()
@@ -209,13 +245,13 @@ PictureFinder *PictureListEditor::finder()
     return m_finder;
 }
 
-void PictureListEditor::DisableButtons()
+void PictureListEditor::disableButtons()
 {
     for (QPushButton *b : {m_add, m_edit, m_delete})
         b->setEnabled(false);
 }
 
-void PictureListEditor::EnableButtons()
+void PictureListEditor::enableButtons()
 {
     for (QPushButton *b : {m_add, m_edit, m_delete})
         b->setEnabled(true);
@@ -228,20 +264,21 @@ bool PictureListEditor::inEditLayout() const
 
 int PictureListEditor::selectedRow() const
 {
-    const QListWidgetItem *item = m_list->currentItem();
-    return item && item->isSelected() ? m_list->row(item) : -1;
+    const QModelIndex current = m_list->currentIndex();
+    return current.isValid() && m_list->selectionModel()->isSelected(current) ? current.row()
+                                                                                : -1;
 }
 
 // --- private procedures ---
 
-void PictureListEditor::ClearBoxes()
+void PictureListEditor::clearBoxes()
 {
     m_wordBox->clear();
     m_definitionBox->clear();
     m_preview->clear();
 }
 
-void PictureListEditor::MakeRecord(int index)
+void PictureListEditor::storeEntryAt(int index)
 {
     const ListEntry entry{m_wordBox->text(), m_definitionBox->text(), 0};
     if (m_editing)
@@ -250,17 +287,17 @@ void PictureListEditor::MakeRecord(int index)
         m_document.putEntry(index, entry);
 }
 
-void PictureListEditor::DisplayRecord(int index)
+void PictureListEditor::showEntry(int index)
 {
     const ListEntry &entry = m_document.entryAt(index);
-    m_wordBox->setText(entry.Word.trimmed());
-    m_definitionBox->setText(entry.Definition.trimmed());
+    m_wordBox->setText(entry.word.trimmed());
+    m_definitionBox->setText(entry.definition.trimmed());
     // A picture that cannot be loaded leaves the preview as it was, without a word.
     const QString path = m_definitionBox->text();
     m_preview->setPicture(loadPicture(path, m_document.path()), path);
 }
 
-void PictureListEditor::ShowEditControls()
+void PictureListEditor::showEditControls()
 {
     for (QWidget *w : {static_cast<QWidget *>(m_add), static_cast<QWidget *>(m_edit),
                        static_cast<QWidget *>(m_delete), static_cast<QWidget *>(m_wordLabel),
@@ -275,7 +312,7 @@ void PictureListEditor::ShowEditControls()
     m_steps->setAllowed(false);
 }
 
-void PictureListEditor::ShowBrowseControls()
+void PictureListEditor::showBrowseControls()
 {
     for (QWidget *w : {static_cast<QWidget *>(m_ok), static_cast<QWidget *>(m_cancel),
                        static_cast<QWidget *>(m_browse), static_cast<QWidget *>(m_wordBox),
@@ -295,8 +332,8 @@ void PictureListEditor::selectionChanged()
     const int row = selectedRow();
     if (row < 0 || inEditLayout())
         return;
-    const int index = m_list->item(row)->data(EntryIndexRole).toInt();
-    ignoringFailures([&] { DisplayRecord(index); });
+    const int index = m_rows->entryIndex(row);
+    ignoringFailures([&] { showEntry(index); });
 }
 
 void PictureListEditor::textEdited()
@@ -308,28 +345,28 @@ void PictureListEditor::textEdited()
 
 void PictureListEditor::addEntry()
 {
-    FindListItem(m_search->text(), *m_list);
-    ClearBoxes();
+    findListItem(m_search->text(), *m_list);
+    clearBoxes();
     if (selectedRow() < 0)
         m_wordBox->setText(m_search->text());
     m_modifiedBeforeEntry = m_document.isModified();
-    ShowEditControls();
+    showEditControls();
     m_editing = false;
     m_wordBox->setFocus();
 }
 
 void PictureListEditor::editEntry()
 {
-    FindListItem(m_search->text(), *m_list);
+    findListItem(m_search->text(), *m_list);
     const int row = selectedRow();
     if (row < 0) {
         ui().beep();
         return;
     }
     m_modifiedBeforeEntry = m_document.isModified();
-    ShowEditControls();
+    showEditControls();
     m_editing = true;
-    m_editedEntry = m_list->item(row)->data(EntryIndexRole).toInt();
+    m_editedEntry = m_rows->entryIndex(row);
 }
 
 void PictureListEditor::storeEntry()
@@ -337,12 +374,12 @@ void PictureListEditor::storeEntry()
     const auto leaveStoringNothing = [this] {
         // Typing that was not stored changed nothing.
         m_document.setModified(m_modifiedBeforeEntry);
-        ShowBrowseControls();
+        showBrowseControls();
         // Show the selected entry again rather than texts that were not stored.
         if (selectedRow() >= 0)
             selectionChanged();
         else
-            ClearBoxes();
+            clearBoxes();
     };
     if (m_wordBox->text().trimmed().isEmpty() || m_definitionBox->text().trimmed().isEmpty()) {
         leaveStoringNothing();
@@ -354,7 +391,7 @@ void PictureListEditor::storeEntry()
                    [&missing](const Failure &f) -> std::optional<TrapAction> {
                        if (f.number != failure::FileNotFound)
                            return std::nullopt;
-                       ReportError(f, false);
+                       reportError(f, false);
                        missing = true;
                        return TrapAction::Leave;
                    });
@@ -363,52 +400,53 @@ void PictureListEditor::storeEntry()
     if (missing) {
         ui().message(QStringLiteral("Picture doesn't exist."));
         m_document.setModified(m_modifiedBeforeEntry);
-        ClearBoxes();
-        ShowBrowseControls();
+        clearBoxes();
+        showBrowseControls();
         return;
     }
     if (!goOn)
         return; // No: the entry stays in the boxes to be put right
 
     const int index = m_editing ? m_editedEntry
-                                : (m_list->count() == 0 ? 0 : int(m_document.entries().size()));
+                                : (m_rows->rowCount() == 0 ? 0 : int(m_document.entries().size()));
     // The list box follows the entry only once the entry is stored.
     ErrorTrap store(QStringLiteral("PictureListEditor.OKButton_Click"));
-    if (!store.step([&] { MakeRecord(index); }))
+    if (!store.step([&] { storeEntryAt(index); }))
         return;
     // The list shows the stored entry in its sorted place.
-    fillList(index);
-    ShowBrowseControls();
+    m_rows->setShowing(true);
+    chooseEntryQuietly(index);
+    showBrowseControls();
 }
 
 void PictureListEditor::cancelEntry()
 {
     m_document.setModified(m_modifiedBeforeEntry);
-    ShowBrowseControls();
+    showBrowseControls();
     if (m_editing)
         selectionChanged();
     else
-        ClearBoxes();
+        clearBoxes();
 }
 
 void PictureListEditor::deleteEntry()
 {
     ignoringFailures([&] {
-        FindListItem(m_search->text(), *m_list);
+        findListItem(m_search->text(), *m_list);
         const int p = selectedRow();
         if (p < 0) {
             ui().beep();
             return;
         }
-        const int index = m_list->item(p)->data(EntryIndexRole).toInt();
+        const int index = m_rows->entryIndex(p);
         if (index >= 0 && index < m_document.entries().size())
             m_document.removeEntry(index);
         const int q = p == 0 ? 0 : p - 1;
-        if (q < m_list->count()) {
-            m_list->setCurrentRow(q);
+        if (q < m_rows->rowCount()) {
+            chooseRow(q);
         } else {
             m_list->clearSelection();
-            ClearBoxes();
+            clearBoxes();
         }
     });
 }
@@ -455,7 +493,7 @@ void PictureListEditor::savePictureList()
     int renumbered = 0;
     for (int i = 0; i < m_editedEntry && i < entries.size(); ++i) {
         const ListEntry &e = entries.at(i);
-        if (e.Deleted == 0 && !e.Word.trimmed().isEmpty())
+        if (!e.deleted && !e.word.trimmed().isEmpty())
             ++renumbered;
     }
     m_ownSave = true;
@@ -534,9 +572,9 @@ void PictureListEditor::openAnotherList()
     }
     m_document.setPath(chosen);
     if (chosen.isEmpty())
-        DisableButtons();
+        disableButtons();
     else
-        EnableButtons();
+        enableButtons();
     ignoringFailures([&] { m_document.load(); });
     if (m_document.isPictureList())
         return;
@@ -546,8 +584,8 @@ void PictureListEditor::openAnotherList()
 
 void PictureListEditor::showNoList()
 {
-    m_list->clear();
-    DisableButtons();
+    m_rows->setShowing(false);
+    disableButtons();
     m_wordBox->clear();
     m_definitionBox->clear();
     setPathLabels(m_document.path());
@@ -586,10 +624,10 @@ void PictureListEditor::activated()
 {
     raise();
     if (m_document.hasPath()) {
-        EnableButtons();
+        enableButtons();
     } else {
-        m_list->clear();
-        DisableButtons();
+        m_rows->setShowing(false);
+        disableButtons();
         m_wordBox->clear();
         m_definitionBox->clear();
     }

@@ -2,19 +2,20 @@
 
 #include "editors/ui/NewPictureList.h"
 #include "lists/ListDocument.h"
-#include "print/Pictures.h"
+#include "pictures/Pictures.h"
 #include "widgets/ControlSet.h"
 
 #include <QMainWindow>
 
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QPushButton;
 
 namespace lexicard {
 
 class UndoActions;
+class CaptionOrder;
 
 class PictureFinder;
 class PictureBox;
@@ -29,8 +30,8 @@ public:
     explicit PictureListEditor(ListDocument &list, QWidget *parent = nullptr);
     ~PictureListEditor() override;
 
-    void DisableButtons();
-    void EnableButtons();
+    void disableButtons();
+    void enableButtons();
 
     // Buttons and menu items.
     void addEntry();
@@ -47,7 +48,7 @@ public:
     bool editing() const { return m_editing; }
     bool inEditLayout() const;
     PictureFinder *finder();
-    QListWidget *entryList() const { return m_list; }
+    QListView *entryList() const { return m_list; }
 
     // What the picture finder hands over: the picked path and its picture.
     void takeLocation(const QString &path);
@@ -71,14 +72,15 @@ private:
     void followList();
     // Shows the list's path, whole for screen readers too.
     void setPathLabels(const QString &path);
-    void ClearBoxes();
-    // Shows the list's captions in their sorted order, the entry at `chosenEntry` (if
-    // shown) chosen without the selection handling running; returns its row or -1.
-    int fillList(int chosenEntry);
-    void MakeRecord(int index);
-    void DisplayRecord(int index);
-    void ShowEditControls();
-    void ShowBrowseControls();
+    void clearBoxes();
+    // Makes `row` the current, selected row.
+    void chooseRow(int row);
+    // Chooses the entry's row (if shown) without the selection handling running.
+    void chooseEntryQuietly(int entry);
+    void storeEntryAt(int index);
+    void showEntry(int index);
+    void showEditControls();
+    void showBrowseControls();
     void selectionChanged();
     void activated();
     // Whether the open list may be written as a picture list; tells the person and
@@ -94,7 +96,8 @@ private:
 
     controls::ControlSet m_controls;
     ListDocument &m_document;
-    QListWidget *m_list = nullptr;
+    QListView *m_list = nullptr;
+    CaptionOrder *m_rows = nullptr;
     QLineEdit *m_search = nullptr;
     QLineEdit *m_wordBox = nullptr;
     QLineEdit *m_definitionBox = nullptr;

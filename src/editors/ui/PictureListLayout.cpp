@@ -38,7 +38,7 @@ const QList<Control> &pictureListEditor()
         {Kind::Line, QStringLiteral("Line1"), {}, 0, 0, 8010, 30, {}, {0, 0, 100, 0}},
         {Kind::LineEdit, QStringLiteral("DatabaseBoxText"), {}, 180, 180, 1815, 315,
          QStringLiteral("Find a caption"), {0, 0, 30, 0}},
-        {Kind::List, QStringLiteral("DatabaseBox"), {}, 180, 495, 1815, 3375,
+        {Kind::ListView, QStringLiteral("DatabaseBox"), {}, 180, 495, 1815, 3375,
          QStringLiteral("Captions"), {0, 0, 30, 100}},
         {Kind::Custom, QStringLiteral("Image1"), {}, 2280, 1920, 1275, 1035,
          QStringLiteral("Picture"), {30, 0, 30, 100}, {}, true, picture},

@@ -1,8 +1,8 @@
 #include "editors/ui/WordListEditor.h"
 
 #include "core/ErrorTrap.h"
-#include "core/HelpTopics.h"
-#include "core/ListFileDialog.h"
+#include "widgets/HelpTopics.h"
+#include "widgets/ListFileDialog.h"
 #include "core/UserInterface.h"
 #include "editors/EditorSettings.h"
 #include "editors/ui/WordListEditorControls.h"
@@ -96,7 +96,7 @@ WordListEditor::WordListEditor(ListDocument &list, QWidget *parent)
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this,
             [this] { m_inEditLayout ? cancelEntry() : closeWithoutSaving(); });
-    ShowBrowseControls();
+    showBrowseControls();
     resize(sizeHint());
     followList();
     auto *language = qobject_cast<LanguageBox *>(m_controls.widget(QStringLiteral("LanguageBox")));
@@ -122,7 +122,7 @@ void WordListEditor::showLoadedList()
     if (m_document.isPictureList())
         hide();
     if (m_model->count() == 0)
-        ClearBoxes();
+        clearBoxes();
     else if (!m_document.isPictureList() && m_document.readToTheEnd())
         selectPosition(0);
     showLoadedPath(m_document.path());
@@ -256,35 +256,35 @@ void WordListEditor::formActivate()
     trap.step([&] {
         if (m_document.hasPath()) {
             showRows(true);
-            EnableButtons();
+            enableButtons();
         } else {
             showRows(false);
-            DisableButtons();
-            ClearBoxes();
+            disableButtons();
+            clearBoxes();
         }
     });
     trap.step([&] { m_search->clear(); });
     trap.step([&] { m_path->setText(m_document.path()); });
 }
 
-void WordListEditor::DisableButtons()
+void WordListEditor::disableButtons()
 {
     for (QPushButton *b : {m_add, m_edit, m_delete})
         b->setEnabled(false);
 }
 
-void WordListEditor::EnableButtons()
+void WordListEditor::enableButtons()
 {
     for (QPushButton *b : {m_add, m_edit, m_delete})
         b->setEnabled(true);
 }
 
-void WordListEditor::ShowEditControls()
+void WordListEditor::showEditControls()
 {
     setLayout(true);
 }
 
-void WordListEditor::ShowBrowseControls()
+void WordListEditor::showBrowseControls()
 {
     setLayout(false);
     // A typed word has served once it was added, edited or given up.
@@ -324,7 +324,7 @@ int WordListEditor::searchedPosition(ErrorTrap &trap)
 {
     // The typed word is looked up first; without an entry chosen there is nothing to
     // work on.
-    trap.step([&] { FindListItem(m_search->text(), *m_list); });
+    trap.step([&] { findListItem(m_search->text(), *m_list); });
     const int position = selectedPosition();
     if (position < 0)
         ui().beep();
@@ -387,23 +387,23 @@ void WordListEditor::textBoxChanged(bool word)
     m_undo->setEnabled(true);
 }
 
-void WordListEditor::ClearBoxes()
+void WordListEditor::clearBoxes()
 {
     setBoxText(m_wordBox, QString());
     setBoxText(m_definitionBox, QString());
 }
 
-void WordListEditor::DisplayRecord(int index)
+void WordListEditor::showEntry(int index)
 {
     ErrorTrap trap(QStringLiteral("DatabaseEditor.DisplayRecord"));
     trap.step([&] {
         const ListEntry &entry = m_document.entryAt(index);
-        setBoxText(m_wordBox, trimSpaces(entry.Word));
-        setBoxText(m_definitionBox, trimSpaces(entry.Definition));
+        setBoxText(m_wordBox, trimSpaces(entry.word));
+        setBoxText(m_definitionBox, trimSpaces(entry.definition));
     });
 }
 
-void WordListEditor::MakeRecord(int index)
+void WordListEditor::storeEntryAt(int index)
 {
     ErrorTrap trap(QStringLiteral("DatabaseEditor.MakeRecord"));
     trap.step([&] {
@@ -428,7 +428,7 @@ void WordListEditor::showChosenEntry()
             m_selectedPosition = position;
         }))
         return;
-    if (!m_inEditLayout && !trap.step([&] { DisplayRecord(index); }))
+    if (!m_inEditLayout && !trap.step([&] { showEntry(index); }))
         return;
     m_undo->setEnabled(false);
 }
@@ -451,14 +451,14 @@ void WordListEditor::findTyped()
 void WordListEditor::addEntry()
 {
     ErrorTrap trap = quietTrap("AddButton_Click");
-    trap.step([&] { FindListItem(m_search->text(), *m_list); });
-    trap.step([&] { ClearBoxes(); });
+    trap.step([&] { findListItem(m_search->text(), *m_list); });
+    trap.step([&] { clearBoxes(); });
     trap.step([&] {
         if (selectedPosition() < 0)
             setBoxText(m_wordBox, m_search->text());
     });
     trap.step([&] {
-        ShowEditControls();
+        showEditControls();
         m_editing = false;
         m_wordBox->setFocus();
     });
@@ -473,7 +473,7 @@ void WordListEditor::editEntry()
     if (position < 0)
         return;
     trap.step([&] {
-        ShowEditControls();
+        showEditControls();
         m_editing = true;
         m_editedEntry = m_model->entryIndex(position);
         m_wordBox->setFocus();
@@ -497,10 +497,10 @@ void WordListEditor::storeEntry()
                              .arg(MaxListEntries));
             return;
         }
-        trap.step([&] { MakeRecord(index); });
+        trap.step([&] { storeEntryAt(index); });
         trap.step([&] { selectPosition(m_model->count() - 1); });
         trap.step([&] {
-            ShowBrowseControls();
+            showBrowseControls();
             m_add->setFocus();
         });
     } else {
@@ -509,7 +509,7 @@ void WordListEditor::storeEntry()
                                     ListEntry{m_wordBox->text(), m_definitionBox->toPlainText(), 0});
         });
         trap.step([&] {
-            ShowBrowseControls();
+            showBrowseControls();
             m_list->setFocus();
         });
     }
@@ -518,13 +518,13 @@ void WordListEditor::storeEntry()
 
 void WordListEditor::cancelEntry()
 {
-    ShowBrowseControls();
+    showBrowseControls();
     if (m_model->count() == 0) {
-        ClearBoxes();
+        clearBoxes();
         m_add->setFocus();
     } else if (selectedPosition() < 0) {
         // What was given up is not shown as if it were an entry.
-        ClearBoxes();
+        clearBoxes();
     } else {
         showChosenEntry();
     }
@@ -551,7 +551,7 @@ void WordListEditor::deleteEntry()
             selectPosition(next);
         } else {
             // Nothing is left to show; the deleted entry is not shown as if it were.
-            ClearBoxes();
+            clearBoxes();
             m_undo->setEnabled(false);
         }
     });
@@ -560,9 +560,9 @@ void WordListEditor::deleteEntry()
 void WordListEditor::undoTyping()
 {
     if (m_editing)
-        DisplayRecord(m_editedEntry);
+        showEntry(m_editedEntry);
     else
-        ClearBoxes();
+        clearBoxes();
     m_undo->setEnabled(false);
 }
 
@@ -714,7 +714,7 @@ void WordListEditor::openAnotherList()
         return;
     if (!trap.step([&] { m_document.setPath(chosen); }))
         return;
-    if (!trap.step([&] { chosen.isEmpty() ? DisableButtons() : EnableButtons(); }))
+    if (!trap.step([&] { chosen.isEmpty() ? disableButtons() : enableButtons(); }))
         return;
     if (!chosen.isEmpty() && !trap.step([&] { m_document.load(); }))
         return;
@@ -750,10 +750,10 @@ void WordListEditor::showAddedFacts(int, int count)
 
 void WordListEditor::resetToBrowse()
 {
-    ClearBoxes();
+    clearBoxes();
     m_wordLabel->clear();
     m_definitionLabel->clear();
-    ShowBrowseControls();
+    showBrowseControls();
 }
 
 void WordListEditor::showLoadedPath(const QString &path)

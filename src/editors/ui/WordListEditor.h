@@ -37,12 +37,12 @@ public:
     // store, buttons for the open list, the search field emptied.
     void formActivate();
 
-    void DisableButtons();
-    void EnableButtons();
+    void disableButtons();
+    void enableButtons();
 
     // The entry list's items as the list writer takes them.
     QList<EditorRow> rows() const;
-    // Index a new entry takes: one past ListEntries, or 0 when the entry list is empty.
+    // Index a new entry takes: one past the entries, or 0 when the entry list is empty.
     int nextEntryIndex() const;
     // Selects the last of the facts the math dialog added (the list shows them already).
     void showAddedFacts(int first, int count);
@@ -83,11 +83,11 @@ private:
     void buildMenus();
     void connectControls();
 
-    void ClearBoxes();
-    void MakeRecord(int index);
-    void DisplayRecord(int index);
-    void ShowEditControls();
-    void ShowBrowseControls();
+    void clearBoxes();
+    void storeEntryAt(int index);
+    void showEntry(int index);
+    void showEditControls();
+    void showBrowseControls();
     void setLayout(bool editing);
 
     int selectedPosition() const;

@@ -2,8 +2,8 @@
 
 #include "core/ErrorReporter.h"
 #include "core/ErrorTrap.h"
-#include "core/HelpTopics.h"
-#include "core/ListFileDialog.h"
+#include "widgets/HelpTopics.h"
+#include "widgets/ListFileDialog.h"
 #include "core/UserInterface.h"
 #include "editors/EditorSettings.h"
 #include "editors/ui/ListBoxes.h"
@@ -11,6 +11,7 @@
 #include "editors/ui/UnsavedList.h"
 #include "lists/LegacyConversion.h"
 #include "lists/ListFileFormat.h"
+#include "lists/ListModel.h"
 #include "widgets/DesignFont.h"
 #include "widgets/NamedAction.h"
 #include "widgets/SettingsControls.h"
@@ -22,7 +23,8 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QKeyEvent>
-#include <QListWidget>
+#include <QItemSelectionModel>
+#include <QListView>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
@@ -39,37 +41,16 @@ QString trapLabel(const char *procedure)
 }
 
 // The entries of the rows chosen in `box`, in the order of the rows.
-QList<int> chosenEntries(const QListWidget *box)
+QList<int> chosenEntries(const QListView *box)
 {
-    QList<int> rows;
-    const QModelIndexList selected = box->selectionModel()->selectedRows();
-    rows.reserve(selected.size());
-    for (const QModelIndex &index : selected)
-        rows.append(index.row());
-    std::sort(rows.begin(), rows.end());
+    QModelIndexList selected = box->selectionModel()->selectedRows();
+    std::sort(selected.begin(), selected.end(),
+              [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
     QList<int> entries;
-    entries.reserve(rows.size());
-    for (const int row : std::as_const(rows))
-        entries.append(box->item(row)->data(EntryIndexRole).toInt());
+    entries.reserve(selected.size());
+    for (const QModelIndex &index : std::as_const(selected))
+        entries.append(index.data(EntryIndexRole).toInt());
     return entries;
-}
-
-// Shows the rows of `list` in `box` (none for a list of pictures).
-void fillList(QListWidget *box, const ListDocument *list)
-{
-    box->setUpdatesEnabled(false);
-    box->clear();
-    if (list && !list->isPictureList()) {
-        const QList<ListEntry> &entries = list->entries();
-        for (int i = 0; i < entries.size(); ++i) {
-            if (!list->isShown(i))
-                continue;
-            auto *item = new QListWidgetItem(trimSpaces(entries.at(i).Word));
-            item->setData(EntryIndexRole, i);
-            box->addItem(item);
-        }
-    }
-    box->setUpdatesEnabled(true);
 }
 
 } // namespace
@@ -83,9 +64,13 @@ WordTransferWindow::WordTransferWindow(ListDocument &list, ListDocument &destina
     auto *central = new QWidget(this);
     setCentralWidget(central);
     m_controls.build(central, transferui::transferControls());
-    m_source = m_controls.get<QListWidget>(QStringLiteral("DatabaseListBox"));
-    m_destination = m_controls.get<QListWidget>(QStringLiteral("CustomWordListBox"));
-    for (QListWidget *list : {m_source, m_destination})
+    m_source = m_controls.get<QListView>(QStringLiteral("DatabaseListBox"));
+    m_destination = m_controls.get<QListView>(QStringLiteral("CustomWordListBox"));
+    m_sourceRows = new ListModel(this);
+    m_destinationRows = new ListModel(m_destinationList, this);
+    m_source->setModel(m_sourceRows);
+    m_destination->setModel(m_destinationRows);
+    for (QListView *list : {m_source, m_destination})
         list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_add = m_controls.get<QPushButton>(QStringLiteral("AddButton"));
     m_delete = m_controls.get<QPushButton>(QStringLiteral("DeleteButton"));
@@ -106,10 +91,10 @@ WordTransferWindow::WordTransferWindow(ListDocument &list, ListDocument &destina
 
     buildMenus();
 
-    for (QListWidget *list : {m_source, m_destination})
-        connect(list, &QListWidget::itemSelectionChanged, this,
+    for (QListView *list : {m_source, m_destination})
+        connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                 [this, list] { listSelectionChanged(list); });
-    connect(m_source, &QListWidget::itemDoubleClicked, this,
+    connect(m_source, &QAbstractItemView::doubleClicked, this,
             &WordTransferWindow::addChosenWords);
     connect(m_add, &QPushButton::clicked, this, &WordTransferWindow::addChosenWords);
     connect(m_delete, &QPushButton::clicked, this, &WordTransferWindow::deleteChosenWords);
@@ -131,16 +116,11 @@ WordTransferWindow::WordTransferWindow(ListDocument &list, ListDocument &destina
             leaveForPictureList();
         takeOpenedSource(m_document.path());
     });
-    // The lists show their documents' rows as the documents change.
-    const auto followSource = [this] {
+    // The models follow their documents' changes; a list of pictures shows no rows.
+    connect(&m_document, &ListDocument::reset, this, [this] {
         if (m_sourceShown)
-            fillList(m_source, &m_document);
-    };
-    connect(&m_document, &ListDocument::reset, this, followSource);
-    connect(&m_document, &ListDocument::entriesChanged, this, followSource);
-    connect(&m_destinationList, &ListDocument::reset, this, &WordTransferWindow::showDestinationRows);
-    connect(&m_destinationList, &ListDocument::entriesChanged, this,
-            &WordTransferWindow::showDestinationRows);
+            showSource();
+    });
     // Unsaved transfers count as unsaved work of the program, and undoing them back to
     // the saved destination takes the mark away again.
     connect(&m_destinationList, &ListDocument::modifiedChanged, this,
@@ -238,9 +218,9 @@ void WordTransferWindow::readBothLists()
         return;
     if (!trap.step([&] {
             if (m_document.hasPath())
-                LoadSourceDatabase();
+                loadSource();
             if (!m_destinationList.path().isEmpty())
-                LoadDestDatabase();
+                loadDestination();
         }))
         return;
     trap.step([&] {
@@ -277,7 +257,7 @@ bool WordTransferWindow::convertIfOld(ErrorTrap &trap, ListFileKind kind, const 
     return kind != ListFileKind::OldRecords || trap.step([&] { convertOldList(path); });
 }
 
-bool WordTransferWindow::LoadSourceDatabase()
+bool WordTransferWindow::loadSource()
 {
     const QString path = m_document.path();
     // A source that is gone is only logged; the window shows an empty source.
@@ -285,7 +265,7 @@ bool WordTransferWindow::LoadSourceDatabase()
                    [](const Failure &f) -> std::optional<TrapAction> {
                        if (f.number != failure::FileNotFound)
                            return std::nullopt;
-                       ReportError(f, false);
+                       reportError(f, false);
                        return TrapAction::Leave;
                    });
     ListFileKind kind = ListFileKind::NotAList;
@@ -316,7 +296,7 @@ bool WordTransferWindow::LoadSourceDatabase()
     return true;
 }
 
-void WordTransferWindow::LoadDestDatabase()
+void WordTransferWindow::loadDestination()
 {
     const QString path = m_destinationList.path();
     bool missing = false;
@@ -364,7 +344,7 @@ void WordTransferWindow::openSource()
                        m_sourceName->setPath(m_document.path());
                        emptySource();
                        if (m_document.hasPath())
-                           LoadSourceDatabase();
+                           loadSource();
                        return TrapAction::Leave;
                    });
     // The words moved so far stay in the destination, a list of its own.
@@ -380,7 +360,7 @@ void WordTransferWindow::openSource()
         return;
     trap.step([&] {
         if (!sameListFile(chosen, m_destinationList.path())) {
-            if (!LoadSourceDatabase() && listFileKind(chosen) == ListFileKind::NotAList) {
+            if (!loadSource() && listFileKind(chosen) == ListFileKind::NotAList) {
                 m_document.setPath(QString());
                 m_sourceName->setPath(QString());
             }
@@ -405,7 +385,7 @@ void WordTransferWindow::openDestination()
                        // What could not be saved stays on screen rather than being
                        // replaced by the file.
                        if (!m_destinationList.path().isEmpty() && !saveFailed) {
-                           LoadDestDatabase();
+                           loadDestination();
                            m_destinationList.setModified(false);
                        }
                        return TrapAction::Leave;
@@ -414,7 +394,7 @@ void WordTransferWindow::openDestination()
     // saved keeps the window on it.
     if (!trap.step([&] {
             if (!m_destinationList.path().isEmpty() && m_destinationList.isModified())
-                saveFailed = SaveDestFile() == SaveResult::Failed;
+                saveFailed = saveDestination() == SaveResult::Failed;
         }))
         return;
     if (saveFailed)
@@ -444,7 +424,7 @@ void WordTransferWindow::openDestination()
             return;
         }
         m_destinationList.setPath(chosen);
-        LoadDestDatabase();
+        loadDestination();
     });
 }
 
@@ -455,7 +435,7 @@ void WordTransferWindow::addChosenWords()
                    [](const Failure &f) -> std::optional<TrapAction> {
                        if (f.number != failure::SubscriptOutOfRange)
                            return std::nullopt;
-                       ReportError(f, false);
+                       reportError(f, false);
                        return TrapAction::GoOn;
                    });
     bool checked = false;
@@ -501,9 +481,9 @@ void WordTransferWindow::deleteChosenWords()
                 next = std::min(next, index.row());
             removeWords(m_destinationList, chosenEntries(m_destination));
             // Keep the place in a long list.
-            if (m_destination->count() > 0)
-                m_destination->scrollToItem(
-                    m_destination->item(std::min(next, m_destination->count() - 1)));
+            if (m_destinationRows->count() > 0)
+                m_destination->scrollTo(
+                    m_destinationRows->index(std::min(next, m_destinationRows->count() - 1)));
         }))
         return;
     trap.step([&] {
@@ -524,7 +504,7 @@ void WordTransferWindow::chooseEntryOrder()
     m_saveAlpha->setChecked(!m_saveEntry->isChecked());
 }
 
-WordTransferWindow::SaveResult WordTransferWindow::SaveDestFile()
+WordTransferWindow::SaveResult WordTransferWindow::saveDestination()
 {
     ErrorTrap trap(trapLabel("SaveDestFile"));
     QByteArray bytes;
@@ -555,7 +535,7 @@ WordTransferWindow::SaveResult WordTransferWindow::SaveDestFile()
 void WordTransferWindow::save()
 {
     if (!m_destinationList.path().isEmpty())
-        SaveDestFile();
+        saveDestination();
 }
 
 void WordTransferWindow::saveAndHide(const QString &label)
@@ -570,7 +550,7 @@ void WordTransferWindow::saveAndHide(const QString &label)
     bool saveFailed = false;
     if (!trap.step([&] {
             if (!m_destinationList.path().isEmpty())
-                saveFailed = SaveDestFile() == SaveResult::Failed;
+                saveFailed = saveDestination() == SaveResult::Failed;
         }))
         return;
     // What could not be saved is not thrown away: the window stays.
@@ -578,7 +558,7 @@ void WordTransferWindow::saveAndHide(const QString &label)
         return;
     if (!trap.step([&] {
             // One word alone does not make the new list the open one.
-            if (m_destination->count() > 1)
+            if (m_destinationRows->count() > 1)
                 m_document.setPath(m_destinationList.path());
         }))
         return;
@@ -648,13 +628,15 @@ void WordTransferWindow::showHelp()
 void WordTransferWindow::emptySource()
 {
     m_sourceShown = false;
-    m_source->clear();
+    m_sourceRows->setDocument(nullptr);
 }
 
 void WordTransferWindow::showSource()
 {
     m_sourceShown = true;
-    fillList(m_source, &m_document);
+    ListDocument *shown = m_document.isPictureList() ? nullptr : &m_document;
+    if (m_sourceRows->document() != shown)
+        m_sourceRows->setDocument(shown);
 }
 
 void WordTransferWindow::emptyDestination()
@@ -662,19 +644,14 @@ void WordTransferWindow::emptyDestination()
     startNewDestination(m_destinationList);
 }
 
-void WordTransferWindow::showDestinationRows()
-{
-    fillList(m_destination, &m_destinationList);
-}
-
-void WordTransferWindow::listSelectionChanged(QListWidget *chosen)
+void WordTransferWindow::listSelectionChanged(QListView *chosen)
 {
     if (m_inClick)
         return;
     m_inClick = true;
     // Rows are chosen in one list at a time: Add works on the source, Delete on the
     // destination.
-    if (!chosen->selectedItems().isEmpty()) {
+    if (chosen->selectionModel()->hasSelection()) {
         const bool source = chosen == m_source;
         (source ? m_destination : m_source)->clearSelection();
         m_add->setEnabled(source);
@@ -705,7 +682,7 @@ void WordTransferWindow::reloadOpenList()
 void WordTransferWindow::leaveForPictureList()
 {
     if (m_ownLoad)
-        return; // LoadSourceDatabase says why itself
+        return; // loadSource says why itself
     m_destinationList.setModified(false);
     hide();
 }

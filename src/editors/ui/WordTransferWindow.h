@@ -8,12 +8,13 @@
 #include <QMainWindow>
 
 class QAction;
-class QListWidget;
+class QListView;
 class QPushButton;
 
 namespace lexicard {
 
 class ErrorTrap;
+class ListModel;
 class PathLabel;
 
 // "Word Transfer": copies chosen entries of the open list (the source) into a second
@@ -45,8 +46,8 @@ public:
     void closeWithoutSaving();
     void showHelp();
 
-    QListWidget *sourceList() const { return m_source; }
-    QListWidget *destinationList() const { return m_destination; }
+    QListView *sourceList() const { return m_source; }
+    QListView *destinationList() const { return m_destination; }
     const ListDocument &destination() const { return m_destinationList; }
     QString sourceName() const;
     QString destinationName() const;
@@ -75,9 +76,9 @@ private:
     static ListFileKind examineListFile(const QString &path);
     // Converts an older program's word list; false when the trap ended the work.
     bool convertIfOld(ErrorTrap &trap, ListFileKind kind, const QString &path);
-    bool LoadSourceDatabase();
-    void LoadDestDatabase();
-    SaveResult SaveDestFile();
+    bool loadSource();
+    void loadDestination();
+    SaveResult saveDestination();
     void saveAndHide(const QString &label);
     // Asks before unsaved changes are dropped; true when the window may go.
     bool mayLeave();
@@ -86,8 +87,7 @@ private:
     void emptySource();
     void emptyDestination();
     void showSource();
-    void showDestinationRows();
-    void listSelectionChanged(QListWidget *chosen);
+    void listSelectionChanged(QListView *chosen);
     void clearSelections();
     // The open list loaded again for this window: the loads it makes itself do not count as another
     // list opened elsewhere, and unsaved transfers stay marked for the program's end.
@@ -97,8 +97,10 @@ private:
     ListDocument &m_document;
     ListDocument &m_destinationList;
     controls::ControlSet m_controls;
-    QListWidget *m_source = nullptr;
-    QListWidget *m_destination = nullptr;
+    QListView *m_source = nullptr;
+    QListView *m_destination = nullptr;
+    ListModel *m_sourceRows = nullptr;      // none while no source is shown
+    ListModel *m_destinationRows = nullptr;
     QPushButton *m_add = nullptr;
     QPushButton *m_delete = nullptr;
     PathLabel *m_sourceName = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "print/Output.h"
+#include "output/Output.h"
 #include "print/ui/PrintPlan.h"
 
 #include <QList>

@@ -4,7 +4,7 @@
 #include "core/FileAccess.h"
 #include "core/UserInterface.h"
 #include "print/BuildInput.h"
-#include "print/Output.h"
+#include "output/Output.h"
 #include "print/PrintSurface.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "print/ui/PdfJobPrinter.h"
 
 #include "core/UserInterface.h"
-#include "print/Output.h"
+#include "output/Output.h"
 #include "print/ui/PdfFiles.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "core/ErrorReporter.h"
 #include "core/ErrorTrap.h"
-#include "core/HelpTopics.h"
+#include "widgets/HelpTopics.h"
 #include "core/UserInterface.h"
 #include "format/ui/FormatDialogs.h"
 #include "lists/ListDocument.h"
@@ -134,8 +134,8 @@ Preview::Preview(const ListDocument &list, const CardSet &set,
         {&Impl::PrintCommand, "PrintCommand", "Print", &Preview::printChosenParts},
         {&Impl::SavePdfCommand, "SavePdfCommand", "Save PDF", &Preview::savePdf},
         {&Impl::HelpCommand, "HelpCommand", "Help", &Preview::showHelp},
-        {&Impl::Command2, "Command2", "Close", &Preview::Command2_Click},
-        {&Impl::CallWordsCommand, "CallWordsCommand", "Call Words", &Preview::CallWordsCommand_Click},
+        {&Impl::Command2, "Command2", "Close", &Preview::closePreview},
+        {&Impl::CallWordsCommand, "CallWordsCommand", "Call Words", &Preview::callWords},
     };
     for (const ButtonSpec &spec : buttons) {
         auto *button = new QPushButton(QString::fromLatin1(spec.caption), this);
@@ -189,7 +189,7 @@ Preview::Preview(const ListDocument &list, const CardSet &set,
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), &Preview::zoomIn);
     shortcut(QKeySequence::ZoomOut, &Preview::zoomOut);
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_P), &Preview::printChosenParts);
-    shortcut(Qt::Key_Escape, &Preview::Command2_Click);
+    shortcut(Qt::Key_Escape, &Preview::closePreview);
 
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &Preview::noteFocusWindow);
 
@@ -212,7 +212,7 @@ QString Preview::statusText() const
     return d->statusLabel->text();
 }
 
-int Preview::ZoomPercent() const
+int Preview::zoomPercent() const
 {
     return d->zoomPercent;
 }
@@ -235,7 +235,7 @@ void Preview::setJobPrinterFactory(JobPrinterFactory factory)
 bool Preview::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate)
-        Form_Activate();
+        refresh();
     return QWidget::event(event);
 }
 
@@ -286,7 +286,7 @@ void Preview::showEvent(QShowEvent *event)
         zoomIn();
         QTimer::singleShot(0, this, [this] {
             if (!d->activatedOnce)
-                Form_Activate();
+                refresh();
         });
     }
 }
@@ -340,7 +340,7 @@ void Preview::placeSurface()
     d->statusLabel->setGeometry(x + px(ButtonLeft), statusTop, std::max(0, width() - x - px(ButtonLeft) * 2), rowHeight);
 }
 
-void Preview::Form_Activate()
+void Preview::refresh()
 {
     if (d->building)
         return;
@@ -352,12 +352,12 @@ void Preview::Form_Activate()
     ui().setBusy(true);
     d->NextPageCommand->setEnabled(false);
     d->PreviousPageCommand->setEnabled(false);
-    RefreshPuzzle();
+    refreshPages();
     updatePaging();
     ui().setBusy(false);
 }
 
-void Preview::RefreshPuzzle()
+void Preview::refreshPages()
 {
     // A card size gives as many rows and columns as fit the paper printed on now; the
     // paper may have changed since the size was chosen.
@@ -421,7 +421,7 @@ void Preview::setPlay(std::function<void()> callWords, const QString &forecast)
     showStatus();
 }
 
-void Preview::CallWordsCommand_Click()
+void Preview::callWords()
 {
     if (d->callWords)
         d->callWords();
@@ -531,7 +531,7 @@ void Preview::changeFonts()
 void Preview::rebuildAfterFonts()
 {
     d->visitedOtherForm = true;
-    Form_Activate();
+    refresh();
 }
 
 void Preview::setFlashGridTaker(std::function<void(int rows, int cols)> useGrid)
@@ -562,7 +562,7 @@ void Preview::runModal(const std::function<void()> &dialog)
     dialog();
     if (self && d->builds == builds) {
         d->visitedOtherForm = true;
-        Form_Activate();
+        refresh();
     }
 }
 
@@ -571,7 +571,7 @@ void Preview::showHelp()
     ui().showHelpTopic(help::PrintPreview);
 }
 
-void Preview::Command2_Click()
+void Preview::closePreview()
 {
     close();
 }

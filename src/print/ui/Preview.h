@@ -27,9 +27,9 @@ public:
 
     // Builds the whole document afresh and shows the page that was shown (or the
     // last one when the document got shorter).
-    void RefreshPuzzle();
+    void refreshPages();
 
-    int ZoomPercent() const;
+    int zoomPercent() const;
     int previewedPage() const; // 1-based
     const PrintSurface &surface() const;
     // The note the last build left in the status row (empty when there is none).
@@ -54,7 +54,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void Form_Activate();
+    void refresh();
     void zoomIn();
     void zoomOut();
     void previousPage();
@@ -64,8 +64,8 @@ private:
     void printChosenParts();
     void savePdf();
     void showHelp();
-    void Command2_Click();
-    void CallWordsCommand_Click();
+    void closePreview();
+    void callWords();
     void showStatus();
 
     void firstPage();

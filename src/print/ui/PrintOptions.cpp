@@ -77,8 +77,8 @@ PrintOptions::PrintOptions(QWidget *parent) : QDialog(parent)
     OKCommand->setDefault(true);
     CancelCommand = new QPushButton(QStringLiteral("Cancel"), this);
     CancelCommand->setObjectName(QStringLiteral("CancelCommand"));
-    connect(OKCommand, &QPushButton::clicked, this, &PrintOptions::OKCommand_Click);
-    connect(CancelCommand, &QPushButton::clicked, this, &PrintOptions::CancelCommand_Click);
+    connect(OKCommand, &QPushButton::clicked, this, &PrintOptions::printChosen);
+    connect(CancelCommand, &QPushButton::clicked, this, &PrintOptions::cancel);
 
     // Only one group shows at a time, so the flash pair takes the places of the first
     // two bingo boxes; hidden boxes take no room.
@@ -157,7 +157,7 @@ PrintParts PrintOptions::parts() const
                       !PrintByHandCheck->isHidden() && PrintByHandCheck->isChecked()};
 }
 
-void PrintOptions::OKCommand_Click()
+void PrintOptions::printChosen()
 {
     ErrorTrap trap(QStringLiteral("PrintOptions.OKCommand"));
     int copies = 0;
@@ -243,7 +243,7 @@ void PrintOptions::OKCommand_Click()
     accept();
 }
 
-void PrintOptions::CancelCommand_Click()
+void PrintOptions::cancel()
 {
     reject();
 }

@@ -33,8 +33,8 @@ public:
     // Plans the jobs and prints them one by one, page by page with progress; Cancel
     // there stops the job at hand and the rest. Failures are reported under
     // "PrintOptions.OKCommand". The dialog hides unless the person stops at a failure.
-    void OKCommand_Click();
-    void CancelCommand_Click();
+    void printChosen();
+    void cancel();
 
 protected:
     explicit PrintOptions(QWidget *parent = nullptr);

@@ -1,7 +1,7 @@
 #include "print/ui/PrintPlan.h"
 
 #include "core/Failure.h"
-#include "print/Output.h"
+#include "output/Output.h"
 
 #include <QLocale>
 #include <algorithm>

@@ -52,21 +52,21 @@ int SaveAudioDialog::pauseMs() const
 void saveWordsAsAudio(QWidget *parent, const ListContent &list)
 {
     speech::TrackRequest request;
-    for (const ListEntry &entry : list.ListEntries)
-        if (entry.Deleted == 0 && !entry.Word.trimmed().isEmpty())
-            request.words << entry.Word;
+    for (const ListEntry &entry : list.entries)
+        if (!entry.deleted && !entry.word.trimmed().isEmpty())
+            request.words << entry.word;
     if (request.words.isEmpty()) {
         ui().message(QStringLiteral("The list holds no words to save as audio."));
         return;
     }
-    SaveAudioDialog dialog(list.CurrentListPath, parent);
+    SaveAudioDialog dialog(list.path, parent);
     if (dialog.exec() != QDialog::Accepted)
         return;
     request.language = dialog.language();
     request.pauseMs = dialog.pauseMs();
     speech::storePauseMs(request.pauseMs);
 
-    const QFileInfo listFile(list.CurrentListPath);
+    const QFileInfo listFile(list.path);
     const QString suggested =
         listFile.fileName().isEmpty()
             ? QStringLiteral("Words.wav")

@@ -11,11 +11,11 @@ void openWordList(int count)
 {
     ListContent list;
     for (int i = 1; i <= count; ++i)
-        list.ListEntries.append(ListEntry{QStringLiteral("word%1").arg(i, 2, 10, QLatin1Char('0')),
+        list.entries.append(ListEntry{QStringLiteral("word%1").arg(i, 2, 10, QLatin1Char('0')),
                                           QStringLiteral("meaning %1").arg(i), 0});
-    list.EntryCount = short(count);
-    list.ListKind = WordListKind;
-    list.CurrentListPath = QStringLiteral("test.dat");
+    list.entryCount = short(count);
+    list.kind = WordListKind;
+    list.path = QStringLiteral("test.dat");
     testList().setContent(list);
 }
 
@@ -28,8 +28,8 @@ CardSet flashSet(int cols)
     set.FrontGrid = TextGrid(gridRows, cols);
     set.BackGrid = TextGrid(gridRows, cols);
     for (int i = 0; i < entries.size(); ++i) {
-        set.FrontGrid.at(i / cols, i % cols) = entries[i].Word;
-        set.BackGrid.at(i / cols, cols - 1 - i % cols) = entries[i].Definition;
+        set.FrontGrid.at(i / cols, i % cols) = entries[i].word;
+        set.BackGrid.at(i / cols, cols - 1 - i % cols) = entries[i].definition;
     }
     return set;
 }
@@ -43,13 +43,13 @@ CardSet bingoSet(int sheets, int rows, int cols, int callCols)
         TextGrid card(rows, cols);
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < cols; ++c)
-                card.at(r, c) = entries[(s + r * cols + c) % entries.size()].Word;
+                card.at(r, c) = entries[(s + r * cols + c) % entries.size()].word;
         set.BingoCards.append(card);
     }
     const int callRows = int((entries.size() + callCols - 1) / callCols);
     set.FrontGrid = TextGrid(callRows, callCols);
     for (int i = 0; i < entries.size(); ++i)
-        set.FrontGrid.at(i / callCols, i % callCols) = entries[i].Word;
+        set.FrontGrid.at(i / callCols, i % callCols) = entries[i].word;
     return set;
 }
 

@@ -120,7 +120,7 @@ void TestPreview::opensAtRealSize()
 {
     openWordList(26);
     open(flashSet(5));
-    QCOMPARE(m_preview->ZoomPercent(), 100);
+    QCOMPARE(m_preview->zoomPercent(), 100);
     auto *view = m_preview->findChild<PageView *>();
     QVERIFY(view);
     const QSize twips = m_preview->surface().pageSizeTwips();
@@ -162,15 +162,15 @@ void TestPreview::zoomSteps()
                               Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
             QApplication::sendEvent(viewport, &wheel);
         }
-        seen << QString::number(m_preview->ZoomPercent());
+        seen << QString::number(m_preview->zoomPercent());
     }
     QCOMPARE(seen.join(QLatin1Char(' ')), expected);
-    QCOMPARE(m_preview->findChild<PageView *>()->zoom(), m_preview->ZoomPercent());
+    QCOMPARE(m_preview->findChild<PageView *>()->zoom(), m_preview->zoomPercent());
     QCOMPARE(m_preview->findChild<QLabel *>(QStringLiteral("ZoomLabel"))->text(),
-             QStringLiteral("Zoom: %1%").arg(m_preview->ZoomPercent()));
+             QStringLiteral("Zoom: %1%").arg(m_preview->zoomPercent()));
     // Each row ends at a limit: that button is off, the other on.
-    QCOMPARE(button("ZoomInCommand")->isEnabled(), m_preview->ZoomPercent() < 200);
-    QCOMPARE(button("ZoomOutCommand")->isEnabled(), m_preview->ZoomPercent() > 25);
+    QCOMPARE(button("ZoomInCommand")->isEnabled(), m_preview->zoomPercent() < 200);
+    QCOMPARE(button("ZoomOutCommand")->isEnabled(), m_preview->zoomPercent() > 25);
 }
 
 void TestPreview::pagingAndCaption_data()
@@ -289,8 +289,8 @@ void TestPreview::overflowNoteInStatus()
         settings::write(settings::Lexicard, QStringLiteral("Text"), QStringLiteral("Shrink"), shrink);
     openWordList(3);
     ListContent list = testList().content();
-    list.ListEntries[1].Word = QStringLiteral("Pneumonoultramicroscopicsilicovolcanoconiosis");
-    list.ListEntries[2].Word = list.ListEntries[1].Word;
+    list.entries[1].word = QStringLiteral("Pneumonoultramicroscopicsilicovolcanoconiosis");
+    list.entries[2].word = list.entries[1].word;
     testList().setContent(list);
     open(flashSet(5));
     QCOMPARE(m_preview->statusText(), note);

@@ -22,11 +22,11 @@ class LanguageBox;
 // Keys: Space or Enter calls the next word, Backspace takes the last call back, F5 says
 // the call again, F11 switches full screen on and off, Esc leaves full screen, then the
 // window. What it shows may be projected: only what is called, never the answer.
-class CallWords : public QWidget
+class CallerWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit CallWords(BingoGame *game, QWidget *parent = nullptr);
+    explicit CallerWindow(BingoGame *game, QWidget *parent = nullptr);
 
     // Shows another game's calls (a new set was made).
     void setGame(BingoGame *game);

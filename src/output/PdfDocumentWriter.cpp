@@ -1,7 +1,7 @@
-#include "print/PdfDocumentWriter.h"
+#include "output/PdfDocumentWriter.h"
 
-#include "print/FontSubset.h"
-#include "print/Pictures.h"
+#include "output/FontSubset.h"
+#include "pictures/Pictures.h"
 #include "print/PrintSurface.h"
 
 #include <QHash>

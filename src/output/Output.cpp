@@ -1,8 +1,8 @@
-#include "print/Output.h"
+#include "output/Output.h"
 
 #include "core/Failure.h"
 #include "core/FileAccess.h"
-#include "print/PdfDocumentWriter.h"
+#include "output/PdfDocumentWriter.h"
 #include "print/PrintSurface.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "cards/ui/CheckCard.h"
+#include "cards/ui/CardCheckWindow.h"
 
 #include "widgets/Twips.h"
 
@@ -137,7 +137,7 @@ QString joinLines(const std::vector<CardLine> &lines)
 
 } // namespace
 
-CheckCard::CheckCard(BingoGame *game, QWidget *parent) : QWidget(parent, Qt::Window), m_game(game)
+CardCheckWindow::CardCheckWindow(BingoGame *game, QWidget *parent) : QWidget(parent, Qt::Window), m_game(game)
 {
     setObjectName(QStringLiteral("CheckCard"));
     m_controls.build(this, checkCardControls());
@@ -151,10 +151,10 @@ CheckCard::CheckCard(BingoGame *game, QWidget *parent) : QWidget(parent, Qt::Win
     big.setBold(true);
     m_answer->setFont(big);
     m_view = static_cast<CardView *>(m_controls.widget(QStringLiteral("CardView")));
-    connect(m_number, &QSpinBox::valueChanged, this, &CheckCard::check);
-    connect(m_words, &QListWidget::itemChanged, this, &CheckCard::itemChanged);
+    connect(m_number, &QSpinBox::valueChanged, this, &CardCheckWindow::check);
+    connect(m_words, &QListWidget::itemChanged, this, &CardCheckWindow::itemChanged);
     connect(m_controls.get<QPushButton>(QStringLiteral("FromCallerCommand")), &QPushButton::clicked,
-            this, &CheckCard::takeCallsFromCaller);
+            this, &CardCheckWindow::takeCallsFromCaller);
     connect(m_controls.get<QPushButton>(QStringLiteral("ClearCommand")), &QPushButton::clicked,
             this, [this] {
                 m_calls.clear();
@@ -165,7 +165,7 @@ CheckCard::CheckCard(BingoGame *game, QWidget *parent) : QWidget(parent, Qt::Win
     setGame(game);
 }
 
-void CheckCard::setGame(BingoGame *game)
+void CardCheckWindow::setGame(BingoGame *game)
 {
     m_game = game;
     m_calls.clear();
@@ -180,12 +180,12 @@ void CheckCard::setGame(BingoGame *game)
     check();
 }
 
-void CheckCard::setCardNumber(int number)
+void CardCheckWindow::setCardNumber(int number)
 {
     m_number->setValue(number);
 }
 
-void CheckCard::takeCallsFromCaller()
+void CardCheckWindow::takeCallsFromCaller()
 {
     if (!m_game)
         return;
@@ -194,7 +194,7 @@ void CheckCard::takeCallsFromCaller()
     check();
 }
 
-void CheckCard::setWordTicked(const QString &word, bool ticked)
+void CardCheckWindow::setWordTicked(const QString &word, bool ticked)
 {
     for (int i = 0; i < m_words->count(); ++i) {
         QListWidgetItem *item = m_words->item(i);
@@ -203,12 +203,12 @@ void CheckCard::setWordTicked(const QString &word, bool ticked)
     }
 }
 
-QString CheckCard::answerText() const
+QString CardCheckWindow::answerText() const
 {
     return m_answer->text();
 }
 
-void CheckCard::fillWords()
+void CardCheckWindow::fillWords()
 {
     // The call list's order: alphabetical, letter case ignored.
     m_filling = true;
@@ -229,7 +229,7 @@ void CheckCard::fillWords()
     m_filling = false;
 }
 
-void CheckCard::itemChanged(QListWidgetItem *item)
+void CardCheckWindow::itemChanged(QListWidgetItem *item)
 {
     if (m_filling)
         return;
@@ -242,7 +242,7 @@ void CheckCard::itemChanged(QListWidgetItem *item)
     check();
 }
 
-void CheckCard::check()
+void CardCheckWindow::check()
 {
     const int number = m_number->value();
     if (!m_game || number < 1 || number > m_game->set.BingoCards.size()) {
@@ -268,7 +268,7 @@ void CheckCard::check()
     placeAnswer();
 }
 
-void CheckCard::showEvent(QShowEvent *event)
+void CardCheckWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     // Each showing starts from the caller's calls; with none, the ticks made by hand stay.
@@ -276,13 +276,13 @@ void CheckCard::showEvent(QShowEvent *event)
         takeCallsFromCaller();
 }
 
-void CheckCard::resizeEvent(QResizeEvent *event)
+void CardCheckWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     placeAnswer();
 }
 
-void CheckCard::placeAnswer()
+void CardCheckWindow::placeAnswer()
 {
     m_controls.follow(size() - twips::toPixels(QSize(DesignWidth, DesignHeight)));
     const QRect answer = m_answer->geometry();

@@ -1,4 +1,4 @@
-#include "core/HelpTopics.h"
+#include "widgets/HelpTopics.h"
 
 #include "core/ProgramDir.h"
 

@@ -1,11 +1,11 @@
-#include "print/Pictures.h"
+#include "pictures/Pictures.h"
 
 #include "core/FileAccess.h"
 #include "core/MarkupLimits.h"
 #include "core/ProgramDir.h"
-#include "print/PicturePaths.h"
-#include "print/ReducedPng.h"
-#include "print/Wmf.h"
+#include "pictures/PicturePaths.h"
+#include "pictures/ReducedPng.h"
+#include "pictures/Wmf.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "print/ReducedPng.h"
+#include "pictures/ReducedPng.h"
 
 #include <QImageReader>
 #include <QtEndian>

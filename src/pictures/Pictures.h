@@ -11,7 +11,7 @@
 #include <variant>
 
 #include "core/Failure.h"
-#include "print/PicturePaths.h"
+#include "pictures/PicturePaths.h"
 
 class QPainter;
 

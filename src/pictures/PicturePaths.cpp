@@ -1,4 +1,4 @@
-#include "print/PicturePaths.h"
+#include "pictures/PicturePaths.h"
 
 #include "core/ProgramDir.h"
 

@@ -1,4 +1,4 @@
-#include "print/Wmf.h"
+#include "pictures/Wmf.h"
 
 #include "core/Failure.h"
 

@@ -20,11 +20,11 @@ class CardView;
 // The "Check a Card" window: a card number and the words called (taken from the caller
 // or ticked by hand, in the order ticked) give the card drawn with its called cells
 // marked, and the answer: bingo or not, which lines, and at which call.
-class CheckCard : public QWidget
+class CardCheckWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit CheckCard(BingoGame *game, QWidget *parent = nullptr);
+    explicit CardCheckWindow(BingoGame *game, QWidget *parent = nullptr);
 
     void setGame(BingoGame *game);
     void setCardNumber(int number);

@@ -1,4 +1,4 @@
-#include "print/FontSubset.h"
+#include "output/FontSubset.h"
 
 #include <hb-subset.h>
 #include <hb.h>

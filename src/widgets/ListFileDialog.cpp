@@ -1,4 +1,4 @@
-#include "core/ListFileDialog.h"
+#include "widgets/ListFileDialog.h"
 
 #include "core/Failure.h"
 #include "core/UserInterface.h"

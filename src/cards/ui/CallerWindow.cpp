@@ -1,4 +1,4 @@
-#include "cards/ui/CallWords.h"
+#include "cards/ui/CallerWindow.h"
 
 #include "cards/BingoGame.h"
 #include "cards/ui/CallBoard.h"
@@ -52,7 +52,7 @@ const QList<Control> &callWordsControls()
 
 } // namespace
 
-CallWords::CallWords(BingoGame *game, QWidget *parent) : QWidget(parent, Qt::Window), m_game(game)
+CallerWindow::CallerWindow(BingoGame *game, QWidget *parent) : QWidget(parent, Qt::Window), m_game(game)
 {
     setObjectName(QStringLiteral("CallWords"));
     setWindowTitle(QStringLiteral("Call Words"));
@@ -73,16 +73,16 @@ CallWords::CallWords(BingoGame *game, QWidget *parent) : QWidget(parent, Qt::Win
                        static_cast<QWidget *>(m_fullScreen), static_cast<QWidget *>(board),
                        static_cast<QWidget *>(m_called)})
         w->setFocusPolicy(Qt::NoFocus);
-    connect(board, &QPushButton::clicked, this, &CallWords::showBoard);
-    connect(m_next, &QPushButton::clicked, this, &CallWords::callNext);
-    connect(m_back, &QPushButton::clicked, this, &CallWords::takeBack);
-    connect(m_fullScreen, &QPushButton::clicked, this, &CallWords::toggleFullScreen);
+    connect(board, &QPushButton::clicked, this, &CallerWindow::showBoard);
+    connect(m_next, &QPushButton::clicked, this, &CallerWindow::callNext);
+    connect(m_back, &QPushButton::clicked, this, &CallerWindow::takeBack);
+    connect(m_fullScreen, &QPushButton::clicked, this, &CallerWindow::toggleFullScreen);
     setUpSpeech();
     resize(twips::toPixels(QSize(DesignWidth, DesignHeight)));
     refresh();
 }
 
-void CallWords::setGame(BingoGame *game)
+void CallerWindow::setGame(BingoGame *game)
 {
     m_game = game;
     if (m_board)
@@ -91,21 +91,21 @@ void CallWords::setGame(BingoGame *game)
     refresh();
 }
 
-CallBoard *CallWords::board()
+CallBoard *CallerWindow::board()
 {
     if (!m_board)
         m_board = new CallBoard(m_game, this);
     return m_board;
 }
 
-void CallWords::showBoard()
+void CallerWindow::showBoard()
 {
     board()->show();
     board()->raise();
     board()->activateWindow();
 }
 
-void CallWords::callNext()
+void CallerWindow::callNext()
 {
     if (!m_game || m_game->caller.callNext() < 0)
         return;
@@ -115,12 +115,12 @@ void CallWords::callNext()
     emit callsChanged();
 }
 
-void CallWords::sayAgain()
+void CallerWindow::sayAgain()
 {
     sayLastCall();
 }
 
-void CallWords::setUpSpeech()
+void CallerWindow::setUpSpeech()
 {
     m_readAloud = m_controls.get<QCheckBox>(QStringLiteral("ReadAloudCheck"));
     m_sayAgain = m_controls.get<QPushButton>(QStringLiteral("SayAgainCommand"));
@@ -143,17 +143,17 @@ void CallWords::setUpSpeech()
         if (!on)
             speech::speaker().stop();
     });
-    connect(m_sayAgain, &QPushButton::clicked, this, &CallWords::sayAgain);
+    connect(m_sayAgain, &QPushButton::clicked, this, &CallerWindow::sayAgain);
 }
 
-void CallWords::sayLastCall()
+void CallerWindow::sayLastCall()
 {
     if (!m_game || m_game->caller.calls().empty() || !speech::speaker().available())
         return;
     speech::speaker().say(m_game->callText(m_game->caller.calls().back()), m_language->language());
 }
 
-void CallWords::takeBack()
+void CallerWindow::takeBack()
 {
     if (!m_game || !m_game->caller.takeBack())
         return;
@@ -161,7 +161,7 @@ void CallWords::takeBack()
     emit callsChanged();
 }
 
-void CallWords::toggleFullScreen()
+void CallerWindow::toggleFullScreen()
 {
     if (isFullScreen())
         showNormal();
@@ -172,12 +172,12 @@ void CallWords::toggleFullScreen()
     m_fullScreen->setAccessibleName(controls::plainCaption(m_fullScreen->text()));
 }
 
-QString CallWords::shownText() const
+QString CallerWindow::shownText() const
 {
     return m_word->text();
 }
 
-void CallWords::refresh()
+void CallerWindow::refresh()
 {
     m_called->clear();
     if (!m_game) {
@@ -205,7 +205,7 @@ void CallWords::refresh()
     fitWord();
 }
 
-void CallWords::fitWord()
+void CallerWindow::fitWord()
 {
     // As large as the space allows: a word should be readable from the back of a room.
     const QRect room = m_word->contentsRect().adjusted(8, 8, -8, -8);
@@ -225,7 +225,7 @@ void CallWords::fitWord()
     m_word->setFont(font);
 }
 
-void CallWords::keyPressEvent(QKeyEvent *event)
+void CallerWindow::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
     case Qt::Key_Space:
@@ -255,7 +255,7 @@ void CallWords::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
-void CallWords::resizeEvent(QResizeEvent *event)
+void CallerWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     m_controls.follow(size() - twips::toPixels(QSize(DesignWidth, DesignHeight)));

@@ -224,11 +224,15 @@
         <source>Game forecast</source>
         <translation>توقعات اللعبة</translation>
     </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;خيارات</translation>
+    </message>
 </context>
 <context>
-    <name>lexicard::MainWindow/FileMenu</name>
+    <name>lexicard::MainWindow/OptionsMenu</name>
     <message>
-        <source>Lan&amp;guage...</source>
+        <source>&amp;Language...</source>
         <translation>ال&amp;لغة...</translation>
     </message>
 </context>

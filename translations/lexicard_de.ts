@@ -224,12 +224,16 @@
         <source>Game forecast</source>
         <translation>Spielprognose</translation>
     </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
 </context>
 <context>
-    <name>lexicard::MainWindow/FileMenu</name>
+    <name>lexicard::MainWindow/OptionsMenu</name>
     <message>
-        <source>Lan&amp;guage...</source>
-        <translation>Sprac&amp;he...</translation>
+        <source>&amp;Language...</source>
+        <translation>&amp;Sprache...</translation>
     </message>
 </context>
 <context>

@@ -224,12 +224,16 @@
         <source>Game forecast</source>
         <translation>Previsión de la partida</translation>
     </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
 </context>
 <context>
-    <name>lexicard::MainWindow/FileMenu</name>
+    <name>lexicard::MainWindow/OptionsMenu</name>
     <message>
-        <source>Lan&amp;guage...</source>
-        <translation>Idio&amp;ma...</translation>
+        <source>&amp;Language...</source>
+        <translation>&amp;Idioma...</translation>
     </message>
 </context>
 <context>

@@ -224,12 +224,16 @@
         <source>Game forecast</source>
         <translation>Prévision de la partie</translation>
     </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
 </context>
 <context>
-    <name>lexicard::MainWindow/FileMenu</name>
+    <name>lexicard::MainWindow/OptionsMenu</name>
     <message>
-        <source>Lan&amp;guage...</source>
-        <translation>Lan&amp;gue...</translation>
+        <source>&amp;Language...</source>
+        <translation>&amp;Langue...</translation>
     </message>
 </context>
 <context>

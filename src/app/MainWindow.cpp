@@ -243,9 +243,6 @@ void MainWindow::buildMenus()
     recent->setToolTipsVisible(true);
     file->addSeparator();
     QAction *printSetup = addNamedAction(file, "FileMenuPrintSetup", QStringLiteral("P&rinter Setup"));
-    // Each menu's items are one translation context: their key letters must differ.
-    QAction *languageItem = addNamedAction(
-        file, "LanguageMenu", QCoreApplication::translate("lexicard::MainWindow/FileMenu", "Lan&guage..."));
     file->addSeparator();
     m_logErrors = addNamedAction(file, "FileMenuLogErrors", QStringLiteral("&Log Errors"));
     m_logErrors->setCheckable(true);
@@ -268,6 +265,14 @@ void MainWindow::buildMenus()
     sound->setObjectName(QStringLiteral("SoundMenu"));
     QAction *saveAudio =
         addNamedAction(sound, "SaveAudioMenu", QStringLiteral("Save the Words as &Audio..."));
+
+    // The program's own settings. Each menu's items are one translation context: their
+    // key letters must differ.
+    QMenu *options = menuBar()->addMenu(tr("&Options"));
+    options->setObjectName(QStringLiteral("OptionsMenu"));
+    QAction *languageItem = addNamedAction(
+        options, "LanguageMenu",
+        QCoreApplication::translate("lexicard::MainWindow/OptionsMenu", "&Language..."));
 
     QMenu *helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
     helpMenu->setObjectName(QStringLiteral("HelpMenu"));

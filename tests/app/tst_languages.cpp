@@ -3,6 +3,7 @@
 
 #include "app/LanguageWindow.h"
 #include "app/MainWindow.h"
+#include "app/ProgramWindows.h"
 #include "cards/CardSet.h"
 #include "core/InterfaceLanguage.h"
 #include "editors/ui/NewListDialog.h"
@@ -96,23 +97,23 @@ private slots:
         QTest::addColumn<QString>("cardNumber");  // printed at the foot of a bingo sheet
         QTest::addColumn<QString>("told");        // after choosing German
         QTest::addColumn<bool>("rightToLeft");
-        QTest::newRow("C") << "C" << "Select type" << "Create Set" << "Lan&guage..."
+        QTest::newRow("C") << "C" << "Select type" << "Create Set" << "&Language..."
                            << "Create a New Word List" << "Cancel" << "Set 4821 · Card 17"
                            << "Lexicard will speak Deutsch the next time it starts." << false;
         QTest::newRow("fr") << "fr_FR.UTF-8" << "Type de cartes" << "Créer la série"
-                            << "Lan&gue..." << "Créer une nouvelle liste de mots" << "Annuler"
+                            << "&Langue..." << "Créer une nouvelle liste de mots" << "Annuler"
                             << "Série 4821 · Carte 17"
                             << "Langue choisie : Deutsch. Elle s'appliquera au prochain "
                                "démarrage de Lexicard."
                             << false;
         QTest::newRow("es") << "es_ES.UTF-8" << "Tipo de tarjetas" << "Crear serie"
-                            << "Idio&ma..." << "Crear una lista de palabras nueva" << "Cancelar"
+                            << "&Idioma..." << "Crear una lista de palabras nueva" << "Cancelar"
                             << "Serie 4821 · Tarjeta 17"
                             << "Idioma elegido: Deutsch. Se aplicará la próxima vez que se "
                                "inicie Lexicard."
                             << false;
         // Choosing the language already spoken tells nothing.
-        QTest::newRow("de") << "de_DE.UTF-8" << "Kartenart" << "Satz erstellen" << "Sprac&he..."
+        QTest::newRow("de") << "de_DE.UTF-8" << "Kartenart" << "Satz erstellen" << "&Sprache..."
                             << "Neue Wortliste erstellen" << "Abbrechen" << "Serie 4821 · Karte 17"
                             << QString() << false;
         QTest::newRow("ar") << "ar_EG.UTF-8" << "نوع البطاقات" << "إنشاء مجموعة" << "ال&لغة..."
@@ -132,7 +133,8 @@ private slots:
         QCOMPARE(QGuiApplication::layoutDirection(),
                  rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
 
-        MainWindow form(testList());
+        ProgramWindows windows(testList()); // outlives the main window
+        MainWindow form(windows);
         QFETCH(QString, frame);
         QCOMPARE(form.findChild<QGroupBox *>(QStringLiteral("TypeFrame"))->title(), frame);
         QFETCH(QString, createSet);
@@ -158,7 +160,7 @@ private slots:
         QFETCH(QString, cancel);
         auto *cancelButton = dialog.findChild<QPushButton *>(QStringLiteral("CancelCommand"));
         QCOMPARE(cancelButton->text(), cancel);
-        QCOMPARE(cancelButton->x() < dialog.CreateOption(0)->x(), rightToLeft);
+        QCOMPARE(cancelButton->x() < dialog.createOption(0)->x(), rightToLeft);
 
         QFETCH(QString, cardNumber);
         QCOMPARE(cardNumberText(4821, 17), cardNumber);

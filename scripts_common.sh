@@ -10,6 +10,9 @@ LEXICARD_PACKAGES=(
   libcups2-dev cups cups-client printer-driver-cups-pdf shared-mime-info
   unicode-cldr-core
   libsqlite3-dev libzip-dev libzstd-dev
+  # The interface's languages: lupdate and lrelease, Qt's own translations, and the
+  # check that the shipped translations are complete (a Python script).
+  qt6-l10n-tools qt6-translations-l10n python3
   # Speech; Qt's text-to-speech CMake package asks for QmlIntegration (qt6-declarative-dev).
   qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng
   libespeak-ng-dev espeak-ng-data

@@ -2,6 +2,7 @@
 #include "app/LexicardTitlePage.h"
 #include "app/WidgetUserInterface.h"
 #include "core/ErrorReporter.h"
+#include "core/InterfaceLanguage.h"
 #include "core/ProgramDir.h"
 #include "lists/ListDocument.h"
 #include "output/Output.h"
@@ -69,6 +70,9 @@ int main(int argc, char **argv)
 
     lexicard::WidgetUserInterface windows;
     lexicard::setUi(&windows);
+    // Before any window: the teacher's language, or the system's; Arabic turns the
+    // layout right to left.
+    lexicard::language::useStartLanguage();
     lexicard::speech::prepareSpeaker();
 
     // The open list lives as long as the program; every window is handed it.

@@ -9,6 +9,7 @@
 #include "core/ErrorReporter.h"
 #include "core/Failure.h"
 #include "core/FileAccess.h"
+#include "core/InterfaceLanguage.h"
 #include "core/ProgramDir.h"
 #include "core/SettingsStore.h"
 #include "core/UserInterface.h"
@@ -740,6 +741,9 @@ int main(int argc, char **argv)
     keepLargeBuffersInHeap();
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("lexicard-render"));
+    // Help and the program's own printed texts in the teacher's language (again below
+    // once a settings file of the command line is known).
+    language::useStartLanguage();
 
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -788,6 +792,7 @@ int main(int argc, char **argv)
             return finish(ExitNoSet);
         }
         settings::setLexicardFile(QFileInfo(run.settingsFile).absoluteFilePath());
+        language::useStartLanguage();
     }
     if (run.calibration) {
         try {

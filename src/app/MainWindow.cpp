@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "app/AboutForm.h"
+#include "app/LanguageWindow.h"
 #include "app/MainWindowControls.h"
 #include "app/Welcome.h"
 #include "cards/MainWindowOptions.h"
@@ -136,7 +137,7 @@ void MainWindow::buildControls()
 {
     m_central = new QWidget(this);
     setCentralWidget(m_central);
-    controls::ControlSet().build(m_central, mainform::controls());
+    controls::ControlSet().build(m_central, mainform::controls(), mainform::ControlsContext);
 
     m_fileLabel = control<QLabel>("FileLabel");
     m_countLabel = control<QLabel>("CountLabel");
@@ -265,6 +266,14 @@ void MainWindow::buildMenus()
     QAction *saveAudio =
         addNamedAction(sound, "SaveAudioMenu", QStringLiteral("Save the Words as &Audio..."));
 
+    // The program's own settings. Each menu's items are one translation context: their
+    // key letters must differ.
+    QMenu *options = menuBar()->addMenu(tr("&Options"));
+    options->setObjectName(QStringLiteral("OptionsMenu"));
+    QAction *languageItem = addNamedAction(
+        options, "LanguageMenu",
+        QCoreApplication::translate("lexicard::MainWindow/OptionsMenu", "&Language..."));
+
     QMenu *helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
     helpMenu->setObjectName(QStringLiteral("HelpMenu"));
     QAction *welcomeHelp = addNamedAction(helpMenu, "HelpMenuWelcome", QStringLiteral("&Welcome to Lexicard"));
@@ -293,6 +302,11 @@ void MainWindow::buildMenus()
             [this] { m_windows.pictureListEditor()->openOn(NewPictureListOutcome::PictureList); });
     connect(m_editWordList, &QAction::triggered, this, [this] { m_windows.wordListEditor()->showEditor(); });
     connect(printSetup, &QAction::triggered, this, &MainWindow::printerSetup);
+    connect(languageItem, &QAction::triggered, this, [this] {
+        auto *window = new LanguageWindow(this);
+        connect(window, &QDialog::finished, window, &QObject::deleteLater);
+        window->open();
+    });
     connect(m_logErrors, &QAction::triggered, this, &MainWindow::switchErrorLog);
     connect(exit, &QAction::triggered, this, &MainWindow::exitProgram);
     connect(welcomeHelp, &QAction::triggered, this, [] { ui().showHelpTopic(help::Welcome); });

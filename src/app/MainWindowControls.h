@@ -7,6 +7,8 @@ namespace lexicard::mainform {
 // The main window's controls in both modes, in twips; MainWindow builds them from
 // this table and keeps only their behaviour.
 const QList<controls::Control> &controls();
+// The translation context the table marks its texts in: the main window's own.
+inline constexpr const char *ControlsContext = "lexicard::MainWindow";
 
 inline constexpr int FormWidth = 6735;
 inline constexpr int FlashOptionsTop = 2940;

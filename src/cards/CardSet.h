@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "cards/CardOptions.h"
 
 #include <QList>
@@ -41,10 +43,13 @@ struct CardSet
     short listKind = 0; // kind of the list the set was made from
 };
 
-// What a numbered bingo sheet prints at its bottom: "Set 4821 · Card 17".
+// What a numbered bingo sheet prints at its bottom: "Set 4821 · Card 17", in the
+// interface's language.
 inline QString cardNumberText(int setNumber, int cardNumber)
 {
-    return QStringLiteral("Set %1 \u00b7 Card %2").arg(setNumber).arg(cardNumber);
+    return QCoreApplication::translate("BingoCards", "Set %1 · Card %2")
+        .arg(setNumber)
+        .arg(cardNumber);
 }
 
 } // namespace lexicard

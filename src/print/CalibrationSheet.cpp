@@ -2,6 +2,7 @@
 
 #include "print/PrintSurface.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace lexicard {
@@ -69,14 +70,16 @@ QString millimetres(double mm)
 
 QString calibrationInstructions(const TwoSidedSetup &setup)
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "CalibrationSheet",
                "Hold this sheet against the light with this side towards you. Where the centre "
                "of the cross on the back falls on these rulers, read the millimetres across "
                "and up or down, and add them to the back offset in Printer Setup (now %1 mm "
                "across, %2 mm down, turned on the %3 edge). Then print this sheet again: the "
                "two crosses should meet.")
         .arg(millimetres(setup.offsetX), millimetres(setup.offsetY),
-             setup.shortEdge ? QStringLiteral("short") : QStringLiteral("long"));
+             setup.shortEdge ? QCoreApplication::translate("CalibrationSheet", "short", "edge")
+                             : QCoreApplication::translate("CalibrationSheet", "long", "edge"));
 }
 
 void buildCalibrationSheet(PrintSurface &surface, QSize pageSizeTwips, const TwoSidedSetup &setup)
@@ -90,7 +93,7 @@ void buildCalibrationSheet(PrintSurface &surface, QSize pageSizeTwips, const Two
 
     surface.setFont(QStringLiteral("Arial"), 14, true);
     surface.setCurrentY(1440);
-    surface.paragraph(QStringLiteral("Calibration sheet: front"));
+    surface.paragraph(QCoreApplication::translate("CalibrationSheet", "Calibration sheet: front"));
     surface.setFont(QStringLiteral("Arial"), 11);
     surface.paragraph(calibrationInstructions(setup));
     // Numbers grow to the right and upwards: a reading is the change to make, in the
@@ -101,7 +104,7 @@ void buildCalibrationSheet(PrintSurface &surface, QSize pageSizeTwips, const Two
     surface.setPagePlacement(backPagePlacement(setup));
     surface.setFont(QStringLiteral("Arial"), 14, true);
     surface.setCurrentY(1440);
-    surface.paragraph(QStringLiteral("Calibration sheet: back"));
+    surface.paragraph(QCoreApplication::translate("CalibrationSheet", "Calibration sheet: back"));
     // Mirrored: each tick carries the number of the front tick it should lie behind.
     // The ticks hang the other way (down, and right as seen through the front), so
     // both rulers can be told apart against the light.

@@ -8,6 +8,8 @@
 
 #include "core/StepTrap.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace lexicard {
@@ -57,7 +59,7 @@ void PageBuilder::printCallCards()
         if (k > 0)
             m_surface.newPage();
         caption(QStringLiteral("Processing call card page %1 of %2").arg(k + 1).arg(pages));
-        m_surface.setHeader(QStringLiteral("Call Cards"));
+        m_surface.setHeader(QCoreApplication::translate("CallCards", "Call Cards"));
         if (!trap.step([&] {
                 drawLines(cols, rows, colWidth, rowHeight, format::taken(m_format.lineWidths[format::CallLine]));
             }))
@@ -119,7 +121,7 @@ void PageBuilder::printCallList()
     if (!trap.step([&] { items = callListItems(); }))
         return;
     sortCallList(items);
-    m_surface.setHeader(QStringLiteral("Call List"));
+    m_surface.setHeader(QCoreApplication::translate("CallCards", "Call List"));
     m_surface.setTextColumns(3);
     for (const QString &item : std::as_const(items))
         m_surface.paragraph(item + QStringLiteral("_____    "));

@@ -6,6 +6,8 @@
 
 #include "core/StepTrap.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace lexicard {
@@ -59,7 +61,8 @@ void PageBuilder::flashPages(bool front)
         FrontPageCount = pages;
 
     const QString side = front ? QStringLiteral("front") : QStringLiteral("back");
-    const QString header = front ? QStringLiteral("Front page ") : QStringLiteral("Back page ");
+    const char *const header = front ? QT_TRANSLATE_NOOP("FlashCards", "Front page %1")
+                                     : QT_TRANSLATE_NOOP("FlashCards", "Back page %1");
     const format::LineKind lineKind = front ? format::FlashFrontLine : format::FlashBackLine;
     const bool gridLines = front ? m_options.frontGrid : m_options.backGrid;
 
@@ -67,7 +70,7 @@ void PageBuilder::flashPages(bool front)
         if (k > 0)
             m_surface.newPage();
         caption(QStringLiteral("Processing %1 of page %2 of %3").arg(side).arg(k + 1).arg(pages));
-        m_surface.setHeader(header + QString::number(k + 1));
+        m_surface.setHeader(QCoreApplication::translate("FlashCards", header).arg(k + 1));
         if (gridLines && !trap.step([&] {
                 drawLines(cols, rows, colWidth, rowHeight, format::taken(m_format.lineWidths[std::size_t(lineKind)]));
             }))

@@ -5,6 +5,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -96,21 +98,101 @@ QWidget *make(const Control &c, QWidget *parent)
     return nullptr;
 }
 
+// Kinds whose caption is a text of the program; the others' is content (a box's first
+// text, a path, a file's text), never translated.
+bool showsCaption(Kind kind)
+{
+    switch (kind) {
+    case Kind::Label:
+    case Kind::Caption:
+    case Kind::Frame:
+    case Kind::Button:
+    case Kind::Check:
+    case Kind::Option:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Right to left (Arabic), a table's controls are placed as in a mirror: a row's left
+// is its distance from the holder's right edge. Each control keeps the place the table
+// gives it from the left; when its holder changes width the mirror places it again,
+// unless the window's own code has placed it since (that code places it itself).
+const char *const TablePlace = "lexicardTablePlace";
+const char *const MirroredPlace = "lexicardMirroredPlace";
+const char *const HasMirror = "lexicardHasMirror";
+
+QRect mirrored(const QRect &fromLeft, int holderWidth)
+{
+    return QRect(holderWidth - fromLeft.x() - fromLeft.width(), fromLeft.y(), fromLeft.width(),
+                 fromLeft.height());
+}
+
+class Mirror : public QObject
+{
+public:
+    explicit Mirror(QWidget *holder) : QObject(holder) { holder->installEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize) {
+            auto *holder = static_cast<QWidget *>(watched);
+            for (QObject *child : holder->children()) {
+                auto *w = qobject_cast<QWidget *>(child);
+                if (!w || !w->property(TablePlace).isValid() ||
+                    w->geometry() != w->property(MirroredPlace).toRect())
+                    continue;
+                w->setGeometry(mirrored(w->property(TablePlace).toRect(), holder->width()));
+                w->setProperty(MirroredPlace, w->geometry());
+            }
+        }
+        return false;
+    }
+};
+
+void setPlace(QWidget *w, const QRect &fromLeft)
+{
+    QWidget *holder = w->parentWidget();
+    if (!holder || !holder->isRightToLeft()) {
+        w->setGeometry(fromLeft);
+        return;
+    }
+    if (!holder->property(HasMirror).toBool()) {
+        new Mirror(holder);
+        holder->setProperty(HasMirror, true);
+    }
+    w->setGeometry(mirrored(fromLeft, holder->width()));
+    w->setProperty(TablePlace, fromLeft);
+    // As placed: a control's minimum size may have made it larger than asked.
+    w->setProperty(MirroredPlace, w->geometry());
+}
+
 } // namespace
 
-void ControlSet::build(QWidget *parent, const QList<Control> &table)
+void ControlSet::build(QWidget *parent, const QList<Control> &table, const char *context)
 {
     m_table = table;
+    if (context) {
+        for (Control &c : m_table) {
+            if (!c.caption.isEmpty() && showsCaption(c.kind))
+                c.caption = QCoreApplication::translate(context, c.caption.toUtf8().constData());
+            if (!c.accessibleName.isEmpty())
+                c.accessibleName =
+                    QCoreApplication::translate(context, c.accessibleName.toUtf8().constData());
+        }
+    }
     QWidget *previous = nullptr;
     QLabel *pendingBuddy = nullptr;
-    for (const Control &c : table) {
+    for (const Control &c : std::as_const(m_table)) {
         QWidget *holder = c.frame.isEmpty() ? parent : m_widgets.value(c.frame);
         Q_ASSERT_X(holder, "ControlSet::build", qPrintable(c.frame));
         QWidget *w = make(c, holder);
         w->setObjectName(c.name);
         w->setAccessibleName(c.accessibleName.isEmpty() ? plainCaption(c.caption)
                                                         : c.accessibleName);
-        twips::place(w, c.left, c.top, c.width, c.height);
+        setPlace(w, QRect(twips::toPixelsX(c.left), twips::toPixelsY(c.top),
+                          twips::toPixelsX(c.width), twips::toPixelsY(c.height)));
         if (!c.visible)
             w->hide();
         if (pendingBuddy && c.kind == Kind::LineEdit)
@@ -132,10 +214,10 @@ void ControlSet::follow(QSize extra)
     for (const Control &c : std::as_const(m_table)) {
         QWidget *w = m_widgets.value(c.name);
         const Follow &f = c.follow;
-        w->setGeometry(twips::toPixelsX(c.left) + dw * f.left / 100,
-                       twips::toPixelsY(c.top) + dh * f.top / 100,
-                       twips::toPixelsX(c.width) + dw * f.width / 100,
-                       twips::toPixelsY(c.height) + dh * f.height / 100);
+        setPlace(w, QRect(twips::toPixelsX(c.left) + dw * f.left / 100,
+                          twips::toPixelsY(c.top) + dh * f.top / 100,
+                          twips::toPixelsX(c.width) + dw * f.width / 100,
+                          twips::toPixelsY(c.height) + dh * f.height / 100));
     }
 }
 

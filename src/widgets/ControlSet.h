@@ -46,7 +46,9 @@ struct Control
 {
     Kind kind;
     QString name;    // object name, the name the window's code uses
-    QString caption; // with '&' before the key letter where it has one
+    // With '&' before the key letter where it has one. A table built with a context
+    // marks its captions and accessible names with QT_TRANSLATE_NOOP(context, "...").
+    QString caption;
     int left;
     int top;
     int width;
@@ -63,8 +65,10 @@ class ControlSet
 {
 public:
     // Makes every control of `table` inside `parent`, in table order (which is the
-    // tab order), and places it.
-    void build(QWidget *parent, const QList<Control> &table);
+    // tab order), and places it. With a `context` (the translation context the table
+    // marks its texts in, one per window), captions and accessible names are shown in
+    // the interface's language; a text with no translation stays as written.
+    void build(QWidget *parent, const QList<Control> &table, const char *context = nullptr);
 
     template <class T> T *get(const QString &name) const
     {

@@ -49,10 +49,10 @@ NewListDialog::NewListDialog(ListDocument &list, ListDocument &destination, QWid
                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       m_document(list), m_destination(destination)
 {
-    setUpWindow(this, QStringLiteral("CreateNewList"), QStringLiteral("Create a New Word List"));
+    setUpWindow(this, QStringLiteral("CreateNewList"), tr("Create a New Word List"));
 
     controls::ControlSet made;
-    made.build(this, transferui::newListControls());
+    made.build(this, transferui::newListControls(), "lexicard::NewListDialog");
     m_options[0] = made.get<QRadioButton>(QStringLiteral("CreateOption0"));
     m_options[1] = made.get<QRadioButton>(QStringLiteral("CreateOption1"));
     m_options[0]->setChecked(true);

@@ -5,17 +5,21 @@ namespace lexicard::transferui {
 using controls::Control;
 using controls::Kind;
 
+// Texts are marked in the window's translation context.
 const QList<Control> &newListControls()
 {
     static const QList<Control> table = {
-        {Kind::Option, QStringLiteral("CreateOption0"), QStringLiteral("Create by entering words"),
-         480, 420, 3975, 285},
-        {Kind::Option, QStringLiteral("CreateOption1"),
-         QStringLiteral("Create by transferring words from another word list"), 480, 720, 4140,
+        {Kind::Option, QStringLiteral("CreateOption0"),
+         QT_TRANSLATE_NOOP("lexicard::NewListDialog", "Create by entering words"), 480, 420, 3975,
          285},
-        {Kind::Button, QStringLiteral("OKCommand"), QStringLiteral("OK"), 4740, 120, 1200, 375},
-        {Kind::Button, QStringLiteral("CancelCommand"), QStringLiteral("Cancel"), 4740, 600, 1200,
-         375},
+        {Kind::Option, QStringLiteral("CreateOption1"),
+         QT_TRANSLATE_NOOP("lexicard::NewListDialog",
+                           "Create by transferring words from another word list"),
+         480, 720, 4140, 285},
+        {Kind::Button, QStringLiteral("OKCommand"),
+         QT_TRANSLATE_NOOP("lexicard::NewListDialog", "OK"), 4740, 120, 1200, 375},
+        {Kind::Button, QStringLiteral("CancelCommand"),
+         QT_TRANSLATE_NOOP("lexicard::NewListDialog", "Cancel"), 4740, 600, 1200, 375},
     };
     return table;
 }

@@ -31,4 +31,8 @@ if ! lexicard_print_system_start; then
 fi
 trap 'lexicard_print_system_stop; kill $xvfb_pid 2>/dev/null; rm -f "$fifo"' EXIT
 
+# The tests expect the source (English) texts: the interface follows the system's
+# language, and the language tests set theirs themselves.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
 (cd build/main && ctest --output-on-failure --timeout 600 "$@")

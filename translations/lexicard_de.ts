@@ -64,6 +64,103 @@
     </message>
 </context>
 <context>
+    <name>lexicard::AboutForm</name>
+    <message>
+        <source>About Lexicard</source>
+        <translation>Über Lexicard</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Library pictures: OpenMoji, the open-source emoji and icon project
+(openmoji.org), licence CC BY-SA 4.0.
+Picture names: Unicode CLDR emoji annotations, Unicode, Inc.</source>
+        <translation>Bilder der Bibliothek: OpenMoji, das quelloffene Emoji- und Symbolprojekt
+(openmoji.org), Lizenz CC BY-SA 4.0.
+Bildnamen: Emoji-Anmerkungen von Unicode CLDR, Unicode, Inc.</translation>
+    </message>
+</context>
+<context>
+    <name>lexicard::ErrorReporter</name>
+    <message>
+        <source>ERROR!</source>
+        <translation>FEHLER!</translation>
+    </message>
+    <message>
+        <source>Active Form: %1</source>
+        <translation>Aktives Fenster: %1</translation>
+    </message>
+    <message>
+        <source>Module: %1</source>
+        <translation>Modul: %1</translation>
+    </message>
+    <message>
+        <source>Error Number: %1</source>
+        <translation>Fehlernummer: %1</translation>
+    </message>
+    <message>
+        <source>Description: %1</source>
+        <translation>Beschreibung: %1</translation>
+    </message>
+    <message>
+        <source>Continue?</source>
+        <translation>Fortfahren?</translation>
+    </message>
+</context>
+<context>
+    <name>lexicard::FileAccess</name>
+    <message>
+        <source>a named pipe or device</source>
+        <translation>eine benannte Pipe oder ein Gerät</translation>
+    </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>a named pipe, not a regular file</source>
+        <translation>eine benannte Pipe, keine normale Datei</translation>
+    </message>
+    <message>
+        <source>a socket, not a regular file</source>
+        <translation>ein Socket, keine normale Datei</translation>
+    </message>
+    <message>
+        <source>a device, not a regular file</source>
+        <translation>ein Gerät, keine normale Datei</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine normale Datei</translation>
+    </message>
+    <message>
+        <source>the name holds a NUL character</source>
+        <translation>der Name enthält ein NUL-Zeichen</translation>
+    </message>
+    <message>
+        <source>%1 bytes, more than %2</source>
+        <translation>%1 Byte, mehr als %2</translation>
+    </message>
+    <message>
+        <source>a symbolic link, not followed</source>
+        <translation>eine symbolische Verknüpfung, der nicht gefolgt wird</translation>
+    </message>
+    <message>
+        <source>no file name</source>
+        <translation>kein Dateiname</translation>
+    </message>
+    <message>
+        <source>more than %1 bytes</source>
+        <translation>mehr als %1 Byte</translation>
+    </message>
+    <message>
+        <source>a symbolic link is at that name; nothing is written through it</source>
+        <translation>unter diesem Namen liegt eine symbolische Verknüpfung; durch sie wird nichts geschrieben</translation>
+    </message>
+</context>
+<context>
     <name>lexicard::LanguageWindow</name>
     <message>
         <source>The language of the windows and of the program&apos;s printed texts:</source>
@@ -100,6 +197,127 @@
     <message>
         <source>Lexicard will speak %1 the next time it starts.</source>
         <translation>Gewählte Sprache: %1. Sie gilt ab dem nächsten Start von Lexicard.</translation>
+    </message>
+</context>
+<context>
+    <name>lexicard::LexicardTitlePage</name>
+    <message>
+        <source>Lexicard title page</source>
+        <translation>Titelseite von Lexicard</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Path/File access error: %1</source>
+        <translation>Fehler beim Zugriff auf Pfad oder Datei: %1</translation>
+    </message>
+</context>
+<context>
+    <name>lexicard::ListExchange</name>
+    <message>
+        <source>The file &quot;%1&quot; already exists. Do you want to replace it?</source>
+        <translation>Die Datei „%1“ ist bereits vorhanden. Möchten Sie sie ersetzen?</translation>
+    </message>
+    <message>
+        <source>Import List</source>
+        <translation>Liste importieren</translation>
+    </message>
+    <message>
+        <source>Word Lists (*.csv *.tsv *.txt *.kvtml *.apkg)</source>
+        <translation>Wortlisten (*.csv *.tsv *.txt *.kvtml *.apkg)</translation>
+    </message>
+    <message>
+        <source>Comma-Separated Values (*.csv)</source>
+        <translation>Kommagetrennte Werte (*.csv)</translation>
+    </message>
+    <message>
+        <source>Tab-Separated Text (*.tsv *.txt)</source>
+        <translation>Tabulatorgetrennter Text (*.tsv *.txt)</translation>
+    </message>
+    <message>
+        <source>Vocabulary Documents (*.kvtml)</source>
+        <translation>Vokabeldokumente (*.kvtml)</translation>
+    </message>
+    <message>
+        <source>Anki Decks (*.apkg *.colpkg *.anki2 *.anki21 *.anki21b)</source>
+        <translation>Anki-Stapel (*.apkg *.colpkg *.anki2 *.anki21 *.anki21b)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>No entries were found to take.</source>
+        <translation>Es wurden keine Einträge zum Übernehmen gefunden.</translation>
+    </message>
+    <message>
+        <source>Save Imported List As</source>
+        <translation>Importierte Liste speichern unter</translation>
+    </message>
+    <message>
+        <source>Data Files (*.DAT);;All Files (*)</source>
+        <translation>Datendateien (*.DAT);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The new list cannot replace the file it is imported from. Please choose another name.</source>
+        <translation>Die neue Liste kann die Datei, aus der sie importiert wird, nicht ersetzen. Bitte wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no notes.</source>
+        <translation>„%1“ enthält keine Notizen.</translation>
+    </message>
+    <message>
+        <source>Pasted List</source>
+        <translation>Eingefügte Liste</translation>
+    </message>
+    <message>
+        <source>No list is open. Open a list first, then export it.</source>
+        <translation>Es ist keine Liste geöffnet. Öffnen Sie zuerst eine Liste und exportieren Sie sie dann.</translation>
+    </message>
+    <message>
+        <source>Export List</source>
+        <translation>Liste exportieren</translation>
+    </message>
+    <message>
+        <source>Comma-Separated Values (*.csv);;Tab-Separated Text (*.txt *.tsv);;Anki Deck (*.apkg)</source>
+        <translation>Kommagetrennte Werte (*.csv);;Tabulatorgetrennter Text (*.txt *.tsv);;Anki-Stapel (*.apkg)</translation>
+    </message>
+    <message>
+        <source>The list was not exported to &quot;%1&quot;: %2.</source>
+        <translation>Die Liste wurde nicht nach „%1“ exportiert: %2.</translation>
+    </message>
+    <message>
+        <source>The list &quot;%1&quot; no longer exists. It has been removed from Recent Lists.</source>
+        <translation>Die Liste „%1“ ist nicht mehr vorhanden. Sie wurde aus den zuletzt verwendeten Listen entfernt.</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+</context>
+<context>
+    <name>lexicard::ListFileDialog</name>
+    <message>
+        <source>Data Files (*.DAT)</source>
+        <translation>Datendateien (*.DAT)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Anki Decks (*.apkg *.colpkg *.anki2 *.anki21 *.anki21b)</source>
+        <translation>Anki-Stapel (*.apkg *.colpkg *.anki2 *.anki21 *.anki21b)</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new file</source>
+        <translation>Geben Sie einen Namen für die neue Datei ein</translation>
+    </message>
+    <message>
+        <source>Cancel was selected.</source>
+        <translation>Abbrechen wurde gewählt.</translation>
     </message>
 </context>
 <context>
@@ -228,12 +446,186 @@
         <source>&amp;Options</source>
         <translation>&amp;Optionen</translation>
     </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Edit List</source>
+        <translation>&amp;Liste bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Pictures</source>
+        <translation>&amp;Bilder</translation>
+    </message>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Ton</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Please enter a positive number</source>
+        <translation>Bitte geben Sie eine positive Zahl ein</translation>
+    </message>
+    <message>
+        <source>Your options could not be saved in %1.</source>
+        <translation>Ihre Optionen konnten nicht in %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Datei: %1</translation>
+    </message>
+    <message>
+        <source>%1 pictures</source>
+        <translation>%1 Bilder</translation>
+    </message>
+    <message>
+        <source>%1 words</source>
+        <translation>%1 Wörter</translation>
+    </message>
+    <message>
+        <source>Print captions on bingo cards</source>
+        <translation>Bildunterschriften auf die Bingokarten drucken</translation>
+    </message>
+    <message>
+        <source>Print pictures on bingo cards</source>
+        <translation>Bilder auf die Bingokarten drucken</translation>
+    </message>
+    <message>
+        <source>Print captions on call cards</source>
+        <translation>Bildunterschriften auf die Aufrufkarten drucken</translation>
+    </message>
+    <message>
+        <source>Print pictures on call cards</source>
+        <translation>Bilder auf die Aufrufkarten drucken</translation>
+    </message>
+    <message>
+        <source>The set has been created. Would you like to view it now?</source>
+        <translation>Der Satz wurde erstellt. Möchten Sie ihn jetzt ansehen?</translation>
+    </message>
+    <message>
+        <source>Do you really want to exit without saving changes?</source>
+        <translation>Möchten Sie das Programm wirklich beenden, ohne die Änderungen zu speichern?</translation>
+    </message>
+</context>
+<context>
+    <name>lexicard::MainWindow/EditListMenu</name>
+    <message>
+        <source>Edit &amp;Word List</source>
+        <translation>&amp;Wortliste bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Transfer Words</source>
+        <translation>Wörter &amp;übertragen</translation>
+    </message>
+    <message>
+        <source>Edit &amp;Picture List</source>
+        <translation>&amp;Bilderliste bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>lexicard::MainWindow/FileMenu</name>
+    <message>
+        <source>&amp;Open List</source>
+        <translation>Liste ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>Open &amp;Starter List</source>
+        <translation>&amp;Startliste öffnen</translation>
+    </message>
+    <message>
+        <source>Create &amp;Word List</source>
+        <translation>&amp;Wortliste erstellen</translation>
+    </message>
+    <message>
+        <source>Create &amp;Picture List</source>
+        <translation>&amp;Bilderliste erstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Import List...</source>
+        <translation>Liste &amp;importieren...</translation>
+    </message>
+    <message>
+        <source>Expor&amp;t List...</source>
+        <translation>Liste e&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>P&amp;aste a List...</source>
+        <translation>Liste einfü&amp;gen...</translation>
+    </message>
+    <message>
+        <source>Rece&amp;nt Lists</source>
+        <translation>&amp;Zuletzt verwendete Listen</translation>
+    </message>
+    <message>
+        <source>P&amp;rinter Setup</source>
+        <translation>&amp;Druckereinrichtung</translation>
+    </message>
+    <message>
+        <source>&amp;Log Errors</source>
+        <translation>Fehler p&amp;rotokollieren</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>B&amp;eenden</translation>
+    </message>
+</context>
+<context>
+    <name>lexicard::MainWindow/HelpMenu</name>
+    <message>
+        <source>&amp;Welcome to Lexicard</source>
+        <translation>&amp;Willkommen bei Lexicard</translation>
+    </message>
+    <message>
+        <source>Help &amp;Index</source>
+        <translation>Hilfe-&amp;Index</translation>
+    </message>
+    <message>
+        <source>&amp;Technical Support</source>
+        <translation>&amp;Technische Unterstützung</translation>
+    </message>
+    <message>
+        <source>&amp;About Lexicard</source>
+        <translation>Ü&amp;ber Lexicard</translation>
+    </message>
 </context>
 <context>
     <name>lexicard::MainWindow/OptionsMenu</name>
     <message>
         <source>&amp;Language...</source>
         <translation>&amp;Sprache...</translation>
+    </message>
+</context>
+<context>
+    <name>lexicard::MainWindow/PicturesMenu</name>
+    <message>
+        <source>&amp;Make a Picture List...</source>
+        <translation>Bilderliste &amp;erstellen...</translation>
+    </message>
+</context>
+<context>
+    <name>lexicard::MainWindow/SoundMenu</name>
+    <message>
+        <source>Save the Words as &amp;Audio...</source>
+        <translation>Wörter als &amp;Audio speichern...</translation>
+    </message>
+</context>
+<context>
+    <name>lexicard::MarkupLimits</name>
+    <message>
+        <source> (line %L1)</source>
+        <translation> (Zeile %L1)</translation>
+    </message>
+    <message>
+        <source>more than %L1 characters from entities%2</source>
+        <translation>mehr als %L1 Zeichen aus Entitäten%2</translation>
+    </message>
+    <message>
+        <source>an element with more than %L1 attributes%2</source>
+        <translation>ein Element mit mehr als %L1 Attributen%2</translation>
     </message>
 </context>
 <context>
@@ -257,6 +649,114 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>lexicard::ProgramText</name>
+    <message>
+        <source>Version %1 for %2</source>
+        <translation>Version %1 für %2</translation>
+    </message>
+    <message>
+        <source>%1 %2-bit</source>
+        <translation>%1 %2-Bit</translation>
+    </message>
+</context>
+<context>
+    <name>lexicard::SettingsStore</name>
+    <message>
+        <source>The settings file &quot;%1&quot; cannot be used (%2). The program goes on with its default settings and does not change the file.</source>
+        <translation>Die Einstellungsdatei „%1“ kann nicht verwendet werden (%2). Das Programm arbeitet mit seinen Standardeinstellungen weiter und ändert die Datei nicht.</translation>
+    </message>
+    <message>
+        <source>it is larger than 64 MB</source>
+        <translation>sie ist größer als 64 MB</translation>
+    </message>
+</context>
+<context>
+    <name>lexicard::StepTrap</name>
+    <message>
+        <source>Internal error: %1</source>
+        <translation>Interner Fehler: %1</translation>
+    </message>
+</context>
+<context>
+    <name>lexicard::UndoActions</name>
+    <message>
+        <source>Und&amp;o %1</source>
+        <extracomment>%1 is the name of the step to undo, or nothing: the text must read well without it.</extracomment>
+        <translation>&amp;Rückgängig %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <extracomment>%1 is the name of the step to redo, or nothing: the text must read well without it.</extracomment>
+        <translation>&amp;Wiederholen %1</translation>
+    </message>
+</context>
+<context>
+    <name>lexicard::Welcome</name>
+    <message>
+        <source>Welcome to Lexicard</source>
+        <translation>Willkommen bei Lexicard</translation>
+    </message>
+    <message>
+        <source>Welcome to Lexicard. Before starting, you must open a data file. Select an option below.</source>
+        <translation>Willkommen bei Lexicard. Bevor Sie beginnen, müssen Sie eine Datendatei öffnen. Wählen Sie unten eine Möglichkeit.</translation>
+    </message>
+    <message>
+        <source>Open the sample word list, WORDS.DAT</source>
+        <translation>Die Beispiel-Wortliste WORDS.DAT öffnen</translation>
+    </message>
+    <message>
+        <source>Select a data file to open</source>
+        <translation>Eine Datendatei zum Öffnen auswählen</translation>
+    </message>
+    <message>
+        <source>Create a new word list</source>
+        <translation>Eine neue Wortliste erstellen</translation>
+    </message>
+    <message>
+        <source>Create a new picture list</source>
+        <translation>Eine neue Bilderliste erstellen</translation>
+    </message>
+    <message>
+        <source>Open a &amp;recent list:</source>
+        <translation>Eine &amp;zuletzt verwendete Liste öffnen:</translation>
+    </message>
+    <message>
+        <source>Recent lists</source>
+        <translation>Zuletzt verwendete Listen</translation>
+    </message>
+    <message>
+        <source>Open a &amp;starter list:</source>
+        <translation>Eine &amp;Startliste öffnen:</translation>
+    </message>
+    <message>
+        <source>Starter lists</source>
+        <translation>Startlisten</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>lexicard::WidgetUserInterface</name>
+    <message>
+        <source>&amp;Discard Changes</source>
+        <translation>Änderungen &amp;verwerfen</translation>
+    </message>
+    <message>
+        <source>&amp;Create</source>
+        <translation>&amp;Erstellen</translation>
+    </message>
+    <message>
+        <source>Name the New List</source>
+        <translation>Neue Liste benennen</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Schriftart</translation>
     </message>
 </context>
 </TS>

@@ -17,7 +17,7 @@ AboutForm::AboutForm(QWidget *parent)
                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
 {
     setObjectName(QStringLiteral("AboutForm"));
-    setWindowTitle(QStringLiteral("About Lexicard"));
+    setWindowTitle(tr("About Lexicard"));
     setFont(QFont(QStringLiteral("Arial"), 9));
 
     auto *icon = new QLabel;
@@ -34,7 +34,7 @@ AboutForm::AboutForm(QWidget *parent)
     name->setFont(nameFont);
     name->setAlignment(Qt::AlignCenter);
 
-    auto *version = new QLabel(QStringLiteral("Version"));
+    auto *version = new QLabel(tr("Version"));
     version->setObjectName(QStringLiteral("VersionLabel"));
     version->setAlignment(Qt::AlignCenter);
 
@@ -44,10 +44,10 @@ AboutForm::AboutForm(QWidget *parent)
     texts->addWidget(version);
     // The picture library's artwork asks for its attribution wherever it is shown.
     if (!pictureLibraryDirectory().isEmpty()) {
-        auto *credits = new QLabel(QStringLiteral(
-            "Library pictures: OpenMoji, the open-source emoji and icon project\n"
-            "(openmoji.org), licence CC BY-SA 4.0.\n"
-            "Picture names: Unicode CLDR emoji annotations, Unicode, Inc."));
+        auto *credits =
+            new QLabel(tr("Library pictures: OpenMoji, the open-source emoji and icon project\n"
+                          "(openmoji.org), licence CC BY-SA 4.0.\n"
+                          "Picture names: Unicode CLDR emoji annotations, Unicode, Inc."));
         credits->setObjectName(QStringLiteral("PictureCredits"));
         credits->setAlignment(Qt::AlignCenter);
         credits->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPainter>
+#include <QStyle>
 
 namespace lexicard {
 
@@ -23,17 +24,21 @@ LexicardTitlePage::LexicardTitlePage(ListDocument &list, const QStringList &argu
       m_arguments(arguments)
 {
     setObjectName(QStringLiteral("LexicardTitlePage"));
-    setWindowTitle(QStringLiteral("Lexicard title page"));
+    setWindowTitle(tr("Lexicard title page"));
     setFixedSize(twips::toPixelsX(6810), twips::toPixelsY(1710));
 
-    m_version = new QLabel(QStringLiteral("Version"), this);
+    m_version = new QLabel(tr("Version"), this);
     m_version->setObjectName(QStringLiteral("VersionLabel"));
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(8.25);
     m_version->setFont(font);
     m_version->setAttribute(Qt::WA_TranslucentBackground);
     m_version->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    twips::place(m_version, 240, 1350, 4000, 255);
+    // Right to left, the version stands in the mirrored corner.
+    m_version->setGeometry(
+        QStyle::visualRect(layoutDirection(), rect(),
+                           QRect(twips::toPixelsX(240), twips::toPixelsY(1350),
+                                 twips::toPixelsX(4000), twips::toPixelsY(255))));
 
     m_timer.setInterval(1000);
     connect(&m_timer, &QTimer::timeout, this, &LexicardTitlePage::timerTick);
@@ -70,7 +75,7 @@ void LexicardTitlePage::formActivate()
                 fail(failure::FileNotFound, QStringLiteral("File not found"));
             if (!log.remove())
                 fail(failure::PathFileAccessError,
-                     QStringLiteral("Path/File access error: ") + log.errorString());
+                     tr("Path/File access error: %1").arg(log.errorString()));
         },
         [] {
             if (errorState().logErrorsOn)

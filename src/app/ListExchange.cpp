@@ -17,6 +17,7 @@
 #include "pictures/PicturePaths.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
@@ -28,11 +29,12 @@ namespace {
 
 bool mayReplace(const QString &path)
 {
-    return !nameTaken(path)
-           || ui().questionDefaultNo(QStringLiteral("The file \"%1\" already exists. Do you "
-                                                    "want to replace it?")
-                                         .arg(QDir::toNativeSeparators(path)))
-                  == Answer::Yes;
+    return !nameTaken(path) ||
+           ui().questionDefaultNo(
+               QCoreApplication::translate("lexicard::ListExchange",
+                                           "The file \"%1\" already exists. Do you "
+                                           "want to replace it?")
+                   .arg(QDir::toNativeSeparators(path))) == Answer::Yes;
 }
 
 // A name typed without an extension gets `suffix`.
@@ -62,13 +64,15 @@ ListExchange::ListExchange(ListDocument &list) : m_list(list)
 void ListExchange::importCommand()
 {
     const std::optional<QString> chosen = ui().chooseFile(
-        QStringLiteral("Import List"),
-        {QStringLiteral("Word Lists (*.csv *.tsv *.txt *.kvtml *.apkg)"),
-         QStringLiteral("Comma-Separated Values (*.csv)"),
-         QStringLiteral("Tab-Separated Text (*.tsv *.txt)"),
-         QStringLiteral("Vocabulary Documents (*.kvtml)"),
-         QStringLiteral("Anki Decks (*.apkg *.colpkg *.anki2 *.anki21 *.anki21b)"),
-         QStringLiteral("All Files (*.*)")});
+        QCoreApplication::translate("lexicard::ListExchange", "Import List"),
+        {QCoreApplication::translate("lexicard::ListExchange",
+                                     "Word Lists (*.csv *.tsv *.txt *.kvtml *.apkg)"),
+         QCoreApplication::translate("lexicard::ListExchange", "Comma-Separated Values (*.csv)"),
+         QCoreApplication::translate("lexicard::ListExchange", "Tab-Separated Text (*.tsv *.txt)"),
+         QCoreApplication::translate("lexicard::ListExchange", "Vocabulary Documents (*.kvtml)"),
+         QCoreApplication::translate("lexicard::ListExchange",
+                                     "Anki Decks (*.apkg *.colpkg *.anki2 *.anki21 *.anki21b)"),
+         QCoreApplication::translate("lexicard::ListExchange", "All Files (*.*)")});
     if (chosen && !chosen->isEmpty())
         importFile(*chosen);
 }
@@ -100,7 +104,8 @@ void ListExchange::importFile(const QString &path)
     const ImportResult &result = preview.result();
     if (!preview.problem().isEmpty() || result.entries.isEmpty()) {
         ui().message(preview.problem().isEmpty()
-                         ? QStringLiteral("No entries were found to take.")
+                         ? QCoreApplication::translate("lexicard::ListExchange",
+                                                       "No entries were found to take.")
                          : preview.problem());
         return;
     }
@@ -121,14 +126,15 @@ void ListExchange::importFile(const QString &path)
 QString ListExchange::chooseNewList(const QString &suggested, const QString &source)
 {
     const std::optional<QString> target = ui().chooseSaveFile(
-        QStringLiteral("Save Imported List As"), suggested,
-        QStringLiteral("Data Files (*.DAT);;All Files (*)"));
+        QCoreApplication::translate("lexicard::ListExchange", "Save Imported List As"), suggested,
+        QCoreApplication::translate("lexicard::ListExchange", "Data Files (*.DAT);;All Files (*)"));
     if (!target || target->isEmpty())
         return {};
     const QString listPath = withSuffix(*target, QStringLiteral("DAT"));
     if (!source.isEmpty() && QFileInfo(listPath).absoluteFilePath() == QFileInfo(source).absoluteFilePath()) {
-        ui().message(QStringLiteral("The new list cannot replace the file it is imported from. "
-                                    "Please choose another name."));
+        ui().message(QCoreApplication::translate(
+            "lexicard::ListExchange", "The new list cannot replace the file it is imported from. "
+                                      "Please choose another name."));
         return {};
     }
     if (!mayReplace(listPath) || !mayReplaceOpenList(m_list))
@@ -160,7 +166,8 @@ void ListExchange::importDeck(const QString &path)
         return;
     }
     if (deck.notes.isEmpty()) {
-        ui().message(QStringLiteral("\"%1\" holds no notes.").arg(QFileInfo(path).fileName()));
+        ui().message(QCoreApplication::translate("lexicard::ListExchange", "\"%1\" holds no notes.")
+                         .arg(QFileInfo(path).fileName()));
         return;
     }
     DeckImportPreview preview(path, deck);
@@ -168,8 +175,10 @@ void ListExchange::importDeck(const QString &path)
         return;
     const DeckSelection &selection = preview.selection();
     if (!preview.problem().isEmpty() || selection.result.entries.isEmpty()) {
-        ui().message(preview.problem().isEmpty() ? QStringLiteral("No entries were found to take.")
-                                                 : preview.problem());
+        ui().message(preview.problem().isEmpty()
+                         ? QCoreApplication::translate("lexicard::ListExchange",
+                                                       "No entries were found to take.")
+                         : preview.problem());
         return;
     }
     const QFileInfo info(path);
@@ -193,14 +202,18 @@ void ListExchange::pasteCommand()
     if (!runPaste(window))
         return;
     if (!window.problem().isEmpty() || window.result().entries.isEmpty()) {
-        ui().message(window.problem().isEmpty() ? QStringLiteral("No entries were found to take.")
-                                                : window.problem());
+        ui().message(window.problem().isEmpty()
+                         ? QCoreApplication::translate("lexicard::ListExchange",
+                                                       "No entries were found to take.")
+                         : window.problem());
         return;
     }
     const QString folder = m_list.hasPath()
                                ? QFileInfo(m_list.path()).absolutePath()
                                : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString listPath = chooseNewList(QDir(folder).filePath(QStringLiteral("Pasted List.DAT")));
+    const QString listPath = chooseNewList(
+        QDir(folder).filePath(QCoreApplication::translate("lexicard::ListExchange", "Pasted List") +
+                              QStringLiteral(".DAT")));
     if (listPath.isEmpty())
         return;
     QList<ListEntry> entries;
@@ -212,22 +225,26 @@ void ListExchange::pasteCommand()
 void ListExchange::exportCommand()
 {
     if (!m_list.hasPath()) {
-        ui().message(QStringLiteral("No list is open. Open a list first, then export it."));
+        ui().message(QCoreApplication::translate(
+            "lexicard::ListExchange", "No list is open. Open a list first, then export it."));
         return;
     }
     const QFileInfo info(m_list.path());
-    const std::optional<QString> target = ui().chooseSaveFile(
-        QStringLiteral("Export List"),
-        info.dir().filePath(info.completeBaseName() + QStringLiteral(".csv")),
-        QStringLiteral("Comma-Separated Values (*.csv);;Tab-Separated Text (*.txt *.tsv);;"
-                       "Anki Deck (*.apkg)"));
+    const std::optional<QString> target =
+        ui().chooseSaveFile(QCoreApplication::translate("lexicard::ListExchange", "Export List"),
+                            info.dir().filePath(info.completeBaseName() + QStringLiteral(".csv")),
+                            QCoreApplication::translate(
+                                "lexicard::ListExchange",
+                                "Comma-Separated Values (*.csv);;Tab-Separated Text (*.txt *.tsv);;"
+                                "Anki Deck (*.apkg)"));
     if (!target || target->isEmpty())
         return;
     const QString path = withSuffix(*target, QStringLiteral("csv"));
     if (!mayReplace(path))
         return;
     if (const auto why = linkAtName(path)) {
-        ui().message(QStringLiteral("The list was not exported to \"%1\": %2.")
+        ui().message(QCoreApplication::translate("lexicard::ListExchange",
+                                                 "The list was not exported to \"%1\": %2.")
                          .arg(QDir::toNativeSeparators(path), *why));
         return;
     }
@@ -253,9 +270,11 @@ void ListExchange::openRecent(const QString &path)
 {
     if (!QFileInfo(path).isFile()) {
         recentlists::forget(path);
-        ui().message(QStringLiteral("The list \"%1\" no longer exists. It has been removed "
-                                    "from Recent Lists.")
-                         .arg(QDir::toNativeSeparators(path)));
+        ui().message(
+            QCoreApplication::translate("lexicard::ListExchange",
+                                        "The list \"%1\" no longer exists. It has been removed "
+                                        "from Recent Lists.")
+                .arg(QDir::toNativeSeparators(path)));
         return;
     }
     openListFile(path);
@@ -266,7 +285,8 @@ void ListExchange::fillRecentMenu(QMenu &menu)
     menu.clear();
     const QStringList paths = recentlists::read();
     if (paths.isEmpty()) {
-        menu.addAction(QStringLiteral("(none)"))->setEnabled(false);
+        menu.addAction(QCoreApplication::translate("lexicard::ListExchange", "(none)"))
+            ->setEnabled(false);
         return;
     }
     const QFontMetrics metrics(menu.font());

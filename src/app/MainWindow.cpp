@@ -220,11 +220,14 @@ void MainWindow::buildControls()
 void MainWindow::buildMenus()
 {
 
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu *file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("FileMenu"));
     file->setToolTipsVisible(true);
-    QAction *open = addNamedAction(file, "OpenWLMenu", QStringLiteral("&Open List"));
-    QMenu *starters = file->addMenu(QStringLiteral("Open &Starter List"));
+    QAction *open =
+        addNamedAction(file, "OpenWLMenu",
+                       QCoreApplication::translate("lexicard::MainWindow/FileMenu", "&Open List"));
+    QMenu *starters = file->addMenu(
+        QCoreApplication::translate("lexicard::MainWindow/FileMenu", "Open &Starter List"));
     starters->setObjectName(QStringLiteral("StarterListMenu"));
     const QList<StarterList> starterList = starterLists();
     for (qsizetype i = 0; i < starterList.size(); ++i) {
@@ -232,39 +235,66 @@ void MainWindow::buildMenus()
         item->setObjectName(QStringLiteral("StarterList%1").arg(i + 1));
         connect(item, &QAction::triggered, this, [this, s = starterList[i]] { openStarterList(s); });
     }
-    QAction *createWL = addNamedAction(file, "CreateWLMenu", QStringLiteral("Create &Word List"));
-    QAction *createPL = addNamedAction(file, "CreatePLMenu", QStringLiteral("Create &Picture List"));
+    QAction *createWL = addNamedAction(
+        file, "CreateWLMenu",
+        QCoreApplication::translate("lexicard::MainWindow/FileMenu", "Create &Word List"));
+    QAction *createPL = addNamedAction(
+        file, "CreatePLMenu",
+        QCoreApplication::translate("lexicard::MainWindow/FileMenu", "Create &Picture List"));
     file->addSeparator();
-    QAction *importList = addNamedAction(file, "ImportListMenu", QStringLiteral("&Import List..."));
-    QAction *exportList = addNamedAction(file, "ExportListMenu", QStringLiteral("Expor&t List..."));
-    QAction *pasteList = addNamedAction(file, "PasteListMenu", QStringLiteral("P&aste a List..."));
-    QMenu *recent = file->addMenu(QStringLiteral("Rece&nt Lists"));
+    QAction *importList = addNamedAction(
+        file, "ImportListMenu",
+        QCoreApplication::translate("lexicard::MainWindow/FileMenu", "&Import List..."));
+    QAction *exportList = addNamedAction(
+        file, "ExportListMenu",
+        QCoreApplication::translate("lexicard::MainWindow/FileMenu", "Expor&t List..."));
+    QAction *pasteList = addNamedAction(
+        file, "PasteListMenu",
+        QCoreApplication::translate("lexicard::MainWindow/FileMenu", "P&aste a List..."));
+    QMenu *recent = file->addMenu(
+        QCoreApplication::translate("lexicard::MainWindow/FileMenu", "Rece&nt Lists"));
     recent->setObjectName(QStringLiteral("RecentListsMenu"));
     recent->setToolTipsVisible(true);
     file->addSeparator();
-    QAction *printSetup = addNamedAction(file, "FileMenuPrintSetup", QStringLiteral("P&rinter Setup"));
+    QAction *printSetup = addNamedAction(
+        file, "FileMenuPrintSetup",
+        QCoreApplication::translate("lexicard::MainWindow/FileMenu", "P&rinter Setup"));
     file->addSeparator();
-    m_logErrors = addNamedAction(file, "FileMenuLogErrors", QStringLiteral("&Log Errors"));
+    m_logErrors =
+        addNamedAction(file, "FileMenuLogErrors",
+                       QCoreApplication::translate("lexicard::MainWindow/FileMenu", "&Log Errors"));
     m_logErrors->setCheckable(true);
     file->addSeparator();
-    QAction *exit = addNamedAction(file, "ExitMenu", QStringLiteral("E&xit"));
+    QAction *exit = addNamedAction(
+        file, "ExitMenu", QCoreApplication::translate("lexicard::MainWindow/FileMenu", "E&xit"));
 
-    QMenu *lists = menuBar()->addMenu(QStringLiteral("&Edit List"));
+    QMenu *lists = menuBar()->addMenu(tr("&Edit List"));
     lists->setObjectName(QStringLiteral("WordListMenu"));
     lists->setToolTipsVisible(true);
-    m_editWordList = addNamedAction(lists, "EditWordListMenu", QStringLiteral("Edit &Word List"));
-    m_transfer = addNamedAction(lists, "TransferMenu", QStringLiteral("&Transfer Words"));
-    m_editPictureList = addNamedAction(lists, "EditMenuPL", QStringLiteral("Edit &Picture List"));
+    m_editWordList = addNamedAction(
+        lists, "EditWordListMenu",
+        QCoreApplication::translate("lexicard::MainWindow/EditListMenu", "Edit &Word List"));
+    m_transfer = addNamedAction(
+        lists, "TransferMenu",
+        QCoreApplication::translate("lexicard::MainWindow/EditListMenu", "&Transfer Words"));
+    m_editPictureList = addNamedAction(
+        lists, "EditMenuPL",
+        QCoreApplication::translate("lexicard::MainWindow/EditListMenu", "Edit &Picture List"));
 
     // Pictures found by word: a picture list made from a word list in one step.
-    QMenu *pictures = menuBar()->addMenu(QStringLiteral("&Pictures"));
+    QMenu *pictures = menuBar()->addMenu(tr("&Pictures"));
     pictures->setObjectName(QStringLiteral("PicturesMenu"));
-    QAction *makePL = addNamedAction(pictures, "MakePLMenu", QStringLiteral("&Make a Picture List..."));
+    QAction *makePL =
+        addNamedAction(pictures, "MakePLMenu",
+                       QCoreApplication::translate("lexicard::MainWindow/PicturesMenu",
+                                                   "&Make a Picture List..."));
 
-    QMenu *sound = menuBar()->addMenu(QStringLiteral("&Sound"));
+    QMenu *sound = menuBar()->addMenu(tr("&Sound"));
     sound->setObjectName(QStringLiteral("SoundMenu"));
     QAction *saveAudio =
-        addNamedAction(sound, "SaveAudioMenu", QStringLiteral("Save the Words as &Audio..."));
+        addNamedAction(sound, "SaveAudioMenu",
+                       QCoreApplication::translate("lexicard::MainWindow/SoundMenu",
+                                                   "Save the Words as &Audio..."));
 
     // The program's own settings. Each menu's items are one translation context: their
     // key letters must differ.
@@ -274,15 +304,22 @@ void MainWindow::buildMenus()
         options, "LanguageMenu",
         QCoreApplication::translate("lexicard::MainWindow/OptionsMenu", "&Language..."));
 
-    QMenu *helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu *helpMenu = menuBar()->addMenu(tr("&Help"));
     helpMenu->setObjectName(QStringLiteral("HelpMenu"));
-    QAction *welcomeHelp = addNamedAction(helpMenu, "HelpMenuWelcome", QStringLiteral("&Welcome to Lexicard"));
-    QAction *index = addNamedAction(helpMenu, "HelpMenuIndex", QStringLiteral("Help &Index"));
+    QAction *welcomeHelp = addNamedAction(
+        helpMenu, "HelpMenuWelcome",
+        QCoreApplication::translate("lexicard::MainWindow/HelpMenu", "&Welcome to Lexicard"));
+    QAction *index =
+        addNamedAction(helpMenu, "HelpMenuIndex",
+                       QCoreApplication::translate("lexicard::MainWindow/HelpMenu", "Help &Index"));
     helpMenu->addSeparator();
-    QAction *techSupport = addNamedAction(helpMenu, "HelpMenuTechSup", QStringLiteral("&Technical Support"));
+    QAction *techSupport = addNamedAction(
+        helpMenu, "HelpMenuTechSup",
+        QCoreApplication::translate("lexicard::MainWindow/HelpMenu", "&Technical Support"));
     helpMenu->addSeparator();
-    QAction *aboutItem = addNamedAction(helpMenu, "AboutMenu", QStringLiteral("&About Lexicard"));
-
+    QAction *aboutItem = addNamedAction(
+        helpMenu, "AboutMenu",
+        QCoreApplication::translate("lexicard::MainWindow/HelpMenu", "&About Lexicard"));
 
     connect(open, &QAction::triggered, this, &MainWindow::openList);
     connect(importList, &QAction::triggered, this, [this] { m_exchange.importCommand(); });
@@ -384,7 +421,7 @@ void MainWindow::placeControls(bool bingo)
 void MainWindow::numberBoxChanged(QLineEdit *box)
 {
     if (!numberBoxValue(box->text())) {
-        ui().message(QStringLiteral("Please enter a positive number"));
+        ui().message(tr("Please enter a positive number"));
         // Setting the default runs this check again, which it passes.
         box->setText(mainwindow::optionShownBy(box->objectName())->defaultText);
     }
@@ -478,7 +515,7 @@ void MainWindow::tellOptionsNotSaved()
 {
     // Nothing is lost for this session, but the person should know the next one
     // will not start with these options.
-    ui().message(QStringLiteral("Your options could not be saved in %1.")
+    ui().message(tr("Your options could not be saved in %1.")
                      .arg(QDir::toNativeSeparators(settings::storeDirectory())));
 }
 
@@ -586,10 +623,10 @@ void MainWindow::setPathLabels(const QString &path)
     if (QFileInfo(path).isFile())
         recentlists::remember(path);
     // A long path is shortened in the middle, where it says least; the tooltip holds it whole.
-    const QString prefix = QStringLiteral("File: ");
+    const QString sentence = tr("File: %1");
     const QFontMetrics metrics = m_fileLabel->fontMetrics();
-    const int room = m_fileLabel->width() - metrics.horizontalAdvance(prefix);
-    m_fileLabel->setText(prefix + metrics.elidedText(path, Qt::ElideMiddle, room));
+    const int room = m_fileLabel->width() - metrics.horizontalAdvance(sentence.arg(QString()));
+    m_fileLabel->setText(sentence.arg(metrics.elidedText(path, Qt::ElideMiddle, room)));
     m_fileLabel->setToolTip(path);
 }
 
@@ -608,20 +645,22 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
 void MainWindow::showCountAndCaptions(short kind, short entryCount)
 {
     const bool pictures = kind != WordListKind;
-    m_countLabel->setText(QString::number(entryCount) +
-                          (pictures ? QStringLiteral(" pictures") : QStringLiteral(" words")));
-    const QString front = pictures ? QStringLiteral("captions") : QStringLiteral("words");
-    const QString back = pictures ? QStringLiteral("pictures") : QStringLiteral("definitions");
+    m_countLabel->setText((pictures ? tr("%1 pictures") : tr("%1 words")).arg(entryCount));
     auto caption = [this](const char *name, const QString &text) {
         auto *option = findChild<QRadioButton *>(QString::fromLatin1(name));
         option->setText(text);
         // The table named it by its first caption.
         option->setAccessibleName(text);
     };
-    caption("PrintWordsOption", QStringLiteral("Print %1 on bingo cards").arg(front));
-    caption("PrintDefsOption", QStringLiteral("Print %1 on bingo cards").arg(back));
-    caption("PrintWordsCallOption", QStringLiteral("Print %1 on call cards").arg(front));
-    caption("PrintDefsCallOption", QStringLiteral("Print %1 on call cards").arg(back));
+    // Whole sentences, so that each language words them its own way.
+    caption("PrintWordsOption",
+            pictures ? tr("Print captions on bingo cards") : tr("Print words on bingo cards"));
+    caption("PrintDefsOption", pictures ? tr("Print pictures on bingo cards")
+                                        : tr("Print definitions on bingo cards"));
+    caption("PrintWordsCallOption",
+            pictures ? tr("Print captions on call cards") : tr("Print words on call cards"));
+    caption("PrintDefsCallOption",
+            pictures ? tr("Print pictures on call cards") : tr("Print definitions on call cards"));
 }
 
 void MainWindow::disablePreview()
@@ -762,7 +801,7 @@ void MainWindow::createSet()
         return;
     m_previewCommand->setEnabled(true);
     const Answer answer =
-        ui().question(QStringLiteral("The set has been created. Would you like to view it now?"));
+        ui().question(tr("The set has been created. Would you like to view it now?"));
     errorState().errorResponse = short(answer);
     if (answer == Answer::Yes)
         showPreview();
@@ -821,8 +860,7 @@ bool MainWindow::mayEndProgram()
 {
     if (!m_list.isModified())
         return true;
-    return ui().question(QStringLiteral("Do you really want to exit without saving changes?")) ==
-           Answer::Yes;
+    return ui().question(tr("Do you really want to exit without saving changes?")) == Answer::Yes;
 }
 
 void MainWindow::endProgram()

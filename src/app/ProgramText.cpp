@@ -30,12 +30,15 @@ QString wordSizeText()
 
 QString titleVersionText()
 {
-    return QStringLiteral("Version ") + programVersion() + QStringLiteral(" for ") + platformName();
+    return QCoreApplication::translate("lexicard::ProgramText", "Version %1 for %2")
+        .arg(programVersion(), platformName());
 }
 
 QString aboutVersionText()
 {
-    return titleVersionText() + QLatin1Char(' ') + wordSizeText();
+    // The log keeps the English word size; the window shows it in the person's language.
+    return QCoreApplication::translate("lexicard::ProgramText", "%1 %2-bit")
+        .arg(titleVersionText(), QString::number(QSysInfo::WordSize));
 }
 
 QString startupLogBlock()

@@ -26,19 +26,19 @@ Welcome::Welcome(ListDocument &list, QWidget *parent)
       m_list(list)
 {
     setObjectName(QStringLiteral("Welcome"));
-    setWindowTitle(QStringLiteral("Welcome to Lexicard"));
+    setWindowTitle(tr("Welcome to Lexicard"));
     setFont(QFont(QStringLiteral("Arial"), 9));
 
-    auto *text = new QLabel(QStringLiteral("Welcome to Lexicard. Before starting, you must open a "
-                                           "data file. Select an option below."));
+    auto *text = new QLabel(tr("Welcome to Lexicard. Before starting, you must open a "
+                               "data file. Select an option below."));
     text->setWordWrap(true);
     text->setMinimumWidth(330);
 
-    const char *captions[4] = {
-        "Open the sample word list, WORDS.DAT",
-        "Select a data file to open",
-        "Create a new word list",
-        "Create a new picture list",
+    const QString captions[4] = {
+        tr("Open the sample word list, WORDS.DAT"),
+        tr("Select a data file to open"),
+        tr("Create a new word list"),
+        tr("Create a new picture list"),
     };
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(18, 14, 18, 14);
@@ -46,7 +46,7 @@ Welcome::Welcome(ListDocument &list, QWidget *parent)
     layout->addWidget(text);
     layout->addSpacing(4);
     for (int i = 0; i < 4; ++i) {
-        m_options[i] = new QRadioButton(QString::fromLatin1(captions[i]));
+        m_options[i] = new QRadioButton(captions[i]);
         m_options[i]->setObjectName(QStringLiteral("Option%1").arg(i + 1));
         layout->addWidget(m_options[i]);
     }
@@ -68,16 +68,16 @@ Welcome::Welcome(ListDocument &list, QWidget *parent)
         connect(box, &QComboBox::activated, option, [option] { option->setChecked(true); });
         return box;
     };
-    m_recent = choice(4, QStringLiteral("Open a &recent list:"), QStringLiteral("RecentListBox"),
-                      QStringLiteral("Recent lists"));
-    m_starter = choice(5, QStringLiteral("Open a &starter list:"), QStringLiteral("StarterListBox"),
-                       QStringLiteral("Starter lists"));
+    m_recent =
+        choice(4, tr("Open a &recent list:"), QStringLiteral("RecentListBox"), tr("Recent lists"));
+    m_starter = choice(5, tr("Open a &starter list:"), QStringLiteral("StarterListBox"),
+                       tr("Starter lists"));
     for (const StarterList &starter : starterLists())
         m_starter->addItem(starter.title);
     fillRecentLists();
     m_options[0]->setChecked(true);
 
-    auto *ok = new QPushButton(QStringLiteral("OK"));
+    auto *ok = new QPushButton(tr("OK"));
     ok->setObjectName(QStringLiteral("Command1"));
     ok->setDefault(true);
     ok->setMinimumWidth(90);

@@ -73,8 +73,9 @@ bool WidgetUserInterface::confirmDiscard(const QString &text)
     QMessageBox box(QMessageBox::Warning, boxTitle, text, QMessageBox::Cancel,
                     QApplication::activeWindow());
     showPlain(box);
-    QPushButton *discard = box.addButton(QStringLiteral("&Discard Changes"),
-                                         QMessageBox::DestructiveRole);
+    QPushButton *discard = box.addButton(
+        QCoreApplication::translate("lexicard::WidgetUserInterface", "&Discard Changes"),
+        QMessageBox::DestructiveRole);
     discard->setObjectName(QStringLiteral("DiscardChanges"));
     box.setDefaultButton(QMessageBox::Cancel);
     box.setEscapeButton(QMessageBox::Cancel);
@@ -156,9 +157,11 @@ std::optional<QString> WidgetUserInterface::chooseNewFile(const QString &title,
     // It names a file to create; naming an existing one opens it, which its caller says.
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("&Create"));
+    dialog.setLabelText(QFileDialog::Accept,
+                        QCoreApplication::translate("lexicard::WidgetUserInterface", "&Create"));
     if (title.isEmpty())
-        dialog.setWindowTitle(QStringLiteral("Name the New List"));
+        dialog.setWindowTitle(
+            QCoreApplication::translate("lexicard::WidgetUserInterface", "Name the New List"));
     return runFileDialog(dialog);
 }
 
@@ -195,7 +198,8 @@ std::optional<FontChoice> WidgetUserInterface::chooseFont(const FontChoice &pres
     font.setUnderline(preset.underline);
     bool ok = false;
     const QFont chosen =
-        QFontDialog::getFont(&ok, font, QApplication::activeWindow(), QStringLiteral("Font"),
+        QFontDialog::getFont(&ok, font, QApplication::activeWindow(),
+                             QCoreApplication::translate("lexicard::WidgetUserInterface", "Font"),
                              QFontDialog::DontUseNativeDialog);
     if (!ok)
         return std::nullopt;

@@ -3,6 +3,7 @@
 #include "core/FileAccess.h"
 #include "core/ProgramDir.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <cstdio>
@@ -33,34 +34,50 @@ void setLogFilePath(const QString &path)
     g_logPath = path;
 }
 
-QString buildReport(const Failure &failure)
+namespace {
+
+// The box speaks the person's language; the log stays English for whoever reads it
+// to help. The procedure's name and the description are shown as they came.
+QString reportText(const Failure &failure, bool translated)
 {
+    const auto text = [translated](const char *source) {
+        return translated ? QCoreApplication::translate("lexicard::ErrorReporter", source)
+                          : QString::fromLatin1(source);
+    };
     QString active = ui().activeWindowName();
     // Reports raised before any window is shown still say where they come from.
     if (active.isEmpty())
         active = QStringLiteral("(none)");
     const QStringList lines{
-        QStringLiteral("ERROR!"),
+        text(QT_TRANSLATE_NOOP("lexicard::ErrorReporter", "ERROR!")),
         QString(),
-        QStringLiteral("Active Form: ") + active,
-        QStringLiteral("Module: ") + errorState().errorSource,
-        QStringLiteral("Error Number: ") + QString::number(failure.number),
-        QStringLiteral("Description: ") + failure.description,
-        QStringLiteral("Continue?"),
+        text(QT_TRANSLATE_NOOP("lexicard::ErrorReporter", "Active Form: %1")).arg(active),
+        text(QT_TRANSLATE_NOOP("lexicard::ErrorReporter", "Module: %1"))
+            .arg(errorState().errorSource),
+        text(QT_TRANSLATE_NOOP("lexicard::ErrorReporter", "Error Number: %1")).arg(failure.number),
+        text(QT_TRANSLATE_NOOP("lexicard::ErrorReporter", "Description: %1"))
+            .arg(failure.description),
+        text(QT_TRANSLATE_NOOP("lexicard::ErrorReporter", "Continue?")),
     };
     return lines.join(crlf);
 }
 
+} // namespace
+
+QString buildReport(const Failure &failure)
+{
+    return reportText(failure, true);
+}
+
 std::optional<Answer> reportError(const Failure &failure, bool alert)
 {
-    const QString report = buildReport(failure);
     std::optional<Answer> answer;
     if (alert) {
-        answer = ui().errorReport(report);
+        answer = ui().errorReport(buildReport(failure));
         errorState().errorResponse = short(*answer);
     }
     if (errorState().logErrorsOn)
-        appendToLog(report + crlf +
+        appendToLog(reportText(failure, false) + crlf +
                     (alert ? QStringLiteral("User alerted") : QStringLiteral("No alert")) + crlf);
     return answer;
 }

@@ -1,5 +1,6 @@
 #include "core/FileAccess.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -28,7 +29,8 @@ FileProblem problemFromErrno(int error)
     case EPERM:
         return {FileProblem::Denied, systemReason(error)};
     case ENXIO: // a pipe without a reader, a device without its hardware
-        return {FileProblem::NotRegular, QStringLiteral("a named pipe or device")};
+        return {FileProblem::NotRegular,
+                QCoreApplication::translate("lexicard::FileAccess", "a named pipe or device")};
     default:
         return {FileProblem::Unreadable, systemReason(error)};
     }
@@ -37,14 +39,15 @@ FileProblem problemFromErrno(int error)
 QString kindOf(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return QStringLiteral("a folder, not a file");
+        return QCoreApplication::translate("lexicard::FileAccess", "a folder, not a file");
     if (S_ISFIFO(mode))
-        return QStringLiteral("a named pipe, not a regular file");
+        return QCoreApplication::translate("lexicard::FileAccess",
+                                           "a named pipe, not a regular file");
     if (S_ISSOCK(mode))
-        return QStringLiteral("a socket, not a regular file");
+        return QCoreApplication::translate("lexicard::FileAccess", "a socket, not a regular file");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("a device, not a regular file");
-    return QStringLiteral("not a regular file");
+        return QCoreApplication::translate("lexicard::FileAccess", "a device, not a regular file");
+    return QCoreApplication::translate("lexicard::FileAccess", "not a regular file");
 }
 
 // Owns a descriptor opened without waiting.
@@ -75,7 +78,8 @@ public:
     {
         if (m_fd < 0 && m_error == NulInName)
             return FileProblem{FileProblem::Unreadable,
-                               QStringLiteral("the name holds a NUL character")};
+                               QCoreApplication::translate("lexicard::FileAccess",
+                                                           "the name holds a NUL character")};
         if (m_fd < 0)
             return problemFromErrno(m_error);
         struct stat st;
@@ -86,7 +90,9 @@ public:
         if (maxBytes >= 0 && st.st_size > maxBytes)
             return FileProblem{
                 FileProblem::TooLarge,
-                QStringLiteral("%1 bytes, more than %2").arg(qint64(st.st_size)).arg(maxBytes)};
+                QCoreApplication::translate("lexicard::FileAccess", "%1 bytes, more than %2")
+                    .arg(qint64(st.st_size))
+                    .arg(maxBytes)};
         if (size)
             *size = qint64(st.st_size);
         return std::nullopt;
@@ -97,7 +103,8 @@ public:
     {
         if (m_fd < 0 && m_error == ELOOP)
             return FileProblem{FileProblem::Unreadable,
-                               QStringLiteral("a symbolic link, not followed")};
+                               QCoreApplication::translate("lexicard::FileAccess",
+                                                           "a symbolic link, not followed")};
         return std::nullopt;
     }
     int release()
@@ -118,7 +125,8 @@ private:
 std::variant<QByteArray, FileProblem> readRegularFile(const QString &path, qint64 maxBytes)
 {
     if (path.isEmpty())
-        return FileProblem{FileProblem::Missing, QStringLiteral("no file name")};
+        return FileProblem{FileProblem::Missing,
+                           QCoreApplication::translate("lexicard::FileAccess", "no file name")};
     const Descriptor file(path, O_RDONLY);
     qint64 size = 0;
     if (auto problem = file.check(maxBytes, &size))
@@ -137,8 +145,10 @@ std::variant<QByteArray, FileProblem> readRegularFile(const QString &path, qint6
             break;
         done += n;
         if (done > maxBytes)
-            return FileProblem{FileProblem::TooLarge,
-                               QStringLiteral("more than %1 bytes").arg(maxBytes)};
+            return FileProblem{
+                FileProblem::TooLarge,
+                QCoreApplication::translate("lexicard::FileAccess", "more than %1 bytes")
+                    .arg(maxBytes)};
         if (done == bytes.size())
             bytes.resize(std::min<qint64>(bytes.size() * 2, maxBytes + 1));
     }
@@ -149,7 +159,8 @@ std::variant<QByteArray, FileProblem> readRegularFile(const QString &path, qint6
 std::optional<FileProblem> regularFileProblem(const QString &path, qint64 maxBytes)
 {
     if (path.isEmpty())
-        return FileProblem{FileProblem::Missing, QStringLiteral("no file name")};
+        return FileProblem{FileProblem::Missing,
+                           QCoreApplication::translate("lexicard::FileAccess", "no file name")};
     return Descriptor(path, O_RDONLY).check(maxBytes);
 }
 
@@ -204,15 +215,19 @@ std::optional<QString> linkAtName(const QString &path)
     if (path.isEmpty() || path.contains(QChar(0)) ||
         ::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISLNK(st.st_mode))
         return std::nullopt;
-    return QStringLiteral("a symbolic link is at that name; nothing is written through it");
+    return QCoreApplication::translate(
+        "lexicard::FileAccess", "a symbolic link is at that name; nothing is written through it");
 }
 
 QString writeFailureReason(const QFileDevice &file)
 {
     const int error = errno;
     const QString said = file.errorString();
+    // Qt's own text, in the interface language once Qt's translation is installed.
+    static const char *const qtDevice = "QIODevice";
+    const QString unknown = QCoreApplication::translate(qtDevice, "Unknown error");
     if (file.error() != QFileDevice::NoError && !said.isEmpty() &&
-        said != QLatin1String("Unknown error"))
+        said != QLatin1String("Unknown error") && said != unknown)
         return said;
     return error != 0 ? systemReason(error) : said;
 }

@@ -1,5 +1,6 @@
 #include "core/MarkupLimits.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 namespace lexicard {
@@ -11,7 +12,8 @@ constexpr qsizetype XmlEntityExpansion = 4096;
 
 QString atLine(QStringView text, qsizetype pos)
 {
-    return QStringLiteral(" (line %L1)").arg(text.left(pos).count(u'\n') + 1);
+    return QCoreApplication::translate("lexicard::MarkupLimits", " (line %L1)")
+        .arg(text.left(pos).count(u'\n') + 1);
 }
 
 } // namespace
@@ -45,7 +47,8 @@ std::optional<QString> markupProblem(QStringView text)
             return;
         fromEntities += entityChars.value(name.toString(), 0);
         if (fromEntities > MaxEntityChars && !problem)
-            problem = QStringLiteral("more than %L1 characters from entities%2")
+            problem = QCoreApplication::translate("lexicard::MarkupLimits",
+                                                  "more than %L1 characters from entities%2")
                           .arg(MaxEntityChars)
                           .arg(atLine(text, at));
     };
@@ -110,7 +113,8 @@ std::optional<QString> markupProblem(QStringView text)
                 quote = c;
             } else if (c == u'=') {
                 if (++attributes > MaxAttributesPerElement) {
-                    return QStringLiteral("an element with more than %L1 attributes%2")
+                    return QCoreApplication::translate("lexicard::MarkupLimits",
+                                                       "an element with more than %L1 attributes%2")
                         .arg(MaxAttributesPerElement)
                         .arg(atLine(text, tagStart));
                 }

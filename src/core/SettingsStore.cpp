@@ -1,5 +1,7 @@
 #include "core/SettingsStore.h"
 
+#include <QCoreApplication>
+
 #include "core/FileAccess.h"
 #include "core/UserInterface.h"
 
@@ -38,10 +40,12 @@ QSettings *storeFor(const QString &app)
         return it->get();
     if (const QString problem = unusableSettingsFile(file); !problem.isEmpty()) {
         g_open.insert(file, nullptr);
-        ui().message(QStringLiteral("The settings file \"%1\" cannot be used (%2). The "
-                                    "program goes on with its default settings and does "
-                                    "not change the file.")
-                         .arg(QDir::toNativeSeparators(file), problem));
+        ui().message(
+            QCoreApplication::translate("lexicard::SettingsStore",
+                                        "The settings file \"%1\" cannot be used (%2). The "
+                                        "program goes on with its default settings and does "
+                                        "not change the file.")
+                .arg(QDir::toNativeSeparators(file), problem));
         return nullptr;
     }
     auto store = std::make_shared<QSettings>(file, QSettings::IniFormat);
@@ -64,7 +68,7 @@ QString unusableSettingsFile(const QString &path)
     if (!problem || problem->kind == FileProblem::Missing)
         return {};
     if (problem->kind == FileProblem::TooLarge)
-        return QStringLiteral("it is larger than 64 MB");
+        return QCoreApplication::translate("lexicard::SettingsStore", "it is larger than 64 MB");
     return problem->reason;
 }
 

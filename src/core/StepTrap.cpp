@@ -1,5 +1,7 @@
 #include "core/StepTrap.h"
 
+#include <QCoreApplication>
+
 namespace lexicard {
 
 StepTrap::StepTrap(QString label, FailureHandler handler, TrapStyle style, TrapSpecialCase special)
@@ -11,7 +13,8 @@ StepTrap::StepTrap(QString label, FailureHandler handler, TrapStyle style, TrapS
 Failure StepTrap::internalError(const std::exception &e)
 {
     return Failure{failure::InternalError,
-                   QStringLiteral("Internal error: %1").arg(QString::fromLocal8Bit(e.what()))};
+                   QCoreApplication::translate("lexicard::StepTrap", "Internal error: %1")
+                       .arg(QString::fromLocal8Bit(e.what()))};
 }
 
 bool StepTrap::tell(const Failure &failure, FailureReport report) const

@@ -3,32 +3,36 @@
 #include "core/Failure.h"
 #include "core/UserInterface.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace lexicard {
 
 QStringList listFileFilters()
 {
-    return {QStringLiteral("Data Files (*.DAT)"), QStringLiteral("All Files (*.*)")};
+    return {QCoreApplication::translate("lexicard::ListFileDialog", "Data Files (*.DAT)"),
+            QCoreApplication::translate("lexicard::ListFileDialog", "All Files (*.*)")};
 }
 
 QStringList openListFilters()
 {
-    return {QStringLiteral("Data Files (*.DAT)"),
-            QStringLiteral("Anki Decks (*.apkg *.colpkg *.anki2 *.anki21 *.anki21b)"),
-            QStringLiteral("All Files (*.*)")};
+    return {QCoreApplication::translate("lexicard::ListFileDialog", "Data Files (*.DAT)"),
+            QCoreApplication::translate("lexicard::ListFileDialog",
+                                        "Anki Decks (*.apkg *.colpkg *.anki2 *.anki21 *.anki21b)"),
+            QCoreApplication::translate("lexicard::ListFileDialog", "All Files (*.*)")};
 }
 
 QString newListDialogTitle()
 {
-    return QStringLiteral("Enter a name for the new file");
+    return QCoreApplication::translate("lexicard::ListFileDialog", "Enter a name for the new file");
 }
 
 QString chooseListFile(const QString &title, const QStringList &filters)
 {
     const auto chosen = ui().chooseFile(title, filters);
     if (!chosen)
-        fail(failure::CancelError, QStringLiteral("Cancel was selected."));
+        fail(failure::CancelError,
+             QCoreApplication::translate("lexicard::ListFileDialog", "Cancel was selected."));
     return *chosen;
 }
 
@@ -44,7 +48,8 @@ QString chooseNewListFile(const QString &title)
 {
     const auto chosen = ui().chooseNewFile(title, listFileFilters());
     if (!chosen)
-        fail(failure::CancelError, QStringLiteral("Cancel was selected."));
+        fail(failure::CancelError,
+             QCoreApplication::translate("lexicard::ListFileDialog", "Cancel was selected."));
     return withListExtension(*chosen);
 }
 

@@ -35,11 +35,16 @@ void UndoActions::setAllowed(bool allowed)
 
 void UndoActions::refresh()
 {
-    const auto named = [](const QString &verb, const QString &step) {
-        return step.isEmpty() ? verb : verb + QLatin1Char(' ') + step;
+    // One sentence with the step's name in it, so the key letter stays one; without a
+    // step the place for the name is dropped.
+    const auto named = [](QString sentence, const QString &step) {
+        return step.isEmpty() ? sentence.remove(QStringLiteral("%1")).trimmed()
+                              : sentence.arg(step);
     };
-    m_undo->setText(named(QStringLiteral("Und&o"), m_stack->canUndo() ? m_stack->undoText() : QString()));
-    m_redo->setText(named(QStringLiteral("&Redo"), m_stack->canRedo() ? m_stack->redoText() : QString()));
+    //: %1 is the name of the step to undo, or nothing: the text must read well without it.
+    m_undo->setText(named(tr("Und&o %1"), m_stack->canUndo() ? m_stack->undoText() : QString()));
+    //: %1 is the name of the step to redo, or nothing: the text must read well without it.
+    m_redo->setText(named(tr("&Redo %1"), m_stack->canRedo() ? m_stack->redoText() : QString()));
     m_undo->setEnabled(m_allowed && m_stack->canUndo());
     m_redo->setEnabled(m_allowed && m_stack->canRedo());
 }

@@ -488,19 +488,19 @@ Picture names: Unicode CLDR emoji annotations, Unicode, Inc.</source>
     </message>
     <message>
         <source>Print captions on bingo cards</source>
-        <translation>طباعة التسميات على بطاقات البينغو</translation>
+        <translation>التسميات على بطاقات البينغو</translation>
     </message>
     <message>
         <source>Print pictures on bingo cards</source>
-        <translation>طباعة الصور على بطاقات البينغو</translation>
+        <translation>الصور على بطاقات البينغو</translation>
     </message>
     <message>
         <source>Print captions on call cards</source>
-        <translation>طباعة التسميات على بطاقات النداء</translation>
+        <translation>التسميات على بطاقات النداء</translation>
     </message>
     <message>
         <source>Print pictures on call cards</source>
-        <translation>طباعة الصور على بطاقات النداء</translation>
+        <translation>الصور على بطاقات النداء</translation>
     </message>
     <message>
         <source>The set has been created. Would you like to view it now?</source>
@@ -659,7 +659,7 @@ Picture names: Unicode CLDR emoji annotations, Unicode, Inc.</source>
     </message>
     <message>
         <source>%1 %2-bit</source>
-        <translation>%1 %2 بت</translation>
+        <translation>%1، %2 بت</translation>
     </message>
 </context>
 <context>

@@ -488,19 +488,19 @@ Bildnamen: Emoji-Anmerkungen von Unicode CLDR, Unicode, Inc.</translation>
     </message>
     <message>
         <source>Print captions on bingo cards</source>
-        <translation>Bildunterschriften auf die Bingokarten drucken</translation>
+        <translation>Bildtexte auf den Bingokarten</translation>
     </message>
     <message>
         <source>Print pictures on bingo cards</source>
-        <translation>Bilder auf die Bingokarten drucken</translation>
+        <translation>Bilder auf den Karten</translation>
     </message>
     <message>
         <source>Print captions on call cards</source>
-        <translation>Bildunterschriften auf die Aufrufkarten drucken</translation>
+        <translation>Bildtexte auf den Aufrufkarten</translation>
     </message>
     <message>
         <source>Print pictures on call cards</source>
-        <translation>Bilder auf die Aufrufkarten drucken</translation>
+        <translation>Bilder auf den Karten</translation>
     </message>
     <message>
         <source>The set has been created. Would you like to view it now?</source>

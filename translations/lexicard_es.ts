@@ -488,19 +488,19 @@ Nombres de las imágenes: anotaciones de emojis de Unicode CLDR, Unicode, Inc.</
     </message>
     <message>
         <source>Print captions on bingo cards</source>
-        <translation>Imprimir los pies de imagen en las tarjetas de bingo</translation>
+        <translation>Pies de imagen en las tarjetas</translation>
     </message>
     <message>
         <source>Print pictures on bingo cards</source>
-        <translation>Imprimir las imágenes en las tarjetas de bingo</translation>
+        <translation>Imágenes en las tarjetas</translation>
     </message>
     <message>
         <source>Print captions on call cards</source>
-        <translation>Imprimir los pies de imagen en las tarjetas para cantar</translation>
+        <translation>Pies de imagen en las tarjetas</translation>
     </message>
     <message>
         <source>Print pictures on call cards</source>
-        <translation>Imprimir las imágenes en las tarjetas para cantar</translation>
+        <translation>Imágenes en las tarjetas</translation>
     </message>
     <message>
         <source>The set has been created. Would you like to view it now?</source>

@@ -488,19 +488,19 @@ Noms des images : annotations d&apos;émojis Unicode CLDR, Unicode, Inc.</transl
     </message>
     <message>
         <source>Print captions on bingo cards</source>
-        <translation>Imprimer les légendes sur les cartes de bingo</translation>
+        <translation>Légendes sur les cartes de bingo</translation>
     </message>
     <message>
         <source>Print pictures on bingo cards</source>
-        <translation>Imprimer les images sur les cartes de bingo</translation>
+        <translation>Images sur les cartes</translation>
     </message>
     <message>
         <source>Print captions on call cards</source>
-        <translation>Imprimer les légendes sur les cartes d&apos;appel</translation>
+        <translation>Légendes sur les cartes d&apos;appel</translation>
     </message>
     <message>
         <source>Print pictures on call cards</source>
-        <translation>Imprimer les images sur les cartes d&apos;appel</translation>
+        <translation>Images sur les cartes</translation>
     </message>
     <message>
         <source>The set has been created. Would you like to view it now?</source>

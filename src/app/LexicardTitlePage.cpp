@@ -14,7 +14,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QPainter>
-#include <QStyle>
 
 namespace lexicard {
 
@@ -34,11 +33,10 @@ LexicardTitlePage::LexicardTitlePage(ListDocument &list, const QStringList &argu
     m_version->setFont(font);
     m_version->setAttribute(Qt::WA_TranslucentBackground);
     m_version->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    // Right to left, the version stands in the mirrored corner.
-    m_version->setGeometry(
-        QStyle::visualRect(layoutDirection(), rect(),
-                           QRect(twips::toPixelsX(240), twips::toPixelsY(1350),
-                                 twips::toPixelsX(4000), twips::toPixelsY(255))));
+    // The title picture is the same in every language, cards on the right: the version
+    // stays under its subtitle, lined up with it, right to left too.
+    m_version->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
+    twips::place(m_version, 240, 1350, 4000, 255);
 
     m_timer.setInterval(1000);
     connect(&m_timer, &QTimer::timeout, this, &LexicardTitlePage::timerTick);

@@ -626,7 +626,12 @@ void MainWindow::setPathLabels(const QString &path)
     const QString sentence = tr("File: %1");
     const QFontMetrics metrics = m_fileLabel->fontMetrics();
     const int room = m_fileLabel->width() - metrics.horizontalAdvance(sentence.arg(QString()));
-    m_fileLabel->setText(sentence.arg(metrics.elidedText(path, Qt::ElideMiddle, room)));
+    QString shown = metrics.elidedText(path, Qt::ElideMiddle, room);
+    // Right to left, the path keeps its own left-to-right order inside the sentence
+    // (isolated, or its leading slash would move to its end).
+    if (isRightToLeft())
+        shown = QChar(0x2066) + shown + QChar(0x2069);
+    m_fileLabel->setText(sentence.arg(shown));
     m_fileLabel->setToolTip(path);
 }
 

@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -65,6 +66,7 @@ private slots:
         QTest::addColumn<QString>("exitItem");        // File menu
         QTest::addColumn<QString>("picturesCaption"); // set in code for a picture list
         QTest::addColumn<QString>("count");           // the count label of a picture list
+        QTest::addColumn<QString>("filePrefix");      // the file label, up to its path
         QTest::addColumn<QString>("noListMessage");   // export with no list open
         QTest::addColumn<QString>("numberMessage");   // a count box refusing 0
         QTest::addColumn<QString>("welcomeTitle");
@@ -72,48 +74,71 @@ private slots:
         QTest::addColumn<QString>("welcomeOk");
         QTest::addColumn<QString>("aboutTitle");
         QTest::addColumn<bool>("rightToLeft");
-        QTest::newRow("C") << "C"
-                           << QStringList{"&File", "&Edit List", "&Pictures", "&Sound", "&Options",
-                                          "&Help"}
-                           << "E&xit" << "Print pictures on bingo cards" << "2 pictures"
+        QTest::newRow("C") << "C" << QStringList{"&File",  "&Edit List", "&Pictures",
+                                                 "&Sound", "&Options",   "&Help"}
+                           << "E&xit"
+                           << "Print pictures on bingo cards"
+                           << "2 pictures"
+                           << "File: "
                            << "No list is open. Open a list first, then export it."
-                           << "Please enter a positive number" << "Welcome to Lexicard"
-                           << "Open a &starter list:" << "OK" << "About Lexicard" << false;
+                           << "Please enter a positive number"
+                           << "Welcome to Lexicard"
+                           << "Open a &starter list:"
+                           << "OK"
+                           << "About Lexicard" << false;
         QTest::newRow("fr") << "fr_FR.UTF-8"
-                            << QStringList{"&Fichier", "&Modifier la liste", "&Images", "&Son",
-                                           "&Options", "&Aide"}
-                            << "&Quitter" << "Imprimer les images sur les cartes de bingo"
+                            << QStringList{"&Fichier", "&Modifier la liste", "&Images",
+                                           "&Son",     "&Options",           "&Aide"}
+                            << "&Quitter"
+                            << "Images sur les cartes"
                             << "2 images"
+                            << "Fichier : "
                             << "Aucune liste n'est ouverte. Ouvrez d'abord une liste, puis "
                                "exportez-la."
-                            << "Veuillez saisir un nombre positif" << "Bienvenue dans Lexicard"
-                            << "Ouvrir une liste &toute prête :" << "OK" << "À propos de Lexicard"
-                            << false;
+                            << "Veuillez saisir un nombre positif"
+                            << "Bienvenue dans Lexicard"
+                            << "Ouvrir une liste &toute prête :"
+                            << "OK"
+                            << "À propos de Lexicard" << false;
         QTest::newRow("es") << "es_ES.UTF-8"
-                            << QStringList{"&Archivo", "&Editar lista", "&Imágenes", "&Sonido",
-                                           "&Opciones", "Ay&uda"}
-                            << "&Salir" << "Imprimir las imágenes en las tarjetas de bingo"
+                            << QStringList{"&Archivo", "&Editar lista", "&Imágenes",
+                                           "&Sonido",  "&Opciones",     "Ay&uda"}
+                            << "&Salir"
+                            << "Imágenes en las tarjetas"
                             << "2 imágenes"
+                            << "Archivo: "
                             << "No hay ninguna lista abierta. Abra primero una lista y luego "
                                "expórtela."
-                            << "Escriba un número positivo" << "Bienvenido a Lexicard"
-                            << "Abrir una lista &predefinida:" << "Aceptar" << "Acerca de Lexicard"
-                            << false;
+                            << "Escriba un número positivo"
+                            << "Bienvenido a Lexicard"
+                            << "Abrir una lista &predefinida:"
+                            << "Aceptar"
+                            << "Acerca de Lexicard" << false;
         QTest::newRow("de") << "de_DE.UTF-8"
-                            << QStringList{"&Datei", "&Liste bearbeiten", "&Bilder", "&Ton",
-                                           "&Optionen", "&Hilfe"}
-                            << "B&eenden" << "Bilder auf die Bingokarten drucken" << "2 Bilder"
+                            << QStringList{"&Datei", "&Liste bearbeiten", "&Bilder",
+                                           "&Ton",   "&Optionen",         "&Hilfe"}
+                            << "B&eenden"
+                            << "Bilder auf den Karten"
+                            << "2 Bilder"
+                            << "Datei: "
                             << "Es ist keine Liste geöffnet. Öffnen Sie zuerst eine Liste und "
                                "exportieren Sie sie dann."
-                            << "Bitte geben Sie eine positive Zahl ein" << "Willkommen bei Lexicard"
-                            << "Eine &Startliste öffnen:" << "OK" << "Über Lexicard" << false;
-        QTest::newRow("ar") << "ar_EG.UTF-8"
-                            << QStringList{"&ملف", "تحرير ال&قائمة", "&صور", "صو&ت", "&خيارات",
-                                           "م&ساعدة"}
-                            << "خ&روج" << "طباعة الصور على بطاقات البينغو" << "عدد الصور: 2"
+                            << "Bitte geben Sie eine positive Zahl ein"
+                            << "Willkommen bei Lexicard"
+                            << "Eine &Startliste öffnen:"
+                            << "OK"
+                            << "Über Lexicard" << false;
+        QTest::newRow("ar") << "ar_EG.UTF-8" << QStringList{"&ملف", "تحرير ال&قائمة", "&صور",
+                                                            "صو&ت", "&خيارات",        "م&ساعدة"}
+                            << "خ&روج"
+                            << "الصور على بطاقات البينغو"
+                            << "عدد الصور: 2" << QStringLiteral("الملف: \u2066")
                             << "لا توجد قائمة مفتوحة. افتح قائمة أولًا ثم صدّرها."
-                            << "يُرجى إدخال عدد موجب" << "مرحبًا بك في Lexicard"
-                            << "فتح قائمة &جاهزة:" << "موافق" << "حول Lexicard" << true;
+                            << "يُرجى إدخال عدد موجب"
+                            << "مرحبًا بك في Lexicard"
+                            << "فتح قائمة &جاهزة:"
+                            << "موافق"
+                            << "حول Lexicard" << true;
     }
 
     void windowsSpeakTheLanguage()
@@ -130,7 +155,8 @@ private slots:
         QTEST(form.findChild<QAction *>(QStringLiteral("ExitMenu"))->text(), "exitItem");
 
         form.findChild<QAction *>(QStringLiteral("ExportListMenu"))->trigger();
-        form.findChild<QLineEdit *>(QStringLiteral("NumRowFlashText"))->setText(QStringLiteral("0"));
+        form.findChild<QLineEdit *>(QStringLiteral("NumRowFlashText"))
+            ->setText(QStringLiteral("0"));
         QFETCH(QString, noListMessage);
         QFETCH(QString, numberMessage);
         QCOMPARE(m_ui->messages, (QStringList{noListMessage, numberMessage}));
@@ -141,6 +167,10 @@ private slots:
         QTEST(pictures->text(), "picturesCaption");
         QTEST(pictures->accessibleName(), "picturesCaption");
         QTEST(form.findChild<QLabel *>(QStringLiteral("CountLabel"))->text(), "count");
+        // Right to left, the path is isolated so that it keeps its own order.
+        QFETCH(QString, filePrefix);
+        const QString file = form.findChild<QLabel *>(QStringLiteral("FileLabel"))->text();
+        QVERIFY2(file.startsWith(filePrefix), qPrintable(file));
 
         Welcome welcome(testList());
         QTEST(welcome.windowTitle(), "welcomeTitle");
@@ -149,13 +179,21 @@ private slots:
         AboutForm about;
         QTEST(about.windowTitle(), "aboutTitle");
 
-        // The title page places its version label itself: in the mirrored corner right
-        // to left.
+        // Right to left, the welcome's rows are mirrored: a list box left of its option.
+        // The title page's picture is not: its version label keeps clear of the cards
+        // drawn on the right.
         QFETCH(bool, rightToLeft);
+        welcome.show();
+        auto *starterBox = welcome.findChild<QWidget *>(QStringLiteral("StarterListBox"));
+        QCOMPARE(starterBox->x() < welcome.option(6)->x(), rightToLeft);
         LexicardTitlePage title(testList(), {});
-        const QRect version = title.findChild<QLabel *>(QStringLiteral("VersionLabel"))->geometry();
-        QCOMPARE(version.center().x() > title.width() / 2, rightToLeft);
-        QVERIFY(title.rect().contains(version));
+        title.show();
+        auto *version = title.findChild<QLabel *>(QStringLiteral("VersionLabel"));
+        version->setText(QStringLiteral("Version 1.3.0"));
+        const QRect text = QStyle::alignedRect(title.layoutDirection(), version->alignment(),
+                                               version->fontMetrics().size(0, version->text()),
+                                               version->geometry());
+        QVERIFY2(text.right() < title.width() * 2 / 3, qPrintable(QString::number(text.right())));
     }
 
     // The box speaks the person's language; the log stays English for support.
@@ -163,11 +201,16 @@ private slots:
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("numberLine");
-        QTest::newRow("C") << "C" << "Error Number: 53";
-        QTest::newRow("fr") << "fr_FR.UTF-8" << "Numéro d'erreur : 53";
-        QTest::newRow("es") << "es_ES.UTF-8" << "Número de error: 53";
-        QTest::newRow("de") << "de_DE.UTF-8" << "Fehlernummer: 53";
-        QTest::newRow("ar") << "ar_EG.UTF-8" << "رقم الخطأ: 53";
+        QTest::newRow("C") << "C"
+                           << "Error Number: 53";
+        QTest::newRow("fr") << "fr_FR.UTF-8"
+                            << "Numéro d'erreur : 53";
+        QTest::newRow("es") << "es_ES.UTF-8"
+                            << "Número de error: 53";
+        QTest::newRow("de") << "de_DE.UTF-8"
+                            << "Fehlernummer: 53";
+        QTest::newRow("ar") << "ar_EG.UTF-8"
+                            << "رقم الخطأ: 53";
     }
 
     void errorReportIsShownTranslatedAndLoggedInEnglish()
@@ -197,9 +240,15 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("bare");
         QTest::addColumn<QString>("named");
-        QTest::newRow("C") << "C" << "Und&o" << "Und&o Delete Word";
-        QTest::newRow("fr") << "fr_FR.UTF-8" << "&Annuler" << "&Annuler Delete Word";
-        QTest::newRow("ar") << "ar_EG.UTF-8" << "&تراجع" << "&تراجع Delete Word";
+        QTest::newRow("C") << "C"
+                           << "Und&o"
+                           << "Und&o Delete Word";
+        QTest::newRow("fr") << "fr_FR.UTF-8"
+                            << "&Annuler"
+                            << "&Annuler Delete Word";
+        QTest::newRow("ar") << "ar_EG.UTF-8"
+                            << "&تراجع"
+                            << "&تراجع Delete Word";
     }
 
     void undoTextsNameTheStep()

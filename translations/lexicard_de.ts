@@ -639,7 +639,7 @@
     </message>
     <message>
         <source>Include all possible combinations in this range..</source>
-        <translation>Alle möglichen Kombinationen dieses Bereichs aufnehmen</translation>
+        <translation>Alle Kombinationen dieses Bereichs</translation>
     </message>
     <message>
         <source>Randomly generate </source>
@@ -651,7 +651,7 @@
     </message>
     <message>
         <source>combinations from this </source>
-        <translation>Kombinationen aus diesem </translation>
+        <translation>Kombinationen aus dem </translation>
     </message>
     <message>
         <source>range for each selected operation.</source>
@@ -1249,7 +1249,7 @@ Verwerfen und eine andere Liste öffnen?</translation>
     </message>
     <message>
         <source>Save and E&amp;xit</source>
-        <translation>Speichern und b&amp;eenden</translation>
+        <translation>&amp;Fertig</translation>
     </message>
     <message>
         <source>Cancel and close</source>
@@ -1357,7 +1357,7 @@ Verwerfen und eine andere Liste öffnen?</translation>
     </message>
     <message>
         <source>Save and Exit</source>
-        <translation>Speichern und beenden</translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -623,23 +623,23 @@
     </message>
     <message>
         <source>Numbers &amp;from</source>
-        <translation>Números &amp;desde</translation>
+        <translation>Números &amp;de</translation>
     </message>
     <message>
         <source>Numbers from</source>
-        <translation>Números desde</translation>
+        <translation>Números de</translation>
     </message>
     <message>
         <source>t&amp;o</source>
-        <translation>&amp;hasta</translation>
+        <translation>&amp;a</translation>
     </message>
     <message>
         <source>to</source>
-        <translation>hasta</translation>
+        <translation>a</translation>
     </message>
     <message>
         <source>Include all possible combinations in this range..</source>
-        <translation>Incluir todas las combinaciones posibles de este intervalo</translation>
+        <translation>Todas las combinaciones de este intervalo</translation>
     </message>
     <message>
         <source>Randomly generate </source>
@@ -663,7 +663,7 @@
     </message>
     <message>
         <source>Allow fractions in answers for division</source>
-        <translation>Permitir fracciones en los resultados de la división</translation>
+        <translation>Permitir fracciones en la división</translation>
     </message>
     <message>
         <source>Add Functions</source>
@@ -950,7 +950,7 @@
     </message>
     <message>
         <source>Picture List</source>
-        <translation>Lista de imágenes</translation>
+        <translation>Imágenes</translation>
     </message>
     <message>
         <source>Path of the open list</source>
@@ -1197,7 +1197,7 @@ Discard them and open another list?</source>
     </message>
     <message>
         <source>Word List</source>
-        <translation>Lista de palabras</translation>
+        <translation>Palabras</translation>
     </message>
     <message>
         <source>List file</source>
@@ -1341,7 +1341,7 @@ Discard them and open another list?</source>
     <name>lexicard::WordTransferWindow</name>
     <message>
         <source>Source Word List:</source>
-        <translation>Lista de palabras de origen:</translation>
+        <translation>Lista de origen:</translation>
     </message>
     <message>
         <source>Source word list file</source>
@@ -1349,7 +1349,7 @@ Discard them and open another list?</source>
     </message>
     <message>
         <source>Destination Word List:</source>
-        <translation>Lista de palabras de destino:</translation>
+        <translation>Lista de destino:</translation>
     </message>
     <message>
         <source>Destination word list file</source>

@@ -639,7 +639,7 @@
     </message>
     <message>
         <source>Include all possible combinations in this range..</source>
-        <translation>Inclure toutes les combinaisons possibles de cet intervalle</translation>
+        <translation>Toutes les combinaisons de cet intervalle</translation>
     </message>
     <message>
         <source>Randomly generate </source>
@@ -663,7 +663,7 @@
     </message>
     <message>
         <source>Allow fractions in answers for division</source>
-        <translation>Permettre des fractions dans les résultats de division</translation>
+        <translation>Permettre des fractions en division</translation>
     </message>
     <message>
         <source>Add Functions</source>
@@ -950,7 +950,7 @@
     </message>
     <message>
         <source>Picture List</source>
-        <translation>Liste d&apos;images</translation>
+        <translation>Images</translation>
     </message>
     <message>
         <source>Path of the open list</source>
@@ -1249,7 +1249,7 @@ Les abandonner et ouvrir une autre liste ?</translation>
     </message>
     <message>
         <source>Save and E&amp;xit</source>
-        <translation>Enregistrer et &amp;quitter</translation>
+        <translation>&amp;Valider</translation>
     </message>
     <message>
         <source>Cancel and close</source>
@@ -1341,7 +1341,7 @@ Les abandonner et ouvrir une autre liste ?</translation>
     <name>lexicard::WordTransferWindow</name>
     <message>
         <source>Source Word List:</source>
-        <translation>Liste de mots source :</translation>
+        <translation>Liste source :</translation>
     </message>
     <message>
         <source>Source word list file</source>
@@ -1349,7 +1349,7 @@ Les abandonner et ouvrir une autre liste ?</translation>
     </message>
     <message>
         <source>Destination Word List:</source>
-        <translation>Liste de mots de destination :</translation>
+        <translation>Liste de destination :</translation>
     </message>
     <message>
         <source>Destination word list file</source>
@@ -1357,7 +1357,7 @@ Les abandonner et ouvrir une autre liste ?</translation>
     </message>
     <message>
         <source>Save and Exit</source>
-        <translation>Enregistrer et quitter</translation>
+        <translation>Valider</translation>
     </message>
     <message>
         <source>Cancel</source>

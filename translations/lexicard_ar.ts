@@ -895,7 +895,7 @@
     </message>
     <message>
         <source>&amp;Outlines</source>
-        <translation>&amp;رسوم مفرغة</translation>
+        <translation>لل&amp;تلوين</translation>
     </message>
     <message>
         <source>Outline pictures, for colouring in</source>
@@ -903,7 +903,7 @@
     </message>
     <message>
         <source>Clip art &amp;gallery:</source>
-        <translation>معرض ال&amp;قصاصات الفنية:</translation>
+        <translation>ال&amp;قصاصات الفنية:</translation>
     </message>
     <message>
         <source>Clip art gallery categories</source>

@@ -875,15 +875,15 @@
     </message>
     <message>
         <source>Show &amp;supported files</source>
-        <translation>&amp;Unterstützte Dateien zeigen</translation>
+        <translation>&amp;Unterstützte Dateien</translation>
     </message>
     <message>
         <source>Show &amp;all files</source>
-        <translation>&amp;Alle Dateien zeigen</translation>
+        <translation>&amp;Alle Dateien</translation>
     </message>
     <message>
         <source>Search the picture &amp;library:</source>
-        <translation>In der Bild&amp;bibliothek suchen:</translation>
+        <translation>&amp;Bildbibliothek:</translation>
     </message>
     <message>
         <source>Search the picture library</source>

@@ -875,15 +875,15 @@
     </message>
     <message>
         <source>Show &amp;supported files</source>
-        <translation>Mostrar archivos &amp;compatibles</translation>
+        <translation>Archivos &amp;compatibles</translation>
     </message>
     <message>
         <source>Show &amp;all files</source>
-        <translation>Mostrar &amp;todos los archivos</translation>
+        <translation>&amp;Todos los archivos</translation>
     </message>
     <message>
         <source>Search the picture &amp;library:</source>
-        <translation>Buscar en la &amp;biblioteca de imágenes:</translation>
+        <translation>&amp;Biblioteca de imágenes:</translation>
     </message>
     <message>
         <source>Search the picture library</source>
@@ -903,7 +903,7 @@
     </message>
     <message>
         <source>Clip art &amp;gallery:</source>
-        <translation>&amp;Galería de ilustraciones:</translation>
+        <translation>&amp;Galería:</translation>
     </message>
     <message>
         <source>Clip art gallery categories</source>

@@ -875,15 +875,15 @@
     </message>
     <message>
         <source>Show &amp;supported files</source>
-        <translation>Afficher les fichiers &amp;pris en charge</translation>
+        <translation>Fichiers &amp;pris en charge</translation>
     </message>
     <message>
         <source>Show &amp;all files</source>
-        <translation>Afficher &amp;tous les fichiers</translation>
+        <translation>&amp;Tous les fichiers</translation>
     </message>
     <message>
         <source>Search the picture &amp;library:</source>
-        <translation>Chercher dans la &amp;bibliothèque d&apos;images :</translation>
+        <translation>&amp;Bibliothèque d&apos;images :</translation>
     </message>
     <message>
         <source>Search the picture library</source>
@@ -903,7 +903,7 @@
     </message>
     <message>
         <source>Clip art &amp;gallery:</source>
-        <translation>&amp;Galerie d&apos;illustrations :</translation>
+        <translation>&amp;Galerie :</translation>
     </message>
     <message>
         <source>Clip art gallery categories</source>

@@ -7,10 +7,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QScopeGuard>
-#include <optional>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <algorithm>
+#include <optional>
 
 namespace lexicard {
 
@@ -148,14 +148,16 @@ void transferWords(const ListDocument &source, QList<int> sourceIndices,
         added.append(entry);
     }
     if (!added.isEmpty())
-        destination.putEntries(first, added, QCoreApplication::translate("lexicard::WordTransfer", "Transfer Words"));
+        destination.putEntries(
+            first, added, QCoreApplication::translate("lexicard::WordTransfer", "Transfer Words"));
     if (failed)
         throw *failed;
 }
 
 void removeWords(ListDocument &destination, QList<int> indices)
 {
-    destination.removeEntries(indices, QCoreApplication::translate("lexicard::WordTransfer", "Delete Words"));
+    destination.removeEntries(
+        indices, QCoreApplication::translate("lexicard::WordTransfer", "Delete Words"));
 }
 
 int wordCount(const ListDocument &destination)

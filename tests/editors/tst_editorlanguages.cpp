@@ -64,8 +64,7 @@ private slots:
         QTest::addColumn<QStringList>("transfer"); // title, Add with no destination chosen
         QTest::addColumn<QStringList>("math");     // title, button, a letter typed as count
         QTest::addColumn<QString>("taken");        // a preview's summary of 120 entries
-        QTest::newRow("C") << "en"
-                           << QStringList{"Word List Editor", "&Add", "Add &Math Functions"}
+        QTest::newRow("C") << "en" << QStringList{"Word List Editor", "&Add", "Add &Math Functions"}
                            << QStringList{"Word Transfer",
                                           "You must select a destination word list."}
                            << QStringList{"Add Math Funtions To List", "Add Functions",
@@ -96,8 +95,7 @@ private slots:
                                            "Bitte geben Sie eine Zahl ein"}
                             << "120 Einträge werden übernommen (die ersten 100 sind zu sehen).";
         QTest::newRow("ar") << "ar"
-                            << QStringList{"محرر قوائم الكلمات", "إ&ضافة",
-                                           "إضافة عمليات &حسابية"}
+                            << QStringList{"محرر قوائم الكلمات", "إ&ضافة", "إضافة عمليات &حسابية"}
                             << QStringList{"نقل الكلمات", "يجب اختيار قائمة كلمات هدف."}
                             << QStringList{"إضافة عمليات حسابية إلى القائمة", "إضافة",
                                            "يرجى إدخال عدد"}

@@ -32,13 +32,14 @@ QString takenOfDeck(int count, int shown, bool pictures)
                                          "folder beside the list.")
                 .arg(count)
                 .arg(shown);
-        return countedPhrase(count,
-                      DeckImportPreview::tr("%L1 picture will be taken, as a picture list; the "
-                                            "pictures go into a \"pictures\" folder beside the "
-                                            "list."),
-                      DeckImportPreview::tr("%L1 pictures will be taken, as a picture list; the "
-                                            "pictures go into a \"pictures\" folder beside the "
-                                            "list."));
+        return countedPhrase(
+            count,
+            DeckImportPreview::tr("%L1 picture will be taken, as a picture list; the "
+                                  "pictures go into a \"pictures\" folder beside the "
+                                  "list."),
+            DeckImportPreview::tr("%L1 pictures will be taken, as a picture list; the "
+                                  "pictures go into a \"pictures\" folder beside the "
+                                  "list."));
     }
     return takenSentence(count, shown);
 }
@@ -63,10 +64,11 @@ DeckImportPreview::DeckImportPreview(const QString &fileName, const AnkiDeck &de
     file->setTextFormat(Qt::PlainText);
     layout->addWidget(file);
 
-    auto *form = new QLabel(tr("Recognised as: Anki deck (%1), %2")
-                                .arg(deck.currentFormat ? tr("current format") : tr("legacy format"),
-                                     notes(int(deck.notes.size()))),
-                            this);
+    auto *form =
+        new QLabel(tr("Recognised as: Anki deck (%1), %2")
+                       .arg(deck.currentFormat ? tr("current format") : tr("legacy format"),
+                            notes(int(deck.notes.size()))),
+                   this);
     form->setObjectName(QStringLiteral("FormLabel"));
     layout->addWidget(form);
 
@@ -76,8 +78,7 @@ DeckImportPreview::DeckImportPreview(const QString &fileName, const AnkiDeck &de
     m_decks->setAccessibleName(tr("Deck"));
     m_decks->addItem(tr("All decks"), QString());
     for (const DeckInfo &info : deck.decks)
-        m_decks->addItem(QStringLiteral("%1 (%2)").arg(info.name, notes(info.notes)),
-                         info.name);
+        m_decks->addItem(QStringLiteral("%1 (%2)").arg(info.name, notes(info.notes)), info.name);
     // A file of one deck offers no choice.
     m_decks->setEnabled(deck.decks.size() > 1);
     if (deck.decks.size() > 1)
@@ -146,22 +147,21 @@ void DeckImportPreview::refresh()
         left << countedPhrase(result.emptyRows, tr("%L1 empty note"), tr("%L1 empty notes"));
     if (result.rowsWithoutWord > 0)
         left << countedPhrase(result.rowsWithoutWord, tr("%L1 note without a word"),
-                       tr("%L1 notes without a word"));
+                              tr("%L1 notes without a word"));
     if (m_selection.notesLeftOut > 0)
-        left << countedPhrase(m_selection.notesLeftOut,
-                       m_selection.pictures ? tr("%L1 note without a picture")
-                                            : tr("%L1 picture note"),
-                       m_selection.pictures ? tr("%L1 notes without a picture")
-                                            : tr("%L1 picture notes"));
+        left << countedPhrase(
+            m_selection.notesLeftOut,
+            m_selection.pictures ? tr("%L1 note without a picture") : tr("%L1 picture note"),
+            m_selection.pictures ? tr("%L1 notes without a picture") : tr("%L1 picture notes"));
     if (m_selection.missingPictures > 0)
         left << countedPhrase(m_selection.missingPictures, tr("%L1 note whose picture is missing"),
-                       tr("%L1 notes whose pictures are missing"));
+                              tr("%L1 notes whose pictures are missing"));
     if (!left.isEmpty())
         lines << leftOutSentence(left);
     if (m_selection.soundFields > 0)
         lines << countedPhrase(m_selection.soundFields,
-                        tr("Sounds skipped: %L1 field (a list holds no sounds)."),
-                        tr("Sounds skipped: %L1 fields (a list holds no sounds)."));
+                               tr("Sounds skipped: %L1 field (a list holds no sounds)."),
+                               tr("Sounds skipped: %L1 fields (a list holds no sounds)."));
     if (result.rowsWithoutDefinition > 0)
         lines << withoutDefinitionSentence(result.rowsWithoutDefinition);
     m_summary->setText(lines.join(u'\n'));

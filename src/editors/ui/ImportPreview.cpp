@@ -40,8 +40,8 @@ ImportPreview::ImportPreview(const QString &fileName, const ImportSource &source
     file->setTextFormat(Qt::PlainText); // a file may be called "<b>list</b>.csv"
     layout->addWidget(file);
 
-    QString recognised = tr("Recognised as: %1, %2")
-                             .arg(importFormName(source.form), source.encoding);
+    QString recognised =
+        tr("Recognised as: %1, %2").arg(importFormName(source.form), source.encoding);
     if (source.form != ImportForm::Kvtml)
         recognised += tr(", separator: %1").arg(separatorName(source.separator));
     if (source.html)
@@ -57,8 +57,7 @@ ImportPreview::ImportPreview(const QString &fileName, const ImportSource &source
     m_header->setVisible(source.form != ImportForm::Kvtml);
     layout->addWidget(m_header);
 
-    const PreviewParts parts = addPreviewParts(this, layout, tr("&Import..."),
-                                               tr("Import"));
+    const PreviewParts parts = addPreviewParts(this, layout, tr("&Import..."), tr("Import"));
     m_table = parts.table;
     m_summary = parts.summary;
     m_ok = parts.ok;
@@ -110,7 +109,8 @@ void ImportPreview::refresh()
     if (m_result.emptyRows > 0)
         left << countedPhrase(m_result.emptyRows, tr("%L1 empty line"), tr("%L1 empty lines"));
     if (m_result.rowsWithoutWord > 0)
-        left << countedPhrase(m_result.rowsWithoutWord, tr("%L1 line without a word"), tr("%L1 lines without a word"));
+        left << countedPhrase(m_result.rowsWithoutWord, tr("%L1 line without a word"),
+                              tr("%L1 lines without a word"));
     if (!left.isEmpty())
         lines << leftOutSentence(left);
     if (m_result.rowsWithoutDefinition > 0)

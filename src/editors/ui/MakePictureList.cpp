@@ -43,12 +43,12 @@ MakePictureList::MakePictureList(const QStringList &words, const QString &source
     for (const QString &word : words)
         m_items << PictureListItem{word, {}, {}, {}};
 
-    auto *intro = new QLabel(
-        tr("Each word has the picture that matches it best. Click one of the other "
-           "pictures to use it instead, change a word to look again, choose a "
-           "picture file of your own, or remove a word. Words without a picture "
-           "keep their caption."),
-        this);
+    auto *intro =
+        new QLabel(tr("Each word has the picture that matches it best. Click one of the other "
+                      "pictures to use it instead, change a word to look again, choose a "
+                      "picture file of your own, or remove a word. Words without a picture "
+                      "keep their caption."),
+                   this);
     intro->setWordWrap(true);
 
     auto *languageCaption = new QLabel(tr("&Language of the words:"), this);
@@ -69,8 +69,8 @@ MakePictureList::MakePictureList(const QStringList &words, const QString &source
     m_table = new QTableWidget(0, 4, this);
     m_table->setObjectName(QStringLiteral("PictureRows"));
     m_table->setAccessibleName(tr("Words and their pictures"));
-    m_table->setHorizontalHeaderLabels({tr("Word"), tr("Picture"),
-                                        tr("Other pictures"), QString()});
+    m_table->setHorizontalHeaderLabels(
+        {tr("Word"), tr("Picture"), tr("Other pictures"), QString()});
     m_table->verticalHeader()->setDefaultSectionSize(PictureSize + 12);
     m_table->horizontalHeader()->setSectionResizeMode(WordColumn, QHeaderView::Stretch);
     m_table->horizontalHeader()->setSectionResizeMode(PictureColumn, QHeaderView::ResizeToContents);
@@ -80,8 +80,8 @@ MakePictureList::MakePictureList(const QStringList &words, const QString &source
     m_summary = new QLabel(this);
 
     auto *buttons = new QDialogButtonBox(this);
-    QPushButton *saveButton = buttons->addButton(tr("&Save Picture List..."),
-                                                 QDialogButtonBox::AcceptRole);
+    QPushButton *saveButton =
+        buttons->addButton(tr("&Save Picture List..."), QDialogButtonBox::AcceptRole);
     saveButton->setObjectName(QStringLiteral("SaveButton"));
     QPushButton *cancel = buttons->addButton(QDialogButtonBox::Cancel);
     cancel->setObjectName(QStringLiteral("CancelButton"));
@@ -320,7 +320,8 @@ MakePictureList *makePictureListFrom(const ListDocument &list, QWidget *parent)
         if (!other.isPictureList())
             words = wordsOfList(other.entries());
         if (words.isEmpty()) {
-            ui().message(MakePictureList::tr("%1 holds no words to find pictures for.").arg(source));
+            ui().message(
+                MakePictureList::tr("%1 holds no words to find pictures for.").arg(source));
             return nullptr;
         }
     }

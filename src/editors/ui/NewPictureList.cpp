@@ -67,7 +67,7 @@ NewPictureListOutcome createPictureList(ListDocument &list)
     if (!isNew) {
         trap.step([&] {
             ui().message(QCoreApplication::translate("lexicard::NewPictureList",
-                                                   "%1 already exists. Opening existing file.")
+                                                     "%1 already exists. Opening existing file.")
                              .arg(chosen));
         });
     }

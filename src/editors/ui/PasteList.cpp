@@ -62,7 +62,8 @@ PasteList::PasteList(QWidget *parent) : QDialog(parent)
     m_tab = option(terms, "TabOption", tr("&Tab"));
     m_comma = option(terms, "CommaOption", tr("&Comma"));
     m_customTerm = option(terms, "CustomTermOption", tr("C&ustom"));
-    m_customTermText = customText(terms, "CustomTermText", tr("Custom separator between term and definition"));
+    m_customTermText =
+        customText(terms, "CustomTermText", tr("Custom separator between term and definition"));
     for (QWidget *w : {static_cast<QWidget *>(m_tab), static_cast<QWidget *>(m_comma),
                        static_cast<QWidget *>(m_customTerm), static_cast<QWidget *>(m_customTermText)})
         termLayout->addWidget(w);
@@ -81,8 +82,8 @@ PasteList::PasteList(QWidget *parent) : QDialog(parent)
     m_tab->setChecked(true);
     m_newLine->setChecked(true);
 
-    const PreviewParts parts = addPreviewParts(this, layout, tr("C&reate List..."),
-                                               tr("Create List"));
+    const PreviewParts parts =
+        addPreviewParts(this, layout, tr("C&reate List..."), tr("Create List"));
     m_table = parts.table;
     m_summary = parts.summary;
     m_ok = parts.ok;
@@ -187,7 +188,8 @@ void PasteList::refresh()
     if (m_result.emptyRows > 0)
         left << countedPhrase(m_result.emptyRows, tr("%L1 empty row"), tr("%L1 empty rows"));
     if (m_result.rowsWithoutWord > 0)
-        left << countedPhrase(m_result.rowsWithoutWord, tr("%L1 row without a term"), tr("%L1 rows without a term"));
+        left << countedPhrase(m_result.rowsWithoutWord, tr("%L1 row without a term"),
+                              tr("%L1 rows without a term"));
     if (!left.isEmpty())
         lines << leftOutSentence(left);
     if (m_result.rowsWithoutDefinition > 0)

@@ -147,12 +147,15 @@ PictureListEditor::PictureListEditor(ListDocument &list, QWidget *parent)
 
     QMenu *file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("FileMenu"));
-    QAction *open = file->addAction(QCoreApplication::translate("lexicard::PictureListEditor/FileMenu", "&Open"));
+    QAction *open = file->addAction(
+        QCoreApplication::translate("lexicard::PictureListEditor/FileMenu", "&Open"));
     open->setObjectName(QStringLiteral("OpenMenu"));
-    QAction *save = file->addAction(QCoreApplication::translate("lexicard::PictureListEditor/FileMenu", "&Save"));
+    QAction *save = file->addAction(
+        QCoreApplication::translate("lexicard::PictureListEditor/FileMenu", "&Save"));
     save->setObjectName(QStringLiteral("FileMenuSave"));
     save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    QAction *exit = file->addAction(QCoreApplication::translate("lexicard::PictureListEditor/FileMenu", "Save and E&xit"));
+    QAction *exit = file->addAction(
+        QCoreApplication::translate("lexicard::PictureListEditor/FileMenu", "Save and E&xit"));
     exit->setObjectName(QStringLiteral("ExitMenu"));
     QMenu *edit = menuBar()->addMenu(tr("Edi&t"));
     edit->setObjectName(QStringLiteral("EditMenu"));
@@ -505,8 +508,7 @@ void PictureListEditor::savePictureList()
     const SaveOutcome outcome = lexicard::savePictureList(m_document);
     m_ownSave = false;
     if (outcome == SaveOutcome::NothingToSave) {
-        ui().message(
-            tr("This picture list does not contain any pictures. It will not be saved."));
+        ui().message(tr("This picture list does not contain any pictures. It will not be saved."));
         m_document.close();
     }
     if (m_editing && !m_document.isModified() && m_document.path() == before)

@@ -17,7 +17,8 @@ PreviewParts addPreviewParts(QDialog *dialog, QBoxLayout *layout, const QString 
     PreviewParts parts;
     parts.table = new QTableWidget(0, 2, dialog);
     parts.table->setObjectName(QStringLiteral("PreviewTable"));
-    parts.table->setAccessibleName(QCoreApplication::translate("lexicard::PreviewParts", "First entries that will be taken"));
+    parts.table->setAccessibleName(
+        QCoreApplication::translate("lexicard::PreviewParts", "First entries that will be taken"));
     parts.table->horizontalHeader()->setStretchLastSection(true);
     parts.table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     parts.table->setSelectionMode(QAbstractItemView::NoSelection);
@@ -65,17 +66,17 @@ QString takenSentence(int count, int shown)
 QString leftOutSentence(const QStringList &parts)
 {
     return QCoreApplication::translate("lexicard::PreviewParts", "Left out: %1.")
-        .arg(parts.join(
-            QCoreApplication::translate("lexicard::PreviewParts", ", ", "between the parts left out")));
+        .arg(parts.join(QCoreApplication::translate("lexicard::PreviewParts", ", ",
+                                                    "between the parts left out")));
 }
 
 QString withoutDefinitionSentence(int count)
 {
-    return countedPhrase(
-        count,
-        QCoreApplication::translate("lexicard::PreviewParts", "Taken without a definition: %L1 entry."),
-        QCoreApplication::translate("lexicard::PreviewParts",
-                                    "Taken without a definition: %L1 entries."));
+    return countedPhrase(count,
+                         QCoreApplication::translate("lexicard::PreviewParts",
+                                                     "Taken without a definition: %L1 entry."),
+                         QCoreApplication::translate("lexicard::PreviewParts",
+                                                     "Taken without a definition: %L1 entries."));
 }
 
 } // namespace lexicard

@@ -139,36 +139,61 @@ void WordListEditor::buildMenus()
     // need only differ from each other.
     m_fileMenu = menuBar()->addMenu(tr("&File"));
     m_fileMenu->setObjectName(QStringLiteral("FileMenu"));
-    QAction *open = addNamedAction(m_fileMenu, "OpenMenu", QCoreApplication::translate("lexicard::WordListEditor/FileMenu", "&Open"));
+    QAction *open =
+        addNamedAction(m_fileMenu, "OpenMenu",
+                       QCoreApplication::translate("lexicard::WordListEditor/FileMenu", "&Open"));
     m_fileMenu->addSeparator();
-    m_saveAlpha = addNamedAction(m_fileMenu, "SaveAlphaMenu", QCoreApplication::translate("lexicard::WordListEditor/FileMenu", "Save In &Alphabetical Order"));
-    m_saveEntry = addNamedAction(m_fileMenu, "SaveEntryMenu", QCoreApplication::translate("lexicard::WordListEditor/FileMenu", "Save In &Entry Order"));
+    m_saveAlpha = addNamedAction(m_fileMenu, "SaveAlphaMenu",
+                                 QCoreApplication::translate("lexicard::WordListEditor/FileMenu",
+                                                             "Save In &Alphabetical Order"));
+    m_saveEntry = addNamedAction(
+        m_fileMenu, "SaveEntryMenu",
+        QCoreApplication::translate("lexicard::WordListEditor/FileMenu", "Save In &Entry Order"));
     m_saveAlpha->setCheckable(true);
     m_saveEntry->setCheckable(true);
     m_saveAlpha->setChecked(true);
     m_fileMenu->addSeparator();
     QAction *makePictures =
-        addNamedAction(m_fileMenu, "MakePLMenu", QCoreApplication::translate("lexicard::WordListEditor/FileMenu", "Make a &Picture List..."));
+        addNamedAction(m_fileMenu, "MakePLMenu",
+                       QCoreApplication::translate("lexicard::WordListEditor/FileMenu",
+                                                   "Make a &Picture List..."));
     m_fileMenu->addSeparator();
     m_save =
-        addNamedAction(m_fileMenu, "SaveMenu", QCoreApplication::translate("lexicard::WordListEditor/FileMenu", "&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    m_exit = addNamedAction(m_fileMenu, "ExitMenu", QCoreApplication::translate("lexicard::WordListEditor/FileMenu", "Save and E&xit"));
+        addNamedAction(m_fileMenu, "SaveMenu",
+                       QCoreApplication::translate("lexicard::WordListEditor/FileMenu", "&Save"),
+                       QKeySequence(Qt::CTRL | Qt::Key_S));
+    m_exit = addNamedAction(
+        m_fileMenu, "ExitMenu",
+        QCoreApplication::translate("lexicard::WordListEditor/FileMenu", "Save and E&xit"));
 
     QMenu *edit = menuBar()->addMenu(tr("&Edit"));
     edit->setObjectName(QStringLiteral("EditMenu"));
-    m_undo = addNamedAction(edit, "EditMenuUndo", QCoreApplication::translate("lexicard::WordListEditor/EditMenu", "&Undo"), QKeySequence(Qt::CTRL | Qt::Key_U));
+    m_undo =
+        addNamedAction(edit, "EditMenuUndo",
+                       QCoreApplication::translate("lexicard::WordListEditor/EditMenu", "&Undo"),
+                       QKeySequence(Qt::CTRL | Qt::Key_U));
     m_steps = new UndoActions(edit, m_document.undoStack());
     edit->addSeparator();
     QAction *cut =
-        addNamedAction(edit, "EditMenuCut", QCoreApplication::translate("lexicard::WordListEditor/EditMenu", "Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X));
+        addNamedAction(edit, "EditMenuCut",
+                       QCoreApplication::translate("lexicard::WordListEditor/EditMenu", "Cu&t"),
+                       QKeySequence(Qt::CTRL | Qt::Key_X));
     QAction *copy =
-        addNamedAction(edit, "EditMenuCopy", QCoreApplication::translate("lexicard::WordListEditor/EditMenu", "&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
+        addNamedAction(edit, "EditMenuCopy",
+                       QCoreApplication::translate("lexicard::WordListEditor/EditMenu", "&Copy"),
+                       QKeySequence(Qt::CTRL | Qt::Key_C));
     QAction *paste =
-        addNamedAction(edit, "EditMenuPaste", QCoreApplication::translate("lexicard::WordListEditor/EditMenu", "&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
-    QAction *del = addNamedAction(edit, "EditMenuDelete", QCoreApplication::translate("lexicard::WordListEditor/EditMenu", "&Delete"));
+        addNamedAction(edit, "EditMenuPaste",
+                       QCoreApplication::translate("lexicard::WordListEditor/EditMenu", "&Paste"),
+                       QKeySequence(Qt::CTRL | Qt::Key_V));
+    QAction *del =
+        addNamedAction(edit, "EditMenuDelete",
+                       QCoreApplication::translate("lexicard::WordListEditor/EditMenu", "&Delete"));
     edit->addSeparator();
-    QAction *selectAll =
-        addNamedAction(edit, "EditMenuSel", QCoreApplication::translate("lexicard::WordListEditor/EditMenu", "Select &All"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    QAction *selectAll = addNamedAction(
+        edit, "EditMenuSel",
+        QCoreApplication::translate("lexicard::WordListEditor/EditMenu", "Select &All"),
+        QKeySequence(Qt::CTRL | Qt::Key_A));
 
     // These two act when clicked themselves.
     m_addMath = menuBar()->addAction(tr("Add &Math Functions"));
@@ -626,8 +651,7 @@ void WordListEditor::saveTicks()
 void WordListEditor::saveList()
 {
     if (saveWordList(m_document, rows(), saveAlphabetically()) == SaveOutcome::NothingToSave)
-        ui().message(
-            tr("This word list does not contain any words. It will not be saved."));
+        ui().message(tr("This word list does not contain any words. It will not be saved."));
 }
 
 void WordListEditor::showWelcomeIfEmpty()
@@ -722,8 +746,7 @@ void WordListEditor::openAnotherList()
             m_add->setFocus();
             return;
         }
-        ui().message(
-            tr("This is not a word list. The word list editor will be closed."));
+        ui().message(tr("This is not a word list. The word list editor will be closed."));
         hide();
     });
 }

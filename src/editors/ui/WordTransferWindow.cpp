@@ -23,8 +23,8 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
-#include <QKeyEvent>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QListView>
 #include <QMenuBar>
 #include <QPushButton>
@@ -135,19 +135,34 @@ void WordTransferWindow::buildMenus()
 {
     QMenu *file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("FileMenu"));
-    QAction *openSource = addNamedAction(file, "OpenSourceMenu", QCoreApplication::translate("lexicard::WordTransferWindow/FileMenu", "&Open Source Word List"));
+    QAction *openSource =
+        addNamedAction(file, "OpenSourceMenu",
+                       QCoreApplication::translate("lexicard::WordTransferWindow/FileMenu",
+                                                   "&Open Source Word List"));
     QAction *openDestination =
-        addNamedAction(file, "OpenDestinationMenu", QCoreApplication::translate("lexicard::WordTransferWindow/FileMenu", "Open &Destination Word List"));
+        addNamedAction(file, "OpenDestinationMenu",
+                       QCoreApplication::translate("lexicard::WordTransferWindow/FileMenu",
+                                                   "Open &Destination Word List"));
     file->addSeparator();
-    m_saveAlpha = addNamedAction(file, "SaveAlphaMenu", QCoreApplication::translate("lexicard::WordTransferWindow/FileMenu", "Save In &Alphabetical Order"));
-    m_saveEntry = addNamedAction(file, "SaveEntryMenu", QCoreApplication::translate("lexicard::WordTransferWindow/FileMenu", "Save In &Entry Order"));
+    m_saveAlpha =
+        addNamedAction(file, "SaveAlphaMenu",
+                       QCoreApplication::translate("lexicard::WordTransferWindow/FileMenu",
+                                                   "Save In &Alphabetical Order"));
+    m_saveEntry =
+        addNamedAction(file, "SaveEntryMenu",
+                       QCoreApplication::translate("lexicard::WordTransferWindow/FileMenu",
+                                                   "Save In &Entry Order"));
     m_saveAlpha->setCheckable(true);
     m_saveEntry->setCheckable(true);
     m_saveAlpha->setChecked(true);
     file->addSeparator();
-    QAction *saveItem = addNamedAction(file, "SaveMenu", QCoreApplication::translate("lexicard::WordTransferWindow/FileMenu", "&Save"));
+    QAction *saveItem = addNamedAction(
+        file, "SaveMenu",
+        QCoreApplication::translate("lexicard::WordTransferWindow/FileMenu", "&Save"));
     saveItem->setShortcut(QKeySequence::Save);
-    QAction *exitItem = addNamedAction(file, "ExitMenu", QCoreApplication::translate("lexicard::WordTransferWindow/FileMenu", "Save and E&xit"));
+    QAction *exitItem = addNamedAction(
+        file, "ExitMenu",
+        QCoreApplication::translate("lexicard::WordTransferWindow/FileMenu", "Save and E&xit"));
 
     // Undo and Redo take back or do again a transfer or a deletion in the destination.
     QMenu *edit = menuBar()->addMenu(tr("&Edit"));
@@ -156,7 +171,10 @@ void WordTransferWindow::buildMenus()
 
     QMenu *help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("HelpMenu"));
-    QAction *helpItem = addNamedAction(help, "HelpMenuTopic", QCoreApplication::translate("lexicard::WordTransferWindow/HelpMenu", "Word Transfer &Help"));
+    QAction *helpItem =
+        addNamedAction(help, "HelpMenuTopic",
+                       QCoreApplication::translate("lexicard::WordTransferWindow/HelpMenu",
+                                                   "Word Transfer &Help"));
     helpItem->setShortcut(QKeySequence::HelpContents);
 
     connect(openSource, &QAction::triggered, this, &WordTransferWindow::openSource);
@@ -368,8 +386,7 @@ void WordTransferWindow::openSource()
             }
             return;
         }
-        ui().message(
-            tr("Source file name must be different than destination file name."));
+        ui().message(tr("Source file name must be different than destination file name."));
         m_document.setPath(QString());
         m_sourceName->setPath(QString());
         emptySource();
@@ -408,8 +425,7 @@ void WordTransferWindow::openDestination()
         return;
     trap.step([&] {
         if (sameListFile(chosen, m_document.path())) {
-            ui().message(
-                tr("Destination file name must be different than source file name."));
+            ui().message(tr("Destination file name must be different than source file name."));
             m_destinationList.setPath(QString());
             m_destinationName->setPath(QString());
             emptyDestination();
@@ -515,8 +531,7 @@ WordTransferWindow::SaveResult WordTransferWindow::saveDestination()
         trap.anyFailed())
         return SaveResult::Failed;
     if (bytes.isEmpty()) {
-        ui().message(
-            tr("This word list does not contain any words. It will not be saved."));
+        ui().message(tr("This word list does not contain any words. It will not be saved."));
         return SaveResult::NothingToSave;
     }
     bool written = false;
@@ -591,8 +606,7 @@ bool WordTransferWindow::mayLeave()
 {
     if (!m_document.isModified())
         return true;
-    const Answer answer =
-        ui().question(tr("Do you really want to exit without saving changes?"));
+    const Answer answer = ui().question(tr("Do you really want to exit without saving changes?"));
     errorState().errorResponse = short(answer);
     return answer == Answer::Yes;
 }
@@ -783,7 +797,8 @@ void WordTransferWindow::layoutControls()
     QWidget *sourceLabel = m_controls.widget(QStringLiteral("SourceLabel"));
     place(sourceLabel, QRect(QPoint(margin, sourceLabel->y()), sourceLabel->size()));
     QWidget *destinationLabel = m_controls.widget(QStringLiteral("DestinationLabel"));
-    place(destinationLabel, QRect(QPoint(rightLeft, destinationLabel->y()), destinationLabel->size()));
+    place(destinationLabel,
+          QRect(QPoint(rightLeft, destinationLabel->y()), destinationLabel->size()));
     const int buttonTop = listTop + listHeight + py(120);
     place(m_add, QRect(QPoint(margin, buttonTop), m_add->size()));
     place(m_delete, QRect(QPoint(rightLeft, buttonTop), m_delete->size()));

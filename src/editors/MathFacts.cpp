@@ -3,6 +3,7 @@
 #include "core/RandomSource.h"
 #include "lists/ListFileFormat.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <cmath>
 
@@ -176,14 +177,17 @@ qint64 countFacts(const FactOptions &o, const Range &r)
 QString refusal(const FactOptions &o, const Range &r, qint64 firstIndex)
 {
     if (r.from < ShortMin || r.to > ShortMax)
-        return QStringLiteral("Please enter numbers from -32768 to 32767.");
+        return QCoreApplication::translate("lexicard::MathFacts",
+                                           "Please enter numbers from -32768 to 32767.");
     if (o.random && o.division && r.from == 0 && r.to == 0)
-        return QStringLiteral("Division needs a number other than 0 in the range. "
-                              "No facts were added.");
+        return QCoreApplication::translate("lexicard::MathFacts",
+                                           "Division needs a number other than 0 in the range. "
+                                           "No facts were added.");
     const qint64 count = countFacts(o, r);
     if (firstIndex + count > MaxListEntries)
-        return QStringLiteral("A list holds at most %1 entries, and these %2 facts would make it "
-                              "longer. No facts were added.")
+        return QCoreApplication::translate("lexicard::MathFacts",
+                                           "A list holds at most %1 entries, and these %2 facts "
+                                           "would make it longer. No facts were added.")
             .arg(MaxListEntries)
             .arg(count);
     return {};

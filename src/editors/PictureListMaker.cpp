@@ -4,6 +4,7 @@
 #include "lists/ListFileFormat.h"
 #include "lists/ListWriters.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -66,7 +67,9 @@ QByteArray readPictureFile(const QString &path)
     QFile in(path);
     if (!in.open(QIODevice::ReadOnly))
         fail(failure::FileNotFound,
-             QStringLiteral("The picture \"%1\" cannot be read: %2").arg(path, in.errorString()));
+             QCoreApplication::translate("lexicard::PictureListMaker",
+                                         "The picture \"%1\" cannot be read: %2")
+                 .arg(path, in.errorString()));
     return in.readAll();
 }
 
@@ -88,7 +91,9 @@ QString placePicture(const QDir &folder, const QString &base, const QString &suf
         QSaveFile out(path);
         if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
             fail(failure::PathFileAccessError,
-                 QStringLiteral("The picture \"%1\" cannot be written: %2").arg(path, out.errorString()));
+                 QCoreApplication::translate("lexicard::PictureListMaker",
+                                             "The picture \"%1\" cannot be written: %2")
+                     .arg(path, out.errorString()));
         return path;
     }
 }
@@ -105,7 +110,9 @@ QString placeLibraryPicture(PictureLibrary &library, const QString &code, Pictur
         QFileInfo(listPath).absoluteDir().filePath(QStringLiteral("pictures"));
     if (!QDir().mkpath(picturesPath))
         fail(failure::PathFileAccessError,
-             QStringLiteral("The folder \"%1\" cannot be made.").arg(picturesPath));
+             QCoreApplication::translate("lexicard::PictureListMaker",
+                                         "The folder \"%1\" cannot be made.")
+                 .arg(picturesPath));
     return placePicture(QDir(picturesPath), readablePictureName(name), QStringLiteral(".svg"),
                         readPictureFile(file));
 }
@@ -120,7 +127,9 @@ QList<WrittenPicture> writePictureList(PictureLibrary &library, const QString &l
         anyPicture = anyPicture || item.hasPicture();
     if (anyPicture && !QDir().mkpath(picturesPath))
         fail(failure::PathFileAccessError,
-             QStringLiteral("The folder \"%1\" cannot be made.").arg(picturesPath));
+             QCoreApplication::translate("lexicard::PictureListMaker",
+                                         "The folder \"%1\" cannot be made.")
+                 .arg(picturesPath));
     const QDir pictures(picturesPath);
 
     QList<WrittenPicture> written;

@@ -5,6 +5,7 @@
 #include "editors/MathFacts.h"
 #include "lists/ListWriters.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -56,12 +57,14 @@ void copyShipped(const QString &from, const QString &to)
     QFile in(from);
     if (!in.open(QIODevice::ReadOnly))
         fail(failure::FileNotFound,
-             QStringLiteral("The starter list \"%1\" could not be read: %2")
+             QCoreApplication::translate("lexicard::StarterLists",
+                                         "The starter list \"%1\" could not be read: %2")
                  .arg(QDir::toNativeSeparators(from), in.errorString()));
     QSaveFile out(to);
     if (!out.open(QIODevice::WriteOnly) || out.write(in.readAll()) < 0 || !out.commit())
         fail(failure::PathFileAccessError,
-             QStringLiteral("The starter list could not be written to \"%1\": %2")
+             QCoreApplication::translate("lexicard::StarterLists",
+                                         "The starter list could not be written to \"%1\": %2")
                  .arg(QDir::toNativeSeparators(to), out.errorString()));
 }
 
@@ -71,7 +74,9 @@ QString starterListCopy(const StarterList &list, const QString &folder)
 {
     if (!QDir().mkpath(folder))
         fail(failure::PathFileAccessError,
-             QStringLiteral("The folder \"%1\" could not be made.").arg(QDir::toNativeSeparators(folder)));
+             QCoreApplication::translate("lexicard::StarterLists",
+                                         "The folder \"%1\" could not be made.")
+                 .arg(QDir::toNativeSeparators(folder)));
     const QString path = QDir(folder).filePath(list.title + QStringLiteral(".dat"));
     if (QFileInfo::exists(path))
         return path;

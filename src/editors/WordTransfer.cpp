@@ -5,11 +5,12 @@
 
 #include "lists/ListWriters.h"
 
+#include <QCoreApplication>
 #include <QDir>
-#include <QScopeGuard>
-#include <optional>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <algorithm>
+#include <optional>
 
 namespace lexicard {
 
@@ -79,9 +80,10 @@ ListFileKind listFileKind(const QString &path)
 
 QString notAListMessage(const QString &path)
 {
-    return QDir::toNativeSeparators(path) +
-           QStringLiteral(" is not a word list, nor a word list of an older version. It has "
-                          "been left as it is.");
+    return QCoreApplication::translate("lexicard::WordTransfer",
+                                       "%1 is not a word list, nor a word list of an older "
+                                       "version. It has been left as it is.")
+        .arg(QDir::toNativeSeparators(path));
 }
 
 void readTransferList(ListDocument &list, const QString &path)
@@ -146,14 +148,16 @@ void transferWords(const ListDocument &source, QList<int> sourceIndices,
         added.append(entry);
     }
     if (!added.isEmpty())
-        destination.putEntries(first, added, QStringLiteral("Transfer Words"));
+        destination.putEntries(
+            first, added, QCoreApplication::translate("lexicard::WordTransfer", "Transfer Words"));
     if (failed)
         throw *failed;
 }
 
 void removeWords(ListDocument &destination, QList<int> indices)
 {
-    destination.removeEntries(indices, QStringLiteral("Delete Words"));
+    destination.removeEntries(
+        indices, QCoreApplication::translate("lexicard::WordTransfer", "Delete Words"));
 }
 
 int wordCount(const ListDocument &destination)

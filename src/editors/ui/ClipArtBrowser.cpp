@@ -62,7 +62,7 @@ QIcon iconOf(const QImage &image)
 QString categoryCaption(const QString &category, qsizetype count)
 {
     if (category.isEmpty())
-        return QStringLiteral("(not in a category) (%L1)").arg(count);
+        return ClipArtBrowser::tr("(not in a category) (%L1)").arg(count);
     const qsizetype depth = category.count(u'/');
     const QString name = readableClipArtName(category.section(u'/', -1));
     return QString(depth * 4, u' ') + QStringLiteral("%1 (%L2)").arg(name).arg(count);
@@ -122,12 +122,12 @@ void ClipArtBrowser::open()
     m_opened = true;
     m_root = clipArtDirectory();
     if (m_root.isEmpty()) {
-        m_categories->setPlaceholderText(QStringLiteral("Install the openclipart-svg package"));
-        m_categories->setToolTip(QStringLiteral("Install the openclipart-svg package for a "
-                                                "gallery of public domain drawings"));
+        m_categories->setPlaceholderText(tr("Install the openclipart-svg package"));
+        m_categories->setToolTip(tr("Install the openclipart-svg package for a "
+                                    "gallery of public domain drawings"));
         return;
     }
-    m_categories->setPlaceholderText(QStringLiteral("Reading the clip art gallery..."));
+    m_categories->setPlaceholderText(tr("Reading the clip art gallery..."));
     m_scan.setFuture(scanOf(m_root));
 }
 
@@ -156,14 +156,14 @@ void ClipArtBrowser::fillCategories()
     m_categories->setCurrentIndex(-1);
     const bool any = m_categories->count() > 0;
     m_categories->setEnabled(any);
-    m_categories->setPlaceholderText(any ? QStringLiteral("Choose a category")
-                                         : QStringLiteral("The gallery has no public domain "
-                                                          "drawings"));
+    m_categories->setPlaceholderText(any ? tr("Choose a category")
+                                         : tr("The gallery has no public domain "
+                                              "drawings"));
     m_categories->setToolTip(
         gallery.leftOut == 0
-            ? QStringLiteral("Public domain drawings of the openclipart-svg package")
-            : QStringLiteral("Public domain drawings of the openclipart-svg package (%L1 "
-                             "drawings whose metadata does not say public domain are left out)")
+            ? tr("Public domain drawings of the openclipart-svg package")
+            : tr("Public domain drawings of the openclipart-svg package (%L1 "
+                 "drawings whose metadata does not say public domain are left out)")
                   .arg(gallery.leftOut));
 }
 

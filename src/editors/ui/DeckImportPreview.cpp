@@ -17,9 +17,31 @@ namespace lexicard {
 
 namespace {
 
-QString plural(int n, const QString &one, const QString &many)
+QString notes(int n)
 {
-    return QStringLiteral("%L1 %2").arg(n).arg(n == 1 ? one : many);
+    return countedPhrase(n, DeckImportPreview::tr("%L1 note"), DeckImportPreview::tr("%L1 notes"));
+}
+
+// What will be taken, as one sentence: `shown` of the `count` entries are in the table.
+QString takenOfDeck(int count, int shown, bool pictures)
+{
+    if (pictures) {
+        if (count > shown)
+            return DeckImportPreview::tr("%L1 pictures will be taken (the first %L2 are shown), as "
+                                         "a picture list; the pictures go into a \"pictures\" "
+                                         "folder beside the list.")
+                .arg(count)
+                .arg(shown);
+        return countedPhrase(
+            count,
+            DeckImportPreview::tr("%L1 picture will be taken, as a picture list; the "
+                                  "pictures go into a \"pictures\" folder beside the "
+                                  "list."),
+            DeckImportPreview::tr("%L1 pictures will be taken, as a picture list; the "
+                                  "pictures go into a \"pictures\" folder beside the "
+                                  "list."));
+    }
+    return takenSentence(count, shown);
 }
 
 QString oneLine(QString text)
@@ -34,43 +56,39 @@ DeckImportPreview::DeckImportPreview(const QString &fileName, const AnkiDeck &de
     : QDialog(parent), m_deck(deck)
 {
     setObjectName(QStringLiteral("DeckImportPreview"));
-    setWindowTitle(QStringLiteral("Import List"));
+    setWindowTitle(tr("Import List"));
     auto *layout = new QVBoxLayout(this);
 
-    auto *file = new QLabel(QStringLiteral("File: %1").arg(QFileInfo(fileName).fileName()), this);
+    auto *file = new QLabel(tr("File: %1").arg(QFileInfo(fileName).fileName()), this);
     file->setToolTip(fileName);
     file->setTextFormat(Qt::PlainText);
     layout->addWidget(file);
 
-    auto *form = new QLabel(QStringLiteral("Recognised as: Anki deck (%1), %2")
-                                .arg(deck.currentFormat ? QStringLiteral("current format")
-                                                        : QStringLiteral("legacy format"),
-                                     plural(int(deck.notes.size()), QStringLiteral("note"),
-                                            QStringLiteral("notes"))),
-                            this);
+    auto *form =
+        new QLabel(tr("Recognised as: Anki deck (%1), %2")
+                       .arg(deck.currentFormat ? tr("current format") : tr("legacy format"),
+                            notes(int(deck.notes.size()))),
+                   this);
     form->setObjectName(QStringLiteral("FormLabel"));
     layout->addWidget(form);
 
     auto *choice = new QFormLayout;
     m_decks = new QComboBox(this);
     m_decks->setObjectName(QStringLiteral("DeckChoice"));
-    m_decks->setAccessibleName(QStringLiteral("Deck"));
-    m_decks->addItem(QStringLiteral("All decks"), QString());
+    m_decks->setAccessibleName(tr("Deck"));
+    m_decks->addItem(tr("All decks"), QString());
     for (const DeckInfo &info : deck.decks)
-        m_decks->addItem(QStringLiteral("%1 (%2)").arg(info.name, plural(info.notes, QStringLiteral("note"),
-                                                                          QStringLiteral("notes"))),
-                         info.name);
+        m_decks->addItem(QStringLiteral("%1 (%2)").arg(info.name, notes(info.notes)), info.name);
     // A file of one deck offers no choice.
     m_decks->setEnabled(deck.decks.size() > 1);
     if (deck.decks.size() > 1)
         m_decks->setCurrentIndex(1);
-    auto *label = new QLabel(QStringLiteral("&Deck:"), this);
+    auto *label = new QLabel(tr("&Deck:"), this);
     label->setBuddy(m_decks);
     choice->addRow(label, m_decks);
     layout->addLayout(choice);
 
-    const PreviewParts parts = addPreviewParts(this, layout, QStringLiteral("&Import..."),
-                                               QStringLiteral("Import"));
+    const PreviewParts parts = addPreviewParts(this, layout, tr("&Import..."), tr("Import"));
     m_table = parts.table;
     m_summary = parts.summary;
     m_ok = parts.ok;
@@ -106,8 +124,8 @@ void DeckImportPreview::refresh()
     }
     const ImportResult &result = m_selection.result;
     m_table->setHorizontalHeaderLabels(m_selection.pictures
-                                           ? QStringList{QStringLiteral("Caption"), QStringLiteral("Picture")}
-                                           : QStringList{QStringLiteral("Word"), QStringLiteral("Definition")});
+                                           ? QStringList{tr("Caption"), tr("Picture")}
+                                           : QStringList{tr("Word"), tr("Definition")});
     const int shown = int(std::min<qsizetype>(result.entries.size(), PreviewRows));
     m_table->setRowCount(shown);
     for (int row = 0; row < shown; ++row) {
@@ -120,44 +138,32 @@ void DeckImportPreview::refresh()
     if (!m_problem.isEmpty()) {
         lines << m_problem;
     } else if (result.entries.isEmpty()) {
-        lines << QStringLiteral("No entries were found to take.");
+        lines << nothingToTakeSentence();
     } else {
-        QString taken = plural(int(result.entries.size()),
-                               m_selection.pictures ? QStringLiteral("picture will be taken")
-                                                    : QStringLiteral("entry will be taken"),
-                               m_selection.pictures ? QStringLiteral("pictures will be taken")
-                                                    : QStringLiteral("entries will be taken"));
-        if (result.entries.size() > shown)
-            taken += QStringLiteral(" (the first %L1 are shown)").arg(shown);
-        if (m_selection.pictures)
-            taken += QStringLiteral(", as a picture list; the pictures go into a \"pictures\" "
-                                    "folder beside the list");
-        lines << taken + u'.';
+        lines << takenOfDeck(int(result.entries.size()), shown, m_selection.pictures);
     }
     QStringList left;
     if (result.emptyRows > 0)
-        left << plural(result.emptyRows, QStringLiteral("empty note"), QStringLiteral("empty notes"));
+        left << countedPhrase(result.emptyRows, tr("%L1 empty note"), tr("%L1 empty notes"));
     if (result.rowsWithoutWord > 0)
-        left << plural(result.rowsWithoutWord, QStringLiteral("note without a word"),
-                       QStringLiteral("notes without a word"));
+        left << countedPhrase(result.rowsWithoutWord, tr("%L1 note without a word"),
+                              tr("%L1 notes without a word"));
     if (m_selection.notesLeftOut > 0)
-        left << plural(m_selection.notesLeftOut,
-                       m_selection.pictures ? QStringLiteral("note without a picture")
-                                            : QStringLiteral("picture note"),
-                       m_selection.pictures ? QStringLiteral("notes without a picture")
-                                            : QStringLiteral("picture notes"));
+        left << countedPhrase(
+            m_selection.notesLeftOut,
+            m_selection.pictures ? tr("%L1 note without a picture") : tr("%L1 picture note"),
+            m_selection.pictures ? tr("%L1 notes without a picture") : tr("%L1 picture notes"));
     if (m_selection.missingPictures > 0)
-        left << plural(m_selection.missingPictures, QStringLiteral("note whose picture is missing"),
-                       QStringLiteral("notes whose pictures are missing"));
+        left << countedPhrase(m_selection.missingPictures, tr("%L1 note whose picture is missing"),
+                              tr("%L1 notes whose pictures are missing"));
     if (!left.isEmpty())
-        lines << QStringLiteral("Left out: %1.").arg(left.join(QStringLiteral(", ")));
+        lines << leftOutSentence(left);
     if (m_selection.soundFields > 0)
-        lines << QStringLiteral("Sounds skipped: %1 (a list holds no sounds).")
-                     .arg(plural(m_selection.soundFields, QStringLiteral("field"), QStringLiteral("fields")));
+        lines << countedPhrase(m_selection.soundFields,
+                               tr("Sounds skipped: %L1 field (a list holds no sounds)."),
+                               tr("Sounds skipped: %L1 fields (a list holds no sounds)."));
     if (result.rowsWithoutDefinition > 0)
-        lines << QStringLiteral("Taken without a definition: %1.")
-                     .arg(plural(result.rowsWithoutDefinition, QStringLiteral("entry"),
-                                 QStringLiteral("entries")));
+        lines << withoutDefinitionSentence(result.rowsWithoutDefinition);
     m_summary->setText(lines.join(u'\n'));
     m_ok->setEnabled(m_problem.isEmpty() && !result.entries.isEmpty());
 }

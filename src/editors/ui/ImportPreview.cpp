@@ -16,11 +16,6 @@ namespace lexicard {
 
 namespace {
 
-QString plural(int n, const QString &one, const QString &many)
-{
-    return QStringLiteral("%L1 %2").arg(n).arg(n == 1 ? one : many);
-}
-
 // Line breaks inside a field would make the table rows tall; show them as marks.
 QString oneLine(const QString &text)
 {
@@ -37,37 +32,36 @@ ImportPreview::ImportPreview(const QString &fileName, const ImportSource &source
     : QDialog(parent), m_source(source)
 {
     setObjectName(QStringLiteral("ImportPreview"));
-    setWindowTitle(QStringLiteral("Import List"));
+    setWindowTitle(tr("Import List"));
     auto *layout = new QVBoxLayout(this);
 
-    auto *file = new QLabel(QStringLiteral("File: %1").arg(QFileInfo(fileName).fileName()), this);
+    auto *file = new QLabel(tr("File: %1").arg(QFileInfo(fileName).fileName()), this);
     file->setToolTip(fileName);
     file->setTextFormat(Qt::PlainText); // a file may be called "<b>list</b>.csv"
     layout->addWidget(file);
 
-    QString recognised = QStringLiteral("Recognised as: %1, %2")
-                             .arg(importFormName(source.form), source.encoding);
+    QString recognised =
+        tr("Recognised as: %1, %2").arg(importFormName(source.form), source.encoding);
     if (source.form != ImportForm::Kvtml)
-        recognised += QStringLiteral(", separator: %1").arg(separatorName(source.separator));
+        recognised += tr(", separator: %1").arg(separatorName(source.separator));
     if (source.html)
-        recognised += QStringLiteral(", HTML removed");
+        recognised += tr(", HTML removed");
     auto *form = new QLabel(recognised, this);
     form->setObjectName(QStringLiteral("FormLabel"));
     layout->addWidget(form);
 
-    m_header = new QCheckBox(QStringLiteral("&First line is a header"), this);
+    m_header = new QCheckBox(tr("&First line is a header"), this);
     m_header->setObjectName(QStringLiteral("HeaderCheck"));
-    m_header->setAccessibleName(QStringLiteral("First line is a header"));
+    m_header->setAccessibleName(tr("First line is a header"));
     m_header->setChecked(source.headerLikely);
     m_header->setVisible(source.form != ImportForm::Kvtml);
     layout->addWidget(m_header);
 
-    const PreviewParts parts = addPreviewParts(this, layout, QStringLiteral("&Import..."),
-                                               QStringLiteral("Import"));
+    const PreviewParts parts = addPreviewParts(this, layout, tr("&Import..."), tr("Import"));
     m_table = parts.table;
     m_summary = parts.summary;
     m_ok = parts.ok;
-    m_table->setHorizontalHeaderLabels({QStringLiteral("Word"), QStringLiteral("Definition")});
+    m_table->setHorizontalHeaderLabels({tr("Word"), tr("Definition")});
     connect(m_header, &QCheckBox::toggled, this, &ImportPreview::refresh);
     resize(560, 420);
     refresh();
@@ -105,29 +99,22 @@ void ImportPreview::refresh()
     if (!m_problem.isEmpty()) {
         lines << m_problem;
     } else if (m_result.entries.isEmpty()) {
-        lines << QStringLiteral("No entries were found to take.");
+        lines << nothingToTakeSentence();
     } else {
-        QString taken = plural(int(m_result.entries.size()), QStringLiteral("entry will be taken"),
-                               QStringLiteral("entries will be taken"));
-        if (m_result.entries.size() > shown)
-            taken += QStringLiteral(" (the first %L1 are shown)").arg(shown);
-        lines << taken + u'.';
+        lines << takenSentence(int(m_result.entries.size()), shown);
     }
     QStringList left;
     if (m_result.headerSkipped)
-        left << QStringLiteral("the header line");
+        left << tr("the header line");
     if (m_result.emptyRows > 0)
-        left << plural(m_result.emptyRows, QStringLiteral("empty line"),
-                       QStringLiteral("empty lines"));
+        left << countedPhrase(m_result.emptyRows, tr("%L1 empty line"), tr("%L1 empty lines"));
     if (m_result.rowsWithoutWord > 0)
-        left << plural(m_result.rowsWithoutWord, QStringLiteral("line without a word"),
-                       QStringLiteral("lines without a word"));
+        left << countedPhrase(m_result.rowsWithoutWord, tr("%L1 line without a word"),
+                              tr("%L1 lines without a word"));
     if (!left.isEmpty())
-        lines << QStringLiteral("Left out: %1.").arg(left.join(QStringLiteral(", ")));
+        lines << leftOutSentence(left);
     if (m_result.rowsWithoutDefinition > 0)
-        lines << QStringLiteral("Taken without a definition: %1.")
-                     .arg(plural(m_result.rowsWithoutDefinition, QStringLiteral("entry"),
-                                 QStringLiteral("entries")));
+        lines << withoutDefinitionSentence(m_result.rowsWithoutDefinition);
     m_summary->setText(lines.join(u'\n'));
     m_ok->setEnabled(m_problem.isEmpty() && !m_result.entries.isEmpty());
 }

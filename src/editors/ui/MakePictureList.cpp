@@ -39,25 +39,25 @@ MakePictureList::MakePictureList(const QStringList &words, const QString &source
     : QDialog(parent), m_sourceList(sourceList)
 {
     setObjectName(QStringLiteral("MakePictureList"));
-    setWindowTitle(QStringLiteral("Make a Picture List"));
+    setWindowTitle(tr("Make a Picture List"));
     for (const QString &word : words)
         m_items << PictureListItem{word, {}, {}, {}};
 
-    auto *intro = new QLabel(
-        QStringLiteral("Each word has the picture that matches it best. Click one of the other "
-                       "pictures to use it instead, change a word to look again, choose a "
-                       "picture file of your own, or remove a word. Words without a picture "
-                       "keep their caption."),
-        this);
+    auto *intro =
+        new QLabel(tr("Each word has the picture that matches it best. Click one of the other "
+                      "pictures to use it instead, change a word to look again, choose a "
+                      "picture file of your own, or remove a word. Words without a picture "
+                      "keep their caption."),
+                   this);
     intro->setWordWrap(true);
 
-    auto *languageCaption = new QLabel(QStringLiteral("&Language of the words:"), this);
+    auto *languageCaption = new QLabel(tr("&Language of the words:"), this);
     m_language = new QComboBox(this);
     m_language->setObjectName(QStringLiteral("LanguageBox"));
-    m_language->setAccessibleName(QStringLiteral("Language of the words"));
+    m_language->setAccessibleName(tr("Language of the words"));
     languageCaption->setBuddy(m_language);
     fillLibraryLanguages(m_language, sourceList);
-    m_outlines = new QCheckBox(QStringLiteral("&Outlines, for colouring in"), this);
+    m_outlines = new QCheckBox(tr("&Outlines, for colouring in"), this);
     m_outlines->setObjectName(QStringLiteral("OutlineCheck"));
     m_outlines->setEnabled(PictureLibrary::installed().hasOutlines());
     auto *options = new QHBoxLayout;
@@ -68,9 +68,9 @@ MakePictureList::MakePictureList(const QStringList &words, const QString &source
 
     m_table = new QTableWidget(0, 4, this);
     m_table->setObjectName(QStringLiteral("PictureRows"));
-    m_table->setAccessibleName(QStringLiteral("Words and their pictures"));
-    m_table->setHorizontalHeaderLabels({QStringLiteral("Word"), QStringLiteral("Picture"),
-                                        QStringLiteral("Other pictures"), QString()});
+    m_table->setAccessibleName(tr("Words and their pictures"));
+    m_table->setHorizontalHeaderLabels(
+        {tr("Word"), tr("Picture"), tr("Other pictures"), QString()});
     m_table->verticalHeader()->setDefaultSectionSize(PictureSize + 12);
     m_table->horizontalHeader()->setSectionResizeMode(WordColumn, QHeaderView::Stretch);
     m_table->horizontalHeader()->setSectionResizeMode(PictureColumn, QHeaderView::ResizeToContents);
@@ -80,8 +80,8 @@ MakePictureList::MakePictureList(const QStringList &words, const QString &source
     m_summary = new QLabel(this);
 
     auto *buttons = new QDialogButtonBox(this);
-    QPushButton *saveButton = buttons->addButton(QStringLiteral("&Save Picture List..."),
-                                                 QDialogButtonBox::AcceptRole);
+    QPushButton *saveButton =
+        buttons->addButton(tr("&Save Picture List..."), QDialogButtonBox::AcceptRole);
     saveButton->setObjectName(QStringLiteral("SaveButton"));
     QPushButton *cancel = buttons->addButton(QDialogButtonBox::Cancel);
     cancel->setObjectName(QStringLiteral("CancelButton"));
@@ -173,10 +173,10 @@ void MakePictureList::showRow(int row)
         const QString name = !item.file.isEmpty() ? QFileInfo(item.file).fileName()
                                                   : library.picture(item.code, language()).name;
         picture->setToolTip(name);
-        picture->setAccessibleName(QStringLiteral("Picture of %1: %2").arg(item.word, name));
+        picture->setAccessibleName(tr("Picture of %1: %2").arg(item.word, name));
     } else {
-        picture->setText(QStringLiteral("No picture"));
-        picture->setAccessibleName(QStringLiteral("No picture for %1").arg(item.word));
+        picture->setText(tr("No picture"));
+        picture->setAccessibleName(tr("No picture for %1").arg(item.word));
     }
     m_table->setCellWidget(row, PictureColumn, picture);
 
@@ -191,7 +191,7 @@ void MakePictureList::showRow(int row)
         button->setIcon(QIcon(library.pictureFile(code, style())));
         button->setIconSize(QSize(OtherSize, OtherSize));
         button->setToolTip(name);
-        button->setAccessibleName(QStringLiteral("Use %1 for %2").arg(name, item.word));
+        button->setAccessibleName(tr("Use %1 for %2").arg(name, item.word));
         othersLayout->addWidget(button);
         connect(button, &QToolButton::clicked, this, [this, row, i] { swapPicture(row, i); });
     }
@@ -201,12 +201,12 @@ void MakePictureList::showRow(int row)
     auto *actions = new QWidget;
     auto *actionsLayout = new QHBoxLayout(actions);
     actionsLayout->setContentsMargins(4, 0, 4, 0);
-    auto *choose = new QPushButton(QStringLiteral("Choose..."), actions);
+    auto *choose = new QPushButton(tr("Choose..."), actions);
     choose->setObjectName(QStringLiteral("ChooseButton"));
-    choose->setAccessibleName(QStringLiteral("Choose a picture file for %1").arg(item.word));
-    auto *remove = new QPushButton(QStringLiteral("Remove"), actions);
+    choose->setAccessibleName(tr("Choose a picture file for %1").arg(item.word));
+    auto *remove = new QPushButton(tr("Remove"), actions);
     remove->setObjectName(QStringLiteral("RemoveButton"));
-    remove->setAccessibleName(QStringLiteral("Remove %1").arg(item.word));
+    remove->setAccessibleName(tr("Remove %1").arg(item.word));
     actionsLayout->addWidget(choose);
     actionsLayout->addWidget(remove);
     m_table->setCellWidget(row, ActionsColumn, actions);
@@ -230,7 +230,7 @@ void MakePictureList::showRow(int row)
     int found = 0;
     for (const PictureListItem &i : std::as_const(m_items))
         found += i.hasPicture() ? 1 : 0;
-    m_summary->setText(QStringLiteral("%1 of %2 words have a picture.").arg(found).arg(m_items.size()));
+    m_summary->setText(tr("%1 of %2 words have a picture.").arg(found).arg(m_items.size()));
 }
 
 void MakePictureList::swapPicture(int row, int alternative)
@@ -254,9 +254,9 @@ void MakePictureList::choosePictureFile(int row)
 {
     if (row < 0 || row >= m_items.size())
         return;
-    QStringList filters{QStringLiteral("Pictures (%1)").arg(supportedPicturePatterns().join(u' ')),
-                        QStringLiteral("All Files (*)")};
-    const auto chosen = ui().chooseFile(QStringLiteral("Choose a Picture"), filters);
+    QStringList filters{tr("Pictures (%1)").arg(supportedPicturePatterns().join(u' ')),
+                        tr("All Files (*)")};
+    const auto chosen = ui().chooseFile(tr("Choose a Picture"), filters);
     if (!chosen || chosen->isEmpty())
         return;
     m_items[row].file = *chosen;
@@ -273,7 +273,7 @@ void MakePictureList::removeWord(int row)
     for (int r = row; r < m_items.size(); ++r)
         showRow(r);
     if (m_items.isEmpty())
-        m_summary->setText(QStringLiteral("No words left."));
+        m_summary->setText(tr("No words left."));
     else if (row >= m_items.size())
         showRow(0); // the count
 }
@@ -295,7 +295,7 @@ void MakePictureList::setWord(int row, const QString &word)
 MakePictureList *makePictureListFrom(const ListDocument &list, QWidget *parent)
 {
     if (!PictureLibrary::installed().isAvailable()) {
-        ui().message(QStringLiteral("The picture library is not installed."));
+        ui().message(MakePictureList::tr("The picture library is not installed."));
         return nullptr;
     }
     QStringList words;
@@ -305,7 +305,7 @@ MakePictureList *makePictureListFrom(const ListDocument &list, QWidget *parent)
     if (words.isEmpty()) {
         // No word list open: the person names one.
         try {
-            source = chooseListFile(QStringLiteral("Choose a Word List"));
+            source = chooseListFile(MakePictureList::tr("Choose a Word List"));
         } catch (const Failure &) {
             return nullptr;
         }
@@ -320,7 +320,8 @@ MakePictureList *makePictureListFrom(const ListDocument &list, QWidget *parent)
         if (!other.isPictureList())
             words = wordsOfList(other.entries());
         if (words.isEmpty()) {
-            ui().message(QStringLiteral("%1 holds no words to find pictures for.").arg(source));
+            ui().message(
+                MakePictureList::tr("%1 holds no words to find pictures for.").arg(source));
             return nullptr;
         }
     }
@@ -333,7 +334,7 @@ MakePictureList *makePictureListFrom(const ListDocument &list, QWidget *parent)
 bool MakePictureList::save()
 {
     if (m_items.isEmpty()) {
-        ui().message(QStringLiteral("There are no words to make a picture list of."));
+        ui().message(tr("There are no words to make a picture list of."));
         return false;
     }
     const QFileInfo source(m_sourceList);
@@ -341,13 +342,13 @@ bool MakePictureList::save()
         m_sourceList.isEmpty()
             ? QStringLiteral("pictures.DAT")
             : source.absoluteDir().filePath(source.completeBaseName() + QStringLiteral(" pictures.DAT"));
-    const auto chosen = ui().chooseSaveFile(QStringLiteral("Save the Picture List"), suggested,
+    const auto chosen = ui().chooseSaveFile(tr("Save the Picture List"), suggested,
                                             listFileFilters().join(QStringLiteral(";;")));
     if (!chosen || chosen->isEmpty())
         return false;
     const QString path = withListExtension(*chosen);
     if (QFileInfo::exists(path) &&
-        ui().questionDefaultNo(QStringLiteral("%1 already exists. Replace it?").arg(path)) != Answer::Yes)
+        ui().questionDefaultNo(tr("%1 already exists. Replace it?").arg(path)) != Answer::Yes)
         return false;
     try {
         writePictureList(PictureLibrary::installed(), path, m_items, style());

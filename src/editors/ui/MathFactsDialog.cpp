@@ -50,10 +50,10 @@ MathFactsDialog::MathFactsDialog(ListDocument &list, int firstIndex, QWidget *pa
                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       m_list(list), m_firstIndex(firstIndex)
 {
-    setUpWindow(this, QStringLiteral("EditMathForm"), QStringLiteral("Add Math Funtions To List"));
+    setUpWindow(this, QStringLiteral("EditMathForm"), tr("Add Math Funtions To List"));
     setModal(true);
 
-    m_controls.build(this, editMathFormControls());
+    m_controls.build(this, editMathFormControls(), "lexicard::MathFactsDialog");
     setFixedSize(twips::toPixelsX(EditMathFormWidth), twips::toPixelsY(EditMathFormHeight));
 
     m_add = m_controls.get<QCheckBox>(QStringLiteral("AddCheck"));
@@ -95,7 +95,7 @@ void MathFactsDialog::randomTextChanged()
 {
     if (math::numberIn(m_number->text()))
         return;
-    ui().message(QStringLiteral("Please enter a number"));
+    ui().message(tr("Please enter a number"));
     // The reset passes this check, so each bad entry gives one message.
     m_number->setText(QStringLiteral("1"));
 }

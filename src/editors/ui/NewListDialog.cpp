@@ -37,10 +37,13 @@ ErrorTrap okTrap()
 void tellIfExisting(const QString &path)
 {
     if (QFileInfo::exists(path))
-        ui().message(path + QStringLiteral(" already exists. Opening existing file."));
+        ui().message(NewListDialog::tr("%1 already exists. Opening existing file.").arg(path));
 }
 
-const QString noNameMessage = QStringLiteral("You must enter the name for the new file.");
+QString noNameMessage()
+{
+    return NewListDialog::tr("You must enter the name for the new file.");
+}
 
 } // namespace
 
@@ -107,7 +110,7 @@ void NewListDialog::createByEntering()
         return;
     m_document.setPath(chosen);
     if (chosen.isEmpty()) {
-        ui().message(noNameMessage);
+        ui().message(noNameMessage());
         return;
     }
     if (!trap.step([&] { tellIfExisting(chosen); }))
@@ -121,7 +124,7 @@ void NewListDialog::createByEntering()
         return;
     hide();
     if (m_document.isPictureList()) {
-        ui().message(QStringLiteral("This is not a word list. The word list editor will be closed."));
+        ui().message(tr("This is not a word list. The word list editor will be closed."));
         return;
     }
     emit wordListEditorRequested();
@@ -140,7 +143,7 @@ void NewListDialog::createByTransfer()
     if (!trap.step([&] { chosen = chooseNewListFile(newListDialogTitle()); }))
         return;
     if (chosen.isEmpty()) {
-        ui().message(noNameMessage);
+        ui().message(noNameMessage());
         return;
     }
     bool refused = false;
@@ -149,7 +152,7 @@ void NewListDialog::createByTransfer()
             // anything else keeps the dialog open with the destination unchanged.
             const ListFileKind kind = listFileKind(chosen);
             if (kind == ListFileKind::PictureList) {
-                ui().message(QStringLiteral("This is not a word list."));
+                ui().message(tr("This is not a word list."));
                 refused = true;
             } else if (kind == ListFileKind::NotAList) {
                 ui().message(notAListMessage(chosen));

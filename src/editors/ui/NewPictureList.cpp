@@ -7,6 +7,7 @@
 #include "lists/ListWriters.h"
 #include "lists/ListDocument.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace lexicard {
@@ -45,7 +46,8 @@ NewPictureListOutcome createPictureList(ListDocument &list)
 
     trap.step([&] {
         if (list.isPictureList() && savePictureList(list) == SaveOutcome::NothingToSave) {
-            ui().message(QStringLiteral(
+            ui().message(QCoreApplication::translate(
+                "lexicard::NewPictureList",
                 "This picture list does not contain any pictures. It will not be saved."));
             list.close();
         }
@@ -64,7 +66,9 @@ NewPictureListOutcome createPictureList(ListDocument &list)
     const bool isNew = !QFileInfo::exists(chosen);
     if (!isNew) {
         trap.step([&] {
-            ui().message(chosen + QStringLiteral(" already exists. Opening existing file."));
+            ui().message(QCoreApplication::translate("lexicard::NewPictureList",
+                                                     "%1 already exists. Opening existing file.")
+                             .arg(chosen));
         });
     }
     NewPictureListOutcome outcome = NewPictureListOutcome::NoList;

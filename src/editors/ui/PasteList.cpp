@@ -20,11 +20,6 @@ namespace lexicard {
 
 namespace {
 
-QString plural(int n, const QString &one, const QString &many)
-{
-    return QStringLiteral("%L1 %2").arg(n).arg(n == 1 ? one : many);
-}
-
 QRadioButton *option(QWidget *parent, const char *name, const QString &caption)
 {
     auto *button = new QRadioButton(caption, parent);
@@ -48,35 +43,36 @@ QLineEdit *customText(QWidget *parent, const char *name, const QString &accessib
 PasteList::PasteList(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("PasteList"));
-    setWindowTitle(QStringLiteral("Paste a List"));
+    setWindowTitle(tr("Paste a List"));
     auto *layout = new QVBoxLayout(this);
 
-    auto *intro = new QLabel(QStringLiteral("&Paste the list, one term and its definition on each row:"), this);
+    auto *intro = new QLabel(tr("&Paste the list, one term and its definition on each row:"), this);
     layout->addWidget(intro);
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QStringLiteral("PastedText"));
-    m_text->setAccessibleName(QStringLiteral("Pasted text"));
+    m_text->setAccessibleName(tr("Pasted text"));
     m_text->setTabChangesFocus(true);
     m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
     intro->setBuddy(m_text);
     layout->addWidget(m_text, 1);
 
     auto *groups = new QHBoxLayout;
-    auto *terms = new QGroupBox(QStringLiteral("Between term and definition"), this);
+    auto *terms = new QGroupBox(tr("Between term and definition"), this);
     auto *termLayout = new QHBoxLayout(terms);
-    m_tab = option(terms, "TabOption", QStringLiteral("&Tab"));
-    m_comma = option(terms, "CommaOption", QStringLiteral("&Comma"));
-    m_customTerm = option(terms, "CustomTermOption", QStringLiteral("C&ustom"));
-    m_customTermText = customText(terms, "CustomTermText", QStringLiteral("Custom separator between term and definition"));
+    m_tab = option(terms, "TabOption", tr("&Tab"));
+    m_comma = option(terms, "CommaOption", tr("&Comma"));
+    m_customTerm = option(terms, "CustomTermOption", tr("C&ustom"));
+    m_customTermText =
+        customText(terms, "CustomTermText", tr("Custom separator between term and definition"));
     for (QWidget *w : {static_cast<QWidget *>(m_tab), static_cast<QWidget *>(m_comma),
                        static_cast<QWidget *>(m_customTerm), static_cast<QWidget *>(m_customTermText)})
         termLayout->addWidget(w);
-    auto *rows = new QGroupBox(QStringLiteral("Between rows"), this);
+    auto *rows = new QGroupBox(tr("Between rows"), this);
     auto *rowLayout = new QHBoxLayout(rows);
-    m_newLine = option(rows, "NewLineOption", QStringLiteral("&New line"));
-    m_semicolon = option(rows, "SemicolonOption", QStringLiteral("&Semicolon"));
-    m_customRow = option(rows, "CustomRowOption", QStringLiteral("Cu&stom"));
-    m_customRowText = customText(rows, "CustomRowText", QStringLiteral("Custom separator between rows"));
+    m_newLine = option(rows, "NewLineOption", tr("&New line"));
+    m_semicolon = option(rows, "SemicolonOption", tr("&Semicolon"));
+    m_customRow = option(rows, "CustomRowOption", tr("Custo&m"));
+    m_customRowText = customText(rows, "CustomRowText", tr("Custom separator between rows"));
     for (QWidget *w : {static_cast<QWidget *>(m_newLine), static_cast<QWidget *>(m_semicolon),
                        static_cast<QWidget *>(m_customRow), static_cast<QWidget *>(m_customRowText)})
         rowLayout->addWidget(w);
@@ -86,12 +82,12 @@ PasteList::PasteList(QWidget *parent) : QDialog(parent)
     m_tab->setChecked(true);
     m_newLine->setChecked(true);
 
-    const PreviewParts parts = addPreviewParts(this, layout, QStringLiteral("C&reate List..."),
-                                               QStringLiteral("Create List"));
+    const PreviewParts parts =
+        addPreviewParts(this, layout, tr("C&reate List..."), tr("Create List"));
     m_table = parts.table;
     m_summary = parts.summary;
     m_ok = parts.ok;
-    m_table->setHorizontalHeaderLabels({QStringLiteral("Word"), QStringLiteral("Definition")});
+    m_table->setHorizontalHeaderLabels({tr("Word"), tr("Definition")});
     connect(m_text, &QPlainTextEdit::textChanged, this, &PasteList::textChanged);
     // A separator the person picks or types stays; the text no longer guesses it.
     for (QRadioButton *button : {m_tab, m_comma, m_customTerm, m_newLine, m_semicolon, m_customRow})
@@ -182,28 +178,22 @@ void PasteList::refresh()
     if (!m_problem.isEmpty()) {
         lines << m_problem;
     } else if (text.trimmed().isEmpty()) {
-        lines << QStringLiteral("Paste the list above (Ctrl+V).");
+        lines << tr("Paste the list above (Ctrl+V).");
     } else if (m_result.entries.isEmpty()) {
-        lines << QStringLiteral("No entries were found to take.");
+        lines << nothingToTakeSentence();
     } else {
-        QString taken = plural(int(m_result.entries.size()), QStringLiteral("entry will be taken"),
-                               QStringLiteral("entries will be taken"));
-        if (m_result.entries.size() > shown)
-            taken += QStringLiteral(" (the first %L1 are shown)").arg(shown);
-        lines << taken + u'.';
+        lines << takenSentence(int(m_result.entries.size()), shown);
     }
     QStringList left;
     if (m_result.emptyRows > 0)
-        left << plural(m_result.emptyRows, QStringLiteral("empty row"), QStringLiteral("empty rows"));
+        left << countedPhrase(m_result.emptyRows, tr("%L1 empty row"), tr("%L1 empty rows"));
     if (m_result.rowsWithoutWord > 0)
-        left << plural(m_result.rowsWithoutWord, QStringLiteral("row without a term"),
-                       QStringLiteral("rows without a term"));
+        left << countedPhrase(m_result.rowsWithoutWord, tr("%L1 row without a term"),
+                              tr("%L1 rows without a term"));
     if (!left.isEmpty())
-        lines << QStringLiteral("Left out: %1.").arg(left.join(QStringLiteral(", ")));
+        lines << leftOutSentence(left);
     if (m_result.rowsWithoutDefinition > 0)
-        lines << QStringLiteral("Taken without a definition: %1.")
-                     .arg(plural(m_result.rowsWithoutDefinition, QStringLiteral("entry"),
-                                 QStringLiteral("entries")));
+        lines << withoutDefinitionSentence(m_result.rowsWithoutDefinition);
     m_summary->setText(lines.join(u'\n'));
     m_ok->setEnabled(m_problem.isEmpty() && !m_result.entries.isEmpty());
 }

@@ -36,9 +36,9 @@ PictureFinder::PictureFinder(const ListDocument &list, QWidget *editor)
     : QDialog(editor), m_document(list)
 {
     setObjectName(QStringLiteral("ImageFind"));
-    setWindowTitle(QStringLiteral("Select Image"));
+    setWindowTitle(tr("Select Image"));
     setModal(false);
-    m_controls.build(this, layout::imageFind());
+    m_controls.build(this, layout::imageFind(), "lexicard::PictureFinder");
     setMinimumSize(twips::toPixels(layout::imageFindSize()));
     const controls::ControlSet &c = m_controls;
     m_preview = c.get<PictureBox>(QStringLiteral("Image1"));
@@ -112,7 +112,7 @@ PictureFinder::PictureFinder(const ListDocument &list, QWidget *editor)
     m_pictures->setWordWrap(true);
     m_pictures->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_search->setClearButtonEnabled(true);
-    m_search->setPlaceholderText(QStringLiteral("a word, such as apple"));
+    m_search->setPlaceholderText(tr("a word, such as apple"));
     const bool library = PictureLibrary::installed().isAvailable();
     m_outlines->setEnabled(library && PictureLibrary::installed().hasOutlines());
     // The grid shows the clip art gallery too, and the search box finds its drawings
@@ -120,7 +120,7 @@ PictureFinder::PictureFinder(const ListDocument &list, QWidget *editor)
     for (QWidget *w : std::initializer_list<QWidget *>{m_search, m_language})
         w->setEnabled(library);
     if (!library)
-        m_search->setPlaceholderText(QStringLiteral("The picture library is not installed."));
+        m_search->setPlaceholderText(tr("The picture library is not installed."));
     m_search->installEventFilter(this);
     m_pictures->installEventFilter(this);
     connect(m_search, &QLineEdit::textChanged, this, &PictureFinder::searchLibrary);
@@ -319,11 +319,11 @@ void PictureFinder::refreshPlaces()
         m_places->setItemData(m_places->count() - 1, QDir::toNativeSeparators(path),
                               Qt::ToolTipRole);
     };
-    add(QStringLiteral("Home folder"), QDir::homePath());
-    add(QStringLiteral("Lexicard pictures"), programPicturesDirectory());
+    add(tr("Home folder"), QDir::homePath());
+    add(tr("Lexicard pictures"), programPicturesDirectory());
     const QString list = m_document.path();
     if (!list.isEmpty())
-        add(QStringLiteral("Folder of the open list"), QFileInfo(list).absolutePath());
+        add(tr("Folder of the open list"), QFileInfo(list).absolutePath());
     for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
         if (!volume.isValid() || !volume.isReady() ||
             !isPersonalDrive(volume.rootPath(), volume.fileSystemType()))

@@ -43,8 +43,12 @@ namespace {
 const char *const TagProperty = "tag";
 const QString searchTag = QStringLiteral("SearchString");
 
-const QString notPictureList =
-    QStringLiteral("This is not a picture list. The picture list editor will be closed.");
+QString notPictureList()
+{
+    return QCoreApplication::translate(
+        "lexicard::PictureListEditor",
+        "This is not a picture list. The picture list editor will be closed.");
+}
 
 // Runs `work`, passing over any failure: the steps that ignore failures.
 void ignoringFailures(const std::function<void()> &work)
@@ -109,11 +113,11 @@ private:
 PictureListEditor::PictureListEditor(ListDocument &list, QWidget *parent)
     : QMainWindow(parent), m_document(list)
 {
-    setUpWindow(this, QStringLiteral("PictureListEditor"), QStringLiteral("Picture List Editor"));
+    setUpWindow(this, QStringLiteral("PictureListEditor"), tr("Picture List Editor"));
 
     auto *central = new QWidget(this);
     setCentralWidget(central);
-    m_controls.build(central, layout::pictureListEditor());
+    m_controls.build(central, layout::pictureListEditor(), "lexicard::PictureListEditor");
     central->setMinimumSize(twips::toPixels(layout::pictureListEditorSize()));
     const controls::ControlSet &c = m_controls;
     m_list = c.get<QListView>(QStringLiteral("DatabaseBox"));
@@ -141,20 +145,23 @@ PictureListEditor::PictureListEditor(ListDocument &list, QWidget *parent)
     c.get<QLabel>(QStringLiteral("Label2"))->setBuddy(m_definitionBox);
     setTabOrder(m_search, m_list);
 
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu *file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("FileMenu"));
-    QAction *open = file->addAction(QStringLiteral("&Open"));
+    QAction *open = file->addAction(
+        QCoreApplication::translate("lexicard::PictureListEditor/FileMenu", "&Open"));
     open->setObjectName(QStringLiteral("OpenMenu"));
-    QAction *save = file->addAction(QStringLiteral("&Save"));
+    QAction *save = file->addAction(
+        QCoreApplication::translate("lexicard::PictureListEditor/FileMenu", "&Save"));
     save->setObjectName(QStringLiteral("FileMenuSave"));
     save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    QAction *exit = file->addAction(QStringLiteral("Save and E&xit"));
+    QAction *exit = file->addAction(
+        QCoreApplication::translate("lexicard::PictureListEditor/FileMenu", "Save and E&xit"));
     exit->setObjectName(QStringLiteral("ExitMenu"));
-    QMenu *edit = menuBar()->addMenu(QStringLiteral("Edi&t"));
+    QMenu *edit = menuBar()->addMenu(tr("Edi&t"));
     edit->setObjectName(QStringLiteral("EditMenu"));
     m_steps = new UndoActions(edit, m_document.undoStack());
     // Help acts when clicked itself.
-    QAction *help = menuBar()->addAction(QStringLiteral("&Help"));
+    QAction *help = menuBar()->addAction(tr("&Help"));
     help->setObjectName(QStringLiteral("HelpMenu"));
 
     const QSize client(centralWidget()->minimumSize());
@@ -398,7 +405,7 @@ void PictureListEditor::storeEntry()
     const QString path = m_definitionBox->text();
     const bool goOn = trap.step([&] { m_preview->setPicture(loadPicture(path, m_document.path()), path); });
     if (missing) {
-        ui().message(QStringLiteral("Picture doesn't exist."));
+        ui().message(tr("Picture doesn't exist."));
         m_document.setModified(m_modifiedBeforeEntry);
         clearBoxes();
         showBrowseControls();
@@ -480,7 +487,7 @@ bool PictureListEditor::pictureListIsOpen()
     if (!m_document.hasPath() || m_document.isPictureList())
         return true;
     // Never write a word list in the picture list format.
-    ui().message(notPictureList);
+    ui().message(notPictureList());
     hide();
     return false;
 }
@@ -501,8 +508,7 @@ void PictureListEditor::savePictureList()
     const SaveOutcome outcome = lexicard::savePictureList(m_document);
     m_ownSave = false;
     if (outcome == SaveOutcome::NothingToSave) {
-        ui().message(QStringLiteral(
-            "This picture list does not contain any pictures. It will not be saved."));
+        ui().message(tr("This picture list does not contain any pictures. It will not be saved."));
         m_document.close();
     }
     if (m_editing && !m_document.isModified() && m_document.path() == before)
@@ -529,7 +535,7 @@ bool PictureListEditor::leaveWithoutSaving()
 {
     if (m_document.isModified()) {
         const Answer answer =
-            ui().question(QStringLiteral("Do you really want to exit without saving changes?"));
+            ui().question(tr("Do you really want to exit without saving changes?"));
         errorState().errorResponse = short(answer);
         if (answer != Answer::Yes)
             return false;
@@ -578,7 +584,7 @@ void PictureListEditor::openAnotherList()
     ignoringFailures([&] { m_document.load(); });
     if (m_document.isPictureList())
         return;
-    ui().message(notPictureList);
+    ui().message(notPictureList());
     hide();
 }
 
@@ -599,7 +605,7 @@ void PictureListEditor::openOn(NewPictureListOutcome outcome)
         return;
     case NewPictureListOutcome::WordList:
         // The word list is the open list now; this editor does not edit it.
-        ui().message(notPictureList);
+        ui().message(notPictureList());
         hide();
         return;
     case NewPictureListOutcome::Kept:

@@ -22,4 +22,13 @@ struct PreviewParts
 PreviewParts addPreviewParts(QDialog *dialog, QBoxLayout *layout, const QString &okText,
                              const QString &okName);
 
+// The summary's sentences. `one` and `many` are whole phrases with the count as %L1, so
+// that each language places the number itself.
+QString countedPhrase(int n, const QString &one, const QString &many);
+QString nothingToTakeSentence();
+// `count` entries taken, the first `shown` of them in the table.
+QString takenSentence(int count, int shown);
+QString leftOutSentence(const QStringList &parts);
+QString withoutDefinitionSentence(int count);
+
 } // namespace lexicard

@@ -3,6 +3,7 @@
 #include "core/UserInterface.h"
 #include "lists/ListDocument.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace lexicard {
@@ -11,12 +12,17 @@ bool mayReplaceOpenList(ListDocument &list)
 {
     if (!list.isModified())
         return true;
-    const QString name = list.hasPath() ? QFileInfo(list.path()).fileName()
-                                        : QStringLiteral("the open list");
-    if (!ui().confirmDiscard(
-            QStringLiteral("The changes to %1 have not been saved.\n\n"
-                           "Discard them and open another list?")
-                .arg(list.hasPath() ? QStringLiteral("\"%1\"").arg(name) : name)))
+    // Whole sentences, so that each language can say them its own way.
+    const QString question =
+        list.hasPath()
+            ? QCoreApplication::translate("lexicard::UnsavedList",
+                                          "The changes to \"%1\" have not been saved.\n\n"
+                                          "Discard them and open another list?")
+                  .arg(QFileInfo(list.path()).fileName())
+            : QCoreApplication::translate("lexicard::UnsavedList",
+                                          "The changes to the open list have not been saved.\n\n"
+                                          "Discard them and open another list?");
+    if (!ui().confirmDiscard(question))
         return false;
     list.setModified(false);
     return true;

@@ -37,8 +37,6 @@ namespace lexicard {
 
 namespace {
 
-const QString exitQuestion = QStringLiteral("Do you really want to exit without saving changes?");
-
 QSize designPixels()
 {
     return {twips::toPixelsX(DatabaseEditorWidth), twips::toPixelsY(DatabaseEditorHeight)};
@@ -56,11 +54,11 @@ ErrorTrap quietTrap(const char *handler)
 WordListEditor::WordListEditor(ListDocument &list, QWidget *parent)
     : QMainWindow(parent), m_document(list)
 {
-    setUpWindow(this, QStringLiteral("DatabaseEditor"), QStringLiteral("Word List Editor"));
+    setUpWindow(this, QStringLiteral("DatabaseEditor"), tr("Word List Editor"));
 
     m_central = new QWidget(this);
     setCentralWidget(m_central);
-    m_controls.build(m_central, databaseEditorControls());
+    m_controls.build(m_central, databaseEditorControls(), "lexicard::WordListEditor");
     m_central->setMinimumSize(designPixels());
     m_central->installEventFilter(this);
 
@@ -137,44 +135,70 @@ void WordListEditor::showRows(bool shown)
 
 void WordListEditor::buildMenus()
 {
-
-    m_fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
+    // Each menu's items have a translation context of their own: their key letters
+    // need only differ from each other.
+    m_fileMenu = menuBar()->addMenu(tr("&File"));
     m_fileMenu->setObjectName(QStringLiteral("FileMenu"));
-    QAction *open = addNamedAction(m_fileMenu, "OpenMenu", QStringLiteral("&Open"));
+    QAction *open =
+        addNamedAction(m_fileMenu, "OpenMenu",
+                       QCoreApplication::translate("lexicard::WordListEditor/FileMenu", "&Open"));
     m_fileMenu->addSeparator();
-    m_saveAlpha = addNamedAction(m_fileMenu, "SaveAlphaMenu", QStringLiteral("Save In &Alphabetical Order"));
-    m_saveEntry = addNamedAction(m_fileMenu, "SaveEntryMenu", QStringLiteral("Save In &Entry Order"));
+    m_saveAlpha = addNamedAction(m_fileMenu, "SaveAlphaMenu",
+                                 QCoreApplication::translate("lexicard::WordListEditor/FileMenu",
+                                                             "Save In &Alphabetical Order"));
+    m_saveEntry = addNamedAction(
+        m_fileMenu, "SaveEntryMenu",
+        QCoreApplication::translate("lexicard::WordListEditor/FileMenu", "Save In &Entry Order"));
     m_saveAlpha->setCheckable(true);
     m_saveEntry->setCheckable(true);
     m_saveAlpha->setChecked(true);
     m_fileMenu->addSeparator();
     QAction *makePictures =
-        addNamedAction(m_fileMenu, "MakePLMenu", QStringLiteral("Make a &Picture List..."));
+        addNamedAction(m_fileMenu, "MakePLMenu",
+                       QCoreApplication::translate("lexicard::WordListEditor/FileMenu",
+                                                   "Make a &Picture List..."));
     m_fileMenu->addSeparator();
     m_save =
-        addNamedAction(m_fileMenu, "SaveMenu", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    m_exit = addNamedAction(m_fileMenu, "ExitMenu", QStringLiteral("Save and E&xit"));
+        addNamedAction(m_fileMenu, "SaveMenu",
+                       QCoreApplication::translate("lexicard::WordListEditor/FileMenu", "&Save"),
+                       QKeySequence(Qt::CTRL | Qt::Key_S));
+    m_exit = addNamedAction(
+        m_fileMenu, "ExitMenu",
+        QCoreApplication::translate("lexicard::WordListEditor/FileMenu", "Save and E&xit"));
 
-    QMenu *edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    QMenu *edit = menuBar()->addMenu(tr("&Edit"));
     edit->setObjectName(QStringLiteral("EditMenu"));
-    m_undo = addNamedAction(edit, "EditMenuUndo", QStringLiteral("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_U));
+    m_undo =
+        addNamedAction(edit, "EditMenuUndo",
+                       QCoreApplication::translate("lexicard::WordListEditor/EditMenu", "&Undo"),
+                       QKeySequence(Qt::CTRL | Qt::Key_U));
     m_steps = new UndoActions(edit, m_document.undoStack());
     edit->addSeparator();
     QAction *cut =
-        addNamedAction(edit, "EditMenuCut", QStringLiteral("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X));
+        addNamedAction(edit, "EditMenuCut",
+                       QCoreApplication::translate("lexicard::WordListEditor/EditMenu", "Cu&t"),
+                       QKeySequence(Qt::CTRL | Qt::Key_X));
     QAction *copy =
-        addNamedAction(edit, "EditMenuCopy", QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
+        addNamedAction(edit, "EditMenuCopy",
+                       QCoreApplication::translate("lexicard::WordListEditor/EditMenu", "&Copy"),
+                       QKeySequence(Qt::CTRL | Qt::Key_C));
     QAction *paste =
-        addNamedAction(edit, "EditMenuPaste", QStringLiteral("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
-    QAction *del = addNamedAction(edit, "EditMenuDelete", QStringLiteral("&Delete"));
+        addNamedAction(edit, "EditMenuPaste",
+                       QCoreApplication::translate("lexicard::WordListEditor/EditMenu", "&Paste"),
+                       QKeySequence(Qt::CTRL | Qt::Key_V));
+    QAction *del =
+        addNamedAction(edit, "EditMenuDelete",
+                       QCoreApplication::translate("lexicard::WordListEditor/EditMenu", "&Delete"));
     edit->addSeparator();
-    QAction *selectAll =
-        addNamedAction(edit, "EditMenuSel", QStringLiteral("Select &All"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    QAction *selectAll = addNamedAction(
+        edit, "EditMenuSel",
+        QCoreApplication::translate("lexicard::WordListEditor/EditMenu", "Select &All"),
+        QKeySequence(Qt::CTRL | Qt::Key_A));
 
     // These two act when clicked themselves.
-    m_addMath = menuBar()->addAction(QStringLiteral("Add &Math Functions"));
+    m_addMath = menuBar()->addAction(tr("Add &Math Functions"));
     m_addMath->setObjectName(QStringLiteral("AddMathMenu"));
-    QAction *help = menuBar()->addAction(QStringLiteral("&Help"));
+    QAction *help = menuBar()->addAction(tr("&Help"));
     help->setObjectName(QStringLiteral("HelpMenu"));
 
     connect(open, &QAction::triggered, this, &WordListEditor::openAnotherList);
@@ -187,7 +211,7 @@ void WordListEditor::buildMenus()
     connect(makePictures, &QAction::triggered, this, [this] {
         if (auto *dialog = makePictureListFrom(m_document, this))
             connect(dialog, &MakePictureList::pictureListSaved, this, [](const QString &path) {
-                ui().message(QStringLiteral("The picture list %1 is saved.").arg(path));
+                ui().message(tr("The picture list %1 is saved.").arg(path));
             });
     });
     connect(m_exit, &QAction::triggered, this, &WordListEditor::saveAndExit);
@@ -218,7 +242,7 @@ void WordListEditor::connectControls()
     connect(m_definitionBox, &QPlainTextEdit::textChanged, this, [this] { textBoxChanged(false); });
     connect(m_wordBox, &QLineEdit::returnPressed, this, &WordListEditor::storeEntry);
     m_definitionBox->setToolTip(
-        QStringLiteral("Enter starts a new line; Ctrl+Enter stores the entry, as OK does."));
+        tr("Enter starts a new line; Ctrl+Enter stores the entry, as OK does."));
 
     connect(m_add, &QPushButton::clicked, this, &WordListEditor::addEntry);
     connect(m_edit, &QPushButton::clicked, this, &WordListEditor::editEntry);
@@ -492,8 +516,8 @@ void WordListEditor::storeEntry()
     if (!m_editing) {
         const int index = nextEntryIndex();
         if (index >= MaxListEntries) {
-            ui().message(QStringLiteral("A list holds at most %1 entries. Delete an entry before "
-                                        "you add another.")
+            ui().message(tr("A list holds at most %1 entries. Delete an entry before "
+                            "you add another.")
                              .arg(MaxListEntries));
             return;
         }
@@ -627,8 +651,7 @@ void WordListEditor::saveTicks()
 void WordListEditor::saveList()
 {
     if (saveWordList(m_document, rows(), saveAlphabetically()) == SaveOutcome::NothingToSave)
-        ui().message(
-            QStringLiteral("This word list does not contain any words. It will not be saved."));
+        ui().message(tr("This word list does not contain any words. It will not be saved."));
 }
 
 void WordListEditor::showWelcomeIfEmpty()
@@ -664,7 +687,7 @@ bool WordListEditor::leaveWithoutSaving()
         hide();
         return true;
     }
-    if (ui().question(exitQuestion) == Answer::No)
+    if (ui().question(tr("Do you really want to exit without saving changes?")) == Answer::No)
         return false;
     m_document.setModified(false);
     hide();
@@ -701,7 +724,7 @@ void WordListEditor::openAnotherList()
                    [](const Failure &f) -> std::optional<TrapAction> {
                        if (f.number == failure::CancelError)
                            return TrapAction::Leave;
-                       ui().message(QStringLiteral("Error loading from file."));
+                       ui().message(tr("Error loading from file."));
                        return std::nullopt;
                    });
     if (!trap.step([&] {
@@ -723,8 +746,7 @@ void WordListEditor::openAnotherList()
             m_add->setFocus();
             return;
         }
-        ui().message(
-            QStringLiteral("This is not a word list. The word list editor will be closed."));
+        ui().message(tr("This is not a word list. The word list editor will be closed."));
         hide();
     });
 }

@@ -21,13 +21,15 @@
 #include "widgets/UndoActions.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
-#include <QKeyEvent>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QListView>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyle>
 
 namespace lexicard {
 
@@ -59,11 +61,11 @@ WordTransferWindow::WordTransferWindow(ListDocument &list, ListDocument &destina
                                        QWidget *parent)
     : QMainWindow(parent, Qt::Window), m_document(list), m_destinationList(destination)
 {
-    setUpWindow(this, QStringLiteral("CustomWordListEditor"), QStringLiteral("Word Transfer"));
+    setUpWindow(this, QStringLiteral("CustomWordListEditor"), tr("Word Transfer"));
 
     auto *central = new QWidget(this);
     setCentralWidget(central);
-    m_controls.build(central, transferui::transferControls());
+    m_controls.build(central, transferui::transferControls(), "lexicard::WordTransferWindow");
     m_source = m_controls.get<QListView>(QStringLiteral("DatabaseListBox"));
     m_destination = m_controls.get<QListView>(QStringLiteral("CustomWordListBox"));
     m_sourceRows = new ListModel(this);
@@ -131,30 +133,48 @@ WordTransferWindow::~WordTransferWindow() = default;
 
 void WordTransferWindow::buildMenus()
 {
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu *file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("FileMenu"));
-    QAction *openSource = addNamedAction(file, "OpenSourceMenu", QStringLiteral("&Open Source Word List"));
+    QAction *openSource =
+        addNamedAction(file, "OpenSourceMenu",
+                       QCoreApplication::translate("lexicard::WordTransferWindow/FileMenu",
+                                                   "&Open Source Word List"));
     QAction *openDestination =
-        addNamedAction(file, "OpenDestinationMenu", QStringLiteral("Open &Destination Word List"));
+        addNamedAction(file, "OpenDestinationMenu",
+                       QCoreApplication::translate("lexicard::WordTransferWindow/FileMenu",
+                                                   "Open &Destination Word List"));
     file->addSeparator();
-    m_saveAlpha = addNamedAction(file, "SaveAlphaMenu", QStringLiteral("Save In &Alphabetical Order"));
-    m_saveEntry = addNamedAction(file, "SaveEntryMenu", QStringLiteral("Save In &Entry Order"));
+    m_saveAlpha =
+        addNamedAction(file, "SaveAlphaMenu",
+                       QCoreApplication::translate("lexicard::WordTransferWindow/FileMenu",
+                                                   "Save In &Alphabetical Order"));
+    m_saveEntry =
+        addNamedAction(file, "SaveEntryMenu",
+                       QCoreApplication::translate("lexicard::WordTransferWindow/FileMenu",
+                                                   "Save In &Entry Order"));
     m_saveAlpha->setCheckable(true);
     m_saveEntry->setCheckable(true);
     m_saveAlpha->setChecked(true);
     file->addSeparator();
-    QAction *saveItem = addNamedAction(file, "SaveMenu", QStringLiteral("&Save"));
+    QAction *saveItem = addNamedAction(
+        file, "SaveMenu",
+        QCoreApplication::translate("lexicard::WordTransferWindow/FileMenu", "&Save"));
     saveItem->setShortcut(QKeySequence::Save);
-    QAction *exitItem = addNamedAction(file, "ExitMenu", QStringLiteral("Save and E&xit"));
+    QAction *exitItem = addNamedAction(
+        file, "ExitMenu",
+        QCoreApplication::translate("lexicard::WordTransferWindow/FileMenu", "Save and E&xit"));
 
     // Undo and Redo take back or do again a transfer or a deletion in the destination.
-    QMenu *edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    QMenu *edit = menuBar()->addMenu(tr("&Edit"));
     edit->setObjectName(QStringLiteral("EditMenu"));
     new UndoActions(edit, m_destinationList.undoStack());
 
-    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu *help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("HelpMenu"));
-    QAction *helpItem = addNamedAction(help, "HelpMenuTopic", QStringLiteral("Word Transfer &Help"));
+    QAction *helpItem =
+        addNamedAction(help, "HelpMenuTopic",
+                       QCoreApplication::translate("lexicard::WordTransferWindow/HelpMenu",
+                                                   "Word Transfer &Help"));
     helpItem->setShortcut(QKeySequence::HelpContents);
 
     connect(openSource, &QAction::triggered, this, &WordTransferWindow::openSource);
@@ -287,7 +307,7 @@ bool WordTransferWindow::loadSource()
         }))
         return false;
     if (m_document.isPictureList()) {
-        ui().message(QStringLiteral("This is not a word list. The word list editor will be closed."));
+        ui().message(tr("This is not a word list. The word list editor will be closed."));
         emptySource();
         hide();
         return false;
@@ -317,7 +337,7 @@ void WordTransferWindow::loadDestination()
         // A file that is no word list is never written over: it stops being the destination.
         if (kind == ListFileKind::PictureList || kind == ListFileKind::NotAList) {
             if (kind == ListFileKind::PictureList)
-                ui().message(QStringLiteral("This is not a word list."));
+                ui().message(tr("This is not a word list."));
             else
                 ui().message(notAListMessage(path));
             m_destinationList.setPath(QString());
@@ -366,8 +386,7 @@ void WordTransferWindow::openSource()
             }
             return;
         }
-        ui().message(
-            QStringLiteral("Source file name must be different than destination file name."));
+        ui().message(tr("Source file name must be different than destination file name."));
         m_document.setPath(QString());
         m_sourceName->setPath(QString());
         emptySource();
@@ -406,8 +425,7 @@ void WordTransferWindow::openDestination()
         return;
     trap.step([&] {
         if (sameListFile(chosen, m_document.path())) {
-            ui().message(
-                QStringLiteral("Destination file name must be different than source file name."));
+            ui().message(tr("Destination file name must be different than source file name."));
             m_destinationList.setPath(QString());
             m_destinationName->setPath(QString());
             emptyDestination();
@@ -416,7 +434,7 @@ void WordTransferWindow::openDestination()
         // A file that is no word list leaves the destination as it was.
         const ListFileKind kind = listFileKind(chosen);
         if (kind == ListFileKind::PictureList) {
-            ui().message(QStringLiteral("This is not a word list."));
+            ui().message(tr("This is not a word list."));
             return;
         }
         if (kind == ListFileKind::NotAList) {
@@ -441,11 +459,11 @@ void WordTransferWindow::addChosenWords()
     bool checked = false;
     if (!trap.step([&] {
             if (m_destinationList.path().isEmpty())
-                ui().message(QStringLiteral("You must select a destination word list."));
+                ui().message(tr("You must select a destination word list."));
             else if (!m_document.hasPath())
-                ui().message(QStringLiteral("You must select a source word list."));
+                ui().message(tr("You must select a source word list."));
             else if (m_source->selectionModel()->selectedRows().isEmpty())
-                ui().message(QStringLiteral("This word is not in the source database."));
+                ui().message(tr("This word is not in the source database."));
             else
                 checked = true;
         }))
@@ -513,8 +531,7 @@ WordTransferWindow::SaveResult WordTransferWindow::saveDestination()
         trap.anyFailed())
         return SaveResult::Failed;
     if (bytes.isEmpty()) {
-        ui().message(
-            QStringLiteral("This word list does not contain any words. It will not be saved."));
+        ui().message(tr("This word list does not contain any words. It will not be saved."));
         return SaveResult::NothingToSave;
     }
     bool written = false;
@@ -589,8 +606,7 @@ bool WordTransferWindow::mayLeave()
 {
     if (!m_document.isModified())
         return true;
-    const Answer answer =
-        ui().question(QStringLiteral("Do you really want to exit without saving changes?"));
+    const Answer answer = ui().question(tr("Do you really want to exit without saving changes?"));
     errorState().errorResponse = short(answer);
     return answer == Answer::Yes;
 }
@@ -744,34 +760,48 @@ void WordTransferWindow::layoutControls()
     const int h = central->height();
     auto px = [](int t) { return twips::toPixelsX(t); };
     auto py = [](int t) { return twips::toPixelsY(t); };
+    // Places are worked out from the left; right to left they are mirrored in their holder.
+    auto place = [](QWidget *widget, const QRect &fromLeft) {
+        widget->setGeometry(QStyle::visualRect(widget->parentWidget()->layoutDirection(),
+                                               widget->parentWidget()->rect(), fromLeft));
+    };
 
     const int margin = px(TransferMargin);
     const int commandLeft = w - margin - px(TransferCommandWidth);
     m_controls.widget(QStringLiteral("Line1"))->setGeometry(0, 0, w, py(30));
     for (const char *name : {"OKCommand", "CancelCommand"}) {
         QWidget *button = m_controls.widget(QString::fromLatin1(name));
-        button->move(commandLeft, button->y());
+        place(button, QRect(QPoint(commandLeft, button->y()), button->size()));
     }
     QWidget *frame = m_controls.widget(QStringLiteral("Frame1"));
-    frame->resize(std::max(px(3000), commandLeft - px(60) - frame->x()), frame->height());
+    const int frameLeft = px(120);
+    place(frame, QRect(frameLeft, frame->y(), std::max(px(3000), commandLeft - px(60) - frameLeft),
+                       frame->height()));
+    const int nameLeft = px(2040);
     for (QWidget *name :
          {static_cast<QWidget *>(m_sourceName), static_cast<QWidget *>(m_destinationName)})
-        name->resize(std::max(px(600), frame->width() - name->x() - px(120)), name->height());
+        place(name, QRect(nameLeft, name->y(),
+                          std::max(px(600), frame->width() - nameLeft - px(120)), name->height()));
+    for (const char *name : {"SourceCaption", "DestinationCaption"}) {
+        QWidget *caption = m_controls.widget(QString::fromLatin1(name));
+        place(caption, QRect(QPoint(px(120), caption->y()), caption->size()));
+    }
 
     const int listWidth = (w - 2 * margin - px(TransferListGap)) / 2;
     const int listTop = py(TransferListTop);
     const int buttonHeight = py(TransferButtonHeight);
     const int listHeight = std::max(py(600), h - listTop - py(120) - buttonHeight - py(240));
     const int rightLeft = margin + listWidth + px(TransferListGap);
-    m_source->setGeometry(margin, listTop, listWidth, listHeight);
-    m_destination->setGeometry(rightLeft, listTop, listWidth, listHeight);
-    m_controls.widget(QStringLiteral("SourceLabel"))
-        ->move(margin, m_controls.widget(QStringLiteral("SourceLabel"))->y());
+    place(m_source, QRect(margin, listTop, listWidth, listHeight));
+    place(m_destination, QRect(rightLeft, listTop, listWidth, listHeight));
+    QWidget *sourceLabel = m_controls.widget(QStringLiteral("SourceLabel"));
+    place(sourceLabel, QRect(QPoint(margin, sourceLabel->y()), sourceLabel->size()));
     QWidget *destinationLabel = m_controls.widget(QStringLiteral("DestinationLabel"));
-    destinationLabel->move(rightLeft, destinationLabel->y());
+    place(destinationLabel,
+          QRect(QPoint(rightLeft, destinationLabel->y()), destinationLabel->size()));
     const int buttonTop = listTop + listHeight + py(120);
-    m_add->move(margin, buttonTop);
-    m_delete->move(rightLeft, buttonTop);
+    place(m_add, QRect(QPoint(margin, buttonTop), m_add->size()));
+    place(m_delete, QRect(QPoint(rightLeft, buttonTop), m_delete->size()));
 }
 
 bool WordTransferWindow::eventFilter(QObject *watched, QEvent *event)

@@ -542,11 +542,11 @@
     </message>
     <message>
         <source>&amp;Width</source>
-        <translation>ال&amp;عرض</translation>
+        <translation>&amp;عرض</translation>
     </message>
     <message>
         <source>&amp;Height</source>
-        <translation>الا&amp;رتفاع</translation>
+        <translation>&amp;ارتفاع</translation>
     </message>
     <message>
         <source>mm</source>
@@ -582,7 +582,7 @@
     </message>
     <message>
         <source>&amp;Bingo cards</source>
-        <translation>بطاقات ال&amp;بينغو</translation>
+        <translation>&amp;بطاقات البينغو</translation>
     </message>
     <message>
         <source>Shrink text that does not fit its card</source>
@@ -1204,10 +1204,17 @@
     </message>
 </context>
 <context>
+    <name>lexicard::PageView</name>
+    <message>
+        <source>Page</source>
+        <translation>الصفحة</translation>
+    </message>
+</context>
+<context>
     <name>lexicard::PaperSetup</name>
     <message>
         <source>&amp;Two-Sided Printing...</source>
-        <translation>الطباعة على ال&amp;وجهين...</translation>
+        <translation>طباعة على &amp;وجهين...</translation>
     </message>
     <message>
         <source>Printer Setup</source>
@@ -1816,11 +1823,11 @@ Do you want to open the folder?</source>
     </message>
     <message>
         <source>Move backs &amp;right:</source>
-        <translation>إزاحة الظهور إلى ال&amp;يمين:</translation>
+        <translation>إزاحة الظهور &amp;يمينًا:</translation>
     </message>
     <message>
         <source>Move backs &amp;down:</source>
-        <translation>إزاحة الظهور إلى الأ&amp;سفل:</translation>
+        <translation>إزاحة الظهور &amp;نزولًا:</translation>
     </message>
     <message>
         <source>As the back is read; a negative number moves it left or up. The calibration sheet shows how much.</source>
@@ -1832,11 +1839,11 @@ Do you want to open the folder?</source>
     </message>
     <message>
         <source>&amp;Long edge</source>
-        <translation>الحافة ال&amp;طويلة</translation>
+        <translation>حافة &amp;طويلة</translation>
     </message>
     <message>
         <source>&amp;Short edge</source>
-        <translation>الحافة ال&amp;قصيرة</translation>
+        <translation>حافة &amp;قصيرة</translation>
     </message>
     <message>
         <source>Sheets turn on the</source>
@@ -1844,11 +1851,11 @@ Do you want to open the folder?</source>
     </message>
     <message>
         <source>Face do&amp;wn</source>
-        <translation>الوجه المطبوع للأس&amp;فل</translation>
+        <translation>الوجه المطبوع &amp;للأسفل</translation>
     </message>
     <message>
         <source>Face &amp;up</source>
-        <translation>الوجه المطبوع للأ&amp;على</translation>
+        <translation>&amp;الوجه المطبوع للأعلى</translation>
     </message>
     <message>
         <source>Printed pages come out (for printing by hand)</source>
@@ -1860,7 +1867,7 @@ Do you want to open the folder?</source>
     </message>
     <message>
         <source>Print &amp;Calibration Sheet</source>
-        <translation>طباعة ورقة ال&amp;معايرة</translation>
+        <translation>طباعة ورقة &amp;معايرة</translation>
     </message>
     <message>
         <source>Lexicard calibration sheet</source>

@@ -1204,6 +1204,13 @@
     </message>
 </context>
 <context>
+    <name>lexicard::PageView</name>
+    <message>
+        <source>Page</source>
+        <translation>Seite</translation>
+    </message>
+</context>
+<context>
     <name>lexicard::PaperSetup</name>
     <message>
         <source>&amp;Two-Sided Printing...</source>

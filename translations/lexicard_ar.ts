@@ -1248,6 +1248,10 @@
         <source>OK</source>
         <translation>موافق</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
 </context>
 <context>
     <name>lexicard::PastedList</name>
@@ -1880,6 +1884,10 @@ Do you want to open the folder?</source>
     <message>
         <source>Lexicard calibration sheet back</source>
         <translation>Lexicard ورقة المعايرة الظهر</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
     </message>
 </context>
 </TS>

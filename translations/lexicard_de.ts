@@ -1248,6 +1248,10 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>lexicard::PastedList</name>
@@ -1882,6 +1886,10 @@ Möchten Sie den Ordner öffnen?</translation>
     <message>
         <source>Lexicard calibration sheet back</source>
         <translation>Lexicard Kalibrierblatt Rückseite</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 </TS>

@@ -1248,6 +1248,10 @@
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>lexicard::PastedList</name>
@@ -1880,6 +1884,10 @@ Do you want to open the folder?</source>
     <message>
         <source>Lexicard calibration sheet back</source>
         <translation>Lexicard hoja de calibración reverso</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 </TS>

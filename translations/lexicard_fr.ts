@@ -1248,6 +1248,10 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 <context>
     <name>lexicard::PastedList</name>
@@ -1880,6 +1884,10 @@ Voulez-vous ouvrir le dossier ?</translation>
     <message>
         <source>Lexicard calibration sheet back</source>
         <translation>Lexicard feuille d&apos;étalonnage verso</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 </TS>

@@ -121,6 +121,8 @@ PaperSetup::PaperSetup(QWidget *parent) : QDialog(parent)
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
+    // Ours: Qt's Arabic one has its key letter inside the word, which cuts it off.
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
     addTwoSidedButton(buttons, this, [] { return PdfOutputKey; },
                       [this] { return pageSizeTwips(chosenLayout()); });
     connect(buttons, &QDialogButtonBox::accepted, this, &PaperSetup::accept);

@@ -94,6 +94,8 @@ TwoSidedPrinting::TwoSidedPrinting(const QString &output, QWidget *parent)
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
+    // Ours: Qt's Arabic one has its key letter inside the word, which cuts it off.
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
     QPushButton *calibrate =
         buttons->addButton(tr("Print &Calibration Sheet"), QDialogButtonBox::ActionRole);
     calibrate->setObjectName(QStringLiteral("CalibrationCommand"));

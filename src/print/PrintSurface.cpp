@@ -591,7 +591,9 @@ QVarLengthArray<PrintSurface::PlacedRun, 4> PrintSurface::placedRuns(int font, Q
     // one piece whose font runs go left to right inside it; elsewhere each font run is
     // a piece of its own.
     const auto spans = leftToRightSpans(text);
-    double right = textWidthF(text.toString());
+    double right = 0;
+    for (const FontRun &run : fontRuns(font, text))
+        right += widthIn(run.font, text.mid(run.start, run.length));
     const auto placeRuns = [&](qsizetype from, qsizetype to, bool inOrder) {
         if (to <= from)
             return;

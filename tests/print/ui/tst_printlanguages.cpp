@@ -256,6 +256,27 @@ private slots:
         // The pieces lie side by side: nothing overlaps or leaves a hole.
         QVERIFY2(std::abs(right - left - widths) <= 15, qPrintable(QString::number(right - left - widths)));
     }
+
+    // A header runs right to left within its own width in the header font, whatever
+    // font the page's text was last set in.
+    void headerRunsWithinItsWidth()
+    {
+        PrintSurface surface;
+        surface.startDoc();
+        surface.setFont(QStringLiteral("Arial"), 40);
+        const QString header = QStringLiteral("Lexicard 2 مرحبا بكم");
+        const auto runs = surface.placedRuns(surface.headerFont(), header, true);
+        QVERIFY(runs.size() >= 2);
+        double left = 1e9, right = -1e9, widths = 0;
+        for (const auto &run : runs) {
+            const double width = surface.font(run.font).width(QStringView(header).mid(run.start, run.length));
+            left = std::min(left, run.x);
+            right = std::max(right, run.x + width);
+            widths += width;
+        }
+        QVERIFY2(std::abs(left) <= 15, qPrintable(QString::number(left)));
+        QVERIFY2(std::abs(right - widths) <= 15, qPrintable(QString::number(right - widths)));
+    }
 };
 
 QTEST_MAIN(PrintLanguagesTest)

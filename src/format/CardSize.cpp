@@ -1,5 +1,6 @@
 #include "format/CardSize.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <array>
 #include <cmath>
@@ -10,11 +11,11 @@ namespace {
 
 constexpr double Inch = 25.4;
 constexpr std::array<NamedCardSize, 5> NamedSizes{{
-    {"3x5in", "3 × 5 in", {5 * Inch, 3 * Inch}},
-    {"4x6in", "4 × 6 in", {6 * Inch, 4 * Inch}},
-    {"2x3.5in", "2 × 3.5 in", {3.5 * Inch, 2 * Inch}},
-    {"A7", "A7 (74 × 105 mm)", {74, 105}},
-    {"A6", "A6 (105 × 148 mm)", {105, 148}},
+    {"3x5in", QT_TRANSLATE_NOOP("lexicard::CardSize", "3 × 5 in"), {5 * Inch, 3 * Inch}},
+    {"4x6in", QT_TRANSLATE_NOOP("lexicard::CardSize", "4 × 6 in"), {6 * Inch, 4 * Inch}},
+    {"2x3.5in", QT_TRANSLATE_NOOP("lexicard::CardSize", "2 × 3.5 in"), {3.5 * Inch, 2 * Inch}},
+    {"A7", QT_TRANSLATE_NOOP("lexicard::CardSize", "A7 (74 × 105 mm)"), {74, 105}},
+    {"A6", QT_TRANSLATE_NOOP("lexicard::CardSize", "A6 (105 × 148 mm)"), {105, 148}},
 }};
 
 int twips(double mm)
@@ -27,6 +28,11 @@ int twips(double mm)
 std::span<const NamedCardSize> namedCardSizes()
 {
     return NamedSizes;
+}
+
+QString cardSizeCaption(const NamedCardSize &size)
+{
+    return QCoreApplication::translate("lexicard::CardSize", size.caption);
 }
 
 std::optional<CardSize> checkedCardSize(double widthMm, double heightMm)
@@ -99,7 +105,8 @@ std::optional<CardLayout> cardLayout(QSize pageTwips, const CardSize &size, int 
 
 QString cardsDoNotFitText(const CardSize &size, QSize pageTwips)
 {
-    return QStringLiteral("Cards of %1 × %2 mm do not fit on paper of %3 × %4 mm.")
+    return QCoreApplication::translate("lexicard::CardSize",
+                                       "Cards of %1 × %2 mm do not fit on paper of %3 × %4 mm.")
         .arg(size.widthMm)
         .arg(size.heightMm)
         .arg(qRound(pageTwips.width() * Inch / 1440))

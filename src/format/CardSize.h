@@ -24,6 +24,8 @@ struct NamedCardSize
 };
 // In the order the Format dialog lists them.
 std::span<const NamedCardSize> namedCardSizes();
+// The size as the card size box shows it, in the interface language.
+QString cardSizeCaption(const NamedCardSize &size);
 
 // The size when it can be a card: from 10 to 1000 mm each way. nullopt otherwise.
 std::optional<CardSize> checkedCardSize(double widthMm, double heightMm);

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <QCoreApplication>
 
 namespace lexicard {
 
@@ -41,7 +42,7 @@ QString shownName(const QString &path)
 
 [[noreturn]] void failDeck(const QString &path, const QString &why, int number = failure::InvalidPropertyValue)
 {
-    fail(number, QStringLiteral("\"%1\" cannot be opened as a deck: %2").arg(shownName(path), why));
+    fail(number, QCoreApplication::translate("lexicard::AnkiDeck", "\"%1\" cannot be opened as a deck: %2").arg(shownName(path), why));
 }
 
 // --- the package ------------------------------------------------------------------
@@ -64,10 +65,10 @@ public:
             zip_error_init_with_code(&reason, error);
             const QString why = QString::fromUtf8(zip_error_strerror(&reason));
             zip_error_fini(&reason);
-            failDeck(path, QStringLiteral("the package is damaged (%1).").arg(why));
+            failDeck(path, QCoreApplication::translate("lexicard::AnkiDeck", "the package is damaged (%1).").arg(why));
         }
         if (zip_get_num_entries(m_zip.get(), 0) > MaxPackageMembers)
-            failDeck(path, QStringLiteral("the package holds more than %L1 files.").arg(MaxPackageMembers),
+            failDeck(path, QCoreApplication::translate("lexicard::AnkiDeck", "the package holds more than %L1 files.").arg(MaxPackageMembers),
                      failure::Overflow);
     }
 
@@ -81,22 +82,22 @@ public:
         zip_stat_init(&stat);
         if (zip_stat_index(m_zip.get(), zip_uint64_t(index), 0, &stat) != 0
             || !(stat.valid & ZIP_STAT_SIZE) || !(stat.valid & ZIP_STAT_COMP_SIZE))
-            failDeck(m_path, QStringLiteral("the package is damaged (\"%1\").").arg(name));
+            failDeck(m_path, QCoreApplication::translate("lexicard::AnkiDeck", "the package is damaged (\"%1\").").arg(name));
         const quint64 size = stat.size;
         if (size > quint64(limit))
-            failDeck(m_path, QStringLiteral("\"%1\" would take more than %L2 MB once uncompressed.")
+            failDeck(m_path, QCoreApplication::translate("lexicard::AnkiDeck", "\"%1\" would take more than %L2 MB once uncompressed.")
                                  .arg(name)
                                  .arg(limit / (1024 * 1024)),
                      failure::Overflow);
         if (size > 1024 * 1024 && stat.comp_size * MaxInflateRatio < size)
-            failDeck(m_path, QStringLiteral("\"%1\" is compressed more than %L2 times, as no deck "
+            failDeck(m_path, QCoreApplication::translate("lexicard::AnkiDeck", "\"%1\" is compressed more than %L2 times, as no deck "
                                             "is (a zip bomb?).")
                                  .arg(name)
                                  .arg(MaxInflateRatio),
                      failure::Overflow);
         m_inflated += qint64(size);
         if (m_inflated > MaxInflatedBytes)
-            failDeck(m_path, QStringLiteral("its files would take more than %L1 MB once "
+            failDeck(m_path, QCoreApplication::translate("lexicard::AnkiDeck", "its files would take more than %L1 MB once "
                                             "uncompressed.")
                                  .arg(MaxInflatedBytes / (1024 * 1024)),
                      failure::Overflow);
@@ -104,7 +105,7 @@ public:
         std::unique_ptr<zip_file_t, int (*)(zip_file_t *)> file(
             zip_fopen_index(m_zip.get(), zip_uint64_t(index), 0), zip_fclose);
         if (!file)
-            failDeck(m_path, QStringLiteral("\"%1\" cannot be read (%2).")
+            failDeck(m_path, QCoreApplication::translate("lexicard::AnkiDeck", "\"%1\" cannot be read (%2).")
                                  .arg(name, QString::fromUtf8(zip_strerror(m_zip.get()))));
         // One byte more than the stated size: a member that holds more than it says is refused.
         QByteArray bytes(qsizetype(size) + 1, Qt::Uninitialized);
@@ -112,14 +113,14 @@ public:
         while (got < bytes.size()) {
             const zip_int64_t n = zip_fread(file.get(), bytes.data() + got, zip_uint64_t(bytes.size() - got));
             if (n < 0)
-                failDeck(m_path, QStringLiteral("\"%1\" is damaged (%2).")
+                failDeck(m_path, QCoreApplication::translate("lexicard::AnkiDeck", "\"%1\" is damaged (%2).")
                                      .arg(name, QString::fromUtf8(zip_file_strerror(file.get()))));
             if (n == 0)
                 break;
             got += n;
         }
         if (got != qint64(size))
-            failDeck(m_path, QStringLiteral("\"%1\" is damaged (its size is not the one stated).").arg(name));
+            failDeck(m_path, QCoreApplication::translate("lexicard::AnkiDeck", "\"%1\" is damaged (its size is not the one stated).").arg(name));
         bytes.chop(1);
         return bytes;
     }
@@ -215,12 +216,12 @@ QHash<QString, QString> readMediaList(const QByteArray &bytes, const QString &pa
     while (reader.next(field, wire)) {
         if (field != 1 || wire != 2) {
             if (!reader.skip(wire))
-                failDeck(path, QStringLiteral("its media list is damaged."));
+                failDeck(path, QCoreApplication::translate("lexicard::AnkiDeck", "its media list is damaged."));
             continue;
         }
         QByteArrayView entry;
         if (!reader.lengthDelimited(entry))
-            failDeck(path, QStringLiteral("its media list is damaged."));
+            failDeck(path, QCoreApplication::translate("lexicard::AnkiDeck", "its media list is damaged."));
         ProtoReader inner(entry);
         QString name;
         while (inner.next(field, wire)) {
@@ -228,14 +229,14 @@ QHash<QString, QString> readMediaList(const QByteArray &bytes, const QString &pa
             if (field == 1 && wire == 2 && inner.lengthDelimited(value))
                 name = QString::fromUtf8(value);
             else if (!inner.skip(wire))
-                failDeck(path, QStringLiteral("its media list is damaged."));
+                failDeck(path, QCoreApplication::translate("lexicard::AnkiDeck", "its media list is damaged."));
         }
         if (!name.isEmpty())
             members.insert(name, QString::number(index));
         ++index;
     }
     if (!reader.atEnd())
-        failDeck(path, QStringLiteral("its media list is damaged."));
+        failDeck(path, QCoreApplication::translate("lexicard::AnkiDeck", "its media list is damaged."));
     return members;
 }
 
@@ -248,7 +249,7 @@ QHash<QString, QString> readMediaMap(const QByteArray &bytes, const QString &pat
     QJsonParseError error;
     const QJsonDocument map = QJsonDocument::fromJson(bytes, &error);
     if (!map.isObject())
-        failDeck(path, QStringLiteral("its media map is damaged."));
+        failDeck(path, QCoreApplication::translate("lexicard::AnkiDeck", "its media map is damaged."));
     const QJsonObject object = map.object();
     for (auto it = object.begin(); it != object.end(); ++it) {
         if (it.value().isString())
@@ -277,7 +278,7 @@ anki::Database openCollection(const QString &file, const QString &path, Deadline
                                        nullptr);
     anki::Database db(raw);
     if (opened != SQLITE_OK)
-        failDeck(path, QStringLiteral("its collection cannot be opened (%1).")
+        failDeck(path, QCoreApplication::translate("lexicard::AnkiDeck", "its collection cannot be opened (%1).")
                            .arg(QString::fromUtf8(sqlite3_errmsg(raw))));
     sqlite3_db_config(raw, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
     sqlite3_db_config(raw, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
@@ -298,13 +299,13 @@ anki::Database openCollection(const QString &file, const QString &path, Deadline
     const int code = sqlite3_errcode(db);
     const QString reason = QString::fromUtf8(sqlite3_errmsg(db));
     if (code == SQLITE_NOTADB)
-        failDeck(path, QStringLiteral("its collection is not a database."));
+        failDeck(path, QCoreApplication::translate("lexicard::AnkiDeck", "its collection is not a database."));
     if (code == SQLITE_INTERRUPT)
-        failDeck(path, QStringLiteral("reading its collection took more than a minute."));
+        failDeck(path, QCoreApplication::translate("lexicard::AnkiDeck", "reading its collection took more than a minute."));
     if (code == SQLITE_TOOBIG)
-        failDeck(path, QStringLiteral("its collection holds a value larger than a deck holds."),
+        failDeck(path, QCoreApplication::translate("lexicard::AnkiDeck", "its collection holds a value larger than a deck holds."),
                  failure::Overflow);
-    failDeck(path, QStringLiteral("its collection is damaged (%1).").arg(reason));
+    failDeck(path, QCoreApplication::translate("lexicard::AnkiDeck", "its collection is damaged (%1).").arg(reason));
 }
 
 Statement query(sqlite3 *db, const char *sql, const QString &path)
@@ -347,7 +348,7 @@ QList<DeckInfo> readDeckNames(sqlite3 *db, const QString &path)
     QList<DeckInfo> decks;
     const auto add = [&](qint64 id, const QString &name) {
         if (decks.size() >= MaxDeckCount)
-            failDeck(path, QStringLiteral("it holds more than %L1 decks.").arg(MaxDeckCount),
+            failDeck(path, QCoreApplication::translate("lexicard::AnkiDeck", "it holds more than %L1 decks.").arg(MaxDeckCount),
                      failure::Overflow);
         decks << DeckInfo{id, name.left(1000), 0};
     };
@@ -361,7 +362,7 @@ QList<DeckInfo> readDeckNames(sqlite3 *db, const QString &path)
     }
     const Statement col = query(db, "SELECT decks FROM col LIMIT 1", path);
     if (!nextRow(db, col.get(), path))
-        failDeck(path, QStringLiteral("its collection holds no decks."));
+        failDeck(path, QCoreApplication::translate("lexicard::AnkiDeck", "its collection holds no decks."));
     const QJsonDocument json = QJsonDocument::fromJson(
         QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(col.get(), 0)),
                    sqlite3_column_bytes(col.get(), 0)));
@@ -380,7 +381,7 @@ QList<DeckInfo> readDeckNames(sqlite3 *db, const QString &path)
 
 [[noreturn]] void failLongField(const QString &path)
 {
-    failDeck(path, QStringLiteral("it holds a field of more than %L1 characters, more than a word "
+    failDeck(path, QCoreApplication::translate("lexicard::AnkiDeck", "it holds a field of more than %L1 characters, more than a word "
                                   "list can hold. No entries were taken.")
                        .arg(MaxFieldChars),
              failure::Overflow);
@@ -421,7 +422,7 @@ QString pictureName(const QString &html)
 void readNotes(sqlite3 *db, const QString &path, AnkiDeck &deck)
 {
     if (!tableExists(db, "notes", path) || !tableExists(db, "cards", path))
-        failDeck(path, QStringLiteral("its collection holds no notes (it is not a deck)."));
+        failDeck(path, QCoreApplication::translate("lexicard::AnkiDeck", "its collection holds no notes (it is not a deck)."));
 
     // A note's deck is that of its first card.
     QHash<qint64, qint64> noteDecks;
@@ -430,7 +431,7 @@ void readNotes(sqlite3 *db, const QString &path, AnkiDeck &deck)
         qint64 rows = 0;
         while (nextRow(db, cards.get(), path)) {
             if (++rows > qint64(MaxDeckNotes) * 4)
-                failDeck(path, QStringLiteral("it holds more cards than a deck can."), failure::Overflow);
+                failDeck(path, QCoreApplication::translate("lexicard::AnkiDeck", "it holds more cards than a deck can."), failure::Overflow);
             noteDecks.insert(sqlite3_column_int64(cards.get(), 0), sqlite3_column_int64(cards.get(), 1));
         }
     }
@@ -438,7 +439,7 @@ void readNotes(sqlite3 *db, const QString &path, AnkiDeck &deck)
     const Statement notes = query(db, "SELECT id, flds FROM notes ORDER BY id", path);
     while (nextRow(db, notes.get(), path)) {
         if (deck.notes.size() >= MaxDeckNotes)
-            failDeck(path, QStringLiteral("it holds more than %L1 notes.").arg(MaxDeckNotes),
+            failDeck(path, QCoreApplication::translate("lexicard::AnkiDeck", "it holds more than %L1 notes.").arg(MaxDeckNotes),
                      failure::Overflow);
         if (sqlite3_column_bytes(notes.get(), 1) > NoteBytesLimit)
             failLongField(path);
@@ -493,18 +494,18 @@ void readPackage(const QString &path, AnkiDeck &deck, const QString &privateFold
     if (auto current = package.read(QStringLiteral("collection.anki21b"), MaxCollectionBytes)) {
         deck.currentFormat = true;
         collection = anki::inflateZstd(*current, MaxCollectionBytes,
-                                       QStringLiteral("\"%1\": its collection").arg(shownName(path)));
+                                       QCoreApplication::translate("lexicard::AnkiDeck", "\"%1\": its collection").arg(shownName(path)));
     } else if (auto legacy = package.read(QStringLiteral("collection.anki21"), MaxCollectionBytes)) {
         collection = *legacy;
     } else if (auto oldest = package.read(QStringLiteral("collection.anki2"), MaxCollectionBytes)) {
         collection = *oldest;
     } else {
-        failDeck(path, QStringLiteral("the package holds no collection."));
+        failDeck(path, QCoreApplication::translate("lexicard::AnkiDeck", "the package holds no collection."));
     }
     if (!anki::isSqliteFile(collection))
-        failDeck(path, QStringLiteral("its collection is not a database."));
+        failDeck(path, QCoreApplication::translate("lexicard::AnkiDeck", "its collection is not a database."));
     if (auto problem = writeNewFile(copy, collection))
-        failDeck(path, QStringLiteral("no private copy could be made (%1).").arg(problem->reason));
+        failDeck(path, QCoreApplication::translate("lexicard::AnkiDeck", "no private copy could be made (%1).").arg(problem->reason));
     collection = {};
     readCollectionFile(copy, path, deck);
 
@@ -519,7 +520,7 @@ void readPackage(const QString &path, AnkiDeck &deck, const QString &privateFold
     if (auto media = package.read(QStringLiteral("media"), 64 * 1024 * 1024)) {
         members = anki::isZstdFrame(*media)
                       ? readMediaList(anki::inflateZstd(*media, 64 * 1024 * 1024,
-                                                        QStringLiteral("\"%1\": its media list")
+                                                        QCoreApplication::translate("lexicard::AnkiDeck", "\"%1\": its media list")
                                                             .arg(shownName(path))),
                                       path)
                       : readMediaMap(*media, path);
@@ -539,10 +540,10 @@ void readPackage(const QString &path, AnkiDeck &deck, const QString &privateFold
         }
         if (anki::isZstdFrame(*bytes))
             bytes = anki::inflateZstd(*bytes, MaxMediaFileBytes,
-                                      QStringLiteral("\"%1\": the picture \"%2\"").arg(shownName(path), name));
+                                      QCoreApplication::translate("lexicard::AnkiDeck", "\"%1\": the picture \"%2\"").arg(shownName(path), name));
         pictureBytes += bytes->size();
         if (pictureBytes > MaxInflatedBytes)
-            failDeck(path, QStringLiteral("its pictures would take more than %L1 MB.")
+            failDeck(path, QCoreApplication::translate("lexicard::AnkiDeck", "its pictures would take more than %L1 MB.")
                                .arg(MaxInflatedBytes / (1024 * 1024)),
                      failure::Overflow);
         deck.pictures.insert(name, *bytes);
@@ -569,11 +570,11 @@ AnkiDeck readAnkiDeck(const QString &path)
 {
     if (const auto problem = regularFileProblem(path, MaxDeckFileBytes)) {
         if (problem->kind == FileProblem::Missing)
-            fail(failure::FileNotFound, QStringLiteral("File not found: %1").arg(path));
+            fail(failure::FileNotFound, QCoreApplication::translate("lexicard::AnkiDeck", "File not found: %1").arg(path));
         if (problem->kind == FileProblem::TooLarge)
-            failDeck(path, QStringLiteral("it is larger than %L1 MB.").arg(MaxDeckFileBytes / (1024 * 1024)),
+            failDeck(path, QCoreApplication::translate("lexicard::AnkiDeck", "it is larger than %L1 MB.").arg(MaxDeckFileBytes / (1024 * 1024)),
                      failure::Overflow);
-        failDeck(path, problem->reason.isEmpty() ? QStringLiteral("it cannot be read.") : problem->reason + u'.');
+        failDeck(path, problem->reason.isEmpty() ? QCoreApplication::translate("lexicard::AnkiDeck", "it cannot be read.") : problem->reason + u'.');
     }
     QByteArray head;
     {
@@ -585,7 +586,7 @@ AnkiDeck readAnkiDeck(const QString &path)
 
     QTemporaryDir privateFolder; // made readable by its owner only
     if (!privateFolder.isValid())
-        failDeck(path, QStringLiteral("no private copy could be made."));
+        failDeck(path, QCoreApplication::translate("lexicard::AnkiDeck", "no private copy could be made."));
     AnkiDeck deck;
     if (anki::isZipFile(head)) {
         readPackage(path, deck, privateFolder.path());
@@ -599,16 +600,16 @@ AnkiDeck readAnkiDeck(const QString &path)
             deck.currentFormat = true;
             bytes = anki::inflateZstd(bytes, MaxCollectionBytes, QStringLiteral("\"%1\"").arg(shownName(path)));
             if (!anki::isSqliteFile(bytes))
-                failDeck(path, QStringLiteral("its collection is not a database."));
+                failDeck(path, QCoreApplication::translate("lexicard::AnkiDeck", "its collection is not a database."));
         }
         const QString copy = QDir(privateFolder.path()).filePath(QStringLiteral("collection"));
         if (auto problem = writeNewFile(copy, bytes))
-            failDeck(path, QStringLiteral("no private copy could be made (%1).").arg(problem->reason));
+            failDeck(path, QCoreApplication::translate("lexicard::AnkiDeck", "no private copy could be made (%1).").arg(problem->reason));
         readCollectionFile(copy, path, deck);
         for (const DeckNote &note : std::as_const(deck.notes))
             deck.missingPictures += note.picture.isEmpty() ? 0 : 1;
     } else {
-        failDeck(path, QStringLiteral("it is neither a deck package nor a collection."));
+        failDeck(path, QCoreApplication::translate("lexicard::AnkiDeck", "it is neither a deck package nor a collection."));
     }
 
     // Only the decks that hold notes, their own or their subdecks', are offered, by name;
@@ -649,7 +650,7 @@ DeckSelection selectDeckEntries(const AnkiDeck &deck, const QString &deckName)
         }
         if (chosen.isEmpty())
             fail(failure::InvalidPropertyValue,
-                 QStringLiteral("The file holds no deck called \"%1\".").arg(deckName));
+                 QCoreApplication::translate("lexicard::AnkiDeck", "The file holds no deck called \"%1\".").arg(deckName));
     }
     const auto inSelection = [&](const DeckNote &note) {
         return chosen.isEmpty() || chosen.contains(note.deckId);
@@ -700,7 +701,7 @@ DeckSelection selectDeckEntries(const AnkiDeck &deck, const QString &deckName)
         }
         if (result.entries.size() >= MaxListEntries)
             fail(failure::Overflow,
-                 QStringLiteral("The file holds more than %L1 entries, more than a word list "
+                 QCoreApplication::translate("lexicard::AnkiDeck", "The file holds more than %L1 entries, more than a word list "
                                 "can hold. No entries were taken.")
                      .arg(MaxListEntries));
         result.entries << entry;
@@ -721,7 +722,7 @@ QList<ListEntry> deckListEntries(const AnkiDeck &deck, const DeckSelection &sele
     const QDir folder(QFileInfo(listPath).absoluteDir().filePath(QStringLiteral("pictures")));
     if (!folder.mkpath(QStringLiteral(".")))
         fail(failure::PathFileAccessError,
-             QStringLiteral("The folder \"%1\" cannot be made.").arg(QDir::toNativeSeparators(folder.path())));
+             QCoreApplication::translate("lexicard::AnkiDeck", "The folder \"%1\" cannot be made.").arg(QDir::toNativeSeparators(folder.path())));
     QHash<QString, QString> written; // media name -> file
     for (const ImportedEntry &e : selection.result.entries) {
         QString file = written.value(e.definition);
@@ -742,7 +743,7 @@ QList<ListEntry> deckListEntries(const AnkiDeck &deck, const DeckSelection &sele
                 QSaveFile out(file);
                 if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
                     fail(failure::PathFileAccessError,
-                         QStringLiteral("The picture \"%1\" cannot be written: %2")
+                         QCoreApplication::translate("lexicard::AnkiDeck", "The picture \"%1\" cannot be written: %2")
                              .arg(QDir::toNativeSeparators(file), out.errorString()));
             }
             written.insert(e.definition, file);

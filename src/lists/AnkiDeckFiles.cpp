@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 #include <zstd.h>
+#include <QCoreApplication>
 
 namespace lexicard::anki {
 
@@ -47,9 +48,9 @@ QByteArray inflateZstd(const QByteArray &bytes, qint64 limit, const QString &wha
 {
     const unsigned long long declared = ZSTD_getFrameContentSize(bytes.constData(), size_t(bytes.size()));
     if (declared == ZSTD_CONTENTSIZE_ERROR)
-        fail(failure::InvalidPropertyValue, QStringLiteral("%1 is damaged.").arg(what));
+        fail(failure::InvalidPropertyValue, QCoreApplication::translate("lexicard::AnkiDeck", "%1 is damaged.").arg(what));
     const auto tooLarge = [&] {
-        fail(failure::Overflow, QStringLiteral("%1 would take more than %L2 MB once uncompressed.")
+        fail(failure::Overflow, QCoreApplication::translate("lexicard::AnkiDeck", "%1 would take more than %L2 MB once uncompressed.")
                                     .arg(what)
                                     .arg(limit / (1024 * 1024)));
     };
@@ -67,12 +68,12 @@ QByteArray inflateZstd(const QByteArray &bytes, qint64 limit, const QString &wha
         ZSTD_outBuffer step{chunk.data(), size_t(chunk.size()), 0};
         pending = ZSTD_decompressStream(context.get(), &step, &in);
         if (ZSTD_isError(pending))
-            fail(failure::InvalidPropertyValue, QStringLiteral("%1 is damaged.").arg(what));
+            fail(failure::InvalidPropertyValue, QCoreApplication::translate("lexicard::AnkiDeck", "%1 is damaged.").arg(what));
         if (out.size() + qint64(step.pos) > limit)
             tooLarge();
         out.append(chunk.constData(), qsizetype(step.pos));
         if (step.pos == 0 && in.pos >= in.size && pending != 0)
-            fail(failure::InvalidPropertyValue, QStringLiteral("%1 is cut short.").arg(what));
+            fail(failure::InvalidPropertyValue, QCoreApplication::translate("lexicard::AnkiDeck", "%1 is cut short.").arg(what));
     }
     return out;
 }

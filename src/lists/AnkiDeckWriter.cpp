@@ -19,6 +19,7 @@
 
 #include <sqlite3.h>
 #include <zip.h>
+#include <QCoreApplication>
 
 namespace lexicard {
 
@@ -56,7 +57,7 @@ CREATE INDEX ix_notes_csum on notes (csum);
 [[noreturn]] void failWrite(const QString &path, const QString &why)
 {
     fail(failure::PathFileAccessError,
-         QStringLiteral("The deck \"%1\" cannot be written: %2").arg(QDir::toNativeSeparators(path), why));
+         QCoreApplication::translate("lexicard::AnkiDeckWriter", "The deck \"%1\" cannot be written: %2").arg(QDir::toNativeSeparators(path), why));
 }
 
 QString json(const QJsonObject &object)
@@ -199,7 +200,7 @@ QList<Picture> collectPictures(const QList<ListEntry> &entries, QStringList &nam
         }
         const auto read = readRegularFile(file, MaxMediaFileBytes);
         if (const auto *problem = std::get_if<FileProblem>(&read))
-            failWrite(path, QStringLiteral("the picture \"%1\" cannot be read (%2).")
+            failWrite(path, QCoreApplication::translate("lexicard::AnkiDeckWriter", "the picture \"%1\" cannot be read (%2).")
                                 .arg(QDir::toNativeSeparators(file), problem->reason));
         const QFileInfo info(file);
         QString name = info.fileName();
@@ -247,7 +248,7 @@ void writeCollection(const QString &file, const QList<ListEntry> &entries, const
     {
         const Statement col = anki::prepare(
             raw, "INSERT INTO col VALUES (1, ?1, ?2, ?3, 11, 0, 0, 0, ?4, ?5, ?6, ?7, '{}')",
-            QStringLiteral("The deck \"%1\" cannot be written").arg(path));
+            QCoreApplication::translate("lexicard::AnkiDeckWriter", "The deck \"%1\" cannot be written").arg(path));
         sqlite3_bind_int64(col.get(), 1, now - now % 86400);
         sqlite3_bind_int64(col.get(), 2, nowMs);
         sqlite3_bind_int64(col.get(), 3, nowMs);
@@ -261,10 +262,10 @@ void writeCollection(const QString &file, const QList<ListEntry> &entries, const
 
     const Statement note = anki::prepare(
         raw, "INSERT INTO notes VALUES (?1, ?2, ?3, ?4, -1, '', ?5, ?6, ?7, 0, '')",
-        QStringLiteral("The deck \"%1\" cannot be written").arg(path));
+        QCoreApplication::translate("lexicard::AnkiDeckWriter", "The deck \"%1\" cannot be written").arg(path));
     const Statement card = anki::prepare(
         raw, "INSERT INTO cards VALUES (?1, ?2, ?3, 0, ?4, -1, 0, 0, ?5, 0, 0, 0, 0, 0, 0, 0, 0, '')",
-        QStringLiteral("The deck \"%1\" cannot be written").arg(path));
+        QCoreApplication::translate("lexicard::AnkiDeckWriter", "The deck \"%1\" cannot be written").arg(path));
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const ListEntry &entry = entries.at(i);
         const bool picture = i < pictureNames.size();
@@ -313,7 +314,7 @@ void writeAnkiDeck(const QString &path, const QList<ListEntry> &allEntries, bool
 
     QTemporaryDir work;
     if (!work.isValid())
-        failWrite(path, QStringLiteral("no temporary folder could be made."));
+        failWrite(path, QCoreApplication::translate("lexicard::AnkiDeckWriter", "no temporary folder could be made."));
     const QString collection = QDir(work.path()).filePath(QStringLiteral("collection.anki2"));
     writeCollection(collection, entries, pictureNames, deckName, path);
 
@@ -326,7 +327,7 @@ void writeAnkiDeck(const QString &path, const QList<ListEntry> &allEntries, bool
     int error = 0;
     zip_t *zip = zip_open(QFile::encodeName(zipFile).constData(), ZIP_CREATE | ZIP_EXCL, &error);
     if (!zip)
-        failWrite(path, QStringLiteral("the package cannot be made."));
+        failWrite(path, QCoreApplication::translate("lexicard::AnkiDeckWriter", "the package cannot be made."));
     const auto add = [&](const QByteArray &name, zip_source_t *source) {
         if (!source || zip_file_add(zip, name.constData(), source, ZIP_FL_ENC_UTF_8) < 0) {
             zip_source_free(source);

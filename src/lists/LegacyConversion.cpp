@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <QCoreApplication>
 
 namespace lexicard {
 
@@ -50,18 +51,23 @@ bool isLegacyFirstItem(const QString &firstItem)
 QString legacyConversionNotice(const QString &path)
 {
     const QString shown = QDir::toNativeSeparators(legacyBackupPath(path));
-    return QStringLiteral("This file does not appear to be in the current word list format. It "
-                       "might be from an older version of Norvale Ropewalk or Gridlore. The "
-                       "software will attempt to automatically update it. A backup copy will be "
-                       "saved as ") +
-        shown +
-        QStringLiteral(". If errors occur after this update, exit the program and restore your "
-                       "old file from ") +
-        shown +
-        (writableDirectory().isEmpty()
-             ? QStringLiteral(" (the folder for the program's own files could not be made, so "
-                              "the backup is kept beside the list)")
-             : QString());
+    return (writableDirectory().isEmpty()
+                ? QCoreApplication::translate(
+                      "lexicard::LegacyConversion",
+                      "This file does not appear to be in the current word list format. It "
+                      "might be from an older version of Norvale Ropewalk or Gridlore. The "
+                      "software will attempt to automatically update it. A backup copy will be "
+                      "saved as %1. If errors occur after this update, exit the program and "
+                      "restore your old file from %1 (the folder for the program's own files "
+                      "could not be made, so the backup is kept beside the list)")
+                : QCoreApplication::translate(
+                      "lexicard::LegacyConversion",
+                      "This file does not appear to be in the current word list format. It "
+                      "might be from an older version of Norvale Ropewalk or Gridlore. The "
+                      "software will attempt to automatically update it. A backup copy will be "
+                      "saved as %1. If errors occur after this update, exit the program and "
+                      "restore your old file from %1"))
+        .arg(shown);
 }
 
 QString convertLegacyWordList(const QString &path, const FailureHandler &failures)
@@ -76,11 +82,11 @@ QString convertLegacyWordList(const QString &path, const FailureHandler &failure
     const bool read = trap.run(
         [&] {
             if (!QFileInfo::exists(path))
-                fail(failure::FileNotFound, QStringLiteral("File not found"));
+                fail(failure::FileNotFound, QCoreApplication::translate("lexicard::LegacyConversion", "File not found"));
             // Reading a pipe would wait for it forever.
             if (const auto problem = regularFileProblem(path, -1))
                 fail(failure::PathFileAccessError,
-                     QStringLiteral("Path/File access error: ") + problem->reason);
+                     QCoreApplication::translate("lexicard::LegacyConversion", "Path/File access error: ") + problem->reason);
             records = readListFile(path);
         },
         [&] {
@@ -88,11 +94,11 @@ QString convertLegacyWordList(const QString &path, const FailureHandler &failure
             if (const auto problem = writeNewFile(backup, records)) {
                 backupProblem = problem->reason;
                 fail(failure::PathFileAccessError,
-                     QStringLiteral("Path/File access error: ") + problem->reason);
+                     QCoreApplication::translate("lexicard::LegacyConversion", "Path/File access error: ") + problem->reason);
             }
         });
     if (!backupProblem.isEmpty())
-        return QStringLiteral("A backup copy could not be saved as %1 (%2), so the file was not "
+        return QCoreApplication::translate("lexicard::LegacyConversion", "A backup copy could not be saved as %1 (%2), so the file was not "
                               "updated.")
             .arg(QDir::toNativeSeparators(backup), backupProblem);
     if (!read)
@@ -104,7 +110,7 @@ QString convertLegacyWordList(const QString &path, const FailureHandler &failure
     if (!trap.step([&] {
             if (n > MaxListEntries)
                 fail(failure::Overflow,
-                     QStringLiteral("Overflow: the file holds %1 records, more than a list "
+                     QCoreApplication::translate("lexicard::LegacyConversion", "Overflow: the file holds %1 records, more than a list "
                                     "can hold")
                          .arg(n));
         }))

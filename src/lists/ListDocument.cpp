@@ -7,6 +7,7 @@
 #include <climits>
 #include <QUndoCommand>
 #include <QUndoStack>
+#include <QCoreApplication>
 
 namespace lexicard {
 
@@ -124,7 +125,7 @@ void ListDocument::restore(const Snapshot &from, const Snapshot &to, int first, 
 void ListDocument::putEntry(int index, const ListEntry &entry, const QString &step)
 {
     if (index < 0)
-        fail(failure::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
+        fail(failure::SubscriptOutOfRange, QCoreApplication::translate("lexicard::ListDocument", "Subscript out of range"));
     Snapshot after{m_list.entries, std::max(m_present, index + 1)};
     if (after.entries.size() <= index)
         after.entries.resize(index + 1);
@@ -135,7 +136,7 @@ void ListDocument::putEntry(int index, const ListEntry &entry, const QString &st
 void ListDocument::putEntries(int first, const QList<ListEntry> &entries, const QString &step)
 {
     if (first < 0)
-        fail(failure::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
+        fail(failure::SubscriptOutOfRange, QCoreApplication::translate("lexicard::ListDocument", "Subscript out of range"));
     if (entries.isEmpty()) {
         // Nothing to put: the slots past `first` go without a step.
         const int last = int(m_list.entries.size()) - 1;
@@ -302,7 +303,7 @@ void ListDocument::readList(short kind, const QString &text)
             m_list.entryCount = count;
             if (count < 1)
                 fail(failure::SubscriptOutOfRange,
-                     QStringLiteral("Subscript out of range: the list says it holds %1 entries")
+                     QCoreApplication::translate("lexicard::ListDocument", "Subscript out of range: the list says it holds %1 entries")
                          .arg(count));
             m_list.entries.resize(count);
         },
@@ -312,7 +313,7 @@ void ListDocument::readList(short kind, const QString &text)
                 const QString definition = items.readText();
                 if (rows >= m_list.entries.size())
                     fail(failure::SubscriptOutOfRange,
-                         QStringLiteral("Subscript out of range: the file holds more entries "
+                         QCoreApplication::translate("lexicard::ListDocument", "Subscript out of range: the file holds more entries "
                                         "than its count of %1")
                              .arg(m_list.entryCount));
                 m_list.entries[rows] = ListEntry{word, definition, 0};
@@ -322,7 +323,7 @@ void ListDocument::readList(short kind, const QString &text)
         [&] {
             if (rows == 0)
                 fail(failure::InvalidPropertyValue,
-                     QStringLiteral("Invalid property value: the list holds no entries"));
+                     QCoreApplication::translate("lexicard::ListDocument", "Invalid property value: the list holds no entries"));
             m_readToTheEnd = true;
         });
 }

@@ -10,6 +10,7 @@
 #include <QStringEncoder>
 
 #include <algorithm>
+#include <QCoreApplication>
 
 namespace lexicard {
 
@@ -26,9 +27,9 @@ QString fileFailureText(const QString &what, const QString &path, const QString 
 {
     if (file.error() == QFileDevice::PermissionsError)
         fail(failure::PermissionDenied,
-             fileFailureText(QStringLiteral("Permission denied"), path, file.errorString()));
+             fileFailureText(QCoreApplication::translate("lexicard::ListFileFormat", "Permission denied"), path, file.errorString()));
     fail(failure::PathFileAccessError,
-         fileFailureText(QStringLiteral("Path/File access error"), path, file.errorString()));
+         fileFailureText(QCoreApplication::translate("lexicard::ListFileFormat", "Path/File access error"), path, file.errorString()));
 }
 
 bool isBlank(QChar c)
@@ -41,7 +42,7 @@ bool isBlank(QChar c)
 QByteArray readListFile(const QString &path)
 {
     if (path.isEmpty())
-        fail(failure::BadFileNameOrNumber, QStringLiteral("Bad file name or number"));
+        fail(failure::BadFileNameOrNumber, QCoreApplication::translate("lexicard::ListFileFormat", "Bad file name or number"));
     auto read = readRegularFile(path, MaxListFileBytes);
     if (auto *bytes = std::get_if<QByteArray>(&read))
         return std::move(*bytes);
@@ -49,20 +50,20 @@ QByteArray readListFile(const QString &path)
     switch (problem.kind) {
     case FileProblem::Missing:
         fail(failure::FileNotFound,
-             QStringLiteral("File not found: ") + QFileInfo(path).fileName());
+             QCoreApplication::translate("lexicard::ListFileFormat", "File not found: ") + QFileInfo(path).fileName());
     case FileProblem::Denied:
         fail(failure::PermissionDenied,
-             fileFailureText(QStringLiteral("Permission denied"), path, problem.reason));
+             fileFailureText(QCoreApplication::translate("lexicard::ListFileFormat", "Permission denied"), path, problem.reason));
     case FileProblem::TooLarge:
         fail(failure::OutOfMemory,
-             fileFailureText(QStringLiteral("Out of memory"), path,
-                             QStringLiteral("the file is larger than 64 MB and cannot be a list")));
+             fileFailureText(QCoreApplication::translate("lexicard::ListFileFormat", "Out of memory"), path,
+                             QCoreApplication::translate("lexicard::ListFileFormat", "the file is larger than 64 MB and cannot be a list")));
     case FileProblem::NotRegular:
     case FileProblem::Unreadable:
         break;
     }
     fail(failure::PathFileAccessError,
-         fileFailureText(QStringLiteral("Path/File access error"), path, problem.reason));
+         fileFailureText(QCoreApplication::translate("lexicard::ListFileFormat", "Path/File access error"), path, problem.reason));
 }
 
 QString decodeListBytes(const QByteArray &bytes)
@@ -116,13 +117,13 @@ void writeListFile(const QString &path, const QByteArray &bytes)
             file.cancelWriting();
             file.commit(); // removes the temporary file
             fail(failure::DeviceIoError,
-                 fileFailureText(QStringLiteral("Device I/O error"), path, reason));
+                 fileFailureText(QCoreApplication::translate("lexicard::ListFileFormat", "Device I/O error"), path, reason));
         }
         done += n;
     }
     if (!file.commit())
         fail(failure::DeviceIoError,
-             fileFailureText(QStringLiteral("Device I/O error"), path, writeFailureReason(file)));
+             fileFailureText(QCoreApplication::translate("lexicard::ListFileFormat", "Device I/O error"), path, writeFailureReason(file)));
 }
 
 ListItemReader::ListItemReader(const QString &text) : m_text(text) {}
@@ -141,7 +142,7 @@ bool ListItemReader::atEnd() const
 QString ListItemReader::nextLine()
 {
     if (m_pos >= m_text.size())
-        fail(failure::InputPastEndOfFile, QStringLiteral("Input past end of file"));
+        fail(failure::InputPastEndOfFile, QCoreApplication::translate("lexicard::ListFileFormat", "Input past end of file"));
     qsizetype end = m_pos;
     while (end < m_text.size() && m_text.at(end) != u'\n' && m_text.at(end) != u'\r')
         ++end;
@@ -184,12 +185,12 @@ short ListItemReader::readNumber()
         value = value * 10 + (c.unicode() - u'0');
         if (value > 32768)
             fail(failure::Overflow,
-                 QStringLiteral("Overflow: the number %1 does not fit").arg(item));
+                 QCoreApplication::translate("lexicard::ListFileFormat", "Overflow: the number %1 does not fit").arg(item));
     }
     if (negative)
         value = -value;
     if (value > 32767 || value < -32768)
-        fail(failure::Overflow, QStringLiteral("Overflow: the number %1 does not fit").arg(item));
+        fail(failure::Overflow, QCoreApplication::translate("lexicard::ListFileFormat", "Overflow: the number %1 does not fit").arg(item));
     return static_cast<short>(value);
 }
 

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <functional>
 #include <utility>
+#include <QCoreApplication>
 
 namespace lexicard {
 
@@ -23,7 +24,7 @@ const char *const ansiName = "windows-1252";
 [[noreturn]] void failNotAList(const QString &fileName, const QString &why)
 {
     fail(failure::InvalidPropertyValue,
-         QStringLiteral("\"%1\" cannot be imported: %2").arg(QFileInfo(fileName).fileName(), why));
+         QCoreApplication::translate("lexicard::ListImport", "\"%1\" cannot be imported: %2").arg(QFileInfo(fileName).fileName(), why));
 }
 
 // Decodes by byte-order mark, then as UTF-8 when that is valid, else Windows-1252.
@@ -259,12 +260,12 @@ constexpr qsizetype MaxFieldChars = 32767;      // a word or definition, as a li
 [[noreturn]] void failTooLarge(const QString &what)
 {
     fail(failure::Overflow,
-         QStringLiteral("The file holds %1. No entries were taken.").arg(what));
+         QCoreApplication::translate("lexicard::ListImport", "The file holds %1. No entries were taken.").arg(what));
 }
 
 [[noreturn]] void failLongField(qsizetype limit)
 {
-    failTooLarge(QStringLiteral("a field of more than %L1 characters, more than a word list "
+    failTooLarge(QCoreApplication::translate("lexicard::ListImport", "a field of more than %L1 characters, more than a word list "
                                 "can hold")
                      .arg(limit));
 }
@@ -332,7 +333,7 @@ ImportResult readKvtml(const QString &text)
         xml.readNext();
         if (xml.isStartElement()) {
             if (++depth > MaxMarkupDepth)
-                failTooLarge(QStringLiteral("elements nested more than %L1 deep (line %L2)")
+                failTooLarge(QCoreApplication::translate("lexicard::ListImport", "elements nested more than %L1 deep (line %L2)")
                                  .arg(MaxMarkupDepth)
                                  .arg(xml.lineNumber()));
             if (field != Field::None)
@@ -388,7 +389,7 @@ ImportResult readKvtml(const QString &text)
     }
     if (xml.hasError() && result.entries.size() <= MaxListEntries)
         fail(failure::InvalidPropertyValue,
-             QStringLiteral("The vocabulary document is damaged at line %1: %2")
+             QCoreApplication::translate("lexicard::ListImport", "The vocabulary document is damaged at line %1: %2")
                  .arg(xml.lineNumber())
                  .arg(xml.errorString()));
     return result;
@@ -405,13 +406,13 @@ QString importFormName(ImportForm form)
 {
     switch (form) {
     case ImportForm::Csv:
-        return QStringLiteral("Comma-separated values");
+        return QCoreApplication::translate("lexicard::ListImport", "Comma-separated values");
     case ImportForm::Tabbed:
-        return QStringLiteral("Tab-separated text");
+        return QCoreApplication::translate("lexicard::ListImport", "Tab-separated text");
     case ImportForm::Annotated:
-        return QStringLiteral("Flash card program text export");
+        return QCoreApplication::translate("lexicard::ListImport", "Flash card program text export");
     case ImportForm::Kvtml:
-        return QStringLiteral("KDE vocabulary document (KVTML)");
+        return QCoreApplication::translate("lexicard::ListImport", "KDE vocabulary document (KVTML)");
     }
     return {};
 }
@@ -420,15 +421,15 @@ QString separatorName(QChar separator)
 {
     switch (separator.unicode()) {
     case u'\t':
-        return QStringLiteral("Tab");
+        return QCoreApplication::translate("lexicard::ListImport", "Tab");
     case u',':
-        return QStringLiteral("Comma");
+        return QCoreApplication::translate("lexicard::ListImport", "Comma");
     case u';':
-        return QStringLiteral("Semicolon");
+        return QCoreApplication::translate("lexicard::ListImport", "Semicolon");
     case u' ':
-        return QStringLiteral("Space");
+        return QCoreApplication::translate("lexicard::ListImport", "Space");
     case 0:
-        return QStringLiteral("None");
+        return QCoreApplication::translate("lexicard::ListImport", "None");
     default:
         return QStringLiteral("\"%1\"").arg(separator);
     }
@@ -439,9 +440,9 @@ ImportSource detectImport(const QByteArray &bytes, const QString &fileName)
     ImportSource source;
     source.text = decodeImportBytes(bytes, source.encoding);
     if (source.text.trimmed().isEmpty())
-        failNotAList(fileName, QStringLiteral("the file is empty."));
+        failNotAList(fileName, QCoreApplication::translate("lexicard::ListImport", "the file is empty."));
     if (looksBinary(source.text))
-        failNotAList(fileName, QStringLiteral("it is not a text file."));
+        failNotAList(fileName, QCoreApplication::translate("lexicard::ListImport", "it is not a text file."));
 
     const QString suffix = QFileInfo(fileName).suffix().toLower();
     const QString head = source.text.left(4096).trimmed();
@@ -451,7 +452,7 @@ ImportSource detectImport(const QByteArray &bytes, const QString &fileName)
             return source;
         }
         failNotAList(fileName,
-                     QStringLiteral("it is an XML file, but not a vocabulary document."));
+                     QCoreApplication::translate("lexicard::ListImport", "it is an XML file, but not a vocabulary document."));
     }
 
     const Annotations notes = readAnnotations(source.text);
@@ -476,7 +477,7 @@ ImportSource detectImport(const QByteArray &bytes, const QString &fileName)
         else if (suffix == QStringLiteral("tsv") || suffix == QStringLiteral("tab"))
             source.separator = u'\t';
         else
-            failNotAList(fileName, QStringLiteral("no rows of a word and a definition were found "
+            failNotAList(fileName, QCoreApplication::translate("lexicard::ListImport", "no rows of a word and a definition were found "
                                                   "(comma- or tab-separated text, or a KVTML "
                                                   "vocabulary document)."));
     }
@@ -643,7 +644,7 @@ ImportResult readImport(const ImportSource &source, bool skipHeader)
         ImportResult result = readKvtml(source.text);
         if (result.entries.size() > MaxListEntries)
             fail(failure::Overflow,
-                 QStringLiteral("The file holds more than %L1 entries, more than a word list "
+                 QCoreApplication::translate("lexicard::ListImport", "The file holds more than %L1 entries, more than a word list "
                                 "can hold. No entries were taken.")
                      .arg(MaxListEntries));
         return result;
@@ -705,7 +706,7 @@ ImportResult readImport(const ImportSource &source, bool skipHeader)
             ++result.rowsWithoutDefinition;
         if (result.entries.size() >= MaxListEntries)
             fail(failure::Overflow,
-                 QStringLiteral("The file holds more than %L1 entries, more than a word list "
+                 QCoreApplication::translate("lexicard::ListImport", "The file holds more than %L1 entries, more than a word list "
                                 "can hold. No entries were taken.")
                      .arg(MaxListEntries));
         result.entries << ImportedEntry{word, definition};

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <QCoreApplication>
 
 namespace lexicard {
 
@@ -16,8 +17,10 @@ namespace {
 // taken from the stored texts before they are cleaned.
 struct Tally
 {
-    QString wordName;
-    QString definitionName;
+    // Messages for a first or second text longer than a list holds: %1 the entry's
+    // word, %2 the length.
+    const char *wordTooLong;
+    const char *definitionTooLong;
     int count = 0;
     qsizetype maxWord = 0;
     qsizetype maxDefinition = 0;
@@ -28,26 +31,27 @@ struct Tally
         // The header's numbers are 16-bit: a longer text, or one entry more than a
         // list can hold, would give a file that cannot be loaded again.
         if (entry.word.size() > MaxListEntries)
-            failTooLong(wordName, entry);
+            failTooLong(wordTooLong, entry);
         if (entry.definition.size() > MaxListEntries)
-            failTooLong(definitionName, entry);
+            failTooLong(definitionTooLong, entry);
         if (count >= MaxListEntries) {
             tooLong = true;
             fail(failure::Overflow,
-                 QStringLiteral("Overflow: a list holds at most %1 entries").arg(MaxListEntries));
+                 QCoreApplication::translate("lexicard::ListWriters",
+                                             "Overflow: a list holds at most %1 entries")
+                     .arg(MaxListEntries));
         }
         ++count;
         maxWord = std::max(maxWord, entry.word.size());
         maxDefinition = std::max(maxDefinition, entry.definition.size());
     }
 
-    [[noreturn]] void failTooLong(const QString &what, const ListEntry &entry)
+    [[noreturn]] void failTooLong(const char *message, const ListEntry &entry)
     {
         tooLong = true;
-        fail(failure::Overflow,
-             QStringLiteral("Overflow: the %1 of \"%2\" is longer than %3 characters")
-                 .arg(what, trimSpaces(entry.word).left(40))
-                 .arg(MaxListEntries));
+        fail(failure::Overflow, QCoreApplication::translate("lexicard::ListWriters", message)
+                                    .arg(trimSpaces(entry.word).left(40))
+                                    .arg(MaxListEntries));
     }
 };
 
@@ -143,7 +147,10 @@ SaveOutcome saveWordList(ListDocument &list, const QList<EditorRow> &rows, bool 
     if (alphabetical && !trap.step([&] { sortList = alphabeticalRows(rows); }))
         return SaveOutcome::Stopped;
 
-    Tally tally{QStringLiteral("word"), QStringLiteral("definition")};
+    Tally tally{QT_TRANSLATE_NOOP("lexicard::ListWriters",
+                                  "Overflow: the word of \"%1\" is longer than %2 characters"),
+                QT_TRANSLATE_NOOP("lexicard::ListWriters",
+                                  "Overflow: the definition of \"%1\" is longer than %2 characters")};
     for (const EditorRow &row : rows) {
         const bool goOn = trap.step([&] {
             const ListEntry &entry = list.entryAt(row.index);
@@ -182,7 +189,10 @@ SaveOutcome savePictureList(ListDocument &list)
         return !entry.deleted && !trimSpaces(entry.word).isEmpty();
     };
 
-    Tally tally{QStringLiteral("caption"), QStringLiteral("picture path")};
+    Tally tally{QT_TRANSLATE_NOOP("lexicard::ListWriters",
+                                  "Overflow: the caption of \"%1\" is longer than %2 characters"),
+                QT_TRANSLATE_NOOP("lexicard::ListWriters",
+                                  "Overflow: the picture path of \"%1\" is longer than %2 characters")};
     trap.step([&] {
         for (const ListEntry &entry : list.entries()) {
             if (counts(entry))
@@ -206,7 +216,10 @@ SaveOutcome savePictureList(ListDocument &list)
 
 void writeWordListFile(const QString &path, const QList<ListEntry> &entries)
 {
-    Tally tally{QStringLiteral("word"), QStringLiteral("definition")};
+    Tally tally{QT_TRANSLATE_NOOP("lexicard::ListWriters",
+                                  "Overflow: the word of \"%1\" is longer than %2 characters"),
+                QT_TRANSLATE_NOOP("lexicard::ListWriters",
+                                  "Overflow: the definition of \"%1\" is longer than %2 characters")};
     for (const ListEntry &entry : entries)
         tally.add(entry);
     QList<ListEntry> written;
@@ -217,7 +230,10 @@ void writeWordListFile(const QString &path, const QList<ListEntry> &entries)
 
 void writePictureListFile(const QString &path, const QList<ListEntry> &entries)
 {
-    Tally tally{QStringLiteral("caption"), QStringLiteral("picture path")};
+    Tally tally{QT_TRANSLATE_NOOP("lexicard::ListWriters",
+                                  "Overflow: the caption of \"%1\" is longer than %2 characters"),
+                QT_TRANSLATE_NOOP("lexicard::ListWriters",
+                                  "Overflow: the picture path of \"%1\" is longer than %2 characters")};
     for (const ListEntry &entry : entries)
         tally.add(entry);
     QList<ListEntry> written;

@@ -4,6 +4,7 @@
 #include "lists/ListFileFormat.h"
 
 #include <QRegularExpression>
+#include <QCoreApplication>
 
 namespace lexicard {
 
@@ -83,9 +84,9 @@ ImportResult readPastedList(const QString &text, const PasteSeparators &separato
     const QString term = termText(separators);
     if (term.isEmpty())
         fail(failure::InvalidPropertyValue,
-             QStringLiteral("Type the separator between term and definition."));
+             QCoreApplication::translate("lexicard::PastedList", "Type the separator between term and definition."));
     if (separators.row == PasteSeparators::Row::Custom && separators.customRow.isEmpty())
-        fail(failure::InvalidPropertyValue, QStringLiteral("Type the separator between rows."));
+        fail(failure::InvalidPropertyValue, QCoreApplication::translate("lexicard::PastedList", "Type the separator between rows."));
 
     ImportResult result;
     const QStringList rows = splitRows(text, separators);
@@ -95,7 +96,7 @@ ImportResult readPastedList(const QString &text, const PasteSeparators &separato
         const QString word = (at < 0 ? row : row.left(at)).trimmed();
         const QString definition = at < 0 ? QString() : row.mid(at + term.size()).trimmed();
         if (word.size() > MaxFieldChars || definition.size() > MaxFieldChars)
-            fail(failure::Overflow, QStringLiteral("The text holds a field of more than %L1 characters, "
+            fail(failure::Overflow, QCoreApplication::translate("lexicard::PastedList", "The text holds a field of more than %L1 characters, "
                                                    "more than a word list can hold.")
                                         .arg(MaxFieldChars));
         if (word.isEmpty()) {
@@ -111,7 +112,7 @@ ImportResult readPastedList(const QString &text, const PasteSeparators &separato
         if (definition.isEmpty())
             ++result.rowsWithoutDefinition;
         if (result.entries.size() >= MaxListEntries)
-            fail(failure::Overflow, QStringLiteral("The text holds more than %L1 entries, more than a "
+            fail(failure::Overflow, QCoreApplication::translate("lexicard::PastedList", "The text holds more than %L1 entries, more than a "
                                                    "word list can hold.")
                                         .arg(MaxListEntries));
         result.entries << ImportedEntry{word, definition};

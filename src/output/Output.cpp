@@ -19,6 +19,7 @@
 
 #ifdef __GLIBC__
 #include <malloc.h>
+#include <QCoreApplication>
 #endif
 
 namespace lexicard {
@@ -31,7 +32,7 @@ constexpr int MaxDpi = 1200;
 [[noreturn]] void cannotWrite(const QString &path, const QString &why)
 {
     fail(failure::PathFileAccessError,
-         QStringLiteral("Path/File access error: %1 (%2)").arg(path, why));
+         QCoreApplication::translate("lexicard::Output", "Path/File access error: %1 (%2)").arg(path, why));
 }
 
 // The file is made beside its name and renamed over it; a link at the name would
@@ -65,7 +66,7 @@ bool writePdf(const PrintSurface &surface, const QString &path, const QString &t
     last = std::min(last, surface.pageCount());
     if (first > last)
         fail(failure::InvalidProcedureCall,
-             QStringLiteral("Invalid procedure call: no pages %1 to %2 in the document")
+             QCoreApplication::translate("lexicard::Output", "Invalid procedure call: no pages %1 to %2 in the document")
                  .arg(first)
                  .arg(last));
     QList<int> pages;
@@ -105,7 +106,7 @@ bool writeWithPdfEngine(const PrintSurface &surface, const QString &path, const 
         writer.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF()));
         QPainter painter;
         if (!painter.begin(&writer))
-            cannotWrite(path, QStringLiteral("the PDF could not be started"));
+            cannotWrite(path, QCoreApplication::translate("lexicard::Output", "the PDF could not be started"));
         const double scale = writer.logicalDpiX() / double(TwipsPerInch);
         for (qsizetype i = 0; i < pages.size(); ++i) {
             if (beforePage && !beforePage()) {
@@ -133,7 +134,7 @@ bool writePdf(const PrintSurface &surface, const QString &path, const QString &t
     for (int page : pages)
         if (page < 0 || page > surface.pageCount())
             fail(failure::InvalidProcedureCall,
-                 QStringLiteral("Invalid procedure call: no page %1 in the document").arg(page));
+                 QCoreApplication::translate("lexicard::Output", "Invalid procedure call: no page %1 in the document").arg(page));
     int approved = 0; // pages `beforePage` let through already
     if (recordedPdfDraws(surface, pages)) {
         refuseLinkAtName(path);
@@ -217,7 +218,7 @@ void refuseHugePages(const PrintSurface &surface, int dpi)
     const QSize pixels = pagePixels(surface, dpi);
     if (qint64(pixels.width()) * pixels.height() > MaxPagePixels)
         fail(failure::Overflow,
-             QStringLiteral("A page of %L1 x %L2 pixels at %3 dpi is larger than a page picture "
+             QCoreApplication::translate("lexicard::Output", "A page of %L1 x %L2 pixels at %3 dpi is larger than a page picture "
                             "can be (%L4 pixels): choose a lower resolution or a smaller paper.")
                  .arg(pixels.width())
                  .arg(pixels.height())
@@ -247,7 +248,7 @@ void writePngs(const PrintSurface &surface, const QString &directory, int dpi)
 {
     refuseHugePages(surface, std::clamp(dpi, 1, MaxDpi));
     if (!QDir().mkpath(directory))
-        cannotWrite(directory, QStringLiteral("the folder could not be made"));
+        cannotWrite(directory, QCoreApplication::translate("lexicard::Output", "the folder could not be made"));
     const QDir dir(directory);
     for (int page = 0; page < surface.pageCount(); ++page) {
         const QString path =
@@ -257,7 +258,7 @@ void writePngs(const PrintSurface &surface, const QString &directory, int dpi)
         if (!file.open(QIODevice::WriteOnly))
             cannotWrite(path, writeFailureReason(file));
         if (!renderPageImage(surface, page, dpi).save(&file, "PNG"))
-            cannotWrite(path, QStringLiteral("the picture could not be written"));
+            cannotWrite(path, QCoreApplication::translate("lexicard::Output", "the picture could not be written"));
         if (!file.commit())
             cannotWrite(path, writeFailureReason(file));
     }

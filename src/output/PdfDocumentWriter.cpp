@@ -941,12 +941,11 @@ void Writer::page(int index)
         const QString header = m_surface.pageHeader(index);
         if (!header.isEmpty()) {
             beginArtifact(); // the page's running head, not its content
-            QPointF origin = m_surface.pageHeaderOrigin(index);
-            for (const auto &run : m_surface.fontRuns(m_surface.headerFont(), header)) {
-                const QStringView piece = QStringView(header).mid(run.start, run.length);
-                text(run.font, origin.x(), origin.y(), piece);
-                origin.rx() += m_surface.font(run.font).width(piece);
-            }
+            const QPointF origin = m_surface.pageHeaderOrigin(index);
+            for (const auto &run : m_surface.placedRuns(m_surface.headerFont(), header,
+                                                        m_surface.pageHeaderRightToLeft(index)))
+                text(run.font, origin.x() + run.x, origin.y(),
+                     QStringView(header).mid(run.start, run.length));
         }
         for (const SurfaceItem &item : m_surface.pageItems(index)) {
             if (item.kind != SurfaceItem::Text)

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <QCoreApplication>
 
 namespace lexicard {
 
@@ -90,7 +91,7 @@ private:
 
 [[noreturn]] void invalidPicture(const QString &name, const QString &why)
 {
-    fail(failure::InvalidPicture, QStringLiteral("Invalid picture: %1 (%2)").arg(name, why));
+    fail(failure::InvalidPicture, QCoreApplication::translate("lexicard::Pictures", "Invalid picture: %1 (%2)").arg(name, why));
 }
 
 bool looksLikeSvg(const QByteArray &bytes, const QString &suffix)
@@ -116,7 +117,7 @@ bool looksLikeHeaderlessDib(const QByteArray &bytes)
 // (after the file header, if any).
 QString bitmapProblem(const QByteArray &bytes, qsizetype info)
 {
-    const QString cutShort = QStringLiteral("the bitmap file is cut short");
+    const QString cutShort = QCoreApplication::translate("lexicard::Pictures", "the bitmap file is cut short");
     if (bytes.size() < info + 16)
         return cutShort;
     const auto u16 = [&](qsizetype at) {
@@ -143,7 +144,7 @@ QString bitmapProblem(const QByteArray &bytes, qsizetype info)
     height = height < 0 ? -height : height;
     // Checked before any size is multiplied out.
     if (width > MaxPicturePixels || height > MaxPicturePixels)
-        return QStringLiteral("%1 × %2 pixels is too large").arg(width).arg(height);
+        return QCoreApplication::translate("lexicard::Pictures", "%1 × %2 pixels is too large").arg(width).arg(height);
     if (compression != 0 && compression != 3)
         return {}; // run-length data: the reader checks it as it goes
     if (width <= 0 || height <= 0 || bits <= 0 || bits > 32)
@@ -174,7 +175,7 @@ QImage readImage(const QByteArray &bytes, const QByteArray &format, qint64 maxPi
     // A header may give no size, or one with no area: the decoded picture tells then.
     const bool sized = !size->isEmpty();
     if (sized && (size->width() > MaxPicturePixels || size->height() > MaxPicturePixels)) {
-        *error = QStringLiteral("%1 × %2 pixels is too large").arg(size->width()).arg(size->height());
+        *error = QCoreApplication::translate("lexicard::Pictures", "%1 × %2 pixels is too large").arg(size->width()).arg(size->height());
         return {};
     }
     const qint64 pixels = sized ? qint64(size->width()) * size->height() : 0;
@@ -293,9 +294,10 @@ QByteArray drawingWithoutOutsideFiles(const QByteArray &svg, const QString &name
                                       qint64 *keptPixels)
 {
     if (svg.startsWith("\x1f\x8b"))
-        invalidPicture(name, QStringLiteral("compressed drawings (SVGZ) are not read"));
+        invalidPicture(name, QCoreApplication::translate("lexicard::Pictures", "compressed drawings (SVGZ) are not read"));
     if (const auto problem = markupProblem(QString::fromUtf8(svg)))
-        invalidPicture(name, QStringLiteral("the drawing holds ") + *problem);
+        invalidPicture(name, QCoreApplication::translate("lexicard::Pictures", "the drawing holds %1")
+                                 .arg(*problem));
     QXmlStreamReader in(svg);
     QByteArray result;
     QXmlStreamWriter out(&result);
@@ -306,7 +308,7 @@ QByteArray drawingWithoutOutsideFiles(const QByteArray &svg, const QString &name
         switch (in.readNext()) {
         case QXmlStreamReader::StartElement: {
             if (++depth > MaxMarkupDepth)
-                invalidPicture(name, QStringLiteral("elements nested more than %L1 deep")
+                invalidPicture(name, QCoreApplication::translate("lexicard::Pictures", "elements nested more than %L1 deep")
                                          .arg(MaxMarkupDepth));
             if (skipDepth)
                 break;
@@ -345,7 +347,7 @@ QByteArray drawingWithoutOutsideFiles(const QByteArray &svg, const QString &name
         }
     }
     if (in.hasError())
-        invalidPicture(name, QStringLiteral("not a readable SVG drawing"));
+        invalidPicture(name, QCoreApplication::translate("lexicard::Pictures", "not a readable SVG drawing"));
     if (keptPixels)
         *keptPixels = maxPixels - pixelsLeft;
     return result;
@@ -357,13 +359,13 @@ PicturePtr svgPicture(const QByteArray &file, const QString &name, qint64 maxPix
     const QByteArray svg = drawingWithoutOutsideFiles(file, name, maxPixels, &embeddedPixels);
     QSvgRenderer renderer(svg);
     if (!renderer.isValid())
-        invalidPicture(name, QStringLiteral("not a readable SVG drawing"));
+        invalidPicture(name, QCoreApplication::translate("lexicard::Pictures", "not a readable SVG drawing"));
     // Multiplied out in 64 bits: a drawing may claim any size.
     const QSize pixels = renderer.defaultSize();
     const qint64 width = qint64(pixels.width()) * TwipsPerBitmapPixel;
     const qint64 height = qint64(pixels.height()) * TwipsPerBitmapPixel;
     if (width <= 0 || height <= 0 || width > MaxVectorTwips || height > MaxVectorTwips)
-        invalidPicture(name, QStringLiteral("the drawing has no usable size"));
+        invalidPicture(name, QCoreApplication::translate("lexicard::Pictures", "the drawing has no usable size"));
     return std::make_shared<VectorPicture>(QSize(int(width), int(height)), svg, embeddedPixels);
 }
 
@@ -374,7 +376,7 @@ PicturePtr pictureFromBytes(const QByteArray &bytes, const QString &suffixIn, co
 {
     const QString suffix = suffixIn.toLower();
     if (bytes.isEmpty())
-        invalidPicture(name, QStringLiteral("the file is empty"));
+        invalidPicture(name, QCoreApplication::translate("lexicard::Pictures", "the file is empty"));
 
     if (wmf::looksLikeMetafile(bytes)) {
         wmf::Drawing drawing;
@@ -385,17 +387,17 @@ PicturePtr pictureFromBytes(const QByteArray &bytes, const QString &suffixIn, co
         }
         if (drawing.naturalTwips.isEmpty() || drawing.naturalTwips.width() > MaxVectorTwips ||
             drawing.naturalTwips.height() > MaxVectorTwips)
-            invalidPicture(name, QStringLiteral("the metafile has no usable size"));
+            invalidPicture(name, QCoreApplication::translate("lexicard::Pictures", "the metafile has no usable size"));
         qint64 embeddedPixels = 0;
         const QByteArray svg =
             drawingWithoutOutsideFiles(drawing.svg, name, maxPixels, &embeddedPixels);
         auto picture = std::make_shared<VectorPicture>(drawing.naturalTwips, svg, embeddedPixels);
         if (!picture->isValid())
-            invalidPicture(name, QStringLiteral("the metafile could not be drawn"));
+            invalidPicture(name, QCoreApplication::translate("lexicard::Pictures", "the metafile could not be drawn"));
         return picture;
     }
     if (suffix == QStringLiteral("wmf"))
-        invalidPicture(name, QStringLiteral("not a Windows metafile"));
+        invalidPicture(name, QCoreApplication::translate("lexicard::Pictures", "not a Windows metafile"));
 
     if (looksLikeSvg(bytes, suffix))
         return svgPicture(bytes, name, maxPixels);
@@ -424,7 +426,7 @@ PicturePtr pictureFromBytes(const QByteArray &bytes, const QString &suffixIn, co
         image = readImage(bytes, QByteArrayLiteral("dib"), maxPixels, &size, &asDib);
     }
     if (image.isNull())
-        invalidPicture(name, error.isEmpty() ? QStringLiteral("unknown format") : error);
+        invalidPicture(name, error.isEmpty() ? QCoreApplication::translate("lexicard::Pictures", "unknown format") : error);
     return std::make_shared<RasterPicture>(std::move(image), size);
 }
 
@@ -444,7 +446,7 @@ PicturePtr loadPicture(const QString &stored, const QString &listPath, qint64 ma
     // A name that holds a NUL would be cut there by the system: another file.
     if (stored.contains(QChar(0)))
         invalidPicture(readableFileName(stored),
-                       QStringLiteral("the file name holds a NUL character"));
+                       QCoreApplication::translate("lexicard::Pictures", "the file name holds a NUL character"));
     // A list's pictures may have travelled with it from another computer.
     // When nothing is found elsewhere, the stored path itself is read (never from the
     // working folder), so a folder or a pipe under that name is reported as what it is.
@@ -452,24 +454,24 @@ PicturePtr loadPicture(const QString &stored, const QString &listPath, qint64 ma
     if (path.isEmpty())
         path = storedPicturePath(stored, listPath);
     if (path.isEmpty())
-        fail(failure::FileNotFound, QStringLiteral("File not found: %1").arg(stored));
+        fail(failure::FileNotFound, QCoreApplication::translate("lexicard::Pictures", "File not found: %1").arg(stored));
     // The type is checked before anything is read: a pipe would keep the read waiting.
     auto read = readRegularFile(path, MaxPictureFileBytes);
     if (const auto *problem = std::get_if<FileProblem>(&read)) {
         switch (problem->kind) {
         case FileProblem::Missing:
-            fail(failure::FileNotFound, QStringLiteral("File not found: %1").arg(stored));
+            fail(failure::FileNotFound, QCoreApplication::translate("lexicard::Pictures", "File not found: %1").arg(stored));
         case FileProblem::TooLarge:
-            invalidPicture(path, QStringLiteral("the file is too large"));
+            invalidPicture(path, QCoreApplication::translate("lexicard::Pictures", "the file is too large"));
         case FileProblem::Denied:
             fail(failure::PermissionDenied,
-                 QStringLiteral("Permission denied: %1 (%2)").arg(path, problem->reason));
+                 QCoreApplication::translate("lexicard::Pictures", "Permission denied: %1 (%2)").arg(path, problem->reason));
         case FileProblem::NotRegular:
         case FileProblem::Unreadable:
             break;
         }
         fail(failure::PathFileAccessError,
-             QStringLiteral("Path/File access error: %1 (%2)").arg(path, problem->reason));
+             QCoreApplication::translate("lexicard::Pictures", "Path/File access error: %1 (%2)").arg(path, problem->reason));
     }
     return pictureFromBytes(std::get<QByteArray>(read), QFileInfo(path).suffix(), path,
                             maxPixels);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <new>
 #include <vector>
+#include <QCoreApplication>
 
 namespace lexicard {
 
@@ -264,7 +265,7 @@ QString InflatedFile::prepare(const QByteArray &bytes, qint64 maxImageBytes)
         return {};
     // As large as Qt's reader would hold the picture (its image data is no larger).
     if (qint64(width) * height * (depth == 16 ? 8 : 4) > maxImageBytes)
-        return QStringLiteral("too large");
+        return QCoreApplication::translate("lexicard::Pictures", "too large");
 
     // The compressed image data: the IDAT chunks, one after the other.
     QByteArray compressed;
@@ -275,13 +276,13 @@ QString InflatedFile::prepare(const QByteArray &bytes, qint64 maxImageBytes)
         if (type != "IDAT" && firstData >= 0)
             break;
         if (length > quint32(size - at - 12))
-            return QStringLiteral("the file is cut short");
+            return QCoreApplication::translate("lexicard::Pictures", "the file is cut short");
         if (type == "IDAT") {
             if (firstData < 0)
                 firstData = at;
             if (libdeflate_crc32(0, file + at + 4, length + 4) !=
                 bigEndian32(file + at + 8 + length))
-                return QStringLiteral("the picture's data is damaged");
+                return QCoreApplication::translate("lexicard::Pictures", "the picture's data is damaged");
             compressed.append(file + at + 8, length);
         }
         at += 12 + qsizetype(length);
@@ -292,10 +293,10 @@ QString InflatedFile::prepare(const QByteArray &bytes, qint64 maxImageBytes)
     m_dataSize = std::size_t(dataBytes);
     m_data.reset(new (std::nothrow) char[m_dataSize]);
     if (!m_data)
-        return QStringLiteral("out of memory");
+        return QCoreApplication::translate("lexicard::Pictures", "out of memory");
     libdeflate_decompressor *inflater = libdeflate_alloc_decompressor();
     if (!inflater)
-        return QStringLiteral("out of memory");
+        return QCoreApplication::translate("lexicard::Pictures", "out of memory");
     const libdeflate_result result =
         libdeflate_zlib_decompress(inflater, compressed.constData(), std::size_t(compressed.size()),
                                    m_data.get(), m_dataSize, nullptr);
@@ -304,11 +305,11 @@ QString InflatedFile::prepare(const QByteArray &bytes, qint64 maxImageBytes)
     case LIBDEFLATE_SUCCESS:
         break;
     case LIBDEFLATE_SHORT_OUTPUT:
-        return QStringLiteral("the file is cut short");
+        return QCoreApplication::translate("lexicard::Pictures", "the file is cut short");
     case LIBDEFLATE_INSUFFICIENT_SPACE:
-        return QStringLiteral("the picture holds more data than its size needs");
+        return QCoreApplication::translate("lexicard::Pictures", "the picture holds more data than its size needs");
     default:
-        return QStringLiteral("the picture's data is damaged");
+        return QCoreApplication::translate("lexicard::Pictures", "the picture's data is damaged");
     }
 
     // One IDAT chunk of stored blocks, at most 65,535 bytes each, then the end.
@@ -316,7 +317,7 @@ QString InflatedFile::prepare(const QByteArray &bytes, qint64 maxImageBytes)
     const std::size_t blocks = std::max<std::size_t>(1, (m_dataSize + Block - 1) / Block);
     const std::size_t chunkLength = 2 + 5 * blocks + m_dataSize + 4;
     if (chunkLength > 0x7fffffffu)
-        return QStringLiteral("too large");
+        return QCoreApplication::translate("lexicard::Pictures", "too large");
     m_glue.reserve(10 + 5 * blocks + 8 + 12);
     appendBigEndian32(m_glue, quint32(chunkLength));
     m_glue.insert(m_glue.end(), {'I', 'D', 'A', 'T', '\x78', '\x01'});
@@ -384,7 +385,7 @@ QImage readReducedPng(const QByteArray &bytes, QSize source, QSize kept, QString
         ++r.rowCount[std::size_t(row)];
     r.image = QImage(kept, QImage::Format_ARGB32_Premultiplied);
     if (r.image.isNull()) {
-        *error = QStringLiteral("out of memory");
+        *error = QCoreApplication::translate("lexicard::Pictures", "out of memory");
         return {};
     }
 
@@ -392,7 +393,7 @@ QImage readReducedPng(const QByteArray &bytes, QSize source, QSize kept, QString
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
         png_destroy_read_struct(&png, nullptr, nullptr);
-        *error = QStringLiteral("out of memory");
+        *error = QCoreApplication::translate("lexicard::Pictures", "out of memory");
         return {};
     }
     // The chunk checksums guard the data already; the second sum over every
@@ -405,7 +406,7 @@ QImage readReducedPng(const QByteArray &bytes, QSize source, QSize kept, QString
     png_destroy_read_struct(&png, &info, nullptr);
     // A file cut short leaves its last rows unread (the end marker is not needed).
     if (!read || r.rowsLeft != 0) {
-        *error = r.error.isEmpty() ? QStringLiteral("the file is cut short") : r.error;
+        *error = r.error.isEmpty() ? QCoreApplication::translate("lexicard::Pictures", "the file is cut short") : r.error;
         return {};
     }
 

@@ -2,6 +2,7 @@
 
 #include "core/Failure.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QtEndian>
 
@@ -55,7 +56,7 @@ private:
     void check(qsizetype at, qsizetype n) const
     {
         if (at < 0 || at + n > m_bytes.size())
-            malformed(QStringLiteral("the metafile ends inside a record"));
+            malformed(QCoreApplication::translate("lexicard::Pictures", "the metafile ends inside a record"));
     }
     const QByteArray &m_bytes;
 };
@@ -88,7 +89,7 @@ void checkDib(const Reader &r, qsizetype at, qsizetype end, quint16 recordWidth 
               quint16 recordHeight = 0)
 {
     if (at + 12 > end)
-        malformed(QStringLiteral("a bitmap record is cut short"));
+        malformed(QCoreApplication::translate("lexicard::Pictures", "a bitmap record is cut short"));
     const quint32 infoSize = r.u32(at);
     qint64 width = 0, height = 0;
     quint16 planes = 0, bits = 0;
@@ -100,7 +101,7 @@ void checkDib(const Reader &r, qsizetype at, qsizetype end, quint16 recordWidth 
         bits = r.u16(at + 10);
     } else if (infoSize >= 40 && infoSize <= 124) {
         if (at + 40 > end)
-            malformed(QStringLiteral("a bitmap record is cut short"));
+            malformed(QCoreApplication::translate("lexicard::Pictures", "a bitmap record is cut short"));
         width = qint32(r.u32(at + 4));
         height = qint32(r.u32(at + 8));
         planes = r.u16(at + 12);
@@ -108,33 +109,33 @@ void checkDib(const Reader &r, qsizetype at, qsizetype end, quint16 recordWidth 
         compression = r.u32(at + 16);
         colours = r.u32(at + 32);
     } else {
-        malformed(QStringLiteral("a bitmap record has an unknown header"));
+        malformed(QCoreApplication::translate("lexicard::Pictures", "a bitmap record has an unknown header"));
     }
     height = std::llabs(height);
     if (width <= 0 || height <= 0 || width > MaxDibSide || height > MaxDibSide || planes != 1)
-        malformed(QStringLiteral("a bitmap record has an impossible size"));
+        malformed(QCoreApplication::translate("lexicard::Pictures", "a bitmap record has an impossible size"));
     if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
-        malformed(QStringLiteral("a bitmap record has an impossible colour depth"));
+        malformed(QCoreApplication::translate("lexicard::Pictures", "a bitmap record has an impossible colour depth"));
     if (compression != 0 && compression != 3)
-        malformed(QStringLiteral("a compressed bitmap record is not supported"));
+        malformed(QCoreApplication::translate("lexicard::Pictures", "a compressed bitmap record is not supported"));
     // The library sizes the pixels by the record's width and height where it gives them.
     if (recordWidth)
         width = recordWidth;
     if (recordHeight)
         height = recordHeight;
     if (width > MaxDibSide || height > MaxDibSide)
-        malformed(QStringLiteral("a bitmap record has an impossible size"));
+        malformed(QCoreApplication::translate("lexicard::Pictures", "a bitmap record has an impossible size"));
     qint64 palette = colours;
     if (bits <= 8)
         palette = colours ? std::min<qint64>(colours, 1LL << bits) : (1LL << bits);
     const qint64 stride = ((width * bits + 31) / 32) * 4;
     const qint64 paletteBytes = palette * (infoSize == 12 ? 3 : 4);
     if (paletteBytes > end - at)
-        malformed(QStringLiteral("a bitmap record has an impossible palette"));
+        malformed(QCoreApplication::translate("lexicard::Pictures", "a bitmap record has an impossible palette"));
     const qint64 need =
         qint64(infoSize) + paletteBytes + (compression == 3 ? 12 : 0) + stride * height;
     if (at + need > end)
-        malformed(QStringLiteral("a bitmap record holds fewer bits than its picture needs"));
+        malformed(QCoreApplication::translate("lexicard::Pictures", "a bitmap record holds fewer bits than its picture needs"));
 }
 
 // Records whose counts say how much follows: the counts must fit the record.
@@ -143,7 +144,7 @@ void checkRecord(const Reader &r, quint16 function, qsizetype at, qsizetype end)
     const qsizetype params = at + 6;
     const auto need = [&](qint64 bytes) {
         if (params + bytes > end)
-            malformed(QStringLiteral("a record holds less than it says"));
+            malformed(QCoreApplication::translate("lexicard::Pictures", "a record holds less than it says"));
     };
     const quint32 words = r.u32(at);
     switch (function) {
@@ -166,7 +167,7 @@ void checkRecord(const Reader &r, quint16 function, qsizetype at, qsizetype end)
         need(2);
         const int length = r.s16(params);
         if (length < 0)
-            malformed(QStringLiteral("a text record has a negative length"));
+            malformed(QCoreApplication::translate("lexicard::Pictures", "a text record has a negative length"));
         need(2 + ((length + 1) & ~1) + 4);
         break;
     }
@@ -175,7 +176,7 @@ void checkRecord(const Reader &r, quint16 function, qsizetype at, qsizetype end)
         const int length = r.s16(params + 4);
         const int options = r.u16(params + 6);
         if (length < 0)
-            malformed(QStringLiteral("a text record has a negative length"));
+            malformed(QCoreApplication::translate("lexicard::Pictures", "a text record has a negative length"));
         need(8 + ((options & 0x0006) ? 8 : 0) + length);
         break;
     }
@@ -214,32 +215,32 @@ Header checkedHeader(const QByteArray &bytes)
     Header h;
     if (bytes.size() >= 4 && r.u32(0) == PlaceableKey) {
         if (bytes.size() < PlaceableHeaderBytes + StandardHeaderBytes)
-            malformed(QStringLiteral("the metafile header is cut short"));
+            malformed(QCoreApplication::translate("lexicard::Pictures", "the metafile header is cut short"));
         h.placeable = true;
         const int left = r.s16(6), top = r.s16(8), right = r.s16(10), bottom = r.s16(12);
         const int inch = r.u16(14);
         if (inch == 0)
-            malformed(QStringLiteral("the metafile gives no units per inch"));
+            malformed(QCoreApplication::translate("lexicard::Pictures", "the metafile gives no units per inch"));
         const double width = std::abs(right - left) * 1440.0 / inch;
         const double height = std::abs(bottom - top) * 1440.0 / inch;
         if (width < 1 || height < 1)
-            malformed(QStringLiteral("the metafile's picture box is empty"));
+            malformed(QCoreApplication::translate("lexicard::Pictures", "the metafile's picture box is empty"));
         h.naturalTwips = QSize(int(std::lround(width)), int(std::lround(height)));
         h.standardAt = PlaceableHeaderBytes;
     }
     if (!standardHeaderAt(bytes, h.standardAt))
-        malformed(QStringLiteral("no metafile header"));
+        malformed(QCoreApplication::translate("lexicard::Pictures", "no metafile header"));
 
     qsizetype at = h.standardAt + StandardHeaderBytes;
     for (int count = 0;; ++count) {
         if (count > MaxRecords)
-            malformed(QStringLiteral("the metafile has too many records"));
+            malformed(QCoreApplication::translate("lexicard::Pictures", "the metafile has too many records"));
         if (at + 6 > bytes.size())
-            malformed(QStringLiteral("the metafile has no end record"));
+            malformed(QCoreApplication::translate("lexicard::Pictures", "the metafile has no end record"));
         const quint32 words = r.u32(at);
         const quint16 function = r.u16(at + 4);
         if (words < 3 || qint64(words) * 2 > bytes.size() - at)
-            malformed(QStringLiteral("a record's size runs past the end of the file"));
+            malformed(QCoreApplication::translate("lexicard::Pictures", "a record's size runs past the end of the file"));
         const qsizetype end = at + qsizetype(words) * 2;
         checkRecord(r, function, at, end);
         h.maxRecordWords = std::max(h.maxRecordWords, words);
@@ -407,7 +408,7 @@ public:
             if (api)
                 wmf_api_destroy(api);
             api = nullptr;
-            malformed(QStringLiteral("the metafile reader could not start"));
+            malformed(QCoreApplication::translate("lexicard::Pictures", "the metafile reader could not start"));
         }
         auto *functions = static_cast<wmfFunctionReference *>(api->function_reference);
         if (functions->draw_text != &drawEscapedText) {
@@ -453,11 +454,11 @@ Drawing toSvg(const QByteArray &bytes)
     wmfAPI *api = session.api;
     if (wmf_mem_open(api, reinterpret_cast<unsigned char *>(data.data()), long(data.size())) !=
         wmf_E_None)
-        malformed(QStringLiteral("the metafile could not be opened"));
+        malformed(QCoreApplication::translate("lexicard::Pictures", "the metafile could not be opened"));
 
     wmfD_Rect box;
     if (wmf_scan(api, 0, &box) != wmf_E_None)
-        malformed(QStringLiteral("the metafile could not be read"));
+        malformed(QCoreApplication::translate("lexicard::Pictures", "the metafile could not be read"));
 
     Drawing drawing;
     if (header.placeable) {
@@ -474,7 +475,7 @@ Drawing toSvg(const QByteArray &bytes)
         const double w = double(box.BR.x) - box.TL.x;
         const double h = double(box.BR.y) - box.TL.y;
         if (!(w >= 0.05 && h >= 0.05) || w > 14400 || h > 14400)
-            malformed(QStringLiteral("the metafile draws nothing of any size"));
+            malformed(QCoreApplication::translate("lexicard::Pictures", "the metafile draws nothing of any size"));
         drawing.naturalTwips = QSize(int(std::lround(w * 20)), int(std::lround(h * 20)));
     }
 
@@ -494,7 +495,7 @@ Drawing toSvg(const QByteArray &bytes)
     wmf_stream_destroy(api, svg->out, &text, &length);
     svg->out = nullptr;
     if (played != wmf_E_None || !text || length == 0)
-        malformed(QStringLiteral("the metafile could not be drawn"));
+        malformed(QCoreApplication::translate("lexicard::Pictures", "the metafile could not be drawn"));
     drawing.svg = QByteArray(text, qsizetype(length));
     return drawing;
 }

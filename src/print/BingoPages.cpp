@@ -8,6 +8,7 @@
 
 #include "core/StepTrap.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -35,7 +36,7 @@ void PageBuilder::printCardNumber(int cardNumber)
     const int width = m_surface.pageWidth() - left - m_surface.marginRight();
     m_surface.setCurrentX(left + (width - m_surface.textWidth(text)) / 2);
     m_surface.setCurrentY(y);
-    m_surface.text(text);
+    m_surface.programText(text);
     m_surface.selectFont(previous);
 }
 
@@ -186,8 +187,8 @@ void PageBuilder::printBingo()
         if (s > 0 && place == 0)
             m_surface.newPage();
         caption(perSheet >= 2
-                    ? QStringLiteral("Processing bingo card %1 of %2").arg(s + 1).arg(sheets)
-                    : QStringLiteral("Processing bingo card sheet %1 of %2").arg(s + 1).arg(sheets));
+                    ? QCoreApplication::translate("lexicard::PageBuilder", "Processing bingo card %1 of %2").arg(s + 1).arg(sheets)
+                    : QCoreApplication::translate("lexicard::PageBuilder", "Processing bingo card sheet %1 of %2").arg(s + 1).arg(sheets));
         m_surface.setMarginLeft(places[place].left());
         m_surface.setMarginTop(places[place].top());
         m_surface.setMarginRight(places[place].right());

@@ -85,6 +85,7 @@ QString calibrationInstructions(const TwoSidedSetup &setup)
 void buildCalibrationSheet(PrintSurface &surface, QSize pageSizeTwips, const TwoSidedSetup &setup)
 {
     surface.setPageSizeTwips(pageSizeTwips);
+    surface.setProgramRightToLeft(interfaceRightToLeft());
     surface.startDoc();
     surface.setMarginLeft(1440);
     surface.setMarginRight(1440);
@@ -93,9 +94,9 @@ void buildCalibrationSheet(PrintSurface &surface, QSize pageSizeTwips, const Two
 
     surface.setFont(QStringLiteral("Arial"), 14, true);
     surface.setCurrentY(1440);
-    surface.paragraph(QCoreApplication::translate("CalibrationSheet", "Calibration sheet: front"));
+    surface.programParagraph(QCoreApplication::translate("CalibrationSheet", "Calibration sheet: front"));
     surface.setFont(QStringLiteral("Arial"), 11);
-    surface.paragraph(calibrationInstructions(setup));
+    surface.programParagraph(calibrationInstructions(setup));
     // Numbers grow to the right and upwards: a reading is the change to make, in the
     // same sense as the offset (right and down as the back is read, mirrored here).
     drawRulers(surface, 1, 1);
@@ -104,7 +105,7 @@ void buildCalibrationSheet(PrintSurface &surface, QSize pageSizeTwips, const Two
     surface.setPagePlacement(backPagePlacement(setup));
     surface.setFont(QStringLiteral("Arial"), 14, true);
     surface.setCurrentY(1440);
-    surface.paragraph(QCoreApplication::translate("CalibrationSheet", "Calibration sheet: back"));
+    surface.programParagraph(QCoreApplication::translate("CalibrationSheet", "Calibration sheet: back"));
     // Mirrored: each tick carries the number of the front tick it should lie behind.
     // The ticks hang the other way (down, and right as seen through the front), so
     // both rulers can be told apart against the light.

@@ -58,7 +58,7 @@ void PageBuilder::printCallCards()
     for (int k = 0; k < pages; ++k) {
         if (k > 0)
             m_surface.newPage();
-        caption(QStringLiteral("Processing call card page %1 of %2").arg(k + 1).arg(pages));
+        caption(QCoreApplication::translate("lexicard::PageBuilder", "Processing call card page %1 of %2").arg(k + 1).arg(pages));
         m_surface.setHeader(QCoreApplication::translate("CallCards", "Call Cards"));
         if (!trap.step([&] {
                 drawLines(cols, rows, colWidth, rowHeight, format::taken(m_format.lineWidths[format::CallLine]));
@@ -75,7 +75,7 @@ QStringList PageBuilder::callListItems() const
     const int e = m_entryCount;
     const int columns = m_options.bingoCols;
     if (columns == 0)
-        fail(failure::DivisionByZero, QStringLiteral("Division by zero"));
+        fail(failure::DivisionByZero, QCoreApplication::translate("lexicard::PageBuilder", "Division by zero"));
     const int band = roundEven(double(e) / columns);
     const QString &letters = m_options.headerText;
     // Each word once, under the letter of its first entry.
@@ -83,7 +83,7 @@ QStringList PageBuilder::callListItems() const
     int p = 0;
     for (int i = 0; i < e; ++i) {
         if (i >= m_input.entries.size())
-            fail(failure::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
+            fail(failure::SubscriptOutOfRange, QCoreApplication::translate("lexicard::PageBuilder", "Subscript out of range"));
         const QString &word = m_input.entries.at(i).word;
         if (!m_options.headerCheck) {
             if (words.isFirst(i))
@@ -91,7 +91,7 @@ QStringList PageBuilder::callListItems() const
             continue;
         }
         if (band == 0)
-            fail(failure::DivisionByZero, QStringLiteral("Division by zero"));
+            fail(failure::DivisionByZero, QCoreApplication::translate("lexicard::PageBuilder", "Division by zero"));
         if (i % band == 0)
             ++p;
         if (!words.isFirst(i))
@@ -117,7 +117,7 @@ void PageBuilder::printCallList()
     if (!trap.step([&] { setMargins(true); }))
         return;
     QStringList items;
-    caption(QStringLiteral("Processing call list"));
+    caption(QCoreApplication::translate("lexicard::PageBuilder", "Processing call list"));
     if (!trap.step([&] { items = callListItems(); }))
         return;
     sortCallList(items);

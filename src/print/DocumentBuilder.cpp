@@ -6,6 +6,7 @@
 #include "print/PageBuilder.h"
 #include "print/PageSetup.h"
 #include "print/PrintSurface.h"
+#include <QCoreApplication>
 
 namespace lexicard {
 
@@ -61,13 +62,16 @@ QString overflowNote(const BuildResult &result)
     QString word = result.overflowText;
     if (word.size() > 24)
         word = word.left(23) + QChar(0x2026);
-    const QString cards = result.overflowCells == 1
-                              ? QStringLiteral("1 card")
-                              : QStringLiteral("%1 cards").arg(result.overflowCells);
-    return QStringLiteral("Text runs over %1, first on page %2, row %3, column %4 (\"%5\"); "
-                          "Format can shrink it to fit.")
-        .arg(cards)
-        .arg(result.overflowPage)
+    const QString where =
+        result.overflowCells == 1
+            ? QCoreApplication::translate("lexicard::DocumentBuilder",
+                                          "Text runs over 1 card, first on page %1, row %2, "
+                                          "column %3 (\"%4\"); Format can shrink it to fit.")
+            : QCoreApplication::translate("lexicard::DocumentBuilder",
+                                          "Text runs over %1 cards, first on page %2, row %3, "
+                                          "column %4 (\"%5\"); Format can shrink it to fit.")
+                  .arg(result.overflowCells);
+    return where.arg(result.overflowPage)
         .arg(result.overflowRow)
         .arg(result.overflowCol)
         .arg(word);
@@ -77,6 +81,7 @@ BuildResult buildDocument(PrintSurface &surface, const CardSet &set, const CardO
                           const BuildInput &input)
 {
     surface.setLanguage(listlanguage::forList(input.listPath));
+    surface.setProgramRightToLeft(interfaceRightToLeft());
     PageBuilder builder(surface, set, options, input);
     return builder.refreshPages();
 }

@@ -60,7 +60,6 @@ void PageBuilder::flashPages(bool front)
     if (front)
         FrontPageCount = pages;
 
-    const QString side = front ? QStringLiteral("front") : QStringLiteral("back");
     const char *const header = front ? QT_TRANSLATE_NOOP("FlashCards", "Front page %1")
                                      : QT_TRANSLATE_NOOP("FlashCards", "Back page %1");
     const format::LineKind lineKind = front ? format::FlashFrontLine : format::FlashBackLine;
@@ -69,7 +68,10 @@ void PageBuilder::flashPages(bool front)
     for (int k = 0; k < pages; ++k) {
         if (k > 0)
             m_surface.newPage();
-        caption(QStringLiteral("Processing %1 of page %2 of %3").arg(side).arg(k + 1).arg(pages));
+        caption((front ? QCoreApplication::translate("lexicard::PageBuilder", "Processing front of page %1 of %2")
+                       : QCoreApplication::translate("lexicard::PageBuilder", "Processing back of page %1 of %2"))
+                    .arg(k + 1)
+                    .arg(pages));
         m_surface.setHeader(QCoreApplication::translate("FlashCards", header).arg(k + 1));
         if (gridLines && !trap.step([&] {
                 drawLines(cols, rows, colWidth, rowHeight, format::taken(m_format.lineWidths[std::size_t(lineKind)]));

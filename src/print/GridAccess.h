@@ -2,6 +2,7 @@
 
 #include "core/Failure.h"
 #include "cards/CardSet.h"
+#include <QCoreApplication>
 
 namespace lexicard {
 
@@ -10,14 +11,16 @@ namespace lexicard {
 inline int lastRow(const TextGrid &grid)
 {
     if (grid.rows() <= 0 || grid.cols() <= 0)
-        fail(failure::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
+        fail(failure::SubscriptOutOfRange,
+             QCoreApplication::translate("lexicard::PageBuilder", "Subscript out of range"));
     return grid.rows() - 1;
 }
 
 inline const QString &cellText(const TextGrid &grid, int row, int col)
 {
     if (row < 0 || col < 0 || row >= grid.rows() || col >= grid.cols())
-        fail(failure::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
+        fail(failure::SubscriptOutOfRange,
+             QCoreApplication::translate("lexicard::PageBuilder", "Subscript out of range"));
     return grid.at(row, col);
 }
 

@@ -1,4 +1,5 @@
 #include "print/HandPrinting.h"
+#include <QCoreApplication>
 
 namespace lexicard {
 
@@ -10,27 +11,61 @@ HandPrintingSteps handPrintingSteps(const TwoSidedSetup &setup, int sheets)
     // The sheet printed first must get its back first: it is on top after turning a
     // face-up stack over, at the bottom of a face-down one.
     steps.backsLastToFirst = !steps.turnStackOver && sheets > 1;
-    const QString edge = setup.shortEdge ? QStringLiteral("short") : QStringLiteral("long");
-    const QString sheetText = sheets == 1 ? QStringLiteral("the printed sheet")
-                                          : QStringLiteral("the %1 printed sheets").arg(sheets);
-    if (steps.turnStackOver)
-        steps.instructions =
-            QStringLiteral("Take %1 from the printer, the last page on top, and turn the stack "
-                           "over on its %2 edge, so that the first page lies on top. Put it back "
-                           "into the paper tray so that the printer prints on the blank sides. "
-                           "The backs print from the first page to the last.")
-                .arg(sheetText, edge);
+    // Whole sentences for each case, so that a translation can say each its own way.
+    const char *take = nullptr;
+    if (steps.turnStackOver && sheets == 1)
+        take = setup.shortEdge
+                   ? QT_TRANSLATE_NOOP(
+                         "lexicard::HandPrinting",
+                         "Take the printed sheet from the printer, the last page on top, and turn "
+                         "the stack over on its short edge, so that the first page lies on top. "
+                         "Put it back into the paper tray so that the printer prints on the blank "
+                         "sides. The backs print from the first page to the last.")
+                   : QT_TRANSLATE_NOOP(
+                         "lexicard::HandPrinting",
+                         "Take the printed sheet from the printer, the last page on top, and turn "
+                         "the stack over on its long edge, so that the first page lies on top. "
+                         "Put it back into the paper tray so that the printer prints on the blank "
+                         "sides. The backs print from the first page to the last.");
+    else if (steps.turnStackOver)
+        take = setup.shortEdge
+                   ? QT_TRANSLATE_NOOP(
+                         "lexicard::HandPrinting",
+                         "Take the %1 printed sheets from the printer, the last page on top, and "
+                         "turn the stack over on its short edge, so that the first page lies on "
+                         "top. Put it back into the paper tray so that the printer prints on the "
+                         "blank sides. The backs print from the first page to the last.")
+                   : QT_TRANSLATE_NOOP(
+                         "lexicard::HandPrinting",
+                         "Take the %1 printed sheets from the printer, the last page on top, and "
+                         "turn the stack over on its long edge, so that the first page lies on "
+                         "top. Put it back into the paper tray so that the printer prints on the "
+                         "blank sides. The backs print from the first page to the last.");
+    else if (sheets == 1)
+        take = QT_TRANSLATE_NOOP(
+            "lexicard::HandPrinting",
+            "Take the printed sheet from the printer as they lie, the last page on top, and put "
+            "them back into the paper tray without changing their order, so that the printer "
+            "prints on the blank sides. The backs print from the last page to the first.");
     else
-        steps.instructions =
-            QStringLiteral("Take %1 from the printer as they lie, the last page on top, and put "
-                           "them back into the paper tray without changing their order, so that "
-                           "the printer prints on the blank sides. The backs print from the last "
-                           "page to the first.")
-                .arg(sheetText);
+        take = QT_TRANSLATE_NOOP(
+            "lexicard::HandPrinting",
+            "Take the %1 printed sheets from the printer as they lie, the last page on top, and "
+            "put them back into the paper tray without changing their order, so that the printer "
+            "prints on the blank sides. The backs print from the last page to the first.");
+    steps.instructions = QCoreApplication::translate("lexicard::HandPrinting", take);
+    if (sheets != 1)
+        steps.instructions = steps.instructions.arg(sheets);
     steps.instructions +=
-        QStringLiteral(" The backs are laid out for sheets turned on their %1 edge: if they come "
-                       "out upside down, choose the other edge in Printer Setup.")
-            .arg(edge);
+        setup.shortEdge
+            ? QCoreApplication::translate(
+                  "lexicard::HandPrinting",
+                  " The backs are laid out for sheets turned on their short edge: if they come "
+                  "out upside down, choose the other edge in Printer Setup.")
+            : QCoreApplication::translate(
+                  "lexicard::HandPrinting",
+                  " The backs are laid out for sheets turned on their long edge: if they come "
+                  "out upside down, choose the other edge in Printer Setup.");
     return steps;
 }
 

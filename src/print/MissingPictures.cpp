@@ -10,6 +10,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <QCoreApplication>
 
 namespace lexicard {
 
@@ -69,12 +70,15 @@ bool PageBuilder::missingPictureGoesOn(StepTrap &trap, const Failure &failure)
     }
     Failure first = failure;
     const qsizetype more = files.size() - 1;
-    if (more > 0)
-        first.description += QStringLiteral(" (and %1 more picture%2 of this set)")
-                                 .arg(more)
-                                 .arg(more == 1 ? QString() : QStringLiteral("s"));
-    first.description += QStringLiteral(". Yes shows each missing picture as a frame with "
-                                        "its file name.");
+    const char *const sentence =
+        more <= 0   ? QT_TRANSLATE_NOOP("lexicard::PageBuilder", "%1. Yes shows each missing picture as a frame with its file name.")
+        : more == 1 ? QT_TRANSLATE_NOOP("lexicard::PageBuilder", "%1 (and 1 more picture of this set). Yes shows each missing "
+                                                     "picture as a frame with its file name.")
+                    : QT_TRANSLATE_NOOP("lexicard::PageBuilder", "%1 (and %2 more pictures of this set). Yes shows each missing "
+                                                     "picture as a frame with its file name.");
+    const QString text = QCoreApplication::translate("lexicard::PageBuilder", sentence);
+    first.description = more > 1 ? text.arg(first.description, QString::number(more))
+                                 : text.arg(first.description);
     m_missingGoOn = trap.handle(first);
     if (kept)
         *kept = MissingPictureAnswer{files, m_missingGoOn};

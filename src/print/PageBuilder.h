@@ -43,7 +43,8 @@ public:
     void drawCropMarks(int numCol, int numRow, int colWidth, int rowHeight);
     // A stored length in twips, rounded (halves to even). Fails with 6 when it is
     // larger than any page, before anything is converted.
-    static int twipsOf(double value, int unit, const QString &what);
+    // `tooLarge` is the message when it is larger than any page: %1 the value, %2 its unit.
+    static int twipsOf(double value, int unit, const char *tooLarge);
     // Fail with a message when the stored margins leave no room on the page, or the
     // cell padding no room in cells of this size: such a page would be blank or off
     // the paper.

@@ -6,6 +6,7 @@
 
 #include "core/StepTrap.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace lexicard {
@@ -32,18 +33,18 @@ constexpr double MaxLayoutTwips = 32767;
 
 QString unitName(int unit)
 {
-    return unit == 1 ? QStringLiteral("cm") : QStringLiteral("inches");
+    return unit == 1 ? QCoreApplication::translate("lexicard::PageBuilder", "cm")
+                     : QCoreApplication::translate("lexicard::PageBuilder", "inches");
 }
 
 } // namespace
 
-int PageBuilder::twipsOf(double value, int unit, const QString &what)
+int PageBuilder::twipsOf(double value, int unit, const char *tooLarge)
 {
     // Checked before the conversion: a huge stored number must not wrap around.
     const double twips = value * format::unitFactor(unit);
     if (!(std::fabs(twips) <= MaxLayoutTwips))
-        fail(failure::Overflow, QStringLiteral("Overflow: the %1 of %2 %3 is larger than any page")
-                                    .arg(what)
+        fail(failure::Overflow, QCoreApplication::translate("lexicard::PageBuilder", tooLarge)
                                     .arg(value)
                                     .arg(unitName(unit)));
     return roundEven(twips);
@@ -62,10 +63,11 @@ QMargins PageBuilder::marginTwips() const
             return QMargins(layout->left, layout->top, layout->right, layout->bottom);
     }
     const format::Margins m = format::taken(m_format.margins);
-    return QMargins(twipsOf(m.left, m.unit, QStringLiteral("left margin")),
-                    twipsOf(m.top, m.unit, QStringLiteral("top margin")),
-                    twipsOf(m.right, m.unit, QStringLiteral("right margin")),
-                    twipsOf(m.bottom, m.unit, QStringLiteral("bottom margin")));
+    return QMargins(
+        twipsOf(m.left, m.unit, QT_TRANSLATE_NOOP("lexicard::PageBuilder", "Overflow: the left margin of %1 %2 is larger than any page")),
+        twipsOf(m.top, m.unit, QT_TRANSLATE_NOOP("lexicard::PageBuilder", "Overflow: the top margin of %1 %2 is larger than any page")),
+        twipsOf(m.right, m.unit, QT_TRANSLATE_NOOP("lexicard::PageBuilder", "Overflow: the right margin of %1 %2 is larger than any page")),
+        twipsOf(m.bottom, m.unit, QT_TRANSLATE_NOOP("lexicard::PageBuilder", "Overflow: the bottom margin of %1 %2 is larger than any page")));
 }
 
 void PageBuilder::checkPrintableArea()
@@ -82,13 +84,13 @@ void PageBuilder::checkPrintableArea()
     const int height = m_surface.pageHeight();
     if (left + right >= width)
         fail(failure::InvalidPropertyValue,
-             QStringLiteral("Invalid property value: the left and right margins (%1 %3 together) "
+             QCoreApplication::translate("lexicard::PageBuilder", "Invalid property value: the left and right margins (%1 %3 together) "
                             "leave no room on a page %2 %3 wide. Make them smaller in the "
                             "Format dialog.")
                  .arg(shown(left + right), shown(width), unitName(m.unit)));
     if (top + bottom >= height)
         fail(failure::InvalidPropertyValue,
-             QStringLiteral("Invalid property value: the top and bottom margins (%1 %3 together) "
+             QCoreApplication::translate("lexicard::PageBuilder", "Invalid property value: the top and bottom margins (%1 %3 together) "
                             "leave no room on a page %2 %3 high. Make them smaller in the "
                             "Format dialog.")
                  .arg(shown(top + bottom), shown(height), unitName(m.unit)));
@@ -101,7 +103,7 @@ void PageBuilder::checkCellRoom(int rowHeight, int colWidth, bool pictures)
     if (colWidth < 0 || rowHeight < 0 || 2 * CellPadding > colWidth ||
         (pictures && 2 * CellPadding > rowHeight))
         fail(failure::InvalidPropertyValue,
-             QStringLiteral("Invalid property value: a cell padding of %1 twips leaves no room in "
+             QCoreApplication::translate("lexicard::PageBuilder", "Invalid property value: a cell padding of %1 twips leaves no room in "
                             "cells of %2 × %3 twips. Make the padding smaller in the Format "
                             "dialog, or use fewer rows or columns.")
                  .arg(CellPadding)
@@ -127,7 +129,8 @@ void PageBuilder::alignMargins()
     int s = 0;
     if (!trap.step([&] {
             const format::Alignment a = format::taken(m_format.alignment);
-            s = twipsOf(a.shift, a.unit, QStringLiteral("front side shift"));
+            s = twipsOf(a.shift, a.unit,
+                        QT_TRANSLATE_NOOP("lexicard::PageBuilder", "Overflow: the front side shift of %1 %2 is larger than any page"));
             if (s != 0 && a.left)
                 s = -s;
         }))
@@ -149,7 +152,8 @@ void PageBuilder::alignMargins()
 void PageBuilder::readCellPadding()
 {
     const format::Padding p = format::taken(m_format.padding);
-    CellPadding = twipsOf(p.amount, p.unit, QStringLiteral("cell padding"));
+    CellPadding = twipsOf(p.amount, p.unit,
+                          QT_TRANSLATE_NOOP("lexicard::PageBuilder", "Overflow: the cell padding of %1 %2 is larger than any page"));
 }
 
 void PageBuilder::selectFont(int index)
@@ -210,7 +214,7 @@ void PageBuilder::drawCropMarks(int numCol, int numRow, int colWidth, int rowHei
 int PageBuilder::cellSize(int available, int count)
 {
     if (count == 0)
-        fail(failure::DivisionByZero, QStringLiteral("Division by zero"));
+        fail(failure::DivisionByZero, QCoreApplication::translate("lexicard::PageBuilder", "Division by zero"));
     return roundEven(double(available) / count);
 }
 
@@ -218,7 +222,7 @@ int PageBuilder::pagesFor(int entries, int rows, int cols)
 {
     const long long perPage = static_cast<long long>(rows) * cols;
     if (perPage <= 0)
-        fail(failure::DivisionByZero, QStringLiteral("Division by zero"));
+        fail(failure::DivisionByZero, QCoreApplication::translate("lexicard::PageBuilder", "Division by zero"));
     const long long pages = (static_cast<long long>(entries) + perPage - 1) / perPage;
     return int(std::max(1LL, pages));
 }

@@ -1,6 +1,7 @@
 #include "print/PrintSurface.h"
 
 #include "core/Failure.h"
+#include "core/InterfaceLanguage.h"
 #include "core/SettingsStore.h"
 #include "pictures/Pictures.h"
 #include "print/ColourEmoji.h"
@@ -11,11 +12,13 @@
 #include <QGlyphRun>
 #include <QPainterPath>
 #include <QImage>
+#include <QLocale>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
 
 #include <algorithm>
+#include <QCoreApplication>
 
 namespace lexicard {
 
@@ -34,12 +37,12 @@ const QPaintDevice *twipDevice()
     return &device;
 }
 
-bool storedBoolean(const QString &text, const char *what)
+// `mismatch` is the message for a text that is no boolean, %1 the text.
+bool storedBoolean(const QString &text, const char *mismatch)
 {
     const auto value = settings::parseBoolean(text);
     if (!value)
-        fail(failure::TypeMismatch,
-             QStringLiteral("Type mismatch: font %1 \"%2\"").arg(QLatin1String(what), text));
+        fail(failure::TypeMismatch, QCoreApplication::translate("lexicard::PrintSurface", mismatch).arg(text));
     return *value;
 }
 
@@ -98,6 +101,11 @@ void PrintSurface::setPageSizeTwips(QSize size)
         m_pageSize = size;
 }
 
+bool interfaceRightToLeft()
+{
+    return QLocale(language::currentLanguage()).textDirection() == Qt::RightToLeft;
+}
+
 void PrintSurface::startDoc()
 {
     m_items.clear();
@@ -108,7 +116,7 @@ void PrintSurface::startDoc()
     m_placement = PagePlacement();
     m_columns = 1;
     m_align = 0;
-    m_pages.push_back(Page{0, QString(), m_marginTop, m_placement});
+    m_pages.push_back(Page{0, QString(), m_marginTop, m_placement, m_programRightToLeft});
     m_column = 0;
     m_x = m_marginLeft;
     m_y = m_marginTop;
@@ -116,7 +124,7 @@ void PrintSurface::startDoc()
 
 void PrintSurface::newPage()
 {
-    m_pages.push_back(Page{m_items.size(), m_header, m_marginTop, m_placement});
+    m_pages.push_back(Page{m_items.size(), m_header, m_marginTop, m_placement, m_pages.back().headerRightToLeft});
     m_column = 0;
     m_x = m_marginLeft;
     m_y = m_marginTop;
@@ -127,6 +135,7 @@ void PrintSurface::setHeader(const QString &text)
     m_header = text;
     m_pages.back().header = text;
     m_pages.back().headerTop = m_marginTop;
+    m_pages.back().headerRightToLeft = m_programRightToLeft;
 }
 
 void PrintSurface::setPagePlacement(const PagePlacement &placement)
@@ -159,6 +168,11 @@ void PrintSurface::setTextColumns(int columns)
 QString PrintSurface::pageHeader(int index) const
 {
     return m_pages[std::size_t(index)].header;
+}
+
+bool PrintSurface::pageHeaderRightToLeft(int index) const
+{
+    return m_pages[std::size_t(index)].headerRightToLeft;
 }
 
 QPointF PrintSurface::pageHeaderOrigin(int index) const
@@ -266,18 +280,25 @@ void PrintSurface::setFont(const QString &name, const QString &size, const QStri
 {
     if (name.size() > MaxFontNameLength)
         fail(failure::InvalidProcedureCall,
-             QStringLiteral("Invalid property value: font name \"%1...\" (%2 characters)")
+             QCoreApplication::translate("lexicard::PrintSurface",
+                                         "Invalid property value: font name \"%1...\" (%2 characters)")
                  .arg(name.left(40))
                  .arg(name.size()));
     const auto points = settings::parseSingle(size);
     if (!points)
-        fail(failure::TypeMismatch, QStringLiteral("Type mismatch: font size \"%1\"").arg(size));
+        fail(failure::TypeMismatch,
+             QCoreApplication::translate("lexicard::PrintSurface", "Type mismatch: font size \"%1\"")
+                 .arg(size));
     if (*points <= 0 || *points > MaxFontPoints)
         fail(failure::InvalidProcedureCall,
-             QStringLiteral("Invalid property value: font size %1").arg(size));
-    const bool b = storedBoolean(bold, "bold");
-    const bool i = storedBoolean(italic, "italic");
-    const bool u = storedBoolean(underline, "underline");
+             QCoreApplication::translate("lexicard::PrintSurface", "Invalid property value: font size %1")
+                 .arg(size));
+    const bool b = storedBoolean(
+        bold, QT_TRANSLATE_NOOP("lexicard::PrintSurface", "Type mismatch: font bold \"%1\""));
+    const bool i = storedBoolean(
+        italic, QT_TRANSLATE_NOOP("lexicard::PrintSurface", "Type mismatch: font italic \"%1\""));
+    const bool u = storedBoolean(
+        underline, QT_TRANSLATE_NOOP("lexicard::PrintSurface", "Type mismatch: font underline \"%1\""));
     setFont(name, *points, b, i, u);
 }
 
@@ -504,27 +525,118 @@ void PrintSurface::addTextItem(int font, int x, int y, const QString &text)
                                   std::int32_t(m_strings.size() - 1)});
 }
 
-void PrintSurface::addText(int x, int y, const QString &text)
+void PrintSurface::addText(int x, int y, const QString &text, bool rightToLeft)
 {
-    const auto runs = fontRuns(m_currentFont, text);
+    const auto runs = placedRuns(m_currentFont, text, rightToLeft);
     if (runs.size() == 1 && runs[0].font == m_currentFont) {
         addTextItem(m_currentFont, x, y, text);
         return;
     }
-    // One item per font, side by side, on the base line of the text's own font.
+    // One item per run, side by side, on the base line of the text's own font.
     const double baseline = y + currentFont().ascent;
-    double left = x;
-    for (const FontRun &run : runs) {
-        const QString part = text.mid(run.start, run.length);
-        addTextItem(run.font, qRound(left), qRound(baseline - font(run.font).ascent), part);
-        left += widthIn(run.font, part);
+    for (const PlacedRun &run : runs)
+        addTextItem(run.font, qRound(x + run.x), qRound(baseline - font(run.font).ascent),
+                    text.mid(run.start, run.length));
+}
+
+namespace {
+
+// Where a stretch of left-to-right words and numbers begins and ends inside a
+// right-to-left line: from its first such character to its last before the next
+// right-to-left letter, the neutrals between them included.
+struct LeftToRightSpan
+{
+    qsizetype start, end;
+};
+
+QVarLengthArray<LeftToRightSpan, 4> leftToRightSpans(QStringView text)
+{
+    QVarLengthArray<LeftToRightSpan, 4> spans;
+    qsizetype start = -1, last = -1;
+    for (qsizetype i = 0; i < text.size();) {
+        const char32_t c = codePointAt(text, i);
+        const qsizetype units = c > 0xFFFF ? 2 : 1;
+        const QChar::Direction d = QChar::direction(c);
+        if (d == QChar::DirR || d == QChar::DirAL) {
+            if (start >= 0)
+                spans.append(LeftToRightSpan{start, last});
+            start = -1;
+        } else if (d == QChar::DirL || d == QChar::DirEN || d == QChar::DirAN) {
+            if (start < 0)
+                start = i;
+            last = i + units;
+        }
+        i += units;
     }
+    if (start >= 0)
+        spans.append(LeftToRightSpan{start, last});
+    return spans;
+}
+
+} // namespace
+
+QVarLengthArray<PrintSurface::PlacedRun, 4> PrintSurface::placedRuns(int font, QStringView text,
+                                                                      bool rightToLeft) const
+{
+    QVarLengthArray<PlacedRun, 4> placed;
+    if (!rightToLeft) {
+        double left = 0;
+        for (const FontRun &run : fontRuns(font, text)) {
+            placed.append(PlacedRun{run.font, run.start, run.length, left});
+            left += widthIn(run.font, text.mid(run.start, run.length));
+        }
+        return placed;
+    }
+    // Right to left: pieces in logical order from the right end. A left-to-right span is
+    // one piece whose font runs go left to right inside it; elsewhere each font run is
+    // a piece of its own.
+    const auto spans = leftToRightSpans(text);
+    double right = 0;
+    for (const FontRun &run : fontRuns(font, text))
+        right += widthIn(run.font, text.mid(run.start, run.length));
+    const auto placeRuns = [&](qsizetype from, qsizetype to, bool inOrder) {
+        if (to <= from)
+            return;
+        const QStringView piece = text.mid(from, to - from);
+        const auto runs = fontRuns(font, piece);
+        if (inOrder) {
+            double width = 0;
+            for (const FontRun &run : runs)
+                width += widthIn(run.font, piece.mid(run.start, run.length));
+            double left = right - width;
+            for (const FontRun &run : runs) {
+                placed.append(PlacedRun{run.font, from + run.start, run.length, left});
+                left += widthIn(run.font, piece.mid(run.start, run.length));
+            }
+            right -= width;
+            return;
+        }
+        for (const FontRun &run : runs) {
+            right -= widthIn(run.font, piece.mid(run.start, run.length));
+            placed.append(PlacedRun{run.font, from + run.start, run.length, right});
+        }
+    };
+    qsizetype at = 0;
+    for (const LeftToRightSpan &span : spans) {
+        placeRuns(at, span.start, false);
+        placeRuns(span.start, span.end, true);
+        at = span.end;
+    }
+    placeRuns(at, text.size(), false);
+    return placed;
 }
 
 void PrintSurface::text(const QString &text)
 {
     if (!text.isEmpty())
         addText(m_x, m_y, text);
+    m_x += textWidth(text);
+}
+
+void PrintSurface::programText(const QString &text)
+{
+    if (!text.isEmpty())
+        addText(m_x, m_y, text, m_programRightToLeft);
     m_x += textWidth(text);
 }
 
@@ -624,6 +736,16 @@ QStringList wrapLine(const QString &text, double width, const Measure &measure)
 
 void PrintSurface::paragraph(const QString &text)
 {
+    flowParagraph(text, false);
+}
+
+void PrintSurface::programParagraph(const QString &text)
+{
+    flowParagraph(text, m_programRightToLeft);
+}
+
+void PrintSurface::flowParagraph(const QString &text, bool rightToLeft)
+{
     const SurfaceFont &f = currentFont();
     const int lineHeight = std::max(1, qRound(f.height));
     const double width = columnWidth();
@@ -645,8 +767,10 @@ void PrintSurface::paragraph(const QString &text)
         int x = columnLeft(m_column);
         if (m_align == 1)
             x += roundEven((width - textWidthF(withoutTrailingSpaces(line))) / 2);
+        else if (rightToLeft) // at the right, the spaces it ends with at its left
+            x += qRound(width - textWidthF(withoutTrailingSpaces(line)));
         if (!line.isEmpty())
-            addText(x, m_y, line);
+            addText(x, m_y, line, rightToLeft);
         m_y += lineHeight;
     }
     m_x = columnLeft(m_column);
@@ -750,12 +874,10 @@ void PrintSurface::renderPage(QPainter &painter, int index, double scale) const
 
     painter.setPen(Qt::black);
     if (!page.header.isEmpty()) {
-        QPointF origin = pageHeaderOrigin(index);
-        for (const FontRun &run : fontRuns(m_headerFont, page.header)) {
-            const QStringView piece = QStringView(page.header).mid(run.start, run.length);
-            drawShaped(painter, font(run.font), origin, piece);
-            origin.rx() += widthIn(run.font, piece);
-        }
+        const QPointF origin = pageHeaderOrigin(index);
+        for (const PlacedRun &run : placedRuns(m_headerFont, page.header, page.headerRightToLeft))
+            drawShaped(painter, font(run.font), origin + QPointF(run.x, 0),
+                       QStringView(page.header).mid(run.start, run.length));
     }
 
     QPen pen(Qt::black);

@@ -39,6 +39,10 @@ struct PagePlacement
     bool operator==(const PagePlacement &) const = default;
 };
 
+// Whether the interface language runs right to left (Arabic): the program's own
+// printed texts then do too.
+bool interfaceRightToLeft();
+
 // Letter paper, the default page.
 inline constexpr int LetterWidthTwips = 12240;
 inline constexpr int LetterHeightTwips = 15840;
@@ -140,6 +144,21 @@ public:
         qsizetype start;
         qsizetype length;
     };
+    // A font run and where it starts across, in twips from the line's left end.
+    struct PlacedRun
+    {
+        int font;
+        qsizetype start;
+        qsizetype length;
+        double x;
+    };
+    // The font runs of one line side by side. Left to right they follow each other; right
+    // to left (a line of the program's own text in a right-to-left language) they run
+    // from the right end, while a stretch of left-to-right words and numbers keeps its
+    // order inside. Each run is shaped in its own direction.
+    QVarLengthArray<PlacedRun, 4> placedRuns(int font, QStringView text, bool rightToLeft) const;
+    // Whether the page's header runs right to left.
+    bool pageHeaderRightToLeft(int index) const;
     // The text cut where a character needs another font than the one before: each
     // face draws only what it has itself, and an italic or serif face may have nothing
     // for a script (boxes instead of Arabic letters). A mark goes with its letter.
@@ -172,6 +191,11 @@ public:
     int textColumns() const { return m_columns; }
     // 0 left, 1 centred.
     void setTextAlign(int alignment) { m_align = alignment; }
+    // Whether the program's own texts (headers, and paragraphs given as the program's)
+    // run right to left, as in an Arabic interface: their lines then stand at the right.
+    // The teacher's words keep their own direction. Kept over startDoc().
+    void setProgramRightToLeft(bool on) { m_programRightToLeft = on; }
+    bool programRightToLeft() const { return m_programRightToLeft; }
     static constexpr int ColumnSpacing = 180;
 
     // --- text in the current font ---
@@ -195,10 +219,15 @@ public:
     double textWidthF(const QString &text) const;
     // Draws the text with its top left at the current position; X moves past it.
     void text(const QString &text);
+    // The same for a line of the program's own text: right to left when those run so.
+    void programText(const QString &text);
     // Flows the text from the current Y within the margins and the current column,
     // wrapping at spaces, moving on to the next column or page when full; leaves Y
     // below it and X at the column's left.
     void paragraph(const QString &text);
+    // A paragraph of the program's own text: as paragraph(), but right to left and at
+    // the right of the column when the program's texts run so.
+    void programParagraph(const QString &text);
 
     // --- drawing ---
     static constexpr int TwipsPerPixel = 15;
@@ -223,6 +252,7 @@ private:
         QString header;
         int headerTop = 0; // top margin when the header was set
         PagePlacement placement;
+        bool headerRightToLeft = false;
     };
     struct PictureRef
     {
@@ -242,7 +272,8 @@ private:
     double widthIn(int font, QStringView text) const;
     void addTextItem(int font, int x, int y, const QString &text);
     std::size_t pageEnd(int index) const;
-    void addText(int x, int y, const QString &text);
+    void addText(int x, int y, const QString &text, bool rightToLeft = false);
+    void flowParagraph(const QString &text, bool rightToLeft);
     int columnLeft(int column) const;
     int columnWidth() const;
 
@@ -265,6 +296,7 @@ private:
 
     int m_marginLeft = 1440, m_marginRight = 1440, m_marginTop = 1440, m_marginBottom = 1440;
     int m_columns = 1, m_column = 0, m_align = 0;
+    bool m_programRightToLeft = false;
     QString m_header;
     QString m_language;
     PagePlacement m_placement;

@@ -19,11 +19,15 @@ using namespace format;
 
 namespace {
 
-const QString SampleTexts[FontCount] = {
-    QStringLiteral("Flash card fronts"),    QStringLiteral("Flash card backs"),
-    QStringLiteral("Bingo cards"),          QStringLiteral("Bingo title\n"),
-    QStringLiteral("Call cards\n"),         QStringLiteral("Call list\n"),
-    QStringLiteral("Bingo Column Letter\n")};
+// Shown in the interface language (FontForm::tr).
+const char *const SampleTexts[FontCount] = {
+    QT_TRANSLATE_NOOP("lexicard::FontForm", "Flash card fronts"),
+    QT_TRANSLATE_NOOP("lexicard::FontForm", "Flash card backs"),
+    QT_TRANSLATE_NOOP("lexicard::FontForm", "Bingo cards"),
+    QT_TRANSLATE_NOOP("lexicard::FontForm", "Bingo title\n"),
+    QT_TRANSLATE_NOOP("lexicard::FontForm", "Call cards\n"),
+    QT_TRANSLATE_NOOP("lexicard::FontForm", "Call list\n"),
+    QT_TRANSLATE_NOOP("lexicard::FontForm", "Bingo Column Letter\n")};
 
 // Rows from top to bottom: the column letters sit with the other bingo slots.
 constexpr int RowOrder[FontCount] = {FrontFont,       BackFont,     BingoFont,   TitleFont,
@@ -65,7 +69,7 @@ void showIn(QTextEdit *box, const FontChoice &choice)
 void store(const QString &section, const QString &key, const QString &value)
 {
     if (!settings::write(settings::Lexicard, section, key, value))
-        fail(failure::PathFileAccessError, QStringLiteral("Path/File access error"));
+        fail(failure::PathFileAccessError, FontForm::tr("Path/File access error"));
 }
 
 } // namespace
@@ -73,16 +77,16 @@ void store(const QString &section, const QString &key, const QString &value)
 FontForm::FontForm(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FontForm"));
-    setWindowTitle(QStringLiteral("Fonts"));
+    setWindowTitle(tr("Fonts"));
 
     auto *grid = new QGridLayout(this);
-    auto *intro = new QLabel(QStringLiteral(
+    auto *intro = new QLabel(tr(
         "Click the Change Font command to change the font for flash card fronts, flash card "
         "backs, bingo cards, bingo title, call cards, or call list."));
     intro->setWordWrap(true);
     grid->addWidget(intro, 0, 0);
 
-    m_ok = new QPushButton(QStringLiteral("OK"));
+    m_ok = new QPushButton(tr("OK"));
     m_ok->setObjectName(QStringLiteral("OKCommand"));
     // Accepting hides the form and tells the window that opened it (finished()).
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -94,20 +98,21 @@ FontForm::FontForm(QWidget *parent) : QDialog(parent)
     const int sampleHeight = QFontMetrics(tall).height() + 16;
     for (int row = 0; row < FontCount; ++row) {
         const int slot = RowOrder[row];
-        const QString title = SampleTexts[slot].trimmed();
+        const QString sampleText = tr(SampleTexts[slot]);
+        const QString title = sampleText.trimmed();
         auto *sample = new QTextEdit;
         sample->setObjectName(QStringLiteral("FontText%1").arg(slot));
-        sample->setAccessibleName(title + QStringLiteral(" sample"));
+        sample->setAccessibleName(tr("%1 sample").arg(title));
         sample->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
-        sample->setPlainText(SampleTexts[slot]);
+        sample->setPlainText(sampleText);
         sample->setReadOnly(true);
         sample->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         sample->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         sample->setFixedHeight(sampleHeight);
         sample->setMinimumWidth(sample->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 40);
-        auto *change = new QPushButton(QStringLiteral("Change Font"));
+        auto *change = new QPushButton(tr("Change Font"));
         change->setObjectName(QStringLiteral("FontCommand%1").arg(slot));
-        change->setAccessibleName(QStringLiteral("Change Font: ") + title);
+        change->setAccessibleName(tr("Change Font: %1").arg(title));
         connect(change, &QPushButton::clicked, this, [this, slot] { changeFont(slot); });
         m_fontText[size_t(slot)] = sample;
         m_fontCommand[size_t(slot)] = change;

@@ -41,8 +41,8 @@ QComboBox *unitBox(const QString &name, const QString &accessibleName)
     auto *box = new QComboBox;
     box->setObjectName(name);
     box->setAccessibleName(accessibleName);
-    box->addItem(QStringLiteral("inches"), InchTwips);
-    box->addItem(QStringLiteral("centemeters"), CentimetreTwips);
+    box->addItem(FormatDialog::tr("inches"), InchTwips);
+    box->addItem(FormatDialog::tr("centemeters"), CentimetreTwips);
     return box;
 }
 
@@ -100,23 +100,34 @@ void LineSample::paintEvent(QPaintEvent *)
 FormatDialog::FormatDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FormatForm"));
-    setWindowTitle(QStringLiteral("Format"));
+    setWindowTitle(tr("Format"));
 
     // Line widths.
-    auto *lineFrame = new QGroupBox(QStringLiteral("Line Width"));
+    auto *lineFrame = new QGroupBox(tr("Line Width"));
     auto *lineGrid = new QGridLayout(lineFrame);
-    const QString lineLabels[LineKindCount] = {
-        QStringLiteral("Flashcard front"), QStringLiteral("Flashcard back"),
-        QStringLiteral("Bingo card"), QStringLiteral("Call card")};
+    // Each kind of line with the names of its box and its sample, whole for translation.
+    struct LineTexts
+    {
+        const char *label, *box, *sample;
+    };
+    static constexpr LineTexts lineTexts[LineKindCount] = {
+        {QT_TR_NOOP("Flashcard front"), QT_TR_NOOP("Flashcard front line width"),
+         QT_TR_NOOP("Flashcard front sample line")},
+        {QT_TR_NOOP("Flashcard back"), QT_TR_NOOP("Flashcard back line width"),
+         QT_TR_NOOP("Flashcard back sample line")},
+        {QT_TR_NOOP("Bingo card"), QT_TR_NOOP("Bingo card line width"),
+         QT_TR_NOOP("Bingo card sample line")},
+        {QT_TR_NOOP("Call card"), QT_TR_NOOP("Call card line width"),
+         QT_TR_NOOP("Call card sample line")}};
     for (int i = 0; i < LineKindCount; ++i) {
-        auto *box = numberBox(QStringLiteral("LineWidthText%1").arg(i),
-                              lineLabels[i] + QStringLiteral(" line width"));
+        const LineTexts &texts = lineTexts[i];
+        auto *box = numberBox(QStringLiteral("LineWidthText%1").arg(i), tr(texts.box));
         auto *sample = new LineSample;
         sample->setObjectName(QStringLiteral("Line1_%1").arg(i));
-        sample->setAccessibleName(lineLabels[i] + QStringLiteral(" sample line"));
+        sample->setAccessibleName(tr(texts.sample));
         m_lineWidthText[size_t(i)] = box;
         m_line1[size_t(i)] = sample;
-        lineGrid->addWidget(labelFor(lineLabels[i], box), i, 0);
+        lineGrid->addWidget(labelFor(tr(texts.label), box), i, 0);
         lineGrid->addWidget(box, i, 1);
         lineGrid->addWidget(sample, i, 2);
         connect(box, &QLineEdit::textChanged, this, [this, i] { checkLineWidthBox(i); });
@@ -124,75 +135,75 @@ FormatDialog::FormatDialog(QWidget *parent) : QDialog(parent)
     lineGrid->setColumnStretch(2, 1);
 
     // Margins.
-    auto *marginFrame = new QGroupBox(QStringLiteral("Margins"));
+    auto *marginFrame = new QGroupBox(tr("Margins"));
     auto *marginGrid = new QGridLayout(marginFrame);
-    m_marginTop = numberBox(QStringLiteral("MarginTopText"), QStringLiteral("Top margin"));
-    m_marginBottom = numberBox(QStringLiteral("MarginBottomText"), QStringLiteral("Bottom margin"));
-    m_marginLeft = numberBox(QStringLiteral("MarginLeftText"), QStringLiteral("Left margin"));
-    m_marginRight = numberBox(QStringLiteral("MarginRightText"), QStringLiteral("Right margin"));
-    m_marginMeas = unitBox(QStringLiteral("MarginMeas"), QStringLiteral("Margin unit"));
-    marginGrid->addWidget(labelFor(QStringLiteral("Top"), m_marginTop), 0, 0);
+    m_marginTop = numberBox(QStringLiteral("MarginTopText"), tr("Top margin"));
+    m_marginBottom = numberBox(QStringLiteral("MarginBottomText"), tr("Bottom margin"));
+    m_marginLeft = numberBox(QStringLiteral("MarginLeftText"), tr("Left margin"));
+    m_marginRight = numberBox(QStringLiteral("MarginRightText"), tr("Right margin"));
+    m_marginMeas = unitBox(QStringLiteral("MarginMeas"), tr("Margin unit"));
+    marginGrid->addWidget(labelFor(tr("Top"), m_marginTop), 0, 0);
     marginGrid->addWidget(m_marginTop, 0, 1);
-    marginGrid->addWidget(labelFor(QStringLiteral("Bottom"), m_marginBottom), 0, 2);
+    marginGrid->addWidget(labelFor(tr("Bottom"), m_marginBottom), 0, 2);
     marginGrid->addWidget(m_marginBottom, 0, 3);
-    marginGrid->addWidget(labelFor(QStringLiteral("Left"), m_marginLeft), 1, 0);
+    marginGrid->addWidget(labelFor(tr("Left"), m_marginLeft), 1, 0);
     marginGrid->addWidget(m_marginLeft, 1, 1);
-    marginGrid->addWidget(labelFor(QStringLiteral("Right"), m_marginRight), 1, 2);
+    marginGrid->addWidget(labelFor(tr("Right"), m_marginRight), 1, 2);
     marginGrid->addWidget(m_marginRight, 1, 3);
     marginGrid->addWidget(m_marginMeas, 2, 1, 1, 3, Qt::AlignLeft);
 
     // Shift of the flash card fronts.
-    auto *alignFrame = new QGroupBox(QStringLiteral("Flash Card Alignment "));
+    auto *alignFrame = new QGroupBox(tr("Flash Card Alignment "));
     auto *alignGrid = new QGridLayout(alignFrame);
-    m_leftOption = new QRadioButton(QStringLiteral("left"));
+    m_leftOption = new QRadioButton(tr("left"));
     m_leftOption->setObjectName(QStringLiteral("LeftOption"));
-    m_leftOption->setAccessibleName(QStringLiteral("Shift front sides left"));
-    m_rightOption = new QRadioButton(QStringLiteral("right"));
+    m_leftOption->setAccessibleName(tr("Shift front sides left"));
+    m_rightOption = new QRadioButton(tr("right"));
     m_rightOption->setObjectName(QStringLiteral("RightOption"));
-    m_rightOption->setAccessibleName(QStringLiteral("Shift front sides right"));
+    m_rightOption->setAccessibleName(tr("Shift front sides right"));
     auto *sides = new QButtonGroup(this);
     sides->addButton(m_leftOption);
     sides->addButton(m_rightOption);
-    m_shiftText = numberBox(QStringLiteral("ShiftText"), QStringLiteral("Shift amount"));
-    m_alignMeas = unitBox(QStringLiteral("AlignMeas"), QStringLiteral("Shift unit"));
-    alignGrid->addWidget(labelFor(QStringLiteral("Shift front sides"), m_shiftText), 0, 0, 1, 2);
+    m_shiftText = numberBox(QStringLiteral("ShiftText"), tr("Shift amount"));
+    m_alignMeas = unitBox(QStringLiteral("AlignMeas"), tr("Shift unit"));
+    alignGrid->addWidget(labelFor(tr("Shift front sides"), m_shiftText), 0, 0, 1, 2);
     alignGrid->addWidget(m_leftOption, 1, 0);
     alignGrid->addWidget(m_rightOption, 1, 1);
     alignGrid->addWidget(m_shiftText, 2, 0);
     alignGrid->addWidget(m_alignMeas, 2, 1, Qt::AlignLeft);
 
     // Cell padding.
-    auto *padFrame = new QGroupBox(QStringLiteral("Cell Padding"));
+    auto *padFrame = new QGroupBox(tr("Cell Padding"));
     auto *padRow = new QHBoxLayout(padFrame);
-    m_padText = numberBox(QStringLiteral("PadText"), QStringLiteral("Cell padding"));
-    m_padMeas = unitBox(QStringLiteral("PadMeas"), QStringLiteral("Cell padding unit"));
+    m_padText = numberBox(QStringLiteral("PadText"), tr("Cell padding"));
+    m_padMeas = unitBox(QStringLiteral("PadMeas"), tr("Cell padding unit"));
     padRow->addWidget(m_padText);
     padRow->addWidget(m_padMeas);
     padRow->addStretch();
 
     // Card size: rows, columns and margins worked out for cards of one size.
-    auto *cardFrame = new QGroupBox(QStringLiteral("Flash Card Size"));
+    auto *cardFrame = new QGroupBox(tr("Flash Card Size"));
     auto *cardGrid = new QGridLayout(cardFrame);
     m_cardSizeBox = new QComboBox;
     m_cardSizeBox->setObjectName(QStringLiteral("CardSizeBox"));
-    m_cardSizeBox->setAccessibleName(QStringLiteral("Card size"));
-    m_cardSizeBox->addItem(QStringLiteral("None"));
+    m_cardSizeBox->setAccessibleName(tr("Card size"));
+    m_cardSizeBox->addItem(tr("None"));
     for (const NamedCardSize &named : namedCardSizes())
-        m_cardSizeBox->addItem(QString::fromUtf8(named.caption));
-    m_cardSizeBox->addItem(QStringLiteral("Custom"));
-    m_cardWidth = numberBox(QStringLiteral("CardWidthText"), QStringLiteral("Card width in mm"));
-    m_cardHeight = numberBox(QStringLiteral("CardHeightText"), QStringLiteral("Card height in mm"));
+        m_cardSizeBox->addItem(cardSizeCaption(named));
+    m_cardSizeBox->addItem(tr("Custom"));
+    m_cardWidth = numberBox(QStringLiteral("CardWidthText"), tr("Card width in mm"));
+    m_cardHeight = numberBox(QStringLiteral("CardHeightText"), tr("Card height in mm"));
     m_cardLayoutLabel = new QLabel;
     m_cardLayoutLabel->setObjectName(QStringLiteral("CardLayoutLabel"));
-    m_cardLayoutLabel->setAccessibleName(QStringLiteral("Card layout"));
+    m_cardLayoutLabel->setAccessibleName(tr("Card layout"));
     m_cardLayoutLabel->setWordWrap(true);
-    cardGrid->addWidget(labelFor(QStringLiteral("Card si&ze"), m_cardSizeBox), 0, 0);
+    cardGrid->addWidget(labelFor(tr("Card si&ze"), m_cardSizeBox), 0, 0);
     cardGrid->addWidget(m_cardSizeBox, 0, 1, 1, 4);
-    cardGrid->addWidget(labelFor(QStringLiteral("&Width"), m_cardWidth), 1, 0);
+    cardGrid->addWidget(labelFor(tr("&Width"), m_cardWidth), 1, 0);
     cardGrid->addWidget(m_cardWidth, 1, 1);
-    cardGrid->addWidget(labelFor(QStringLiteral("&Height"), m_cardHeight), 1, 2);
+    cardGrid->addWidget(labelFor(tr("&Height"), m_cardHeight), 1, 2);
     cardGrid->addWidget(m_cardHeight, 1, 3);
-    cardGrid->addWidget(new QLabel(QStringLiteral("mm")), 1, 4);
+    cardGrid->addWidget(new QLabel(tr("mm")), 1, 4);
     cardGrid->addWidget(m_cardLayoutLabel, 2, 0, 1, 5);
     cardGrid->setColumnStretch(4, 1);
     connect(m_cardSizeBox, &QComboBox::currentIndexChanged, this, &FormatDialog::cardSizeChosen);
@@ -205,35 +216,35 @@ FormatDialog::FormatDialog(QWidget *parent) : QDialog(parent)
     });
 
     // Bingo cards to a sheet: the usual one, one filling it, or two or four to save paper.
-    auto *bingoFrame = new QGroupBox(QStringLiteral("Bingo Cards"));
+    auto *bingoFrame = new QGroupBox(tr("Bingo Cards"));
     auto *bingoRow = new QHBoxLayout(bingoFrame);
     auto *bingoCards = new QComboBox;
     bingoCards->setObjectName(QStringLiteral("BingoCardsBox"));
-    bingoCards->setAccessibleName(QStringLiteral("Bingo cards to a sheet"));
-    bingoCards->addItems({QStringLiteral("One card to a sheet"),
-                          QStringLiteral("One card filling the sheet"),
-                          QStringLiteral("Two cards to a sheet"),
-                          QStringLiteral("Four cards to a sheet")});
-    bingoCards->setToolTip(QStringLiteral(
+    bingoCards->setAccessibleName(tr("Bingo cards to a sheet"));
+    bingoCards->addItems({tr("One card to a sheet"),
+                          tr("One card filling the sheet"),
+                          tr("Two cards to a sheet"),
+                          tr("Four cards to a sheet")});
+    bingoCards->setToolTip(tr(
         "A card filling the sheet has larger text; two or four to a sheet save paper"));
-    bingoRow->addWidget(labelFor(QStringLiteral("&Bingo cards"), bingoCards));
+    bingoRow->addWidget(labelFor(tr("&Bingo cards"), bingoCards));
     bingoRow->addWidget(bingoCards);
     bingoRow->addStretch();
 
-    m_shrinkCheck = new QCheckBox(QStringLiteral("Shrink text that does not fit its card"));
+    m_shrinkCheck = new QCheckBox(tr("Shrink text that does not fit its card"));
     m_shrinkCheck->setObjectName(QStringLiteral("ShrinkCheck"));
     m_shrinkCheck->setAccessibleName(m_shrinkCheck->text());
-    m_cropMarksCheck = new QCheckBox(QStringLiteral("Crop marks"));
+    m_cropMarksCheck = new QCheckBox(tr("Crop marks"));
     m_cropMarksCheck->setObjectName(QStringLiteral("CropMarksCheck"));
     m_cropMarksCheck->setAccessibleName(m_cropMarksCheck->text());
     m_cropMarksCheck->setToolTip(
-        QStringLiteral("Short marks outside the flash card grid at every card edge, on fronts "
-                       "and backs, to cut the sheets along"));
+        tr("Short marks outside the flash card grid at every card edge, on fronts "
+           "and backs, to cut the sheets along"));
 
-    m_ok = new QPushButton(QStringLiteral("OK"));
+    m_ok = new QPushButton(tr("OK"));
     m_ok->setObjectName(QStringLiteral("OKCommand"));
     m_ok->setDefault(true);
-    m_cancel = new QPushButton(QStringLiteral("Cancel"));
+    m_cancel = new QPushButton(tr("Cancel"));
     m_cancel->setObjectName(QStringLiteral("CancelCommand"));
     connect(m_ok, &QPushButton::clicked, this, &FormatDialog::okClicked);
     connect(m_cancel, &QPushButton::clicked, this, &FormatDialog::cancelClicked);
@@ -319,13 +330,13 @@ void FormatDialog::okClicked()
          {m_marginTop, m_marginBottom, m_marginLeft, m_marginRight, m_padText, m_shiftText}) {
         const auto value = parseNumber(box->text());
         if (!value || *value < 0) {
-            ui().message(QStringLiteral("Please enter postitive numbers in the boxes"));
+            ui().message(tr("Please enter postitive numbers in the boxes"));
             return;
         }
     }
     if (!saveFormatSettings()) {
         // Saying nothing would let the teacher believe the new format is kept.
-        ui().message(QStringLiteral("The format could not be saved."));
+        ui().message(tr("The format could not be saved."));
         return;
     }
     if (m_layout && cardSizeApplies())
@@ -367,18 +378,18 @@ bool FormatDialog::showCardLayout()
         box->setReadOnly(applies && chosen);
     if (!applies) {
         m_cardLayoutLabel->setText(
-            QStringLiteral("A card size is chosen from the preview of a flash card set."));
+            tr("A card size is chosen from the preview of a flash card set."));
         return false;
     }
     if (!chosen) {
         m_cardLayoutLabel->setText(
-            QStringLiteral("Rows and columns as the main window sets them."));
+            tr("Rows and columns as the main window sets them."));
         return true;
     }
     const auto size = askedCardSize();
     if (!size) {
         m_cardLayoutLabel->setText(
-            QStringLiteral("Please enter a width and a height from 10 to 1000 mm."));
+            tr("Please enter a width and a height from 10 to 1000 mm."));
         return false;
     }
     const auto layout = cardLayout(m_paper.pageTwips, *size);
@@ -392,13 +403,15 @@ bool FormatDialog::showCardLayout()
     m_marginBottom->setText(lengthText(layout->bottom, unit));
     m_marginLeft->setText(lengthText(layout->left, unit));
     m_marginRight->setText(lengthText(layout->right, unit));
+    // Singular and plural as whole sentences, for languages that say them otherwise.
+    const char *sentence =
+        layout->rows == 1
+            ? (layout->cols == 1 ? QT_TR_NOOP("%1 row × %2 column on %3 paper, centred by the margins.")
+                                 : QT_TR_NOOP("%1 row × %2 columns on %3 paper, centred by the margins."))
+            : (layout->cols == 1 ? QT_TR_NOOP("%1 rows × %2 column on %3 paper, centred by the margins.")
+                                 : QT_TR_NOOP("%1 rows × %2 columns on %3 paper, centred by the margins."));
     m_cardLayoutLabel->setText(
-        QStringLiteral("%1 %2 × %3 %4 on %5 paper, centred by the margins.")
-            .arg(layout->rows)
-            .arg(layout->rows == 1 ? QStringLiteral("row") : QStringLiteral("rows"))
-            .arg(layout->cols)
-            .arg(layout->cols == 1 ? QStringLiteral("column") : QStringLiteral("columns"))
-            .arg(m_paper.paperName));
+        tr(sentence).arg(layout->rows).arg(layout->cols).arg(m_paper.paperName));
     return true;
 }
 
@@ -437,7 +450,7 @@ void FormatDialog::checkLineWidthBox(int kind)
         m_line1[size_t(kind)]->setLineWidth(*width);
         return;
     }
-    ui().message(QStringLiteral("Please enter a positive integer"));
+    ui().message(tr("Please enter a positive integer"));
     box->setText(QStringLiteral("1")); // passes the check and sets the sample
 }
 

@@ -16,7 +16,7 @@ constexpr int Shadow = 5;
 PageView::PageView(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("PageView"));
-    setAccessibleName(QStringLiteral("Page"));
+    setAccessibleName(tr("Page"));
     setAutoFillBackground(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

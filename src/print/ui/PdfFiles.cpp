@@ -7,6 +7,7 @@
 #include "output/Output.h"
 #include "print/PrintSurface.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProgressDialog>
@@ -24,7 +25,8 @@ bool mayReplace(const QString &path)
 {
     return !nameTaken(path) ||
            ui().questionDefaultNo(
-               QStringLiteral("The file \"%1\" already exists. Do you want to replace it?")
+               QCoreApplication::translate(
+                   "lexicard::PdfFiles", "The file \"%1\" already exists. Do you want to replace it?")
                    .arg(QDir::toNativeSeparators(path))) == Answer::Yes;
 }
 
@@ -35,12 +37,16 @@ void tellWherePdfFilesWent(const QString &folder, const QStringList &files)
     constexpr int Listed = 12; // a long Print names the first ones and counts the rest
     QStringList lines = files.mid(0, Listed);
     if (files.size() > Listed)
-        lines << QStringLiteral("and %1 more").arg(files.size() - Listed);
-    const QString text =
-        QStringLiteral("%1 saved in the folder\n%2\n\n%3\n\nDo you want to open the folder?")
-            .arg(files.size() == 1 ? QStringLiteral("The PDF file was")
-                                   : QStringLiteral("The PDF files were"),
-                 QDir::toNativeSeparators(folder), lines.join(QLatin1Char('\n')));
+        lines << QCoreApplication::translate("lexicard::PdfFiles", "and %1 more")
+                     .arg(files.size() - Listed);
+    const char *const sentence =
+        files.size() == 1
+            ? QT_TRANSLATE_NOOP("lexicard::PdfFiles", "The PDF file was saved in the folder\n%1"
+                                                      "\n\n%2\n\nDo you want to open the folder?")
+            : QT_TRANSLATE_NOOP("lexicard::PdfFiles", "The PDF files were saved in the folder\n%1"
+                                                      "\n\n%2\n\nDo you want to open the folder?");
+    const QString text = QCoreApplication::translate("lexicard::PdfFiles", sentence)
+                             .arg(QDir::toNativeSeparators(folder), lines.join(QLatin1Char('\n')));
     if (ui().question(text) == Answer::Yes)
         ui().openFolder(folder);
 }
@@ -55,10 +61,10 @@ void savePdfAs(const PrintSurface &surface, const BuildResult &document, bool fl
                                ? lastSaveFolder
                                : documentsFolder();
     const QString suggested = QDir(folder)
-                                  .filePath(flash ? QStringLiteral("Lexicard flash cards.pdf")
-                                                  : QStringLiteral("Lexicard bingo cards.pdf"));
+                                  .filePath(flash ? QCoreApplication::translate("lexicard::PdfFiles", "Lexicard flash cards.pdf")
+                                                  : QCoreApplication::translate("lexicard::PdfFiles", "Lexicard bingo cards.pdf"));
     const std::optional<QString> chosen = ui().chooseSaveFile(
-        QStringLiteral("Save PDF"), suggested, QStringLiteral("PDF Files (*.pdf)"));
+        QCoreApplication::translate("lexicard::PdfFiles", "Save PDF"), suggested, QCoreApplication::translate("lexicard::PdfFiles", "PDF Files (*.pdf)"));
     if (!chosen || chosen->isEmpty())
         return;
     QString path = *chosen;
@@ -68,9 +74,9 @@ void savePdfAs(const PrintSurface &surface, const BuildResult &document, bool fl
     if (!mayReplace(path))
         return;
     // A long document shows how far it is and can be stopped; stopped, it leaves no file.
-    QProgressDialog progress(QStringLiteral("Saving PDF..."), QStringLiteral("Cancel"), 0,
+    QProgressDialog progress(QCoreApplication::translate("lexicard::PdfFiles", "Saving PDF..."), QCoreApplication::translate("lexicard::PdfFiles", "Cancel"), 0,
                              surface.pageCount());
-    progress.setWindowTitle(QStringLiteral("Save PDF"));
+    progress.setWindowTitle(QCoreApplication::translate("lexicard::PdfFiles", "Save PDF"));
     progress.setWindowModality(Qt::ApplicationModal);
     progress.setMinimumDuration(1000);
     const QList<int> pages = documentPageOrder(document, flash);
@@ -79,7 +85,7 @@ void savePdfAs(const PrintSurface &surface, const BuildResult &document, bool fl
     int done = 0;
     const bool written = writePdf(surface, path, QFileInfo(path).completeBaseName(), pages, [&] {
         progress.setLabelText(
-            QStringLiteral("Saving PDF: page %1 of %2").arg(std::min(done + 1, total)).arg(total));
+            QCoreApplication::translate("lexicard::PdfFiles", "Saving PDF: page %1 of %2").arg(std::min(done + 1, total)).arg(total));
         progress.setValue(done++);
         return !progress.wasCanceled();
     });

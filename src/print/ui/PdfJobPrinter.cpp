@@ -4,6 +4,7 @@
 #include "output/Output.h"
 #include "print/ui/PdfFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -21,7 +22,9 @@ QString PdfJobPrinter::startFolder()
 bool PdfJobPrinter::prepare(const QList<PrintJob> &jobs)
 {
     const std::optional<QString> folder =
-        ui().chooseFolder(QStringLiteral("Choose a folder for the PDF files"), startFolder());
+        ui().chooseFolder(QCoreApplication::translate("lexicard::PdfJobPrinter",
+                                                      "Choose a folder for the PDF files"),
+                          startFolder());
     if (!folder || folder->isEmpty())
         return false;
     m_folder = *folder;

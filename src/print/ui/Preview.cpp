@@ -25,6 +25,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QStyle>
 #include <QSpinBox>
 #include <QTimer>
 #include <QWheelEvent>
@@ -113,7 +114,7 @@ Preview::Preview(const ListDocument &list, const CardSet &set,
     : QWidget(parent), d(std::make_unique<Impl>(list, set, std::move(options)))
 {
     setObjectName(QStringLiteral("Preview"));
-    setWindowTitle(QStringLiteral("Print Preview"));
+    setWindowTitle(tr("Print Preview"));
     setAttribute(Qt::WA_DeleteOnClose);
 
     struct ButtonSpec
@@ -124,21 +125,22 @@ Preview::Preview(const ListDocument &list, const CardSet &set,
         void (Preview::*handler)();
     };
     const ButtonSpec buttons[] = {
-        {&Impl::ZoomInCommand, "ZoomInCommand", "ZoomIn", &Preview::zoomIn},
-        {&Impl::ZoomOutCommand, "ZoomOutCommand", "Zoom Out", &Preview::zoomOut},
-        {&Impl::PreviousPageCommand, "PreviousPageCommand", "Previous Page",
+        {&Impl::ZoomInCommand, "ZoomInCommand", QT_TR_NOOP("ZoomIn"), &Preview::zoomIn},
+        {&Impl::ZoomOutCommand, "ZoomOutCommand", QT_TR_NOOP("Zoom Out"), &Preview::zoomOut},
+        {&Impl::PreviousPageCommand, "PreviousPageCommand", QT_TR_NOOP("Previous Page"),
          &Preview::previousPage},
-        {&Impl::NextPageCommand, "NextPageCommand", "Next Page", &Preview::nextPage},
-        {&Impl::FontCommand, "FontCommand", "Change Font", &Preview::changeFonts},
-        {&Impl::FormatCommand, "FormatCommand", "Format", &Preview::changeFormat},
-        {&Impl::PrintCommand, "PrintCommand", "Print", &Preview::printChosenParts},
-        {&Impl::SavePdfCommand, "SavePdfCommand", "Save PDF", &Preview::savePdf},
-        {&Impl::HelpCommand, "HelpCommand", "Help", &Preview::showHelp},
-        {&Impl::Command2, "Command2", "Close", &Preview::closePreview},
-        {&Impl::CallWordsCommand, "CallWordsCommand", "Call Words", &Preview::callWords},
+        {&Impl::NextPageCommand, "NextPageCommand", QT_TR_NOOP("Next Page"), &Preview::nextPage},
+        {&Impl::FontCommand, "FontCommand", QT_TR_NOOP("Change Font"), &Preview::changeFonts},
+        {&Impl::FormatCommand, "FormatCommand", QT_TR_NOOP("Format"), &Preview::changeFormat},
+        {&Impl::PrintCommand, "PrintCommand", QT_TR_NOOP("Print"), &Preview::printChosenParts},
+        {&Impl::SavePdfCommand, "SavePdfCommand", QT_TR_NOOP("Save PDF"), &Preview::savePdf},
+        {&Impl::HelpCommand, "HelpCommand", QT_TR_NOOP("Help"), &Preview::showHelp},
+        {&Impl::Command2, "Command2", QT_TR_NOOP("Close"), &Preview::closePreview},
+        {&Impl::CallWordsCommand, "CallWordsCommand", QT_TR_NOOP("Call Words"),
+         &Preview::callWords},
     };
     for (const ButtonSpec &spec : buttons) {
-        auto *button = new QPushButton(QString::fromLatin1(spec.caption), this);
+        auto *button = new QPushButton(tr(spec.caption), this);
         button->setObjectName(QString::fromLatin1(spec.name));
         button->setAccessibleName(button->text());
         button->setAutoDefault(false);
@@ -151,17 +153,17 @@ Preview::Preview(const ListDocument &list, const CardSet &set,
     d->view->setZoom(d->zoomPercent);
     d->scroll = new QScrollArea(this);
     d->scroll->setObjectName(QStringLiteral("PageArea"));
-    d->scroll->setAccessibleName(QStringLiteral("Pages"));
+    d->scroll->setAccessibleName(tr("Pages"));
     d->scroll->setWidgetResizable(true);
     d->scroll->setAlignment(Qt::AlignCenter);
     d->scroll->setWidget(d->view);
     d->scroll->viewport()->installEventFilter(this);
 
     // The status row under the pages: a page box, the zoom and what the build noticed.
-    d->pageLabel = new QLabel(QStringLiteral("Page"), this);
+    d->pageLabel = new QLabel(tr("Page"), this);
     d->pageBox = new QSpinBox(this);
     d->pageBox->setObjectName(QStringLiteral("PageBox"));
-    d->pageBox->setAccessibleName(QStringLiteral("Page number"));
+    d->pageBox->setAccessibleName(tr("Page number"));
     d->pageBox->setKeyboardTracking(false);
     d->pageBox->setRange(1, 1);
     d->pageLabel->setBuddy(d->pageBox);
@@ -175,7 +177,7 @@ Preview::Preview(const ListDocument &list, const CardSet &set,
     d->zoomLabel->setObjectName(QStringLiteral("ZoomLabel"));
     d->statusLabel = new QLabel(this);
     d->statusLabel->setObjectName(QStringLiteral("StatusLabel"));
-    d->statusLabel->setAccessibleName(QStringLiteral("Status"));
+    d->statusLabel->setAccessibleName(tr("Status"));
 
     auto shortcut = [this](const QKeySequence &keys, void (Preview::*handler)()) {
         auto *s = new QShortcut(keys, this);
@@ -308,17 +310,23 @@ void Preview::placeSurface()
         buttonWidth = std::max(buttonWidth, button->sizeHint().width());
     const int buttonHeight = std::max(px(ButtonHeight), column.front()->sizeHint().height());
     const int step = buttonHeight + px(ButtonStep - ButtonHeight);
+    // Right to left the column, the pages and the status row stand as in a mirror; the
+    // pages themselves are drawn as printed.
+    const auto place = [this](QWidget *widget, const QRect &fromLeft) {
+        widget->setGeometry(QStyle::visualRect(layoutDirection(), rect(), fromLeft));
+    };
     for (int i = 0; i < column.size(); ++i)
-        column[i]->setGeometry(px(ButtonLeft), px(ButtonLeft) + i * step, buttonWidth,
-                               buttonHeight);
+        place(column[i], QRect(px(ButtonLeft), px(ButtonLeft) + i * step, buttonWidth,
+                               buttonHeight));
     const int left = px(ButtonLeft) + buttonWidth + px(SurfaceLeft - ButtonLeft - ButtonWidth);
     const int w = width() - left;
     const int rowHeight = d->pageBox->sizeHint().height();
     const int statusTop = height() - rowHeight - px(SurfaceTop);
     const int h = statusTop - px(SurfaceTop) * 2;
-    d->scroll->move(left, px(SurfaceTop));
     if (w > 0 && h > 0)
-        d->scroll->resize(w, h);
+        place(d->scroll, QRect(left, px(SurfaceTop), w, h));
+    else
+        place(d->scroll, QRect(QPoint(left, px(SurfaceTop)), d->scroll->size()));
     // Page box, page count and zoom at the left of the status row, the note after them.
     int x = left;
     for (QWidget *widget : {static_cast<QWidget *>(d->pageLabel),
@@ -331,13 +339,24 @@ void Preview::placeSurface()
         if (widget == d->pageBox)
             widgetWidth = metrics.horizontalAdvance(QStringLiteral("00000")) + rowHeight * 2;
         else if (widget == d->pageCountLabel)
-            widgetWidth = metrics.horizontalAdvance(QStringLiteral("of 00000"));
+            widgetWidth = metrics.horizontalAdvance(pageCountText(99999));
         else if (widget == d->zoomLabel)
-            widgetWidth = metrics.horizontalAdvance(QStringLiteral("Zoom: 200%"));
-        widget->setGeometry(x, statusTop, widgetWidth, rowHeight);
+            widgetWidth = metrics.horizontalAdvance(zoomText(200));
+        place(widget, QRect(x, statusTop, widgetWidth, rowHeight));
         x += widgetWidth + px(ButtonStep - ButtonHeight);
     }
-    d->statusLabel->setGeometry(x + px(ButtonLeft), statusTop, std::max(0, width() - x - px(ButtonLeft) * 2), rowHeight);
+    place(d->statusLabel, QRect(x + px(ButtonLeft), statusTop,
+                                std::max(0, width() - x - px(ButtonLeft) * 2), rowHeight));
+}
+
+QString Preview::pageCountText(int count)
+{
+    return tr("of %1").arg(count);
+}
+
+QString Preview::zoomText(int percent)
+{
+    return tr("Zoom: %1%").arg(percent);
 }
 
 void Preview::refresh()
@@ -396,7 +415,7 @@ void Preview::refreshPages()
     });
     d->building = false;
     if (!d->activatedOnce)
-        setWindowTitle(QStringLiteral("Print Preview"));
+        setWindowTitle(tr("Print Preview"));
     showStatus();
     const int count = d->surface.pageCount();
     d->page = std::clamp(d->page, 1, std::max(1, count));
@@ -437,9 +456,9 @@ void Preview::updatePaging()
         d->pageBox->setRange(1, std::max(1, count));
         d->pageBox->setValue(d->page);
     }
-    d->pageCountLabel->setText(QStringLiteral("of %1").arg(count));
+    d->pageCountLabel->setText(pageCountText(count));
     if (d->activatedOnce)
-        setWindowTitle(QStringLiteral("Print Preview: Page %1 of %2").arg(d->page).arg(count));
+        setWindowTitle(tr("Print Preview: Page %1 of %2").arg(d->page).arg(count));
 }
 
 void Preview::showPage(int page)
@@ -493,7 +512,7 @@ void Preview::setZoom(int percent)
 
 void Preview::updateZoomControls()
 {
-    d->zoomLabel->setText(QStringLiteral("Zoom: %1%").arg(d->zoomPercent));
+    d->zoomLabel->setText(zoomText(d->zoomPercent));
     d->ZoomInCommand->setEnabled(d->zoomPercent < MaxZoom);
     d->ZoomOutCommand->setEnabled(d->zoomPercent > MinZoom);
 }
@@ -547,7 +566,7 @@ void Preview::changeFormat()
         paper.pageTwips = pageSizeTwips(layout);
         paper.paperName = layout.pageSize().name();
         if (layout.orientation() == QPageLayout::Landscape)
-            paper.paperName += QStringLiteral(" landscape");
+            paper.paperName = tr("%1 landscape").arg(paper.paperName);
         paper.useGrid = d->useFlashGrid;
     }
     runModal([this, &paper] { showFormatDialog(this, paper); });

@@ -75,6 +75,9 @@ private:
     void updatePaging();
     void setZoom(int percent);
     void placeSurface();
+    // "of 12" beside the page box, "Zoom: 100%" under the pages.
+    static QString pageCountText(int count);
+    static QString zoomText(int percent);
     void noteFocusWindow();
     void rebuildAfterFonts();
     void runModal(const std::function<void()> &dialog);

@@ -28,33 +28,33 @@ PrintOptions &PrintOptions::instance()
 PrintOptions::PrintOptions(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("PrintOptions"));
-    setWindowTitle(QStringLiteral("Print Options"));
+    setWindowTitle(tr("Print Options"));
     setModal(true);
 
-    auto *copiesLabel = new QLabel(QStringLiteral("Number of copies:"), this);
+    auto *copiesLabel = new QLabel(tr("Number of copies:"), this);
     NumCopies = new QLineEdit(QStringLiteral("1"), this);
     NumCopies->setObjectName(QStringLiteral("NumCopies"));
-    NumCopies->setAccessibleName(QStringLiteral("Number of copies"));
+    NumCopies->setAccessibleName(tr("Number of copies"));
     NumCopies->setMaximumWidth(60);
     copiesLabel->setBuddy(NumCopies);
 
     auto check = [this](const char *name, const char *caption) {
-        auto *box = new QCheckBox(QString::fromLatin1(caption), this);
+        auto *box = new QCheckBox(tr(caption), this);
         box->setObjectName(QString::fromLatin1(name));
         box->setChecked(true);
         return box;
     };
-    PrintFrontCheck = check("PrintFrontCheck", "Print front sheets");
-    PrintBackCheck = check("PrintBackCheck", "Print back sheets");
-    PrintBingoCheck = check("PrintBingoCheck", "Print bingo cards");
-    PrintCallCardsCheck = check("PrintCallCardsCheck", "Print call cards");
-    PrintCallListCheck = check("PrintCallListCheck", "Print call list");
+    PrintFrontCheck = check("PrintFrontCheck", QT_TR_NOOP("Print front sheets"));
+    PrintBackCheck = check("PrintBackCheck", QT_TR_NOOP("Print back sheets"));
+    PrintBingoCheck = check("PrintBingoCheck", QT_TR_NOOP("Print bingo cards"));
+    PrintCallCardsCheck = check("PrintCallCardsCheck", QT_TR_NOOP("Print call cards"));
+    PrintCallListCheck = check("PrintCallListCheck", QT_TR_NOOP("Print call list"));
     // Off at first: the separate front and back jobs stay the usual way.
     PrintBothSidesCheck =
-        check("PrintBothSidesCheck", "Print fronts and backs as one double-sided job");
+        check("PrintBothSidesCheck", QT_TR_NOOP("Print fronts and backs as one double-sided job"));
     PrintBothSidesCheck->setChecked(false);
     // For printers without a duplexer: fronts, then backs once the stack is back.
-    PrintByHandCheck = check("PrintByHandCheck", "Print fronts and backs by hand");
+    PrintByHandCheck = check("PrintByHandCheck", QT_TR_NOOP("Print fronts and backs by hand"));
     PrintByHandCheck->setChecked(false);
     connect(PrintBothSidesCheck, &QCheckBox::toggled, this, [this](bool on) {
         if (on)
@@ -72,10 +72,10 @@ PrintOptions::PrintOptions(QWidget *parent) : QDialog(parent)
     connect(PrintFrontCheck, &QCheckBox::toggled, this, bothTicked);
     connect(PrintBackCheck, &QCheckBox::toggled, this, bothTicked);
 
-    OKCommand = new QPushButton(QStringLiteral("OK"), this);
+    OKCommand = new QPushButton(tr("OK"), this);
     OKCommand->setObjectName(QStringLiteral("OKCommand"));
     OKCommand->setDefault(true);
-    CancelCommand = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelCommand = new QPushButton(tr("Cancel"), this);
     CancelCommand->setObjectName(QStringLiteral("CancelCommand"));
     connect(OKCommand, &QPushButton::clicked, this, &PrintOptions::printChosen);
     connect(CancelCommand, &QPushButton::clicked, this, &PrintOptions::cancel);
@@ -182,7 +182,7 @@ void PrintOptions::printChosen()
         const PageGate beforePage = [&] {
             ++done;
             cancelled = !ui().progress(
-                QStringLiteral("Printing page %1 of %2").arg(done).arg(total), done - 1, total);
+                tr("Printing page %1 of %2").arg(done).arg(total), done - 1, total);
             return !cancelled;
         };
         // The progress goes before anything is said, so no message lies under it.
@@ -234,7 +234,7 @@ void PrintOptions::printChosen()
             }
         }
         if (!cancelled) {
-            ui().progress(QStringLiteral("Printing page %1 of %2").arg(total).arg(total), total,
+            ui().progress(tr("Printing page %1 of %2").arg(total).arg(total), total,
                           total);
             endProgress();
             m_printer->finish();

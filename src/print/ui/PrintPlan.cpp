@@ -3,6 +3,7 @@
 #include "core/Failure.h"
 #include "output/Output.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
@@ -10,6 +11,9 @@
 namespace lexicard {
 
 namespace {
+
+const char *const FrontPages = QT_TRANSLATE_NOOP("lexicard::PrintPlan", "Lexicard front pages copy %1");
+const char *const BackPages = QT_TRANSLATE_NOOP("lexicard::PrintPlan", "Lexicard back pages copy %1");
 
 // Accepts what a teacher types for a number: the C form or the locale's, blanks around.
 std::optional<double> numberValue(const QString &typed)
@@ -37,9 +41,11 @@ double roundHalfEven(double value)
     return std::fmod(floor, 2.0) == 0 ? floor : floor + 1;
 }
 
-PrintJob job(const QString &part, int copy, int first, int last)
+// `name` holds the copy's number as %1; a job's name names its PDF file.
+PrintJob job(const char *name, int copy, int first, int last)
 {
-    return PrintJob{QStringLiteral("Lexicard %1 copy %2").arg(part).arg(copy), first, last, 1};
+    return PrintJob{QCoreApplication::translate("lexicard::PrintPlan", name).arg(copy), first,
+                    last, 1};
 }
 
 } // namespace
@@ -51,7 +57,7 @@ Copies readCopies(const QString &typed)
         return Copies{1, QStringLiteral("1")};
     const double rounded = roundHalfEven(*value);
     if (rounded > 32767)
-        fail(failure::Overflow, QStringLiteral("Overflow"));
+        fail(failure::Overflow, QCoreApplication::translate("lexicard::PrintPlan", "Overflow"));
     return Copies{int(rounded), typed};
 }
 
@@ -65,13 +71,12 @@ QList<PrintJob> planJobs(const CardOptions &main, const PrintParts &parts, int c
         if (parts.front && parts.back && parts.byHand) {
             // Copy by copy: each stack goes back into the printer before the next.
             for (int c = 1; c <= copies; ++c)
-                jobs << job(QStringLiteral("front pages"), c, 1, front)
-                     << job(QStringLiteral("back pages"), c, front + 1, last);
+                jobs << job(FrontPages, c, 1, front) << job(BackPages, c, front + 1, last);
             return jobs;
         }
         if (parts.front && parts.back && parts.bothSides) {
             for (int c = 1; c <= copies; ++c) {
-                PrintJob both = job(QStringLiteral("front and back pages"), c, 1, last);
+                PrintJob both = job(QT_TRANSLATE_NOOP("lexicard::PrintPlan", "Lexicard front and back pages copy %1"), c, 1, last);
                 both.backsFrom = front + 1;
                 jobs << both;
             }
@@ -79,10 +84,10 @@ QList<PrintJob> planJobs(const CardOptions &main, const PrintParts &parts, int c
         }
         if (parts.front)
             for (int c = 1; c <= copies; ++c)
-                jobs << job(QStringLiteral("front pages"), c, 1, front);
+                jobs << job(FrontPages, c, 1, front);
         if (parts.back)
             for (int c = 1; c <= copies; ++c)
-                jobs << job(QStringLiteral("back pages"), c, front + 1, last);
+                jobs << job(BackPages, c, front + 1, last);
         return jobs;
     }
     // Bingo: the sheets come first, then the call cards (none when not asked for),
@@ -91,11 +96,13 @@ QList<PrintJob> planJobs(const CardOptions &main, const PrintParts &parts, int c
     const int callCards = document.CallCardPageCount;
     for (int c = 1; c <= copies; ++c) {
         if (parts.bingo)
-            jobs << job(QStringLiteral("bingo cards"), c, 1, sheets);
+            jobs << job(QT_TRANSLATE_NOOP("lexicard::PrintPlan", "Lexicard bingo cards copy %1"), c, 1, sheets);
         if (parts.callCards && main.callCards)
-            jobs << job(QStringLiteral("call cards"), c, sheets + 1, sheets + callCards);
+            jobs << job(QT_TRANSLATE_NOOP("lexicard::PrintPlan", "Lexicard call cards copy %1"), c,
+                        sheets + 1, sheets + callCards);
         if (parts.callList && main.callList)
-            jobs << job(QStringLiteral("call list"), c, sheets + callCards + 1, last);
+            jobs << job(QT_TRANSLATE_NOOP("lexicard::PrintPlan", "Lexicard call list copy %1"), c,
+                        sheets + callCards + 1, last);
     }
     return jobs;
 }
@@ -117,7 +124,7 @@ void checkJobRange(const PrintJob &job, int pageCount)
 {
     if (job.firstPage < 1 || job.lastPage > pageCount || job.firstPage > job.lastPage)
         fail(failure::InvalidProcedureCall,
-             QStringLiteral("%1: pages %2 to %3 are not in the document of %4 pages")
+             QCoreApplication::translate("lexicard::PrintPlan", "%1: pages %2 to %3 are not in the document of %4 pages")
                  .arg(job.name)
                  .arg(job.firstPage)
                  .arg(job.lastPage)

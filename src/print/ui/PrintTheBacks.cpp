@@ -23,7 +23,7 @@ public:
         : QWidget(parent), m_steps(steps)
     {
         setMinimumSize(420, 210);
-        setAccessibleName(QStringLiteral("How to put the stack back"));
+        setAccessibleName(PrintTheBacks::tr("How to put the stack back"));
     }
 
 protected:
@@ -36,12 +36,12 @@ protected:
         const QPointF left(40, 40), right(width() - 40 - page.width(), 40);
         // As the pages come out: printed side up only from a face-up printer.
         stack(p, QRectF(left, page), m_steps.turnStackOver,
-              m_steps.turnStackOver ? QStringLiteral("last page on top, printed side up")
-                                    : QStringLiteral("last page on top, printed side down"));
+              m_steps.turnStackOver ? PrintTheBacks::tr("last page on top, printed side up")
+                                    : PrintTheBacks::tr("last page on top, printed side down"));
         // After: blank sides towards the printer; the first page on top when turned over.
         stack(p, QRectF(right, page), false,
-              m_steps.turnStackOver ? QStringLiteral("first page on top")
-                                    : QStringLiteral("last page on top"));
+              m_steps.turnStackOver ? PrintTheBacks::tr("first page on top")
+                                    : PrintTheBacks::tr("last page on top"));
 
         // The arrow between them: over the edge when the stack is turned over.
         const QPointF from(left.x() + page.width() + 14, left.y() + page.height() / 2);
@@ -56,15 +56,13 @@ protected:
         const QPointF tip = to;
         p.drawLine(tip, tip + QPointF(-10, -6));
         p.drawLine(tip, tip + QPointF(-10, 6));
-        const QString how = m_steps.turnStackOver
-                                ? QStringLiteral("turn over on the %1 edge")
-                                      .arg(m_steps.shortEdge ? QStringLiteral("short")
-                                                             : QStringLiteral("long"))
-                                : QStringLiteral("as it lies");
+        const QString how = !m_steps.turnStackOver ? PrintTheBacks::tr("as it lies")
+                            : m_steps.shortEdge    ? PrintTheBacks::tr("turn over on the short edge")
+                                                   : PrintTheBacks::tr("turn over on the long edge");
         p.drawText(QRectF(from.x(), from.y() + 8, to.x() - from.x(), 40),
                    Qt::AlignHCenter | Qt::TextWordWrap, how);
         p.drawText(QRectF(right.x() - 20, right.y() + page.height() + 44, page.width() + 40, 20),
-                   Qt::AlignHCenter, QStringLiteral("into the tray"));
+                   Qt::AlignHCenter, PrintTheBacks::tr("into the tray"));
     }
 
 private:
@@ -93,16 +91,16 @@ private:
 PrintTheBacks::PrintTheBacks(const HandPrintingSteps &steps, QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("PrintTheBacks"));
-    setWindowTitle(QStringLiteral("Print the Backs"));
+    setWindowTitle(tr("Print the Backs"));
     auto *drawing = new StackDrawing(steps, this);
     auto *text = new QLabel(steps.instructions, this);
     text->setObjectName(QStringLiteral("InstructionsLabel"));
     text->setWordWrap(true);
     auto *buttons = new QDialogButtonBox(this);
-    m_continue = buttons->addButton(QStringLiteral("Continue"), QDialogButtonBox::AcceptRole);
+    m_continue = buttons->addButton(tr("Continue"), QDialogButtonBox::AcceptRole);
     m_continue->setObjectName(QStringLiteral("ContinueCommand"));
     m_continue->setDefault(true);
-    QPushButton *cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    QPushButton *cancel = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("CancelCommand"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -128,10 +126,10 @@ bool printByHand(JobPrinter &printer, const PrintSurface &surface, const PrintJo
         // Asked once per printer: it decides the order of the backs from then on.
         setup.faceUp =
             ui().question(output == PdfOutputKey
-                              ? QStringLiteral("When you print these PDF files, do the printed "
+                              ? PrintTheBacks::tr("When you print these PDF files, do the printed "
                                                "pages come out of your printer face up, with the "
                                                "printed side on top?")
-                              : QStringLiteral("Do the printed pages come out of \"%1\" face up, "
+                              : PrintTheBacks::tr("Do the printed pages come out of \"%1\" face up, "
                                                "with the printed side on top?")
                                     .arg(output)) == Answer::Yes;
         TwoSidedSetup kept = storedTwoSided(output);

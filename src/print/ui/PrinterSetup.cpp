@@ -46,7 +46,7 @@ void addTwoSidedButton(QDialogButtonBox *buttons, QWidget *parent,
                        const std::function<QSize()> &paper)
 {
     QPushButton *button =
-        buttons->addButton(QStringLiteral("&Two-Sided Printing..."), QDialogButtonBox::ActionRole);
+        buttons->addButton(PaperSetup::tr("&Two-Sided Printing..."), QDialogButtonBox::ActionRole);
     button->setObjectName(QStringLiteral("TwoSidedCommand"));
     QObject::connect(button, &QPushButton::clicked, parent, [parent, output, paper] {
         TwoSidedPrinting dialog(output(), parent);
@@ -85,14 +85,14 @@ void storePrinterChoice(const QPrinter &printer)
 PaperSetup::PaperSetup(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("PrinterSetup"));
-    setWindowTitle(QStringLiteral("Printer Setup"));
-    auto *note = new QLabel(QStringLiteral("No printer is installed: pages are printed to PDF "
-                                           "files. Choose the paper they are made for."));
+    setWindowTitle(tr("Printer Setup"));
+    auto *note = new QLabel(tr("No printer is installed: pages are printed to PDF "
+                               "files. Choose the paper they are made for."));
     note->setWordWrap(true);
 
     m_paper = new QComboBox;
     m_paper->setObjectName(QStringLiteral("PaperBox"));
-    m_paper->setAccessibleName(QStringLiteral("Paper size"));
+    m_paper->setAccessibleName(tr("Paper size"));
     const QPageLayout stored = storedPageLayout();
     for (const QPageSize::PageSizeId id :
          {QPageSize::Letter, QPageSize::Legal, QPageSize::A4, QPageSize::A5, QPageSize::A3,
@@ -102,9 +102,9 @@ PaperSetup::PaperSetup(QWidget *parent) : QDialog(parent)
         m_paper->addItem(stored.pageSize().name(), int(QPageSize::Custom));
     m_paper->setCurrentIndex(std::max(0, m_paper->findData(int(stored.pageSize().id()))));
 
-    m_portrait = new QRadioButton(QStringLiteral("Portrait"));
+    m_portrait = new QRadioButton(tr("Portrait"));
     m_portrait->setObjectName(QStringLiteral("PortraitOption"));
-    m_landscape = new QRadioButton(QStringLiteral("Landscape"));
+    m_landscape = new QRadioButton(tr("Landscape"));
     m_landscape->setObjectName(QStringLiteral("LandscapeOption"));
     auto *sides = new QButtonGroup(this);
     sides->addButton(m_portrait);
@@ -116,11 +116,13 @@ PaperSetup::PaperSetup(QWidget *parent) : QDialog(parent)
     orientation->addStretch();
 
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("&Paper:"), m_paper);
-    form->addRow(QStringLiteral("Orientation:"), orientation);
+    form->addRow(tr("&Paper:"), m_paper);
+    form->addRow(tr("Orientation:"), orientation);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
+    // Ours: Qt's Arabic one has its key letter inside the word, which cuts it off.
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
     addTwoSidedButton(buttons, this, [] { return PdfOutputKey; },
                       [this] { return pageSizeTwips(chosenLayout()); });
     connect(buttons, &QDialogButtonBox::accepted, this, &PaperSetup::accept);
@@ -161,7 +163,7 @@ bool showPrinterSetup(QWidget *parent)
     loadPrinterChoice(printer);
     QPrintDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("PrinterSetup"));
-    dialog.setWindowTitle(QStringLiteral("Printer Setup"));
+    dialog.setWindowTitle(PaperSetup::tr("Printer Setup"));
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     // The dialog chooses a set-up; nothing is printed from it, and a PDF file is
     // named only when something is printed.
@@ -174,7 +176,7 @@ bool showPrinterSetup(QWidget *parent)
     }
     if (auto *buttons = dialog.findChild<QDialogButtonBox *>()) {
         if (QPushButton *ok = buttons->button(QDialogButtonBox::Ok))
-            ok->setText(QStringLiteral("OK"));
+            ok->setText(PaperSetup::tr("OK"));
         // For the printer chosen in the dialog at the moment: PDF output has no printer.
         const auto *printers = dialog.findChild<QComboBox *>(QStringLiteral("printers"));
         addTwoSidedButton(

@@ -4,6 +4,7 @@
 #include "print/PageSetup.h"
 #include "print/PrintSurface.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QPainter>
 #include <QPrinter>
@@ -70,13 +71,13 @@ bool SystemJobPrinter::print(const PrintSurface &surface, const PrintJob &job,
                              const PageGate &beforePage)
 {
     const QString failed = m_info.printerName().isEmpty()
-                               ? QStringLiteral("The printer could not print %1.").arg(job.name)
-                               : QStringLiteral("The printer %1 could not print %2.")
+                               ? QCoreApplication::translate("lexicard::SystemJobPrinter", "The printer could not print %1.").arg(job.name)
+                               : QCoreApplication::translate("lexicard::SystemJobPrinter", "The printer %1 could not print %2.")
                                      .arg(m_info.printerName(), job.name);
     if (!m_outputFile.isEmpty())
         return drawJob(surface, job, m_outputFile, beforePage, failed);
     if (m_info.isNull())
-        fail(failure::DeviceIoError, QStringLiteral("No printer is installed."));
+        fail(failure::DeviceIoError, QCoreApplication::translate("lexicard::SystemJobPrinter", "No printer is installed."));
 
     QTemporaryDir dir;
     if (!dir.isValid())

@@ -31,7 +31,7 @@ QDoubleSpinBox *offsetBox(const char *name, const QString &accessible)
     box->setRange(-MaxBackOffsetMm, MaxBackOffsetMm);
     box->setSingleStep(0.1);
     box->setDecimals(1);
-    box->setSuffix(QStringLiteral(" mm"));
+    box->setSuffix(TwoSidedPrinting::tr(" mm"));
     return box;
 }
 
@@ -49,53 +49,55 @@ TwoSidedPrinting::TwoSidedPrinting(const QString &output, QWidget *parent)
     : QDialog(parent), m_output(output)
 {
     setObjectName(QStringLiteral("TwoSidedPrinting"));
-    setWindowTitle(QStringLiteral("Two-Sided Printing"));
+    setWindowTitle(tr("Two-Sided Printing"));
     const TwoSidedSetup stored = storedTwoSided(output);
     m_faceAsked = stored.faceUp.has_value();
 
     auto *title = new QLabel(output == PdfOutputKey
-                                 ? QStringLiteral("Settings for PDF files")
-                                 : QStringLiteral("Settings for the printer \"%1\"").arg(output));
+                                 ? tr("Settings for PDF files")
+                                 : tr("Settings for the printer \"%1\"").arg(output));
     title->setObjectName(QStringLiteral("PrinterLabel"));
 
-    m_offsetX = offsetBox("OffsetXBox", QStringLiteral("Move backs right"));
-    m_offsetY = offsetBox("OffsetYBox", QStringLiteral("Move backs down"));
+    m_offsetX = offsetBox("OffsetXBox", tr("Move backs right"));
+    m_offsetY = offsetBox("OffsetYBox", tr("Move backs down"));
     auto *offsetForm = new QFormLayout;
-    offsetForm->addRow(QStringLiteral("Move backs &right:"), m_offsetX);
-    offsetForm->addRow(QStringLiteral("Move backs &down:"), m_offsetY);
-    auto *offsetNote = new QLabel(QStringLiteral(
+    offsetForm->addRow(tr("Move backs &right:"), m_offsetX);
+    offsetForm->addRow(tr("Move backs &down:"), m_offsetY);
+    auto *offsetNote = new QLabel(tr(
         "As the back is read; a negative number moves it left or up. The calibration sheet "
         "shows how much."));
     offsetNote->setWordWrap(true);
-    auto *offsetGroup = new QGroupBox(QStringLiteral("Back offset"));
+    auto *offsetGroup = new QGroupBox(tr("Back offset"));
     auto *offsetLayout = new QVBoxLayout(offsetGroup);
     offsetLayout->addLayout(offsetForm);
     offsetLayout->addWidget(offsetNote);
 
     auto *edges = new QButtonGroup(this);
-    m_longEdge = option("LongEdgeOption", QStringLiteral("&Long edge"), edges);
-    m_shortEdge = option("ShortEdgeOption", QStringLiteral("&Short edge"), edges);
-    auto *edgeGroup = new QGroupBox(QStringLiteral("Sheets turn on the"));
+    m_longEdge = option("LongEdgeOption", tr("&Long edge"), edges);
+    m_shortEdge = option("ShortEdgeOption", tr("&Short edge"), edges);
+    auto *edgeGroup = new QGroupBox(tr("Sheets turn on the"));
     auto *edgeLayout = new QHBoxLayout(edgeGroup);
     edgeLayout->addWidget(m_longEdge);
     edgeLayout->addWidget(m_shortEdge);
     edgeLayout->addStretch();
 
     auto *faces = new QButtonGroup(this);
-    m_faceDown = option("FaceDownOption", QStringLiteral("Face do&wn"), faces);
-    m_faceUp = option("FaceUpOption", QStringLiteral("Face &up"), faces);
+    m_faceDown = option("FaceDownOption", tr("Face do&wn"), faces);
+    m_faceUp = option("FaceUpOption", tr("Face &up"), faces);
     (stored.faceUp.value_or(false) ? m_faceUp : m_faceDown)->setChecked(true);
     connect(faces, &QButtonGroup::buttonClicked, this, [this] { m_faceAsked = true; });
-    auto *faceGroup = new QGroupBox(QStringLiteral("Printed pages come out (for printing by hand)"));
+    auto *faceGroup = new QGroupBox(tr("Printed pages come out (for printing by hand)"));
     auto *faceLayout = new QHBoxLayout(faceGroup);
     faceLayout->addWidget(m_faceDown);
     faceLayout->addWidget(m_faceUp);
     faceLayout->addStretch();
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
+    // Ours: Qt's Arabic one has its key letter inside the word, which cuts it off.
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
     QPushButton *calibrate =
-        buttons->addButton(QStringLiteral("Print &Calibration Sheet"), QDialogButtonBox::ActionRole);
+        buttons->addButton(tr("Print &Calibration Sheet"), QDialogButtonBox::ActionRole);
     calibrate->setObjectName(QStringLiteral("CalibrationCommand"));
     connect(calibrate, &QPushButton::clicked, this, &TwoSidedPrinting::printCalibrationSheet);
     connect(buttons, &QDialogButtonBox::accepted, this, &TwoSidedPrinting::accept);
@@ -140,7 +142,7 @@ void TwoSidedPrinting::printCalibrationSheet()
             printer = std::make_unique<PdfJobPrinter>();
         else
             printer = std::make_unique<SystemJobPrinter>(m_output);
-        const QString name = QStringLiteral("Lexicard calibration sheet");
+        const QString name = tr("Lexicard calibration sheet");
         PrintJob both{name, 1, 2, 1, 2};
         const bool oneJob = printer->printsBothSides();
         if (!printer->prepare({both}))
@@ -148,9 +150,9 @@ void TwoSidedPrinting::printCalibrationSheet()
         if (oneJob) {
             printer->print(surface, both, {});
         } else {
-            if (!printByHand(*printer, surface, PrintJob{name + QStringLiteral(" front"), 1, 1, 1},
-                             PrintJob{name + QStringLiteral(" back"), 2, 2, 1}, m_output, setup(),
-                             {}, this)) {
+            if (!printByHand(*printer, surface, PrintJob{tr("Lexicard calibration sheet front"), 1, 1, 1},
+                             PrintJob{tr("Lexicard calibration sheet back"), 2, 2, 1}, m_output,
+                             setup(), {}, this)) {
                 printer->finish(); // the front is out: say where it went
                 return;
             }

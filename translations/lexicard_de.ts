@@ -156,7 +156,7 @@
     </message>
     <message>
         <source>Card number</source>
-        <translation>Kartennummer</translation>
+        <translation>Karte Nr.</translation>
     </message>
     <message>
         <source>Take Calls from the &amp;Caller</source>

@@ -156,7 +156,7 @@
     </message>
     <message>
         <source>Card number</source>
-        <translation>Número de tarjeta</translation>
+        <translation>Tarjeta n.º</translation>
     </message>
     <message>
         <source>Take Calls from the &amp;Caller</source>

@@ -156,7 +156,7 @@
     </message>
     <message>
         <source>Card number</source>
-        <translation>Numéro de carte</translation>
+        <translation>Carte n°</translation>
     </message>
     <message>
         <source>Take Calls from the &amp;Caller</source>

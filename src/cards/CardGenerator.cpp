@@ -88,6 +88,8 @@ QString notEnoughWordsMessage(const ListContent &list, const DistinctWords &word
     const QString cols = options.bingoColsText;
     const QString need = QString::number(needed, 'g', 15);
     const QString have = QString::number(words.count());
+    const QString quoted = repeated.join(
+        QCoreApplication::translate("lexicard::CardGenerator", ", ", "between the repeated words"));
     QString text;
     if (repeated.isEmpty())
         text = QCoreApplication::translate(
@@ -103,9 +105,7 @@ QString notEnoughWordsMessage(const ListContent &list, const DistinctWords &word
                    "%2 bingo card. You need %3 to create a card with that many rows "
                    "and columns and you only have %4 different words in your data "
                    "file. Repeated words count once: %5.")
-                   .arg(rows, cols, need, have,
-                        repeated.join(QCoreApplication::translate("lexicard::CardGenerator", ", ",
-                                                                  "between the repeated words")));
+                   .arg(rows, cols, need, have, quoted);
     else
         text = QCoreApplication::translate(
                    "lexicard::CardGenerator",
@@ -113,10 +113,7 @@ QString notEnoughWordsMessage(const ListContent &list, const DistinctWords &word
                    "%2 bingo card. You need %3 to create a card with that many rows "
                    "and columns and you only have %4 different words in your data "
                    "file. Repeated words count once: %5 and %6 more.")
-                   .arg(rows, cols, need, have,
-                        repeated.join(QCoreApplication::translate("lexicard::CardGenerator", ", ",
-                                                                  "between the repeated words")),
-                        QString::number(more));
+                   .arg(rows, cols, need, have, quoted, QString::number(more));
     if (freeSpace)
         text += QCoreApplication::translate("lexicard::CardGenerator",
                                             " The free space in the middle needs no word.");

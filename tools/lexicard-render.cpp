@@ -55,64 +55,132 @@ constexpr int ExitMade = 0;
 constexpr int ExitUsage = 1;
 constexpr int ExitNoSet = 2;
 
-// %1: the stored card options the command line sets, %2: the page format settings it
-// sets, %3: the two-sided settings it sets (each from its owner's one table).
-const char *const UsageTemplate =
-    "Usage: lexicard-render [options] LIST\n"
-    "       lexicard-render --calibration [--back-offset DX,DY] [--flip long|short]\n"
-    "                       [--paper NAME] --pdf FILE | --png DIR\n"
-    "       lexicard-render --make-picture-list OUT.dat [--language CODE] [--outline] LIST\n"
-    "       lexicard-render --speak OUT.wav [--language CODE] [--pause SECONDS] LIST\n"
-    "Makes a flash card or bingo card set from the list file LIST: a Lexicard list (.DAT)\n"
-    "or a list of another tool (CSV, tab-separated text, a flash card program's text\n"
-    "export, a KVTML vocabulary document, an Anki deck), recognised as \"Import List\"\n"
-    "does. With --export alone, only writes the list in another form.\n"
-    "\n"
-    "  --flash | --bingo             card type (default: flash)\n"
-    "%1"
-    "  --header TEXT                 print column letters TEXT (header check on)\n"
-    "  --title TEXT\n"
-    "  --call-list                   print the call list\n"
-    "  --set-number N                the set number (1 to 999999): the same list, options\n"
-    "                                and set number make the same bingo cards\n"
-    "  --check N --called W1,W2,...  check bingo card N against the words called, in\n"
-    "                                order (JSON \"check\")\n"
-    "  --simulate N                  forecast N games of random calls (JSON \"simulation\")\n"
-    "  --deck NAME                   for Anki decks: take the deck NAME (with its subdecks)\n"
-    "                                only (default: all decks)\n"
-    "  --export OUT                  write the list to OUT as its extension says: an Anki\n"
-    "                                deck (.apkg), CSV (.csv) or tab-separated text (.tsv,\n"
-    "                                .txt)\n"
-    "  --first-line header|entry     for imported lists: whether the first line is a\n"
-    "                                header (default: recognised from its words)\n"
-    "  --settings FILE               the \"Lexicard\" settings store to read (INI file);\n"
-    "                                default: the user's own store\n"
-    "  --seed N                      reproducible random draws\n"
-    "  --json FILE                   write what was made as JSON ('-' for standard output)\n"
-    "  --pdf FILE                    the whole document as one PDF (a flash set sheet by\n"
-    "                                sheet: front 1, back 1, front 2, ...)\n"
-    "  --png DIR                     one PNG per page (page-001.png, ...)\n"
-    "  --dpi N                       resolution of the PNGs (default 96)\n"
-    "  --paper letter|a4             paper size (default: the stored printer set-up)\n"
-    "%3"
-    "  --calibration                 the two-page calibration sheet instead of a set\n"
-    "  --make-picture-list OUT.dat   a picture list instead of a set: each word of LIST\n"
-    "                                with its best picture from the picture library,\n"
-    "                                copied into a \"pictures\" folder beside OUT.dat\n"
-    "                                (JSON \"pictures\")\n"
-    "  --language CODE               the language of LIST's words, for pictures and speech (\"en\", \"fr\", \"pt-BR\");\n"
-    "                                default: the one chosen for LIST, else the interface's\n"
-    "  --outline                     the library's outline pictures, for colouring in\n"
-    "  --speak FILE                  every word said aloud into a 16-bit mono WAV file, in\n"
-    "                                list order (with --bingo: in the call order --seed\n"
-    "                                gives)\n"
-    "  --pause SECONDS               the silence between two words (default 2)\n"
-    "%2"
-    "  -h, --help                    show this help and end\n"
-    "  --version                     show the version and end\n"
-    "\n"
-    "Options not given take the values the main window would start with.\n"
-    "Exit status: 0 a set (or picture list) was made, 2 none was made, 1 usage error.\n";
+// The help, line by line: an option's help in the interface's language beside its
+// name, which stays as typed. Lines of a text after the first are indented below it.
+const char *const HelpContext = "lexicard::RenderHelp";
+
+enum class HelpPart {
+    Text,          // a paragraph of its own
+    Option,        // an option and its help
+    CardOptions,   // the stored card options the command line sets
+    FormatOptions, // the page format settings it sets
+    TwoSided,      // the two-sided settings it sets
+};
+
+struct HelpLine
+{
+    HelpPart part;
+    const char *option = nullptr;
+    const char *help = nullptr;
+};
+
+// How the program is called: lines after the first continue the one before.
+const char *const Synopses[] = {
+    "lexicard-render [options] LIST",
+    "lexicard-render --calibration [--back-offset DX,DY] [--flip long|short]\n"
+    "                [--paper NAME] --pdf FILE | --png DIR",
+    "lexicard-render --make-picture-list OUT.dat [--language CODE] [--outline] LIST",
+    "lexicard-render --speak OUT.wav [--language CODE] [--pause SECONDS] LIST",
+};
+
+const QList<HelpLine> &helpLines()
+{
+    using P = HelpPart;
+    static const QList<HelpLine> lines{
+        {P::Text, nullptr,
+         QT_TRANSLATE_NOOP("lexicard::RenderHelp",
+                           "Makes a flash card or bingo card set from the list file LIST: a "
+                           "Lexicard list (.DAT)\nor a list of another tool (CSV, tab-separated "
+                           "text, a flash card program's text\nexport, a KVTML vocabulary "
+                           "document, an Anki deck), recognised as \"Import List\"\ndoes. With "
+                           "--export alone, only writes the list in another form.\n")},
+        {P::Option, "--flash | --bingo",
+         QT_TRANSLATE_NOOP("lexicard::RenderHelp", "card type (default: flash)")},
+        {P::CardOptions},
+        {P::Option, "--header TEXT",
+         QT_TRANSLATE_NOOP("lexicard::RenderHelp", "print column letters TEXT (header check on)")},
+        {P::Option, "--title TEXT"},
+        {P::Option, "--call-list",
+         QT_TRANSLATE_NOOP("lexicard::RenderHelp", "print the call list")},
+        {P::Option, "--set-number N",
+         QT_TRANSLATE_NOOP("lexicard::RenderHelp",
+                           "the set number (1 to 999999): the same list, options\nand set number "
+                           "make the same bingo cards")},
+        {P::Option, "--check N --called W1,W2,...",
+         QT_TRANSLATE_NOOP("lexicard::RenderHelp",
+                           "check bingo card N against the words called, in\norder (JSON "
+                           "\"check\")")},
+        {P::Option, "--simulate N",
+         QT_TRANSLATE_NOOP("lexicard::RenderHelp",
+                           "forecast N games of random calls (JSON \"simulation\")")},
+        {P::Option, "--deck NAME",
+         QT_TRANSLATE_NOOP("lexicard::RenderHelp",
+                           "for Anki decks: take the deck NAME (with its subdecks)\nonly "
+                           "(default: all decks)")},
+        {P::Option, "--export OUT",
+         QT_TRANSLATE_NOOP("lexicard::RenderHelp",
+                           "write the list to OUT as its extension says: an Anki\ndeck (.apkg), "
+                           "CSV (.csv) or tab-separated text (.tsv,\n.txt)")},
+        {P::Option, "--first-line header|entry",
+         QT_TRANSLATE_NOOP("lexicard::RenderHelp",
+                           "for imported lists: whether the first line is a\nheader (default: "
+                           "recognised from its words)")},
+        {P::Option, "--settings FILE",
+         QT_TRANSLATE_NOOP("lexicard::RenderHelp",
+                           "the \"Lexicard\" settings store to read (INI file);\ndefault: the "
+                           "user's own store")},
+        {P::Option, "--seed N",
+         QT_TRANSLATE_NOOP("lexicard::RenderHelp", "reproducible random draws")},
+        {P::Option, "--json FILE",
+         QT_TRANSLATE_NOOP("lexicard::RenderHelp",
+                           "write what was made as JSON ('-' for standard output)")},
+        {P::Option, "--pdf FILE",
+         QT_TRANSLATE_NOOP("lexicard::RenderHelp",
+                           "the whole document as one PDF (a flash set sheet by\nsheet: front 1, "
+                           "back 1, front 2, ...)")},
+        {P::Option, "--png DIR",
+         QT_TRANSLATE_NOOP("lexicard::RenderHelp", "one PNG per page (page-001.png, ...)")},
+        {P::Option, "--dpi N",
+         QT_TRANSLATE_NOOP("lexicard::RenderHelp", "resolution of the PNGs (default 96)")},
+        {P::Option, "--paper letter|a4",
+         QT_TRANSLATE_NOOP("lexicard::RenderHelp",
+                           "paper size (default: the stored printer set-up)")},
+        {P::TwoSided},
+        {P::Option, "--calibration",
+         QT_TRANSLATE_NOOP("lexicard::RenderHelp",
+                           "the two-page calibration sheet instead of a set")},
+        {P::Option, "--make-picture-list OUT.dat",
+         QT_TRANSLATE_NOOP("lexicard::RenderHelp",
+                           "a picture list instead of a set: each word of LIST\nwith its best "
+                           "picture from the picture library,\ncopied into a \"pictures\" folder "
+                           "beside OUT.dat\n(JSON \"pictures\")")},
+        {P::Option, "--language CODE",
+         QT_TRANSLATE_NOOP("lexicard::RenderHelp",
+                           "the language of LIST's words, for pictures and speech (\"en\", "
+                           "\"fr\", \"pt-BR\");\ndefault: the one chosen for LIST, else the "
+                           "interface's")},
+        {P::Option, "--outline",
+         QT_TRANSLATE_NOOP("lexicard::RenderHelp",
+                           "the library's outline pictures, for colouring in")},
+        {P::Option, "--speak FILE",
+         QT_TRANSLATE_NOOP("lexicard::RenderHelp",
+                           "every word said aloud into a 16-bit mono WAV file, in\nlist order "
+                           "(with --bingo: in the call order --seed\ngives)")},
+        {P::Option, "--pause SECONDS",
+         QT_TRANSLATE_NOOP("lexicard::RenderHelp", "the silence between two words (default 2)")},
+        {P::FormatOptions},
+        {P::Option, "-h, --help",
+         QT_TRANSLATE_NOOP("lexicard::RenderHelp", "show this help and end")},
+        {P::Option, "--version",
+         QT_TRANSLATE_NOOP("lexicard::RenderHelp", "show the version and end")},
+        {P::Text, nullptr,
+         QT_TRANSLATE_NOOP("lexicard::RenderHelp",
+                           "\nOptions not given take the values the main window would start "
+                           "with.\nExit status: 0 a set (or picture list) was made, 2 none was "
+                           "made, 1 usage error.")},
+    };
+    return lines;
+}
 
 void printErr(const QString &text)
 {
@@ -146,7 +214,7 @@ public:
     Answer errorReport(const QString &text) override
     {
         show(text);
-        printErr(QStringLiteral("(answered Yes)"));
+        printErr(QCoreApplication::translate("lexicard::Render", "(answered Yes)"));
         return Answer::Yes;
     }
 
@@ -167,8 +235,14 @@ struct FlagOption
     QString name;
     bool CardOptions::*field;
     bool value;
-    QString help;
+    const mainwindow::OptionField *option;
 };
+
+// A card option's help, marked for translation where the option is stored.
+QString optionHelp(const mainwindow::OptionField &option)
+{
+    return QCoreApplication::translate("lexicard::MainWindowOptions", option.renderHelp);
+}
 
 QList<const mainwindow::OptionField *> countOptions()
 {
@@ -186,8 +260,7 @@ const QList<FlagOption> &flagOptions()
         QList<FlagOption> list;
         for (const mainwindow::OptionField &s : mainwindow::storedOptions()) {
             if (s.renderFlag && s.flag)
-                list << FlagOption{QString::fromLatin1(s.renderFlag), s.flag, s.renderSets,
-                                   QString::fromUtf8(s.renderHelp)};
+                list << FlagOption{QString::fromLatin1(s.renderFlag), s.flag, s.renderSets, &s};
         }
         return list;
     }();
@@ -196,16 +269,26 @@ const QList<FlagOption> &flagOptions()
 
 QByteArray usageText()
 {
+    // An option's name in a column of its own, its help after it, continued below.
     const auto line = [](const QString &option, const QString &help) {
-        return QStringLiteral("  ") + option.leftJustified(29) + u' ' + help + u'\n';
+        if (help.isEmpty())
+            return QStringLiteral("  ") + option + u'\n';
+        QString indented = help;
+        indented.replace(u'\n', QStringLiteral("\n") + QString(32, u' '));
+        return QStringLiteral("  ") + option.leftJustified(29) + u' ' + indented + u'\n';
     };
-    QString cardLines;
-    for (const mainwindow::OptionField *count : countOptions())
-        cardLines += line(QStringLiteral("--%1 N").arg(QLatin1String(count->renderFlag)),
-                          QString::fromUtf8(count->renderHelp));
-    for (const FlagOption &flag : flagOptions())
-        cardLines += line(QStringLiteral("--") + flag.name, flag.help);
-    const auto settingLines = [&line](const auto &fields) {
+    const auto translated = [](const char *source) {
+        return QCoreApplication::translate(HelpContext, source);
+    };
+    QString text;
+    const QString usage = QCoreApplication::translate("lexicard::RenderHelp", "Usage:") + u' ';
+    for (const char *synopsis : Synopses) {
+        QString shown = QString::fromLatin1(synopsis);
+        shown.replace(u'\n', QStringLiteral("\n") + QString(usage.size(), u' '));
+        text += (text.isEmpty() ? usage : QString(usage.size(), u' ')) + shown + u'\n';
+    }
+    // The settings' help is kept, and shown as written, by the tables that own them.
+    const auto settingLines = [&](const auto &fields) {
         QString lines;
         for (const auto &f : fields) {
             if (!f.renderFlag)
@@ -213,16 +296,35 @@ QByteArray usageText()
             QString option = QStringLiteral("--") + QLatin1String(f.renderFlag);
             if (f.renderValue)
                 option += u' ' + QLatin1String(f.renderValue);
-            QString help = QString::fromUtf8(f.renderHelp);
-            help.replace(u'\n', QStringLiteral("\n") + QString(32, u' '));
-            lines += line(option, help);
+            lines += line(option, QString::fromUtf8(f.renderHelp));
         }
         return lines;
     };
-    return QString::fromUtf8(UsageTemplate)
-        .arg(cardLines, settingLines(format::formatFields()),
-             settingLines(twoSidedFields(PdfOutputKey)))
-        .toUtf8();
+    for (const HelpLine &help : helpLines()) {
+        switch (help.part) {
+        case HelpPart::Text:
+            text += translated(help.help) + u'\n';
+            break;
+        case HelpPart::Option:
+            text += line(QString::fromLatin1(help.option),
+                         help.help ? translated(help.help) : QString());
+            break;
+        case HelpPart::CardOptions:
+            for (const mainwindow::OptionField *count : countOptions())
+                text += line(QStringLiteral("--%1 N").arg(QLatin1String(count->renderFlag)),
+                             optionHelp(*count));
+            for (const FlagOption &flag : flagOptions())
+                text += line(QStringLiteral("--") + flag.name, optionHelp(*flag.option));
+            break;
+        case HelpPart::FormatOptions:
+            text += settingLines(format::formatFields());
+            break;
+        case HelpPart::TwoSided:
+            text += settingLines(twoSidedFields(PdfOutputKey));
+            break;
+        }
+    }
+    return text.toUtf8();
 }
 
 void addCardOptions(QCommandLineParser &parser)
@@ -278,7 +380,7 @@ std::optional<QString> readCardChoices(const QCommandLineParser &parser, CardCho
     const bool flash = parser.isSet(QStringLiteral("flash"));
     const bool bingo = parser.isSet(QStringLiteral("bingo"));
     if (flash && bingo)
-        return QStringLiteral("choose either --flash or --bingo");
+        return QCoreApplication::translate("lexicard::Render", "choose either --flash or --bingo");
     if (flash || bingo)
         choices.flash = flash;
     for (const mainwindow::OptionField *count : countOptions()) {
@@ -289,7 +391,8 @@ std::optional<QString> readCardChoices(const QCommandLineParser &parser, CardCho
         bool ok = false;
         const int value = text.toInt(&ok);
         if (!ok || value < 1 || value > 32767)
-            return QStringLiteral("--%1 needs a whole number from 1 to 32767, not \"%2\"")
+            return QCoreApplication::translate(
+                       "lexicard::Render", "--%1 needs a whole number from 1 to 32767, not \"%2\"")
                 .arg(name, text);
         choices.counts.append({count, text});
     }
@@ -307,7 +410,9 @@ std::optional<QString> readCardChoices(const QCommandLineParser &parser, CardCho
         bool ok = false;
         choices.setNumber = text.toInt(&ok);
         if (!ok || choices.setNumber < 1 || choices.setNumber > 999999)
-            return QStringLiteral("--set-number needs a whole number from 1 to 999999, not \"%1\"")
+            return QCoreApplication::translate(
+                       "lexicard::Render",
+                       "--set-number needs a whole number from 1 to 999999, not \"%1\"")
                 .arg(text);
     }
     return std::nullopt;
@@ -411,16 +516,18 @@ std::optional<QString> readRunChoices(const QCommandLineParser &parser, RunChoic
     if (parser.isSet(QStringLiteral("cards-per-sheet"))) {
         const QString text = parser.value(QStringLiteral("cards-per-sheet")).trimmed();
         if (text != QStringLiteral("1") && text != QStringLiteral("2") && text != QStringLiteral("4"))
-            return QStringLiteral("--cards-per-sheet is 1, 2 or 4, not \"%1\"").arg(text);
+            return QCoreApplication::translate("lexicard::Render",
+                                               "--cards-per-sheet is 1, 2 or 4, not \"%1\"")
+                .arg(text);
         run.cardsPerSheet = text.toInt();
     }
     if (run.calibration) {
         if (!lists.isEmpty())
-            return QStringLiteral("--calibration takes no LIST");
+            return QCoreApplication::translate("lexicard::Render", "--calibration takes no LIST");
     } else if (lists.isEmpty()) {
-        return QStringLiteral("no LIST given");
+        return QCoreApplication::translate("lexicard::Render", "no LIST given");
     } else if (lists.size() > 1) {
-        return QStringLiteral("one LIST only");
+        return QCoreApplication::translate("lexicard::Render", "one LIST only");
     } else {
         run.listPath = lists.first();
     }
@@ -428,7 +535,9 @@ std::optional<QString> readRunChoices(const QCommandLineParser &parser, RunChoic
     if (parser.isSet(QStringLiteral("first-line"))) {
         const QString kind = parser.value(QStringLiteral("first-line"));
         if (kind != QStringLiteral("header") && kind != QStringLiteral("entry"))
-            return QStringLiteral("--first-line is header or entry, not \"%1\"").arg(kind);
+            return QCoreApplication::translate("lexicard::Render",
+                                               "--first-line is header or entry, not \"%1\"")
+                .arg(kind);
         run.firstLineHeader = kind == QStringLiteral("header");
     }
     if (parser.isSet(QStringLiteral("seed"))) {
@@ -436,13 +545,17 @@ std::optional<QString> readRunChoices(const QCommandLineParser &parser, RunChoic
         const QString text = parser.value(QStringLiteral("seed"));
         run.seed = text.toULongLong(&ok);
         if (!ok)
-            return QStringLiteral("--seed needs a whole number, not \"%1\"").arg(text);
+            return QCoreApplication::translate("lexicard::Render",
+                                               "--seed needs a whole number, not \"%1\"")
+                .arg(text);
     }
     run.deckName = parser.value(QStringLiteral("deck"));
     run.exportPath = parser.value(QStringLiteral("export"));
     if (parser.isSet(QStringLiteral("export"))
         && !exportExtensions().contains(QFileInfo(run.exportPath).suffix().toLower()))
-        return QStringLiteral("--export writes .apkg, .csv, .tsv or .txt, not \"%1\"").arg(run.exportPath);
+        return QCoreApplication::translate("lexicard::Render",
+                                           "--export writes .apkg, .csv, .tsv or .txt, not \"%1\"")
+            .arg(run.exportPath);
     run.jsonPath = parser.value(QStringLiteral("json"));
     run.pdfPath = parser.value(QStringLiteral("pdf"));
     run.pngDir = parser.value(QStringLiteral("png"));
@@ -452,53 +565,66 @@ std::optional<QString> readRunChoices(const QCommandLineParser &parser, RunChoic
         run.dpi = text.toInt(&ok);
         // Beyond 1200 dpi a Letter page is a picture of hundreds of megabytes.
         if (!ok || run.dpi < 10 || run.dpi > 1200)
-            return QStringLiteral("--dpi needs a whole number from 10 to 1200, not \"%1\"")
+            return QCoreApplication::translate(
+                       "lexicard::Render", "--dpi needs a whole number from 10 to 1200, not \"%1\"")
                 .arg(text);
     }
     if (parser.isSet(QStringLiteral("paper"))) {
         const QString name = parser.value(QStringLiteral("paper"));
         run.paper = paperSizeTwips(name);
         if (!run.paper)
-            return QStringLiteral("--paper is letter or a4, not \"%1\"").arg(name);
+            return QCoreApplication::translate("lexicard::Render",
+                                               "--paper is letter or a4, not \"%1\"")
+                .arg(name);
     }
     if (parser.isSet(QStringLiteral("check"))) {
         bool ok = false;
         const QString text = parser.value(QStringLiteral("check"));
         run.checkCard = text.toInt(&ok);
         if (!ok || run.checkCard < 1)
-            return QStringLiteral("--check needs a card number from 1, not \"%1\"").arg(text);
+            return QCoreApplication::translate("lexicard::Render",
+                                               "--check needs a card number from 1, not \"%1\"")
+                .arg(text);
         run.called = parser.value(QStringLiteral("called")).split(QLatin1Char(','));
     } else if (parser.isSet(QStringLiteral("called"))) {
-        return QStringLiteral("--called goes with --check");
+        return QCoreApplication::translate("lexicard::Render", "--called goes with --check");
     }
     if (parser.isSet(QStringLiteral("simulate"))) {
         bool ok = false;
         const QString text = parser.value(QStringLiteral("simulate"));
         run.simulate = text.toInt(&ok);
         if (!ok || run.simulate < 1 || run.simulate > 10000000)
-            return QStringLiteral("--simulate needs a number of games from 1 to 10000000, not \"%1\"")
+            return QCoreApplication::translate(
+                       "lexicard::Render",
+                       "--simulate needs a number of games from 1 to 10000000, not \"%1\"")
                 .arg(text);
     }
     if (parser.isSet(QStringLiteral("back-offset"))) {
         const QString text = parser.value(QStringLiteral("back-offset"));
         run.backOffset = parseBackOffset(text);
         if (!run.backOffset)
-            return QStringLiteral("--back-offset needs two numbers of millimetres from -10 to 10 "
-                                  "as DX,DY, not \"%1\"")
+            return QCoreApplication::translate(
+                       "lexicard::Render",
+                       "--back-offset needs two numbers of millimetres from -10 to 10 "
+                       "as DX,DY, not \"%1\"")
                 .arg(text);
     }
     if (parser.isSet(QStringLiteral("flip"))) {
         const QString edge = parser.value(QStringLiteral("flip"));
         if (edge != QStringLiteral("long") && edge != QStringLiteral("short"))
-            return QStringLiteral("--flip is long or short, not \"%1\"").arg(edge);
+            return QCoreApplication::translate("lexicard::Render",
+                                               "--flip is long or short, not \"%1\"")
+                .arg(edge);
         run.shortEdge = edge == QStringLiteral("short");
     }
     if (parser.isSet(QStringLiteral("card-size"))) {
         const QString text = parser.value(QStringLiteral("card-size"));
         const auto size = format::parseCardSize(text);
         if (!size)
-            return QStringLiteral("--card-size is WxH in millimetres or one of 3x5in, 4x6in, "
-                                  "2x3.5in, A7, A6, not \"%1\"")
+            return QCoreApplication::translate(
+                       "lexicard::Render",
+                       "--card-size is WxH in millimetres or one of 3x5in, 4x6in, "
+                       "2x3.5in, A7, A6, not \"%1\"")
                 .arg(text);
         // The paper is known only once the settings are read: laid out in main().
         run.cardSize = *size;
@@ -507,57 +633,83 @@ std::optional<QString> readRunChoices(const QCommandLineParser &parser, RunChoic
     run.language = parser.value(QStringLiteral("language"));
     run.outline = parser.isSet(QStringLiteral("outline"));
     if (parser.isSet(QStringLiteral("make-picture-list")) && run.pictureListPath.isEmpty())
-        return QStringLiteral("--make-picture-list needs the file to write");
+        return QCoreApplication::translate("lexicard::Render",
+                                           "--make-picture-list needs the file to write");
     if (!run.pictureListPath.isEmpty() && (run.calibration || !run.pdfPath.isEmpty() ||
                                            !run.pngDir.isEmpty() || run.checkCard > 0 ||
                                            run.simulate > 0))
-        return QStringLiteral("--make-picture-list makes a list, not a set: it goes with --json only");
+        return QCoreApplication::translate(
+            "lexicard::Render",
+            "--make-picture-list makes a list, not a set: it goes with --json only");
     if (run.pictureListPath.isEmpty() && run.outline)
-        return QStringLiteral("--outline goes with --make-picture-list");
+        return QCoreApplication::translate("lexicard::Render",
+                                           "--outline goes with --make-picture-list");
     run.speakPath = parser.value(QStringLiteral("speak"));
     if (parser.isSet(QStringLiteral("pause")) && run.speakPath.isEmpty())
-        return QStringLiteral("--pause goes with --speak");
+        return QCoreApplication::translate("lexicard::Render", "--pause goes with --speak");
     if (parser.isSet(QStringLiteral("language")) && run.speakPath.isEmpty() &&
         run.pictureListPath.isEmpty())
-        return QStringLiteral("--language goes with --make-picture-list or --speak");
+        return QCoreApplication::translate("lexicard::Render",
+                                           "--language goes with --make-picture-list or --speak");
     if (parser.isSet(QStringLiteral("pause"))) {
         bool ok = false;
         const QString text = parser.value(QStringLiteral("pause"));
         const double seconds = text.toDouble(&ok);
         if (!ok || seconds < speech::MinPauseMs / 1000.0 || seconds > speech::MaxPauseMs / 1000.0)
-            return QStringLiteral("--pause needs a number of seconds from 0 to 60, not \"%1\"")
+            return QCoreApplication::translate(
+                       "lexicard::Render",
+                       "--pause needs a number of seconds from 0 to 60, not \"%1\"")
                 .arg(text);
         run.pauseMs = int(seconds * 1000 + 0.5);
     }
     if (run.calibration && !run.speakPath.isEmpty())
-        return QStringLiteral("--calibration makes no listening track");
+        return QCoreApplication::translate("lexicard::Render",
+                                           "--calibration makes no listening track");
     if (run.calibration && run.pdfPath.isEmpty() && run.pngDir.isEmpty())
-        return QStringLiteral("--calibration needs --pdf or --png");
+        return QCoreApplication::translate("lexicard::Render",
+                                           "--calibration needs --pdf or --png");
     return std::nullopt;
 }
 
+// What a file named on the command line is, for the messages about it.
+enum class FileRole { List, Settings };
+
 // A file the program can read, or the message saying why not. Nothing here waits:
 // a named pipe is refused before it is read.
-std::optional<QString> unreadableFile(const QString &path, const QString &what,
-                                      qint64 maxBytes = -1)
+std::optional<QString> unreadableFile(const QString &path, FileRole role, qint64 maxBytes = -1)
 {
     const auto problem = regularFileProblem(path, maxBytes);
     if (!problem)
         return std::nullopt;
+    const bool list = role == FileRole::List;
     switch (problem->kind) {
     case FileProblem::Missing:
-        return QStringLiteral("The %1 \"%2\" does not exist.").arg(what, path);
+        return (list ? QCoreApplication::translate("lexicard::Render",
+                                                   "The list file \"%1\" does not exist.")
+                     : QCoreApplication::translate("lexicard::Render",
+                                                   "The settings file \"%1\" does not exist."))
+            .arg(path);
     case FileProblem::NotRegular:
-        return QStringLiteral("The %1 \"%2\" is %3.").arg(what, path, problem->reason);
+        return (list
+                    ? QCoreApplication::translate("lexicard::Render", "The list file \"%1\" is %2.")
+                    : QCoreApplication::translate("lexicard::Render",
+                                                  "The settings file \"%1\" is %2."))
+            .arg(path, problem->reason);
     case FileProblem::TooLarge:
-        return QStringLiteral("The %1 \"%2\" is larger than %3 MB.")
-            .arg(what, path)
-            .arg(maxBytes / (1024 * 1024));
+        return (list ? QCoreApplication::translate("lexicard::Render",
+                                                   "The list file \"%1\" is larger than %2 MB.")
+                     : QCoreApplication::translate(
+                           "lexicard::Render", "The settings file \"%1\" is larger than %2 MB."))
+            .arg(path, QString::number(maxBytes / (1024 * 1024)));
     case FileProblem::Denied:
     case FileProblem::Unreadable:
         break;
     }
-    return QStringLiteral("The %1 \"%2\" cannot be read: %3").arg(what, path, problem->reason);
+    return (list ? QCoreApplication::translate("lexicard::Render",
+                                               "The list file \"%1\" cannot be read: %2")
+                 : QCoreApplication::translate("lexicard::Render",
+                                               "The settings file \"%1\" cannot be read: %2"))
+        .arg(path, problem->reason);
 }
 
 // A list of another tool's form goes through a list file of our own in `folder`, so the
@@ -576,10 +728,13 @@ std::optional<QString> loadImportedList(ListDocument &list, const RunChoices &ru
             const AnkiDeck deck = readAnkiDeck(run.listPath);
             const DeckSelection selection = selectDeckEntries(deck, run.deckName);
             if (selection.soundFields > 0)
-                ui().message(QStringLiteral("Sounds skipped: %L1 fields (a list holds no sounds).")
-                                 .arg(selection.soundFields));
+                ui().message(
+                    QCoreApplication::translate(
+                        "lexicard::Render", "Sounds skipped: %L1 fields (a list holds no sounds).")
+                        .arg(selection.soundFields));
             if (selection.result.entries.isEmpty())
-                return QStringLiteral("\"%1\" holds no entries.").arg(run.listPath);
+                return QCoreApplication::translate("lexicard::Render", "\"%1\" holds no entries.")
+                    .arg(run.listPath);
             entries = deckListEntries(deck, selection, converted);
             pictures = selection.pictures;
         } else {
@@ -587,7 +742,8 @@ std::optional<QString> loadImportedList(ListDocument &list, const RunChoices &ru
             const ImportResult result =
                 readImport(source, run.firstLineHeader.value_or(source.headerLikely));
             if (result.entries.isEmpty())
-                return QStringLiteral("\"%1\" holds no entries.").arg(run.listPath);
+                return QCoreApplication::translate("lexicard::Render", "\"%1\" holds no entries.")
+                    .arg(run.listPath);
             for (const ImportedEntry &e : result.entries)
                 entries << ListEntry{e.word, e.definition, 0};
         }
@@ -612,15 +768,20 @@ std::optional<QString> writeJson(const QString &path, const QJsonObject &report)
     if (path == QStringLiteral("-")) {
         QFile out;
         if (!out.open(stdout, QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
-            return QStringLiteral("Cannot write the JSON to standard output.");
+            return QCoreApplication::translate("lexicard::Render",
+                                               "Cannot write the JSON to standard output.");
         return std::nullopt;
     }
     if (const auto why = linkAtName(path))
-        return QStringLiteral("Cannot write the JSON file \"%1\": %2").arg(path, *why);
+        return QCoreApplication::translate("lexicard::Render",
+                                           "Cannot write the JSON file \"%1\": %2")
+            .arg(path, *why);
     // Written whole or not at all.
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
-        return QStringLiteral("Cannot write the JSON file \"%1\": %2").arg(path, writeFailureReason(out));
+        return QCoreApplication::translate("lexicard::Render",
+                                           "Cannot write the JSON file \"%1\": %2")
+            .arg(path, writeFailureReason(out));
     return std::nullopt;
 }
 
@@ -630,25 +791,31 @@ int makePictureList(const ListContent &list, const RunChoices &run, QJsonObject 
 {
     PictureLibrary &library = PictureLibrary::installed();
     if (!library.isAvailable()) {
-        ui().message(QStringLiteral("The picture library is not installed."));
+        ui().message(QCoreApplication::translate("lexicard::Render",
+                                                 "The picture library is not installed."));
         return ExitNoSet;
     }
     if (list.kind == PictureListKind) {
-        ui().message(QStringLiteral("\"%1\" is a picture list: make a picture list from a word list.")
+        ui().message(QCoreApplication::translate(
+                         "lexicard::Render",
+                         "\"%1\" is a picture list: make a picture list from a word list.")
                          .arg(run.listPath));
         return ExitNoSet;
     }
     const QStringList words = wordsOfList(list.entries);
     if (words.isEmpty()) {
-        ui().message(QStringLiteral("\"%1\" holds no words.").arg(run.listPath));
+        ui().message(QCoreApplication::translate("lexicard::Render", "\"%1\" holds no words.")
+                         .arg(run.listPath));
         return ExitNoSet;
     }
     const QString language =
         run.language.isEmpty() ? listlanguage::forList(run.listPath) : run.language;
     const QString locale = library.localeFor(language);
     if (locale.isEmpty()) {
-        ui().message(QStringLiteral("The picture library has no names in the language \"%1\".")
-                         .arg(language));
+        ui().message(
+            QCoreApplication::translate("lexicard::Render",
+                                        "The picture library has no names in the language \"%1\".")
+                .arg(language));
         return ExitNoSet;
     }
     QList<WrittenPicture> written;
@@ -672,7 +839,8 @@ int makePictureList(const ListContent &list, const RunChoices &run, QJsonObject 
     }
     report.insert(QStringLiteral("language"), locale);
     report.insert(QStringLiteral("pictures"), pictures);
-    printErr(QStringLiteral("%1 of %2 words have a picture; the list is %3")
+    printErr(QCoreApplication::translate("lexicard::Render",
+                                         "%1 of %2 words have a picture; the list is %3")
                  .arg(matched)
                  .arg(written.size())
                  .arg(run.pictureListPath));
@@ -786,7 +954,7 @@ int main(int argc, char **argv)
     };
 
     if (!run.settingsFile.isEmpty()) {
-        if (auto problem = unreadableFile(run.settingsFile, QStringLiteral("settings file"),
+        if (auto problem = unreadableFile(run.settingsFile, FileRole::Settings,
                                           settings::MaxSettingsFileBytes)) {
             ui().message(*problem);
             return finish(ExitNoSet);
@@ -800,7 +968,9 @@ int main(int argc, char **argv)
             buildCalibrationSheet(surface, run.paper ? *run.paper : storedPageSizeTwips(),
                                   run.twoSided());
             if (!run.pdfPath.isEmpty())
-                writePdf(surface, run.pdfPath, QStringLiteral("Lexicard calibration sheet"));
+                writePdf(
+                    surface, run.pdfPath,
+                    QCoreApplication::translate("lexicard::Render", "Lexicard calibration sheet"));
             if (!run.pngDir.isEmpty())
                 writePngs(surface, run.pngDir, run.dpi);
         } catch (const Failure &failure) {
@@ -825,7 +995,7 @@ int main(int argc, char **argv)
                          {QString::number(run.cardLayout->cols)});
     }
 
-    if (auto problem = unreadableFile(run.listPath, QStringLiteral("list file"))) {
+    if (auto problem = unreadableFile(run.listPath, FileRole::List)) {
         ui().message(*problem);
         return finish(ExitNoSet);
     }
@@ -870,7 +1040,8 @@ int main(int argc, char **argv)
             return finish(ExitMade);
     }
     if (options.flash && (run.checkCard > 0 || run.simulate > 0)) {
-        ui().message(QStringLiteral("Only a bingo set can be checked or forecast."));
+        ui().message(QCoreApplication::translate("lexicard::Render",
+                                                 "Only a bingo set can be checked or forecast."));
         return finish(ExitNoSet);
     }
     CardGenerator generator(run.seed ? makeSeededRandom(*run.seed) : makeClockRandom());
@@ -898,7 +1069,9 @@ int main(int argc, char **argv)
         const std::vector<PlayCard> cards = playCards(set, options);
         if (run.checkCard > 0) {
             if (run.checkCard > int(cards.size())) {
-                ui().message(QStringLiteral("The set has no card %1: its cards are numbered 1 to %2.")
+                ui().message(QCoreApplication::translate(
+                                 "lexicard::Render",
+                                 "The set has no card %1: its cards are numbered 1 to %2.")
                                  .arg(run.checkCard)
                                  .arg(cards.size()));
                 return finish(ExitNoSet);
@@ -906,8 +1079,9 @@ int main(int argc, char **argv)
             QStringList unknown;
             const std::vector<int> calls = game.findCalls(run.called, &unknown);
             if (!unknown.isEmpty())
-                ui().message(QStringLiteral("Not in the list, so not counted: ") +
-                             unknown.join(QStringLiteral(", ")));
+                ui().message(QCoreApplication::translate("lexicard::Render",
+                                                         "Not in the list, so not counted: %1")
+                                 .arg(unknown.join(QStringLiteral(", "))));
             const CardCheck check = checkCard(cards[size_t(run.checkCard - 1)], run.checkCard, calls);
             if (wantsJson)
                 report.insert(QStringLiteral("check"), checkToJson(check));
@@ -915,9 +1089,11 @@ int main(int argc, char **argv)
         if (run.simulate > 0) {
             const int limit = forecastGameLimit(cards.size(), game.words.firsts().size());
             if (run.simulate > limit) {
-                ui().message(QStringLiteral("A forecast of %L1 games of %L2 cards calling %L3 words "
-                                            "is more than can be played at once: at most %L4 "
-                                            "games for this set.")
+                ui().message(QCoreApplication::translate(
+                                 "lexicard::Render",
+                                 "A forecast of %L1 games of %L2 cards calling %L3 words "
+                                 "is more than can be played at once: at most %L4 "
+                                 "games for this set.")
                                  .arg(run.simulate)
                                  .arg(cards.size())
                                  .arg(game.words.firsts().size())

@@ -2,6 +2,7 @@
 
 #include "core/RandomSource.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 
 #include <algorithm>
@@ -159,19 +160,42 @@ std::vector<PlayCard> playCards(const CardSet &set, const CardOptions &options)
     return cards;
 }
 
-QString CardLine::name() const
+namespace {
+
+const char *const LineContext = "lexicard::CardLine";
+
+// The line's name in English, with %1 for a row or column number.
+const char *lineNameSource(CardLine::Kind kind)
 {
     switch (kind) {
-    case Row:
-        return QStringLiteral("row %1").arg(index + 1);
-    case Column:
-        return QStringLiteral("column %1").arg(index + 1);
-    case Diagonal:
-        return QStringLiteral("diagonal from top left");
-    case AntiDiagonal:
+    case CardLine::Row:
+        return QT_TRANSLATE_NOOP("lexicard::CardLine", "row %1");
+    case CardLine::Column:
+        return QT_TRANSLATE_NOOP("lexicard::CardLine", "column %1");
+    case CardLine::Diagonal:
+        return QT_TRANSLATE_NOOP("lexicard::CardLine", "diagonal from top left");
+    case CardLine::AntiDiagonal:
         break;
     }
-    return QStringLiteral("diagonal from top right");
+    return QT_TRANSLATE_NOOP("lexicard::CardLine", "diagonal from top right");
+}
+
+QString withNumber(QString text, const CardLine &line)
+{
+    return line.kind == CardLine::Row || line.kind == CardLine::Column ? text.arg(line.index + 1)
+                                                                       : text;
+}
+
+} // namespace
+
+QString CardLine::name() const
+{
+    return withNumber(QString::fromLatin1(lineNameSource(kind)), *this);
+}
+
+QString CardLine::shownName() const
+{
+    return withNumber(QCoreApplication::translate(LineContext, lineNameSource(kind)), *this);
 }
 
 std::vector<int> CardLine::cells(int rows, int cols) const
@@ -340,8 +364,10 @@ QString forecastText(const GameForecast &f)
 {
     if (f.games <= 0 || f.medianCalls <= 0)
         return QString();
-    return QStringLiteral("Game forecast: first bingo at about call %1 (%2 to %3 in 8 games of "
-                          "10); two or more winners at once in %4% of games.")
+    return QCoreApplication::translate("lexicard::GameForecast",
+                                       "Game forecast: first bingo at about call %1 (%2 to %3 "
+                                       "in 8 games of 10); two or more winners at once in %4% "
+                                       "of games.")
         .arg(f.medianCalls)
         .arg(f.p10)
         .arg(f.p90)

@@ -38,8 +38,11 @@ struct CardLine
     enum Kind { Row, Column, Diagonal, AntiDiagonal };
     Kind kind;
     int index = 0; // row or column, from 0
-    // "row 2", "column 1", "diagonal from top left", "diagonal from top right"
+    // "row 2", "column 1", "diagonal from top left", "diagonal from top right": the
+    // name the JSON report gives, always English.
     QString name() const;
+    // The same name in the interface's language, for the windows.
+    QString shownName() const;
     std::vector<int> cells(int rows, int cols) const;
 };
 std::vector<CardLine> cardLines(int rows, int cols);

@@ -5,6 +5,8 @@
 #include "cards/ReplaceString.h"
 #include "core/StepTrap.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace lexicard {
@@ -62,12 +64,6 @@ constexpr int RepeatsNamed = 5;
 QString notEnoughWordsMessage(const ListContent &list, const DistinctWords &words,
                               const CardOptions &options, double needed, bool freeSpace)
 {
-    QString text =
-        QStringLiteral("There are not enough entries in your data file to create a ") +
-        options.bingoRowsText + QStringLiteral(" by ") + options.bingoColsText +
-        QStringLiteral(" bingo card. You need ") + QString::number(needed, 'g', 15) +
-        QStringLiteral(" to create a card with that many rows and columns and you only have ") +
-        QString::number(words.count());
     // The list may hold more entries than the card can use: say which words repeat.
     QStringList repeated;
     int more = 0;
@@ -87,17 +83,40 @@ QString notEnoughWordsMessage(const ListContent &list, const DistinctWords &word
             ++more;
         }
     }
-    if (repeated.isEmpty()) {
-        text += QStringLiteral(" in your data file.");
-    } else {
-        text += QStringLiteral(" different words in your data file. Repeated words count once: ") +
-                repeated.join(QStringLiteral(", "));
-        if (more > 0)
-            text += QStringLiteral(" and %1 more").arg(more);
-        text += QLatin1Char('.');
-    }
+    // One pass of arg(): the words quoted may hold "%1" themselves.
+    const QString rows = options.bingoRowsText;
+    const QString cols = options.bingoColsText;
+    const QString need = QString::number(needed, 'g', 15);
+    const QString have = QString::number(words.count());
+    const QString quoted = repeated.join(
+        QCoreApplication::translate("lexicard::CardGenerator", ", ", "between the repeated words"));
+    QString text;
+    if (repeated.isEmpty())
+        text = QCoreApplication::translate(
+                   "lexicard::CardGenerator",
+                   "There are not enough entries in your data file to create a %1 by "
+                   "%2 bingo card. You need %3 to create a card with that many rows "
+                   "and columns and you only have %4 in your data file.")
+                   .arg(rows, cols, need, have);
+    else if (more == 0)
+        text = QCoreApplication::translate(
+                   "lexicard::CardGenerator",
+                   "There are not enough entries in your data file to create a %1 by "
+                   "%2 bingo card. You need %3 to create a card with that many rows "
+                   "and columns and you only have %4 different words in your data "
+                   "file. Repeated words count once: %5.")
+                   .arg(rows, cols, need, have, quoted);
+    else
+        text = QCoreApplication::translate(
+                   "lexicard::CardGenerator",
+                   "There are not enough entries in your data file to create a %1 by "
+                   "%2 bingo card. You need %3 to create a card with that many rows "
+                   "and columns and you only have %4 different words in your data "
+                   "file. Repeated words count once: %5 and %6 more.")
+                   .arg(rows, cols, need, have, quoted, QString::number(more));
     if (freeSpace)
-        text += QStringLiteral(" The free space in the middle needs no word.");
+        text += QCoreApplication::translate("lexicard::CardGenerator",
+                                            " The free space in the middle needs no word.");
     return text;
 }
 
@@ -171,7 +190,8 @@ bool CardGenerator::createFlashCards(const ListContent &list, const CardOptions 
     const int entries = list.entryCount;
     const int cols = options.flashCols;
     if (list.path.isEmpty() || entries <= 0) {
-        tell(QStringLiteral("Please select a word list with one or more words."));
+        tell(QCoreApplication::translate("lexicard::CardGenerator",
+                                         "Please select a word list with one or more words."));
         return false;
     }
     // Without grids every entry would fail on its own: leave after the one report.
@@ -297,7 +317,7 @@ void CardGenerator::createCallCards(const ListContent &list, const CardOptions &
         }))
         return;
     if (list.path.isEmpty()) {
-        tell(QStringLiteral("Please select a word list."));
+        tell(QCoreApplication::translate("lexicard::CardGenerator", "Please select a word list."));
         return;
     }
     // Each word is called once, from the first of its entries.

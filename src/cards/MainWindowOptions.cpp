@@ -66,6 +66,8 @@ OptionField text(const char *section, const char *key, const char *control, QStr
 }
 
 // The same option, set from lexicard-render by `--flag` (a count takes a number).
+// Its help is marked for translation in the context "lexicard::MainWindowOptions", where
+// lexicard-render looks it up when it prints its help.
 OptionField rendered(OptionField o, const char *flag, const char *help, bool sets = true)
 {
     o.renderFlag = flag;
@@ -78,41 +80,50 @@ const std::vector<OptionField> &table()
 {
     static const std::vector<OptionField> fields = {
         rendered(count("Flash Format", "NumRow", "NumRowFlashText", &O::flashRows), "rows",
-                 "flash cards down a sheet"),
+                 QT_TRANSLATE_NOOP("lexicard::MainWindowOptions", "flash cards down a sheet")),
         rendered(count("Flash Format", "NumCol", "NumColFlashText", &O::flashCols), "cols",
-                 "flash cards across a sheet"),
+                 QT_TRANSLATE_NOOP("lexicard::MainWindowOptions", "flash cards across a sheet")),
         checkBox("Flash Options", "FrontGrid", "FrontGridCheck", &O::frontGrid),
         checkBox("Flash Options", "BackGrid", "BackGridCheck", &O::backGrid),
         rendered(checkBox("Flash Options", "Replace", "ReplaceCheck", &O::replace), "replace",
-                 "blank the word inside definitions on flash cards"),
-        rendered(count("Bingo Format", "NumRow", "NumRowBingoText", &O::bingoRows,
-                       &O::bingoRowsText),
-                 "bingo-rows", "rows of a bingo card"),
-        rendered(count("Bingo Format", "NumCol", "NumColBingoText", &O::bingoCols,
-                       &O::bingoColsText),
-                 "bingo-cols", "columns of a bingo card"),
+                 QT_TRANSLATE_NOOP("lexicard::MainWindowOptions",
+                                   "blank the word inside definitions on flash cards")),
+        rendered(
+            count("Bingo Format", "NumRow", "NumRowBingoText", &O::bingoRows, &O::bingoRowsText),
+            "bingo-rows", QT_TRANSLATE_NOOP("lexicard::MainWindowOptions", "rows of a bingo card")),
+        rendered(
+            count("Bingo Format", "NumCol", "NumColBingoText", &O::bingoCols, &O::bingoColsText),
+            "bingo-cols",
+            QT_TRANSLATE_NOOP("lexicard::MainWindowOptions", "columns of a bingo card")),
         rendered(count("Bingo Format", "NumSheets", "NumSheetsText", &O::sheets), "sheets",
-                 "bingo cards, one a sheet"),
+                 QT_TRANSLATE_NOOP("lexicard::MainWindowOptions", "bingo cards, one a sheet")),
         rendered(checkBox("Bingo Format", "CallCheck", "CallingCardsCheck", &O::callCards),
-                 "no-call-cards", "no call cards", false),
-        rendered(count("Bingo Format", "NumRowCall", "NumRowCallText", &O::callRows),
-                 "call-rows", "call cards down a sheet"),
-        rendered(count("Bingo Format", "NumColCall", "NumColCallText", &O::callCols),
-                 "call-cols", "call cards across a sheet"),
+                 "no-call-cards", QT_TRANSLATE_NOOP("lexicard::MainWindowOptions", "no call cards"),
+                 false),
+        rendered(count("Bingo Format", "NumRowCall", "NumRowCallText", &O::callRows), "call-rows",
+                 QT_TRANSLATE_NOOP("lexicard::MainWindowOptions", "call cards down a sheet")),
+        rendered(count("Bingo Format", "NumColCall", "NumColCallText", &O::callCols), "call-cols",
+                 QT_TRANSLATE_NOOP("lexicard::MainWindowOptions", "call cards across a sheet")),
         option("Bingo Format", "PrintWords", "PrintWordsOption", &O::printWords),
         rendered(option("Bingo Format", "PrintDefs", "PrintDefsOption", &O::printWords, true),
-                 "bingo-definitions", "definitions (pictures) on bingo cards instead of words",
+                 "bingo-definitions",
+                 QT_TRANSLATE_NOOP("lexicard::MainWindowOptions",
+                                   "definitions (pictures) on bingo cards instead of words"),
                  false),
         option("Bingo Format", "PrintWordsCall", "PrintWordsCallOption", &O::printWordsCall),
-        rendered(option("Bingo Format", "PrintDefsCall", "PrintDefsCallOption",
-                        &O::printWordsCall, true),
-                 "call-definitions", "definitions (pictures) on call cards instead of words",
+        rendered(option("Bingo Format", "PrintDefsCall", "PrintDefsCallOption", &O::printWordsCall,
+                        true),
+                 "call-definitions",
+                 QT_TRANSLATE_NOOP("lexicard::MainWindowOptions",
+                                   "definitions (pictures) on call cards instead of words"),
                  false),
-        rendered(checkBox("Bingo Options", "BingoReplace", "BingoReplaceCheck",
-                          &O::bingoReplace),
-                 "bingo-replace", "blank the word inside definitions on bingo and call cards"),
+        rendered(checkBox("Bingo Options", "BingoReplace", "BingoReplaceCheck", &O::bingoReplace),
+                 "bingo-replace",
+                 QT_TRANSLATE_NOOP("lexicard::MainWindowOptions",
+                                   "blank the word inside definitions on bingo and call cards")),
         rendered(checkBox("Bingo Options", "FreeSpace", "FreeCheck", &O::freeSpace), "free",
-                 "free space in the middle of bingo cards"),
+                 QT_TRANSLATE_NOOP("lexicard::MainWindowOptions",
+                                   "free space in the middle of bingo cards")),
         font("Name", Form::FontName, "Arial"),
         font("Size", Form::FontSize, "12"),
         font("Bold", Form::FontBold, "False"),
@@ -120,7 +131,9 @@ const std::vector<OptionField> &table()
         text("Header", "Text", "HeaderText", &O::headerText),
         checkBox("Header", "Check", "HeaderCheck", &O::headerCheck),
         rendered(checkBox("Bingo Options", "NumberCards", "NumberCardsCheck", &O::numberCards),
-                 "card-numbers", "print \"Set N · Card M\" at the bottom of each bingo card"),
+                 "card-numbers",
+                 QT_TRANSLATE_NOOP("lexicard::MainWindowOptions",
+                                   "print \"Set N · Card M\" at the bottom of each bingo card")),
     };
     return fields;
 }

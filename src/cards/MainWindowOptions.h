@@ -3,6 +3,7 @@
 #include "cards/CardOptions.h"
 #include "core/SettingsRegistry.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 #include <span>
@@ -36,14 +37,14 @@ struct CheckedValue
     bool on = false; // Boolean, FontBold, FontItalic
     float size = 0;  // FontSize
     // A count that is no positive number was replaced by the default; whoever shows the
-    // value says "Please enter a positive number".
+    // value says "Please enter a positive number" (countRefusedMessage()).
     bool countRefused = false;
 };
 
-inline const QString &countRefusedMessage()
+inline QString countRefusedMessage()
 {
-    static const QString text = QStringLiteral("Please enter a positive number");
-    return text;
+    return QCoreApplication::translate("lexicard::MainWindowOptions",
+                                       "Please enter a positive number");
 }
 
 // Checks `text` as `option` takes it. A text that cannot be converted fails with

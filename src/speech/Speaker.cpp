@@ -2,6 +2,7 @@
 
 #include "core/SettingsStore.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QPointer>
 #include <QTextToSpeech>
@@ -111,9 +112,10 @@ void prepareSpeaker()
 
 QString missingEngineText()
 {
-    return QStringLiteral("No speech engine is installed. Install the packages "
-                          "qt6-speech-speechd-plugin and speech-dispatcher-espeak-ng "
-                          "to hear the words.");
+    return QCoreApplication::translate("lexicard::Speaker",
+                                       "No speech engine is installed. Install the packages "
+                                       "qt6-speech-speechd-plugin and speech-dispatcher-espeak-ng "
+                                       "to hear the words.");
 }
 
 bool readAloudChosen()

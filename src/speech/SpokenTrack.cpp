@@ -3,6 +3,7 @@
 #include "core/Failure.h"
 #include "core/SettingsStore.h"
 
+#include <QCoreApplication>
 #include <QSaveFile>
 #include <QtEndian>
 
@@ -72,8 +73,10 @@ void chooseVoice(const QString &language)
     static QString chosen;
     if (!sampleRate())
         fail(failure::FileNotFound,
-             QStringLiteral("The espeak-ng speech engine could not start: are its voices "
-                            "(the espeak-ng-data package) installed?"));
+             QCoreApplication::translate(
+                 "lexicard::SpokenTrack",
+                 "The espeak-ng speech engine could not start: are its voices "
+                 "(the espeak-ng-data package) installed?"));
     if (chosen == language)
         return;
     const QByteArray voice = voiceFor(language);
@@ -82,7 +85,9 @@ void chooseVoice(const QString &language)
     spec.languages = voice.constData();
     if (voice.isEmpty() || espeak_ng_SetVoiceByProperties(&spec) != ENS_OK)
         fail(failure::InvalidProcedureCall,
-             QStringLiteral("No installed voice speaks the language \"%1\".").arg(language));
+             QCoreApplication::translate("lexicard::SpokenTrack",
+                                         "No installed voice speaks the language \"%1\".")
+                 .arg(language));
     chosen = language;
 }
 
@@ -143,7 +148,9 @@ SpokenSound speakToMemory(const QString &text, const QString &language)
     g_collected = nullptr;
     if (status != ENS_OK)
         fail(failure::InternalError,
-             QStringLiteral("The speech engine could not say \"%1\".").arg(text));
+             QCoreApplication::translate("lexicard::SpokenTrack",
+                                         "The speech engine could not say \"%1\".")
+                 .arg(text));
     auto loud = [](qint16 s) { return std::abs(int(s)) > SilenceLevel; };
     const auto first = std::find_if(sound.samples.begin(), sound.samples.end(), loud);
     const auto last = std::find_if(sound.samples.rbegin(), sound.samples.rend(), loud).base();
@@ -176,7 +183,9 @@ bool writeSpokenTrack(const QString &path, const TrackRequest &request,
         if (!w.trimmed().isEmpty())
             words << w.trimmed();
     if (words.isEmpty())
-        fail(failure::InvalidProcedureCall, QStringLiteral("The list holds no words to say."));
+        fail(failure::InvalidProcedureCall,
+             QCoreApplication::translate("lexicard::SpokenTrack",
+                                         "The list holds no words to say."));
     chooseVoice(request.language); // before anything is written
     const int rate = sampleRate();
 
@@ -185,7 +194,9 @@ bool writeSpokenTrack(const QString &path, const TrackRequest &request,
     QSaveFile out(path);
     auto cannotWrite = [&] {
         fail(failure::PathFileAccessError,
-             QStringLiteral("Cannot write the sound file \"%1\": %2").arg(path, out.errorString()));
+             QCoreApplication::translate("lexicard::SpokenTrack",
+                                         "Cannot write the sound file \"%1\": %2")
+                 .arg(path, out.errorString()));
     };
     if (!out.open(QIODevice::WriteOnly) || out.write(wavHeader(rate, 0)) != 44)
         cannotWrite();
@@ -211,8 +222,9 @@ bool writeSpokenTrack(const QString &path, const TrackRequest &request,
         // A WAV file counts its bytes in 32 bits.
         if (sampleCount * 2 + 36 > 0xFFFFFFFFull)
             fail(failure::Overflow,
-                 QStringLiteral("The sound file would be larger than 4 GB: choose a shorter pause "
-                                "or fewer words."));
+                 QCoreApplication::translate("lexicard::SpokenTrack",
+                                             "The sound file would be larger than 4 GB: choose a "
+                                             "shorter pause or fewer words."));
     }
     if (progress && !progress(int(words.size()), int(words.size()))) {
         out.cancelWriting();

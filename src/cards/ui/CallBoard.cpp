@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStyle>
 
 #include <algorithm>
 #include <cmath>
@@ -30,8 +31,8 @@ QFont boardFont(const QFont &base, int pixels)
 CallBoard::CallBoard(BingoGame *game, QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("CallBoard"));
-    setWindowTitle(QStringLiteral("Class Board"));
-    setAccessibleName(QStringLiteral("Class board"));
+    setWindowTitle(tr("Class Board"));
+    setAccessibleName(tr("Class board"));
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(320, 240);
     resize(960, 640);
@@ -57,7 +58,7 @@ void CallBoard::setGame(BingoGame *game)
 void CallBoard::refresh()
 {
     if (m_game)
-        setWindowTitle(QStringLiteral("Class Board - %1 of %2 called")
+        setWindowTitle(tr("Class Board - %1 of %2 called")
                            .arg(m_game->caller.calls().size())
                            .arg(m_entries.size()));
     update();
@@ -127,6 +128,16 @@ void CallBoard::layOut()
     }
 }
 
+QRect CallBoard::cellRect(int index) const
+{
+    const int cellW = (width() - Gap) / m_cols - Gap;
+    const int cellH = (height() - Gap) / m_rows - Gap;
+    // Read in the interface's direction: right to left, the first word stands top right.
+    return QStyle::visualRect(layoutDirection(), rect(),
+                              QRect(Gap + index % m_cols * (cellW + Gap),
+                                    Gap + index / m_cols * (cellH + Gap), cellW, cellH));
+}
+
 void CallBoard::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
@@ -135,13 +146,10 @@ void CallBoard::paintEvent(QPaintEvent *)
         return;
     const std::vector<int> &calls = m_game->caller.calls();
     const int last = calls.empty() ? -1 : calls.back();
-    const int cellW = (width() - Gap) / m_cols - Gap;
-    const int cellH = (height() - Gap) / m_rows - Gap;
     p.setFont(boardFont(font(), m_pixelSize));
     for (size_t i = 0; i < m_entries.size(); ++i) {
         const int entry = m_entries[i];
-        const QRect cell(Gap + int(i) % m_cols * (cellW + Gap), Gap + int(i) / m_cols * (cellH + Gap),
-                         cellW, cellH);
+        const QRect cell = cellRect(int(i));
         const bool called = std::find(calls.begin(), calls.end(), entry) != calls.end();
         // Called: white on dark blue, the last call on orange; not yet: grey on white.
         QColor fill(0xf4, 0xf4, 0xf4), ink(0x9a, 0x9a, 0x9a);

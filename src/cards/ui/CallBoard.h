@@ -28,6 +28,8 @@ public:
     // Rows and columns of the grid and the pixel size of its text, as last laid out.
     int columns() const { return m_cols; }
     int textPixelSize() const { return m_pixelSize; }
+    // Where the cell of cellTexts()[index] is drawn.
+    QRect cellRect(int index) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -24,29 +24,31 @@ constexpr int DesignHeight = 6780;
 
 const QList<Control> &callWordsControls()
 {
+    // clang-format off
     static const QList<Control> table{
         {Kind::Label, QStringLiteral("WordLabel"), {}, 240, 240, 10320, 3480,
-         QStringLiteral("Called word"), {0, 0, 100, 100}},
-        {Kind::Button, QStringLiteral("CallNextCommand"), QStringLiteral("Call &Next"), 240, 3900,
+         QT_TRANSLATE_NOOP("lexicard::CallerWindow", "Called word"), {0, 0, 100, 100}},
+        {Kind::Button, QStringLiteral("CallNextCommand"), QT_TRANSLATE_NOOP("lexicard::CallerWindow", "Call &Next"), 240, 3900,
          1800, 435, {}, {0, 100, 0, 0}},
-        {Kind::Button, QStringLiteral("TakeBackCommand"), QStringLiteral("&Take Back"), 2160, 3900,
+        {Kind::Button, QStringLiteral("TakeBackCommand"), QT_TRANSLATE_NOOP("lexicard::CallerWindow", "&Take Back"), 2160, 3900,
          1800, 435, {}, {0, 100, 0, 0}},
-        {Kind::Button, QStringLiteral("FullScreenCommand"), QStringLiteral("&Full Screen"), 4080,
+        {Kind::Button, QStringLiteral("FullScreenCommand"), QT_TRANSLATE_NOOP("lexicard::CallerWindow", "&Full Screen"), 4080,
          3900, 1800, 435, {}, {0, 100, 0, 0}},
-        {Kind::Button, QStringLiteral("BoardCommand"), QStringLiteral("Class &Board"), 6000,
+        {Kind::Button, QStringLiteral("BoardCommand"), QT_TRANSLATE_NOOP("lexicard::CallerWindow", "Class &Board"), 6000,
          3900, 1680, 435, {}, {0, 100, 0, 0}},
         {Kind::Label, QStringLiteral("CountLabel"), {}, 7800, 3900, 2760, 450,
-         QStringLiteral("Words called"), {0, 100, 100, 0}},
+         QT_TRANSLATE_NOOP("lexicard::CallerWindow", "Words called"), {0, 100, 100, 0}},
         {Kind::List, QStringLiteral("CalledList"), {}, 240, 4500, 10320, 1560,
-         QStringLiteral("Called words"), {0, 100, 100, 0}},
-        {Kind::Check, QStringLiteral("ReadAloudCheck"), QStringLiteral("&Read aloud"), 240, 6180,
+         QT_TRANSLATE_NOOP("lexicard::CallerWindow", "Called words"), {0, 100, 100, 0}},
+        {Kind::Check, QStringLiteral("ReadAloudCheck"), QT_TRANSLATE_NOOP("lexicard::CallerWindow", "&Read aloud"), 240, 6180,
          1800, 375, {}, {0, 100, 0, 0}},
-        {Kind::Button, QStringLiteral("SayAgainCommand"), QStringLiteral("Say a&gain"), 2160, 6150,
+        {Kind::Button, QStringLiteral("SayAgainCommand"), QT_TRANSLATE_NOOP("lexicard::CallerWindow", "Say a&gain"), 2160, 6150,
          1800, 435, {}, {0, 100, 0, 0}},
         {Kind::Custom, QStringLiteral("LanguageBox"), {}, 4080, 6180, 3000, 375,
-         QStringLiteral("Language of the words"), {0, 100, 0, 0}, {}, true,
+         QT_TRANSLATE_NOOP("lexicard::CallerWindow", "Language of the words"), {0, 100, 0, 0}, {}, true,
          [](QWidget *parent) { return new LanguageBox(parent); }},
     };
+    // clang-format on
     return table;
 }
 
@@ -55,9 +57,9 @@ const QList<Control> &callWordsControls()
 CallerWindow::CallerWindow(BingoGame *game, QWidget *parent) : QWidget(parent, Qt::Window), m_game(game)
 {
     setObjectName(QStringLiteral("CallWords"));
-    setWindowTitle(QStringLiteral("Call Words"));
+    setWindowTitle(tr("Call Words"));
     setFocusPolicy(Qt::StrongFocus);
-    m_controls.build(this, callWordsControls());
+    m_controls.build(this, callWordsControls(), "lexicard::CallerWindow");
     m_word = m_controls.get<QLabel>(QStringLiteral("WordLabel"));
     m_word->setAlignment(Qt::AlignCenter);
     m_word->setWordWrap(true);
@@ -132,7 +134,7 @@ void CallerWindow::setUpSpeech()
     // Speaking never holds up the calls: without an engine the option just stays off.
     if (speech::speaker().available()) {
         m_readAloud->setChecked(speech::readAloudChosen());
-        m_readAloud->setToolTip(QStringLiteral("Says each word aloud as it is called"));
+        m_readAloud->setToolTip(tr("Says each word aloud as it is called"));
     } else {
         m_readAloud->setEnabled(false);
         m_readAloud->setToolTip(speech::missingEngineText());
@@ -167,8 +169,13 @@ void CallerWindow::toggleFullScreen()
         showNormal();
     else
         showFullScreen();
-    m_fullScreen->setText(isFullScreen() ? QStringLiteral("Leave &Full Screen")
-                                         : QStringLiteral("&Full Screen"));
+    if (isFullScreen())
+        // Never shown beside "&Full Screen": a context of its own lets the two share a
+        // key letter.
+        m_fullScreen->setText(
+            QCoreApplication::translate("lexicard::CallerWindow/FullScreen", "Leave &Full Screen"));
+    else
+        m_fullScreen->setText(tr("&Full Screen"));
     m_fullScreen->setAccessibleName(controls::plainCaption(m_fullScreen->text()));
 }
 
@@ -191,12 +198,13 @@ void CallerWindow::refresh()
         m_called->addItem(QStringLiteral("%1. %2").arg(i + 1).arg(m_game->callText(calls[i])));
     m_called->scrollToBottom();
     const int total = m_game->caller.wordCount();
-    m_word->setText(calls.empty() ? QStringLiteral("Press Space or Enter to call the first word.")
+    m_word->setText(calls.empty() ? tr("Press Space or Enter to call the first word.")
                                   : m_game->callText(calls.back()));
-    QString count = QStringLiteral("%1 of %2 words called").arg(calls.size()).arg(total);
-    if (total > 0 && m_game->caller.remaining() == 0)
-        count += QStringLiteral(": every word has been called.");
-    m_count->setText(count);
+    const bool allCalled = total > 0 && m_game->caller.remaining() == 0;
+    m_count->setText((allCalled ? tr("%1 of %2 words called: every word has been called.")
+                                : tr("%1 of %2 words called"))
+                         .arg(calls.size())
+                         .arg(total));
     m_back->setEnabled(!calls.empty());
     m_sayAgain->setEnabled(!calls.empty() && m_readAloud->isEnabled());
     m_next->setEnabled(m_game->caller.remaining() > 0);

@@ -19,7 +19,7 @@ class CardView : public QWidget
 public:
     explicit CardView(QWidget *parent) : QWidget(parent)
     {
-        setAccessibleName(QStringLiteral("Card"));
+        setAccessibleName(CardCheckWindow::tr("Card"));
         setMinimumSize(120, 120);
     }
 
@@ -103,24 +103,26 @@ const QList<Control> &checkCardControls()
         return box;
     };
     static const auto cardView = [](QWidget *parent) -> QWidget * { return new CardView(parent); };
+    // clang-format off
     static const QList<Control> table{
-        {Kind::Caption, QStringLiteral("CardNumberLabel"), QStringLiteral("Card number"), 240,
+        {Kind::Caption, QStringLiteral("CardNumberLabel"), QT_TRANSLATE_NOOP("lexicard::CardCheckWindow", "Card number"), 240,
          285, 1320, 255},
         {Kind::Custom, QStringLiteral("CardNumberBox"), {}, 1620, 240, 1020, 345,
-         QStringLiteral("Card number"), {}, {}, true, spinBox},
+         QT_TRANSLATE_NOOP("lexicard::CardCheckWindow", "Card number"), {}, {}, true, spinBox},
         {Kind::Button, QStringLiteral("FromCallerCommand"),
-         QStringLiteral("Take Calls from the &Caller"), 240, 780, 2880, 375},
-        {Kind::Caption, QStringLiteral("WordsLabel"), QStringLiteral("Words called (tick them):"),
+         QT_TRANSLATE_NOOP("lexicard::CardCheckWindow", "Take Calls from the &Caller"), 240, 780, 2880, 375},
+        {Kind::Caption, QStringLiteral("WordsLabel"), QT_TRANSLATE_NOOP("lexicard::CardCheckWindow", "Words called (tick them):"),
          240, 1290, 2880, 255},
         {Kind::List, QStringLiteral("WordList"), {}, 240, 1560, 2880, 4200,
-         QStringLiteral("Words called"), {0, 0, 0, 100}},
-        {Kind::Button, QStringLiteral("ClearCommand"), QStringLiteral("C&lear Ticks"), 240, 5940,
+         QT_TRANSLATE_NOOP("lexicard::CardCheckWindow", "Words called"), {0, 0, 0, 100}},
+        {Kind::Button, QStringLiteral("ClearCommand"), QT_TRANSLATE_NOOP("lexicard::CardCheckWindow", "C&lear Ticks"), 240, 5940,
          1440, 375, {}, {0, 100, 0, 0}},
         {Kind::Custom, QStringLiteral("CardView"), {}, 3360, 240, 6000, 5040,
-         QStringLiteral("Card"), {0, 0, 100, 100}, {}, true, cardView},
+         QT_TRANSLATE_NOOP("lexicard::CardCheckWindow", "Card"), {0, 0, 100, 100}, {}, true, cardView},
         {Kind::Label, QStringLiteral("AnswerLabel"), {}, 3360, 5460, 6000, 855,
-         QStringLiteral("Answer"), {0, 100, 100, 0}},
+         QT_TRANSLATE_NOOP("lexicard::CardCheckWindow", "Answer"), {0, 100, 100, 0}},
     };
+    // clang-format on
     return table;
 }
 
@@ -128,11 +130,12 @@ QString joinLines(const std::vector<CardLine> &lines)
 {
     QStringList names;
     for (const CardLine &line : lines)
-        names << line.name();
+        names << line.shownName();
     if (names.size() <= 1)
         return names.join(QString());
     const QString last = names.takeLast();
-    return names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    return CardCheckWindow::tr("%1 and %2", "the last two of the lines named")
+        .arg(names.join(CardCheckWindow::tr(", ", "between the lines named")), last);
 }
 
 } // namespace
@@ -140,7 +143,7 @@ QString joinLines(const std::vector<CardLine> &lines)
 CardCheckWindow::CardCheckWindow(BingoGame *game, QWidget *parent) : QWidget(parent, Qt::Window), m_game(game)
 {
     setObjectName(QStringLiteral("CheckCard"));
-    m_controls.build(this, checkCardControls());
+    m_controls.build(this, checkCardControls(), "lexicard::CardCheckWindow");
     m_number = m_controls.get<QSpinBox>(QStringLiteral("CardNumberBox"));
     m_words = m_controls.get<QListWidget>(QStringLiteral("WordList"));
     m_answer = m_controls.get<QLabel>(QStringLiteral("AnswerLabel"));
@@ -171,8 +174,8 @@ void CardCheckWindow::setGame(BingoGame *game)
     m_calls.clear();
     const int cards = m_game ? int(m_game->set.BingoCards.size()) : 0;
     m_number->setRange(cards > 0 ? 1 : 0, cards);
-    setWindowTitle(m_game ? QStringLiteral("Check a Card - Set %1").arg(m_game->set.number)
-                          : QStringLiteral("Check a Card"));
+    setWindowTitle(m_game ? tr("Check a Card - Set %1").arg(m_game->set.number)
+                          : tr("Check a Card"));
     // Most often the caller is running: start from its calls.
     if (m_game)
         m_calls = m_game->caller.calls();
@@ -256,14 +259,13 @@ void CardCheckWindow::check()
     const QString card = cardNumberText(m_game->set.number, number);
     if (m_check.bingo)
         m_answer->setText((m_check.lines.size() == 1
-                               ? QStringLiteral("Bingo! %1: %2, complete at call %3.")
-                               : QStringLiteral("Bingo! %1: %2; the first was complete at call %3."))
+                               ? tr("Bingo! %1: %2, complete at call %3.")
+                               : tr("Bingo! %1: %2; the first was complete at call %3."))
                               .arg(card, joinLines(m_check.lines))
                               .arg(m_check.completedAtCall));
     else
-        m_answer->setText(QStringLiteral("No bingo yet on %1 (%2 words called).")
-                              .arg(card)
-                              .arg(m_calls.size()));
+        m_answer->setText(
+            tr("No bingo yet on %1 (%2 words called).").arg(card).arg(m_calls.size()));
     m_view->show(m_game->set.BingoCards[number - 1], freeCell(m_game->options), m_check);
     placeAnswer();
 }

@@ -24,11 +24,11 @@ QString languageName(const QString &code)
 LanguageBox::LanguageBox(QWidget *parent) : QComboBox(parent)
 {
     setObjectName(QStringLiteral("LanguageBox"));
-    setAccessibleName(QStringLiteral("Language of the words"));
-    setToolTip(QStringLiteral("The language the list's words are in: it picks the voice."));
+    setAccessibleName(tr("Language of the words"));
+    setToolTip(tr("The language the list's words are in: it picks the voice."));
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(12);
-    view()->setAccessibleName(QStringLiteral("Languages"));
+    view()->setAccessibleName(tr("Languages"));
     m_filling = true;
     QStringList codes = speech::voiceLanguages();
     if (!codes.contains(listlanguage::interfaceLanguage()))

@@ -18,24 +18,24 @@ namespace lexicard {
 SaveAudioDialog::SaveAudioDialog(const QString &listPath, QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("SaveAudioDialog"));
-    setWindowTitle(QStringLiteral("Save the Words as Audio"));
+    setWindowTitle(tr("Save the Words as Audio"));
     m_language = new LanguageBox(this);
     m_language->followList(listPath);
     m_pause = new QDoubleSpinBox(this);
     m_pause->setObjectName(QStringLiteral("PauseBox"));
-    m_pause->setAccessibleName(QStringLiteral("Pause between words"));
+    m_pause->setAccessibleName(tr("Pause between words"));
     m_pause->setRange(speech::MinPauseMs / 1000.0, speech::MaxPauseMs / 1000.0);
     m_pause->setDecimals(1);
     m_pause->setSingleStep(0.5);
-    m_pause->setSuffix(QStringLiteral(" s"));
+    m_pause->setSuffix(tr(" s", "seconds"));
     m_pause->setValue(speech::storedPauseMs() / 1000.0);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Save..."));
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("&Save..."));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto *form = new QFormLayout(this);
-    form->addRow(QStringLiteral("&Language:"), m_language);
-    form->addRow(QStringLiteral("&Pause between words:"), m_pause);
+    form->addRow(tr("&Language:"), m_language);
+    form->addRow(tr("&Pause between words:"), m_pause);
     form->addRow(buttons);
 }
 
@@ -56,7 +56,7 @@ void saveWordsAsAudio(QWidget *parent, const ListContent &list)
         if (!entry.deleted && !entry.word.trimmed().isEmpty())
             request.words << entry.word;
     if (request.words.isEmpty()) {
-        ui().message(QStringLiteral("The list holds no words to save as audio."));
+        ui().message(SaveAudioDialog::tr("The list holds no words to save as audio."));
         return;
     }
     SaveAudioDialog dialog(list.path, parent);
@@ -71,17 +71,17 @@ void saveWordsAsAudio(QWidget *parent, const ListContent &list)
         listFile.fileName().isEmpty()
             ? QStringLiteral("Words.wav")
             : listFile.dir().filePath(listFile.completeBaseName() + QStringLiteral(".wav"));
-    const auto path = ui().chooseSaveFile(QStringLiteral("Save the Words as Audio"), suggested,
-                                          QStringLiteral("Sound Files (*.wav)"));
+    const auto path = ui().chooseSaveFile(SaveAudioDialog::tr("Save the Words as Audio"), suggested,
+                                          SaveAudioDialog::tr("Sound Files (*.wav)"));
     if (!path)
         return;
     if (QFileInfo::exists(*path) &&
-        ui().questionDefaultNo(QStringLiteral("\"%1\" exists already. Replace it?").arg(*path)) !=
-            Answer::Yes)
+        ui().questionDefaultNo(
+            SaveAudioDialog::tr("\"%1\" exists already. Replace it?").arg(*path)) != Answer::Yes)
         return;
     try {
         const bool done = speech::writeSpokenTrack(*path, request, [](int done, int total) {
-            return ui().progress(QStringLiteral("Saving the words as audio..."), done, total);
+            return ui().progress(SaveAudioDialog::tr("Saving the words as audio..."), done, total);
         });
         ui().endProgress();
         if (!done)

@@ -37,8 +37,7 @@ void SayButton::sayNow()
 void SayButton::refresh()
 {
     const bool engine = speech::speaker().available();
-    setToolTip(engine ? QStringLiteral("Says the chosen word aloud (F5)")
-                      : speech::missingEngineText());
+    setToolTip(engine ? tr("Says the chosen word aloud (F5)") : speech::missingEngineText());
     setEnabled(engine);
 }
 

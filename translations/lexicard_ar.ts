@@ -64,6 +64,109 @@
     </message>
 </context>
 <context>
+    <name>lexicard::HelpTopics</name>
+    <message>
+        <source>Welcome to Lexicard</source>
+        <translation>مرحبًا بك في Lexicard</translation>
+    </message>
+    <message>
+        <source>Word lists and picture lists</source>
+        <translation>قوائم الكلمات وقوائم الصور</translation>
+    </message>
+    <message>
+        <source>Lists from other programs</source>
+        <translation>قوائم من برامج أخرى</translation>
+    </message>
+    <message>
+        <source>Making flash cards</source>
+        <translation>إنشاء بطاقات تعليمية</translation>
+    </message>
+    <message>
+        <source>Making bingo cards</source>
+        <translation>إنشاء بطاقات بينغو</translation>
+    </message>
+    <message>
+        <source>Call cards and the call list</source>
+        <translation>بطاقات النداء وقائمة النداء</translation>
+    </message>
+    <message>
+        <source>Playing bingo: calling, checking and the forecast</source>
+        <translation>لعب البينغو: النداء والفحص والتوقعات</translation>
+    </message>
+    <message>
+        <source>Hearing the words</source>
+        <translation>الاستماع إلى الكلمات</translation>
+    </message>
+    <message>
+        <source>The print preview</source>
+        <translation>معاينة الطباعة</translation>
+    </message>
+    <message>
+        <source>Printing double-sided</source>
+        <translation>الطباعة على الوجهين</translation>
+    </message>
+    <message>
+        <source>Page format and fonts</source>
+        <translation>تنسيق الصفحة والخطوط</translation>
+    </message>
+    <message>
+        <source>Printer setup</source>
+        <translation>إعداد الطابعة</translation>
+    </message>
+    <message>
+        <source>Editing a word list</source>
+        <translation>تحرير قائمة كلمات</translation>
+    </message>
+    <message>
+        <source>Transferring words</source>
+        <translation>نقل الكلمات</translation>
+    </message>
+    <message>
+        <source>Editing a picture list</source>
+        <translation>تحرير قائمة صور</translation>
+    </message>
+    <message>
+        <source>Technical support</source>
+        <translation>الدعم الفني</translation>
+    </message>
+</context>
+<context>
+    <name>lexicard::HelpWindow</name>
+    <message>
+        <source>The help book has no page %1. Installing Lexicard again puts the whole help book back.</source>
+        <translation>لا يحتوي دليل التعليمات على الصفحة %1. أعد تثبيت Lexicard لاستعادة دليل التعليمات كاملًا.</translation>
+    </message>
+    <message>
+        <source>Lexicard Help</source>
+        <translation>تعليمات Lexicard</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>المحتويات</translation>
+    </message>
+    <message>
+        <source>Type the first letters of a keyword:</source>
+        <translation>اكتب الأحرف الأولى من كلمة مفتاحية:</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>كلمة مفتاحية</translation>
+    </message>
+    <message>
+        <source>Keyword index</source>
+        <translation>فهرس الكلمات المفتاحية</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>الفهرس</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>keyword (page title)</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>lexicard::LanguageWindow</name>
     <message>
         <source>The language of the windows and of the program&apos;s printed texts:</source>

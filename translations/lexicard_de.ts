@@ -64,6 +64,109 @@
     </message>
 </context>
 <context>
+    <name>lexicard::HelpTopics</name>
+    <message>
+        <source>Welcome to Lexicard</source>
+        <translation>Willkommen bei Lexicard</translation>
+    </message>
+    <message>
+        <source>Word lists and picture lists</source>
+        <translation>Wortlisten und Bilderlisten</translation>
+    </message>
+    <message>
+        <source>Lists from other programs</source>
+        <translation>Listen aus anderen Programmen</translation>
+    </message>
+    <message>
+        <source>Making flash cards</source>
+        <translation>Karteikarten erstellen</translation>
+    </message>
+    <message>
+        <source>Making bingo cards</source>
+        <translation>Bingokarten erstellen</translation>
+    </message>
+    <message>
+        <source>Call cards and the call list</source>
+        <translation>Aufrufkarten und Aufrufliste</translation>
+    </message>
+    <message>
+        <source>Playing bingo: calling, checking and the forecast</source>
+        <translation>Bingo spielen: Aufrufen, Prüfen und Prognose</translation>
+    </message>
+    <message>
+        <source>Hearing the words</source>
+        <translation>Die Wörter anhören</translation>
+    </message>
+    <message>
+        <source>The print preview</source>
+        <translation>Die Druckvorschau</translation>
+    </message>
+    <message>
+        <source>Printing double-sided</source>
+        <translation>Beidseitig drucken</translation>
+    </message>
+    <message>
+        <source>Page format and fonts</source>
+        <translation>Seitenformat und Schriften</translation>
+    </message>
+    <message>
+        <source>Printer setup</source>
+        <translation>Druckereinrichtung</translation>
+    </message>
+    <message>
+        <source>Editing a word list</source>
+        <translation>Eine Wortliste bearbeiten</translation>
+    </message>
+    <message>
+        <source>Transferring words</source>
+        <translation>Wörter übertragen</translation>
+    </message>
+    <message>
+        <source>Editing a picture list</source>
+        <translation>Eine Bilderliste bearbeiten</translation>
+    </message>
+    <message>
+        <source>Technical support</source>
+        <translation>Technische Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>lexicard::HelpWindow</name>
+    <message>
+        <source>The help book has no page %1. Installing Lexicard again puts the whole help book back.</source>
+        <translation>Die Hilfe enthält keine Seite %1. Installieren Sie Lexicard erneut, um die ganze Hilfe wiederherzustellen.</translation>
+    </message>
+    <message>
+        <source>Lexicard Help</source>
+        <translation>Lexicard-Hilfe</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>Type the first letters of a keyword:</source>
+        <translation>Geben Sie die ersten Buchstaben eines Stichworts ein:</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>Stichwort</translation>
+    </message>
+    <message>
+        <source>Keyword index</source>
+        <translation>Stichwortverzeichnis</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>keyword (page title)</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>lexicard::LanguageWindow</name>
     <message>
         <source>The language of the windows and of the program&apos;s printed texts:</source>

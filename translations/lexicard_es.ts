@@ -64,6 +64,109 @@
     </message>
 </context>
 <context>
+    <name>lexicard::HelpTopics</name>
+    <message>
+        <source>Welcome to Lexicard</source>
+        <translation>Bienvenida a Lexicard</translation>
+    </message>
+    <message>
+        <source>Word lists and picture lists</source>
+        <translation>Listas de palabras y listas de imágenes</translation>
+    </message>
+    <message>
+        <source>Lists from other programs</source>
+        <translation>Listas de otros programas</translation>
+    </message>
+    <message>
+        <source>Making flash cards</source>
+        <translation>Crear tarjetas didácticas</translation>
+    </message>
+    <message>
+        <source>Making bingo cards</source>
+        <translation>Crear tarjetas de bingo</translation>
+    </message>
+    <message>
+        <source>Call cards and the call list</source>
+        <translation>Tarjetas para cantar y lista para cantar</translation>
+    </message>
+    <message>
+        <source>Playing bingo: calling, checking and the forecast</source>
+        <translation>Jugar al bingo: cantar, comprobar y la previsión</translation>
+    </message>
+    <message>
+        <source>Hearing the words</source>
+        <translation>Escuchar las palabras</translation>
+    </message>
+    <message>
+        <source>The print preview</source>
+        <translation>La vista previa de impresión</translation>
+    </message>
+    <message>
+        <source>Printing double-sided</source>
+        <translation>Imprimir a doble cara</translation>
+    </message>
+    <message>
+        <source>Page format and fonts</source>
+        <translation>Formato de página y fuentes</translation>
+    </message>
+    <message>
+        <source>Printer setup</source>
+        <translation>Configurar impresora</translation>
+    </message>
+    <message>
+        <source>Editing a word list</source>
+        <translation>Editar una lista de palabras</translation>
+    </message>
+    <message>
+        <source>Transferring words</source>
+        <translation>Transferir palabras</translation>
+    </message>
+    <message>
+        <source>Editing a picture list</source>
+        <translation>Editar una lista de imágenes</translation>
+    </message>
+    <message>
+        <source>Technical support</source>
+        <translation>Asistencia técnica</translation>
+    </message>
+</context>
+<context>
+    <name>lexicard::HelpWindow</name>
+    <message>
+        <source>The help book has no page %1. Installing Lexicard again puts the whole help book back.</source>
+        <translation>La ayuda no tiene la página %1. Vuelva a instalar Lexicard para recuperar toda la ayuda.</translation>
+    </message>
+    <message>
+        <source>Lexicard Help</source>
+        <translation>Ayuda de Lexicard</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <source>Type the first letters of a keyword:</source>
+        <translation>Escriba las primeras letras de una palabra clave:</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>Palabra clave</translation>
+    </message>
+    <message>
+        <source>Keyword index</source>
+        <translation>Índice de palabras clave</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Índice</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>keyword (page title)</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>lexicard::LanguageWindow</name>
     <message>
         <source>The language of the windows and of the program&apos;s printed texts:</source>

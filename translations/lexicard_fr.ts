@@ -64,6 +64,109 @@
     </message>
 </context>
 <context>
+    <name>lexicard::HelpTopics</name>
+    <message>
+        <source>Welcome to Lexicard</source>
+        <translation>Bienvenue dans Lexicard</translation>
+    </message>
+    <message>
+        <source>Word lists and picture lists</source>
+        <translation>Listes de mots et listes d&apos;images</translation>
+    </message>
+    <message>
+        <source>Lists from other programs</source>
+        <translation>Listes d&apos;autres logiciels</translation>
+    </message>
+    <message>
+        <source>Making flash cards</source>
+        <translation>Créer des cartes éclair</translation>
+    </message>
+    <message>
+        <source>Making bingo cards</source>
+        <translation>Créer des cartes de bingo</translation>
+    </message>
+    <message>
+        <source>Call cards and the call list</source>
+        <translation>Cartes d&apos;appel et liste d&apos;appel</translation>
+    </message>
+    <message>
+        <source>Playing bingo: calling, checking and the forecast</source>
+        <translation>Jouer au bingo : tirage, vérification et prévision</translation>
+    </message>
+    <message>
+        <source>Hearing the words</source>
+        <translation>Écouter les mots</translation>
+    </message>
+    <message>
+        <source>The print preview</source>
+        <translation>L&apos;aperçu avant impression</translation>
+    </message>
+    <message>
+        <source>Printing double-sided</source>
+        <translation>Imprimer en recto verso</translation>
+    </message>
+    <message>
+        <source>Page format and fonts</source>
+        <translation>Format de page et polices</translation>
+    </message>
+    <message>
+        <source>Printer setup</source>
+        <translation>Configuration de l&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>Editing a word list</source>
+        <translation>Modifier une liste de mots</translation>
+    </message>
+    <message>
+        <source>Transferring words</source>
+        <translation>Transférer des mots</translation>
+    </message>
+    <message>
+        <source>Editing a picture list</source>
+        <translation>Modifier une liste d&apos;images</translation>
+    </message>
+    <message>
+        <source>Technical support</source>
+        <translation>Assistance technique</translation>
+    </message>
+</context>
+<context>
+    <name>lexicard::HelpWindow</name>
+    <message>
+        <source>The help book has no page %1. Installing Lexicard again puts the whole help book back.</source>
+        <translation>L&apos;aide ne contient pas la page %1. Réinstallez Lexicard pour retrouver toute l&apos;aide.</translation>
+    </message>
+    <message>
+        <source>Lexicard Help</source>
+        <translation>Aide de Lexicard</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Sommaire</translation>
+    </message>
+    <message>
+        <source>Type the first letters of a keyword:</source>
+        <translation>Tapez le début d&apos;un mot-clé :</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>Mot-clé</translation>
+    </message>
+    <message>
+        <source>Keyword index</source>
+        <translation>Index des mots-clés</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>keyword (page title)</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>lexicard::LanguageWindow</name>
     <message>
         <source>The language of the windows and of the program&apos;s printed texts:</source>

@@ -127,6 +127,7 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     m_contents->setAccessibleName(tr("Contents"));
     for (const help::Topic &t : help::topics()) {
         auto *item = new QListWidgetItem(help::titleOf(t), m_contents);
+        item->setToolTip(item->text()); // long titles run past the list's edge
         item->setData(FileRole, t.file);
     }
     m_tabs->addTab(m_contents, tr("Contents"));

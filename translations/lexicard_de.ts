@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>Page format and fonts</source>
-        <translation>Seitenformat und Schriften</translation>
+        <translation>Seitenformat und Schriftarten</translation>
     </message>
     <message>
         <source>Printer setup</source>

@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>Page format and fonts</source>
-        <translation>Format de page et polices</translation>
+        <translation>Mise en forme et polices</translation>
     </message>
     <message>
         <source>Printer setup</source>

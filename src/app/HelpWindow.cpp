@@ -2,12 +2,14 @@
 
 #include "widgets/Centre.h"
 #include "core/ErrorReporter.h"
+#include "core/InterfaceLanguage.h"
 #include "widgets/HelpTopics.h"
 #include "core/ProgramDir.h"
 #include "core/SettingsStore.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,8 +48,24 @@ QStringList keywordsOf(const QString &path)
     return words;
 }
 
+QString bookPath(const QString &file)
+{
+    return QDir(help::bookDirectory()).absoluteFilePath(file);
+}
+
+// "fr/welcome.html" for the page's full address.
+QString pathInBook(const QUrl &page)
+{
+    if (page.isEmpty())
+        return {};
+    return QDir(QDir(help::bookDirectory()).absolutePath()).relativeFilePath(page.toLocalFile());
+}
+
 // Pages name the folders of this installation through placeholders, so the
 // technical support page says where this user's settings and log really are.
+// Pages are addressed by their full path, so that links from a translated page reach
+// its neighbours in the same language and "../" reaches the English pages; every page
+// of the book opens in the interface language when it has a translation.
 class HelpBrowser : public QTextBrowser
 {
 public:
@@ -55,9 +73,15 @@ public:
     {
         if (type != QTextDocument::HtmlResource)
             return QTextBrowser::loadResource(type, name);
-        QFile f(QDir(help::bookDirectory()).filePath(name.fileName()));
-        if (!f.open(QIODevice::ReadOnly))
-            return QTextBrowser::loadResource(type, name);
+        const QString path = name.isLocalFile() ? name.toLocalFile() : bookPath(name.path());
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) {
+            return QStringLiteral("<html><body><p>%1</p></body></html>")
+                .arg(HelpWindow::tr("The help book has no page %1. Installing Lexicard "
+                                    "again puts the whole help book back.")
+                         .arg(QFileInfo(path).fileName())
+                         .toHtmlEscaped());
+        }
         QString html = QString::fromUtf8(f.readAll());
         html.replace(QStringLiteral("@VERSION@"), programVersion());
         html.replace(QStringLiteral("@SETTINGS_FOLDER@"),
@@ -68,6 +92,25 @@ public:
                      QDir::toNativeSeparators(programDirectory()).toHtmlEscaped());
         return html;
     }
+
+protected:
+    void doSetSource(const QUrl &name, QTextDocument::ResourceType type) override
+    {
+        const QString book = QDir(help::bookDirectory()).absolutePath();
+        QString path;
+        if (name.isLocalFile())
+            path = QDir(book).relativeFilePath(name.toLocalFile());
+        else if (name.isRelative() && !name.path().isEmpty())
+            path = name.path();
+        if (path.isEmpty() || path.startsWith(QLatin1String("../"))) {
+            QTextBrowser::doSetSource(name, type);
+            return;
+        }
+        QUrl page = QUrl::fromLocalFile(
+            QDir(book).filePath(help::pageInLanguage(path, language::currentLanguage())));
+        page.setFragment(name.fragment());
+        QTextBrowser::doSetSource(page, type);
+    }
 };
 
 } // namespace
@@ -75,33 +118,35 @@ public:
 HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("Lexicard Help"));
+    setWindowTitle(tr("Lexicard Help"));
     resize(820, 600);
 
     m_tabs = new QTabWidget;
     m_contents = new QListWidget;
-    m_contents->setAccessibleName(QStringLiteral("Contents"));
+    m_contents->setObjectName(QStringLiteral("HelpContents"));
+    m_contents->setAccessibleName(tr("Contents"));
     for (const help::Topic &t : help::topics()) {
-        auto *item = new QListWidgetItem(t.title, m_contents);
+        auto *item = new QListWidgetItem(help::titleOf(t), m_contents);
+        item->setToolTip(item->text()); // long titles run past the list's edge
         item->setData(FileRole, t.file);
     }
-    m_tabs->addTab(m_contents, QStringLiteral("Contents"));
+    m_tabs->addTab(m_contents, tr("Contents"));
 
     auto *indexPage = new QWidget;
     auto *indexLayout = new QVBoxLayout(indexPage);
-    auto *prompt = new QLabel(QStringLiteral("Type the first letters of a keyword:"));
+    auto *prompt = new QLabel(tr("Type the first letters of a keyword:"));
     m_keyword = new QLineEdit;
-    m_keyword->setAccessibleName(QStringLiteral("Keyword"));
+    m_keyword->setAccessibleName(tr("Keyword"));
     prompt->setBuddy(m_keyword);
     m_index = new QListWidget;
-    m_index->setAccessibleName(QStringLiteral("Keyword index"));
+    m_index->setObjectName(QStringLiteral("HelpIndex"));
+    m_index->setAccessibleName(tr("Keyword index"));
     indexLayout->addWidget(prompt);
     indexLayout->addWidget(m_keyword);
     indexLayout->addWidget(m_index);
-    m_tabs->addTab(indexPage, QStringLiteral("Index"));
+    m_tabs->addTab(indexPage, tr("Index"));
 
     m_page = new HelpBrowser;
-    m_page->setSearchPaths({help::bookDirectory()});
     m_page->setOpenExternalLinks(true);
 
     auto *split = new QSplitter;
@@ -123,6 +168,7 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
         connect(list, &QListWidget::itemActivated, this, openItem);
     }
     connect(m_keyword, &QLineEdit::textChanged, this, &HelpWindow::filterIndex);
+    connect(m_page, &QTextBrowser::sourceChanged, this, &HelpWindow::followContents);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
             &QWidget::close);
     connect(m_keyword, &QLineEdit::returnPressed, this, [this, openItem] {
@@ -136,7 +182,9 @@ void HelpWindow::buildIndex()
     // keyword -> pages that name it
     QMap<QString, QList<help::Topic>> entries;
     for (const help::Topic &t : help::topics()) {
-        const QString path = help::bookDirectory() + QLatin1Char('/') + t.file;
+        // The keywords of the page that opens: a translated page names its own.
+        const QString path =
+            bookPath(help::pageInLanguage(t.file, language::currentLanguage()));
         for (const QString &word : keywordsOf(path))
             entries[word].append(t);
     }
@@ -148,7 +196,7 @@ void HelpWindow::buildIndex()
         const auto &pages = entries[word];
         for (const help::Topic &t : pages) {
             const QString text =
-                pages.size() == 1 ? word : word + QStringLiteral(" (") + t.title + QLatin1Char(')');
+                pages.size() == 1 ? word : tr("%1 (%2)", "keyword (page title)").arg(word, help::titleOf(t));
             auto *item = new QListWidgetItem(text, m_index);
             item->setData(FileRole, t.file);
         }
@@ -170,11 +218,17 @@ void HelpWindow::filterIndex(const QString &typed)
 
 void HelpWindow::openPage(const QString &file)
 {
-    m_page->setSource(QUrl(file));
+    // The browser picks the page's translation.
+    m_page->setSource(QUrl::fromLocalFile(bookPath(file)));
+}
+
+void HelpWindow::followContents(const QUrl &shown)
+{
+    const QString english = help::englishPage(pathInBook(shown));
     for (int i = 0; i < m_contents->count(); ++i) {
-        if (m_contents->item(i)->data(FileRole).toString() == file) {
+        if (m_contents->item(i)->data(FileRole).toString() == english) {
             m_contents->setCurrentRow(i);
-            break;
+            return;
         }
     }
 }
@@ -198,7 +252,7 @@ void HelpWindow::showIndex()
 
 QString HelpWindow::currentPage() const
 {
-    return m_page->source().fileName();
+    return pathInBook(m_page->source());
 }
 
 QStringList HelpWindow::indexEntries() const

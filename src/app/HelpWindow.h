@@ -6,6 +6,7 @@ class QLineEdit;
 class QListWidget;
 class QTabWidget;
 class QTextBrowser;
+class QUrl;
 
 namespace lexicard {
 
@@ -22,13 +23,14 @@ public:
     // Shows the keyword index with an empty keyword.
     void showIndex();
 
-    // The page shown now (file name inside the book).
+    // The page shown now: its path inside the book ("welcome.html", "fr/welcome.html").
     QString currentPage() const;
     // Every index entry as listed.
     QStringList indexEntries() const;
 
 private:
     void openPage(const QString &file);
+    void followContents(const QUrl &shown);
     void buildIndex();
     void filterIndex(const QString &typed);
     void bringUp();

@@ -1,34 +1,67 @@
 #include "widgets/HelpTopics.h"
 
+#include "core/InterfaceLanguage.h"
 #include "core/ProgramDir.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace lexicard::help {
+
+namespace {
+
+constexpr const char *Context = "lexicard::HelpTopics";
+
+Topic topic(const char *file, const char *title, int context = 0)
+{
+    return {QString::fromLatin1(file), QString::fromUtf8(title), context};
+}
+
+bool isLanguageFolder(const QString &name)
+{
+    for (const language::InterfaceLanguage &l : language::interfaceLanguages()) {
+        if (l.code == name)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 const QList<Topic> &topics()
 {
     static const QList<Topic> book{
-        {QStringLiteral("welcome.html"), QStringLiteral("Welcome to Lexicard"), Welcome},
-        {QStringLiteral("lists.html"), QStringLiteral("Word lists and picture lists"), 0},
-        {QStringLiteral("import-export.html"), QStringLiteral("Lists from other programs"), 0},
-        {QStringLiteral("flash-cards.html"), QStringLiteral("Making flash cards"), 0},
-        {QStringLiteral("bingo-cards.html"), QStringLiteral("Making bingo cards"), 0},
-        {QStringLiteral("call-cards.html"), QStringLiteral("Call cards and the call list"), 0},
-        {QStringLiteral("playing-bingo.html"),
-         QStringLiteral("Playing bingo: calling, checking and the forecast"), 0},
-        {QStringLiteral("speech.html"), QStringLiteral("Hearing the words"), 0},
-        {QStringLiteral("preview.html"), QStringLiteral("The print preview"), PrintPreview},
-        {QStringLiteral("double-sided.html"), QStringLiteral("Printing double-sided"), 0},
-        {QStringLiteral("format-fonts.html"), QStringLiteral("Page format and fonts"), 0},
-        {QStringLiteral("printer-setup.html"), QStringLiteral("Printer setup"), 0},
-        {QStringLiteral("word-list-editor.html"), QStringLiteral("Editing a word list"),
-         WordListEditor},
-        {QStringLiteral("word-transfer.html"), QStringLiteral("Transferring words"), WordTransfer},
-        {QStringLiteral("picture-list-editor.html"), QStringLiteral("Editing a picture list"),
-         PictureListEditor},
-        {QStringLiteral("tech-support.html"), QStringLiteral("Technical support"),
-         TechnicalSupport},
+        topic("welcome.html", QT_TRANSLATE_NOOP("lexicard::HelpTopics", "Welcome to Lexicard"),
+              Welcome),
+        topic("lists.html",
+              QT_TRANSLATE_NOOP("lexicard::HelpTopics", "Word lists and picture lists")),
+        topic("import-export.html",
+              QT_TRANSLATE_NOOP("lexicard::HelpTopics", "Lists from other programs")),
+        topic("flash-cards.html", QT_TRANSLATE_NOOP("lexicard::HelpTopics", "Making flash cards")),
+        topic("bingo-cards.html", QT_TRANSLATE_NOOP("lexicard::HelpTopics", "Making bingo cards")),
+        topic("call-cards.html",
+              QT_TRANSLATE_NOOP("lexicard::HelpTopics", "Call cards and the call list")),
+        topic("playing-bingo.html",
+              QT_TRANSLATE_NOOP("lexicard::HelpTopics",
+                                "Playing bingo: calling, checking and the forecast")),
+        topic("speech.html", QT_TRANSLATE_NOOP("lexicard::HelpTopics", "Hearing the words")),
+        topic("preview.html", QT_TRANSLATE_NOOP("lexicard::HelpTopics", "The print preview"),
+              PrintPreview),
+        topic("double-sided.html",
+              QT_TRANSLATE_NOOP("lexicard::HelpTopics", "Printing double-sided")),
+        topic("format-fonts.html",
+              QT_TRANSLATE_NOOP("lexicard::HelpTopics", "Page format and fonts")),
+        topic("printer-setup.html", QT_TRANSLATE_NOOP("lexicard::HelpTopics", "Printer setup")),
+        topic("word-list-editor.html",
+              QT_TRANSLATE_NOOP("lexicard::HelpTopics", "Editing a word list"), WordListEditor),
+        topic("word-transfer.html",
+              QT_TRANSLATE_NOOP("lexicard::HelpTopics", "Transferring words"), WordTransfer),
+        topic("picture-list-editor.html",
+              QT_TRANSLATE_NOOP("lexicard::HelpTopics", "Editing a picture list"),
+              PictureListEditor),
+        topic("tech-support.html", QT_TRANSLATE_NOOP("lexicard::HelpTopics", "Technical support"),
+              TechnicalSupport),
     };
     return book;
 }
@@ -42,9 +75,34 @@ const Topic &topicForContext(int context)
     return topics().front();
 }
 
+QString titleOf(const Topic &topic)
+{
+    return QCoreApplication::translate(Context, topic.title.toUtf8().constData());
+}
+
 QString bookDirectory()
 {
     return QDir(programDirectory()).filePath(QStringLiteral("help"));
+}
+
+QString englishPage(const QString &file)
+{
+    const QString path = QDir::cleanPath(file);
+    const qsizetype slash = path.indexOf(QLatin1Char('/'));
+    if (slash > 0 && isLanguageFolder(path.left(slash)))
+        return path.mid(slash + 1);
+    return path;
+}
+
+QString pageInLanguage(const QString &file, const QString &language)
+{
+    const QString english = englishPage(file);
+    if (language.isEmpty() || !isLanguageFolder(language))
+        return english;
+    const QString translated = language + QLatin1Char('/') + english;
+    if (QFileInfo::exists(QDir(bookDirectory()).filePath(translated)))
+        return translated;
+    return english;
 }
 
 } // namespace lexicard::help

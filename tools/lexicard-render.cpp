@@ -288,7 +288,7 @@ QByteArray usageText()
         text += (text.isEmpty() ? usage : QString(usage.size(), u' ')) + shown + u'\n';
     }
     // The settings' help is kept, and shown as written, by the tables that own them.
-    const auto settingLines = [&](const auto &fields) {
+    const auto settingLines = [&](const auto &fields, const char *context) {
         QString lines;
         for (const auto &f : fields) {
             if (!f.renderFlag)
@@ -296,7 +296,7 @@ QByteArray usageText()
             QString option = QStringLiteral("--") + QLatin1String(f.renderFlag);
             if (f.renderValue)
                 option += u' ' + QLatin1String(f.renderValue);
-            lines += line(option, QString::fromUtf8(f.renderHelp));
+            lines += line(option, QCoreApplication::translate(context, f.renderHelp));
         }
         return lines;
     };
@@ -317,10 +317,10 @@ QByteArray usageText()
                 text += line(QStringLiteral("--") + flag.name, optionHelp(*flag.option));
             break;
         case HelpPart::FormatOptions:
-            text += settingLines(format::formatFields());
+            text += settingLines(format::formatFields(), "lexicard::FormatSettings");
             break;
         case HelpPart::TwoSided:
-            text += settingLines(twoSidedFields(PdfOutputKey));
+            text += settingLines(twoSidedFields(PdfOutputKey), "lexicard::PageSetup");
             break;
         }
     }

@@ -1102,6 +1102,27 @@ Picture names: Unicode CLDR emoji annotations, Unicode, Inc.</source>
     </message>
 </context>
 <context>
+    <name>lexicard::FormatSettings</name>
+    <message>
+        <source>flash cards of this size (millimetres, or 3x5in, 4x6in,
+2x3.5in, A7, A6), centred on the paper: rows, columns
+and margins follow from it</source>
+        <translation>بطاقات تعليمية بهذا المقاس (بالمليمتر، أو 3x5in أو 4x6in
+أو 2x3.5in أو A7 أو A6) في وسط الورقة: تُستنتج منه
+الصفوف والأعمدة والهوامش</translation>
+    </message>
+    <message>
+        <source>crop marks outside the flash card grid</source>
+        <translation>علامات القص خارج شبكة البطاقات التعليمية</translation>
+    </message>
+    <message>
+        <source>bingo cards to a sheet: 1 (one card filling the sheet),
+2 or 4; default: one card as the usual layout has it</source>
+        <translation>عدد بطاقات البينغو في الورقة: 1 (بطاقة واحدة تملأ الورقة)
+أو 2 أو 4؛ الافتراضي: بطاقة واحدة كما في التخطيط المعتاد</translation>
+    </message>
+</context>
+<context>
     <name>lexicard::GameForecast</name>
     <message>
         <source>Game forecast: first bingo at about call %1 (%2 to %3 in 8 games of 10); two or more winners at once in %4% of games.</source>
@@ -2451,6 +2472,23 @@ Picture names: Unicode CLDR emoji annotations, Unicode, Inc.</source>
     <message>
         <source>Overflow: the cell padding of %1 %2 is larger than any page</source>
         <translation>تجاوز: الحشو داخل الخانات بمقدار %1 %2 أكبر من أي صفحة</translation>
+    </message>
+</context>
+<context>
+    <name>lexicard::PageSetup</name>
+    <message>
+        <source>move every back page DX mm right and DY mm down as
+the back is read (-10 to 10 each; default: stored
+for the output chosen in Printer Setup)</source>
+        <translation>إزاحة كل صفحة ظهر DX مم إلى اليمين وDY مم إلى الأسفل
+كما يُقرأ الظهر (من -10 إلى 10 لكلٍّ منهما؛ الافتراضي:
+القيمة المحفوظة للمخرج المختار في إعداد الطابعة)</translation>
+    </message>
+    <message>
+        <source>the edge the sheets turn on; short turns every back
+page half round (default: stored as above)</source>
+        <translation>الحافة التي تُقلب عليها الأوراق؛ short تدير كل صفحة ظهر
+نصف دورة (الافتراضي: المحفوظ كما سبق)</translation>
     </message>
 </context>
 <context>

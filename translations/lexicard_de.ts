@@ -1102,6 +1102,27 @@ Bildnamen: Emoji-Anmerkungen von Unicode CLDR, Unicode, Inc.</translation>
     </message>
 </context>
 <context>
+    <name>lexicard::FormatSettings</name>
+    <message>
+        <source>flash cards of this size (millimetres, or 3x5in, 4x6in,
+2x3.5in, A7, A6), centred on the paper: rows, columns
+and margins follow from it</source>
+        <translation>Karteikarten dieser Größe (Millimeter oder 3x5in, 4x6in,
+2x3.5in, A7, A6), mittig auf dem Papier: Zeilen, Spalten
+und Ränder ergeben sich daraus</translation>
+    </message>
+    <message>
+        <source>crop marks outside the flash card grid</source>
+        <translation>Schnittmarken außerhalb des Karteikartenrasters</translation>
+    </message>
+    <message>
+        <source>bingo cards to a sheet: 1 (one card filling the sheet),
+2 or 4; default: one card as the usual layout has it</source>
+        <translation>Bingokarten pro Blatt: 1 (eine Karte füllt das Blatt),
+2 oder 4; Standard: eine Karte wie im üblichen Layout</translation>
+    </message>
+</context>
+<context>
     <name>lexicard::GameForecast</name>
     <message>
         <source>Game forecast: first bingo at about call %1 (%2 to %3 in 8 games of 10); two or more winners at once in %4% of games.</source>
@@ -2451,6 +2472,25 @@ Bildnamen: Emoji-Anmerkungen von Unicode CLDR, Unicode, Inc.</translation>
     <message>
         <source>Overflow: the cell padding of %1 %2 is larger than any page</source>
         <translation>Überlauf: Der Innenabstand der Felder von %1 %2 ist größer als jede Seite</translation>
+    </message>
+</context>
+<context>
+    <name>lexicard::PageSetup</name>
+    <message>
+        <source>move every back page DX mm right and DY mm down as
+the back is read (-10 to 10 each; default: stored
+for the output chosen in Printer Setup)</source>
+        <translation>jede Rückseite um DX mm nach rechts und DY mm nach unten
+verschieben, von der Rückseite aus gesehen (je -10 bis
+10; Standard: der für die in Druckereinrichtung
+gewählte Ausgabe gespeicherte Wert)</translation>
+    </message>
+    <message>
+        <source>the edge the sheets turn on; short turns every back
+page half round (default: stored as above)</source>
+        <translation>die Kante, an der die Blätter gewendet werden; short
+dreht jede Rückseite um eine halbe Drehung (Standard:
+gespeichert wie oben)</translation>
     </message>
 </context>
 <context>

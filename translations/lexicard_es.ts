@@ -1102,6 +1102,28 @@ Nombres de las imágenes: anotaciones de emojis de Unicode CLDR, Unicode, Inc.</
     </message>
 </context>
 <context>
+    <name>lexicard::FormatSettings</name>
+    <message>
+        <source>flash cards of this size (millimetres, or 3x5in, 4x6in,
+2x3.5in, A7, A6), centred on the paper: rows, columns
+and margins follow from it</source>
+        <translation>tarjetas didácticas de este tamaño (milímetros, o 3x5in,
+4x6in, 2x3.5in, A7, A6), centradas en el papel: filas,
+columnas y márgenes se deducen de él</translation>
+    </message>
+    <message>
+        <source>crop marks outside the flash card grid</source>
+        <translation>marcas de corte fuera de la cuadrícula de tarjetas</translation>
+    </message>
+    <message>
+        <source>bingo cards to a sheet: 1 (one card filling the sheet),
+2 or 4; default: one card as the usual layout has it</source>
+        <translation>tarjetas de bingo por hoja: 1 (una tarjeta que llena la
+hoja), 2 o 4; por defecto: una tarjeta, como en el
+diseño habitual</translation>
+    </message>
+</context>
+<context>
     <name>lexicard::GameForecast</name>
     <message>
         <source>Game forecast: first bingo at about call %1 (%2 to %3 in 8 games of 10); two or more winners at once in %4% of games.</source>
@@ -2451,6 +2473,25 @@ Nombres de las imágenes: anotaciones de emojis de Unicode CLDR, Unicode, Inc.</
     <message>
         <source>Overflow: the cell padding of %1 %2 is larger than any page</source>
         <translation>Desbordamiento: el relleno de las celdas de %1 %2 es mayor que cualquier página</translation>
+    </message>
+</context>
+<context>
+    <name>lexicard::PageSetup</name>
+    <message>
+        <source>move every back page DX mm right and DY mm down as
+the back is read (-10 to 10 each; default: stored
+for the output chosen in Printer Setup)</source>
+        <translation>mover cada página de reverso DX mm a la derecha y DY mm
+hacia abajo, mirando el reverso (-10 a 10 cada uno; por
+defecto: lo guardado para la salida elegida en
+Configurar impresora)</translation>
+    </message>
+    <message>
+        <source>the edge the sheets turn on; short turns every back
+page half round (default: stored as above)</source>
+        <translation>el borde por el que se voltean las hojas; short gira
+cada página de reverso media vuelta (por defecto: lo
+guardado, como arriba)</translation>
     </message>
 </context>
 <context>

@@ -1102,6 +1102,28 @@ Noms des images : annotations d&apos;émojis Unicode CLDR, Unicode, Inc.</transl
     </message>
 </context>
 <context>
+    <name>lexicard::FormatSettings</name>
+    <message>
+        <source>flash cards of this size (millimetres, or 3x5in, 4x6in,
+2x3.5in, A7, A6), centred on the paper: rows, columns
+and margins follow from it</source>
+        <translation>cartes éclair de cette taille (millimètres, ou 3x5in,
+4x6in, 2x3.5in, A7, A6), centrées sur le papier : lignes,
+colonnes et marges en découlent</translation>
+    </message>
+    <message>
+        <source>crop marks outside the flash card grid</source>
+        <translation>traits de coupe autour de la grille des cartes éclair</translation>
+    </message>
+    <message>
+        <source>bingo cards to a sheet: 1 (one card filling the sheet),
+2 or 4; default: one card as the usual layout has it</source>
+        <translation>cartes de bingo par feuille : 1 (une carte sur toute la
+feuille), 2 ou 4 ; par défaut : une carte, comme la mise
+en page habituelle</translation>
+    </message>
+</context>
+<context>
     <name>lexicard::GameForecast</name>
     <message>
         <source>Game forecast: first bingo at about call %1 (%2 to %3 in 8 games of 10); two or more winners at once in %4% of games.</source>
@@ -2451,6 +2473,25 @@ Noms des images : annotations d&apos;émojis Unicode CLDR, Unicode, Inc.</transl
     <message>
         <source>Overflow: the cell padding of %1 %2 is larger than any page</source>
         <translation>Dépassement : la marge intérieure des cases de %1 %2 est plus grande que n&apos;importe quelle page</translation>
+    </message>
+</context>
+<context>
+    <name>lexicard::PageSetup</name>
+    <message>
+        <source>move every back page DX mm right and DY mm down as
+the back is read (-10 to 10 each; default: stored
+for the output chosen in Printer Setup)</source>
+        <translation>décaler chaque page de verso de DX mm vers la droite et
+DY mm vers le bas, verso lu de face (-10 à 10 chacun ;
+par défaut : la valeur enregistrée pour la sortie
+choisie dans Configuration de l&apos;imprimante)</translation>
+    </message>
+    <message>
+        <source>the edge the sheets turn on; short turns every back
+page half round (default: stored as above)</source>
+        <translation>le bord sur lequel les feuilles se retournent ; short fait
+pivoter chaque page de verso d&apos;un demi-tour (par défaut :
+la valeur enregistrée, comme ci-dessus)</translation>
     </message>
 </context>
 <context>

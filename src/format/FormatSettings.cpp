@@ -233,9 +233,11 @@ FormatFields formatFields()
           .form = Form::Text,
           .text = &T::cardSize,
           .renderFlag = "card-size",
-          .renderHelp = "flash cards of this size (millimetres, or 3x5in, 4x6in,\n"
-                        "2x3.5in, A7, A6), centred on the paper: rows, columns\n"
-                        "and margins follow from it",
+          .renderHelp = QT_TRANSLATE_NOOP(
+              "lexicard::FormatSettings",
+              "flash cards of this size (millimetres, or 3x5in, 4x6in,\n"
+              "2x3.5in, A7, A6), centred on the paper: rows, columns\n"
+              "and margins follow from it"),
           .renderValue = "WxH|NAME"},
         unit(AlignSection, &T::alignUnit, "AlignMeas"),
         mark(AlignSection, LeftKey, "True", &T::alignLeft, "LeftOption"),
@@ -259,7 +261,9 @@ FormatFields formatFields()
           .flag = &T::cropMarks,
           .control = "CropMarksCheck",
           .renderFlag = "crop-marks",
-          .renderHelp = "crop marks outside the flash card grid"},
+          .renderHelp = QT_TRANSLATE_NOOP(
+              "lexicard::FormatSettings",
+              "crop marks outside the flash card grid")},
         F{.section = BingoLayoutSection,
           .key = CardsPerSheetKey,
           .form = Form::Index,
@@ -267,8 +271,10 @@ FormatFields formatFields()
           .text = &T::bingoCards,
           .control = "BingoCardsBox",
           .renderFlag = "cards-per-sheet",
-          .renderHelp = "bingo cards to a sheet: 1 (one card filling the sheet),\n"
-                        "2 or 4; default: one card as the usual layout has it",
+          .renderHelp = QT_TRANSLATE_NOOP(
+              "lexicard::FormatSettings",
+              "bingo cards to a sheet: 1 (one card filling the sheet),\n"
+              "2 or 4; default: one card as the usual layout has it"),
           .renderValue = "1|2|4"},
     };
     return table;

@@ -169,9 +169,11 @@ std::array<settings::Field<TwoSidedSetup>, 3> twoSidedFields(const QString &outp
          .check = clampedOffset,
          .control = "OffsetXBox",
          .renderFlag = "back-offset",
-         .renderHelp = "move every back page DX mm right and DY mm down as\n"
-                       "the back is read (-10 to 10 each; default: stored\n"
-                       "for the output chosen in Printer Setup)",
+         .renderHelp = QT_TRANSLATE_NOOP(
+             "lexicard::PageSetup",
+             "move every back page DX mm right and DY mm down as\n"
+             "the back is read (-10 to 10 each; default: stored\n"
+             "for the output chosen in Printer Setup)"),
          .renderValue = "DX,DY"},
         {.section = section,
          .key = OffsetYKey,
@@ -190,8 +192,10 @@ std::array<settings::Field<TwoSidedSetup>, 3> twoSidedFields(const QString &outp
          .control = "ShortEdgeOption",
          .partner = "LongEdgeOption",
          .renderFlag = "flip",
-         .renderHelp = "the edge the sheets turn on; short turns every back\n"
-                       "page half round (default: stored as above)",
+         .renderHelp = QT_TRANSLATE_NOOP(
+             "lexicard::PageSetup",
+             "the edge the sheets turn on; short turns every back\n"
+             "page half round (default: stored as above)"),
          .renderValue = "long|short"},
     }};
 }

@@ -695,6 +695,66 @@ Picture names: Unicode CLDR emoji annotations, Unicode, Inc.</source>
         <source>Continue?</source>
         <translation>هل تريد المتابعة؟</translation>
     </message>
+    <message>
+        <source>Invalid procedure call</source>
+        <translation>استدعاء إجراء غير صالح</translation>
+    </message>
+    <message>
+        <source>Overflow</source>
+        <translation>تجاوز السعة</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>الذاكرة غير كافية</translation>
+    </message>
+    <message>
+        <source>Subscript out of range</source>
+        <translation>الفهرس خارج النطاق</translation>
+    </message>
+    <message>
+        <source>Division by zero</source>
+        <translation>القسمة على صفر</translation>
+    </message>
+    <message>
+        <source>Type mismatch</source>
+        <translation>عدم تطابق النوع</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>خطأ داخلي</translation>
+    </message>
+    <message>
+        <source>Bad file name or number</source>
+        <translation>اسم الملف أو رقمه غير صحيح</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>الملف غير موجود</translation>
+    </message>
+    <message>
+        <source>Device I/O error</source>
+        <translation>خطأ في إدخال الجهاز أو إخراجه</translation>
+    </message>
+    <message>
+        <source>Input past end of file</source>
+        <translation>قراءة بعد نهاية الملف</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>الإذن مرفوض</translation>
+    </message>
+    <message>
+        <source>Path/File access error</source>
+        <translation>خطأ في الوصول إلى المسار أو الملف</translation>
+    </message>
+    <message>
+        <source>Invalid property value</source>
+        <translation>قيمة خاصية غير صالحة</translation>
+    </message>
+    <message>
+        <source>Invalid picture</source>
+        <translation>صورة غير صالحة</translation>
+    </message>
 </context>
 <context>
     <name>lexicard::FileAccess</name>

@@ -695,6 +695,66 @@ Noms des images : annotations d&apos;émojis Unicode CLDR, Unicode, Inc.</transl
         <source>Continue?</source>
         <translation>Continuer ?</translation>
     </message>
+    <message>
+        <source>Invalid procedure call</source>
+        <translation>Appel de procédure incorrect</translation>
+    </message>
+    <message>
+        <source>Overflow</source>
+        <translation>Dépassement de capacité</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>Subscript out of range</source>
+        <translation>Indice hors limites</translation>
+    </message>
+    <message>
+        <source>Division by zero</source>
+        <translation>Division par zéro</translation>
+    </message>
+    <message>
+        <source>Type mismatch</source>
+        <translation>Types incompatibles</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>Erreur interne</translation>
+    </message>
+    <message>
+        <source>Bad file name or number</source>
+        <translation>Nom ou numéro de fichier incorrect</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>Device I/O error</source>
+        <translation>Erreur d&apos;entrée/sortie du périphérique</translation>
+    </message>
+    <message>
+        <source>Input past end of file</source>
+        <translation>Lecture au-delà de la fin du fichier</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permission refusée</translation>
+    </message>
+    <message>
+        <source>Path/File access error</source>
+        <translation>Erreur d&apos;accès au chemin ou au fichier</translation>
+    </message>
+    <message>
+        <source>Invalid property value</source>
+        <translation>Valeur de propriété incorrecte</translation>
+    </message>
+    <message>
+        <source>Invalid picture</source>
+        <translation>Image incorrecte</translation>
+    </message>
 </context>
 <context>
     <name>lexicard::FileAccess</name>

@@ -13,6 +13,55 @@ namespace lexicard {
 namespace {
 const QString crlf = QStringLiteral("\r\n");
 QString g_logPath;
+// The standard names of the failures. A description starts with its failure's name
+// and may go on with details (a path, a count), which stay as they are.
+const char *failureName(int number)
+{
+    switch (number) {
+    case failure::InvalidProcedureCall:
+        return QT_TRANSLATE_NOOP("lexicard::ErrorReporter", "Invalid procedure call");
+    case failure::Overflow:
+        return QT_TRANSLATE_NOOP("lexicard::ErrorReporter", "Overflow");
+    case failure::OutOfMemory:
+        return QT_TRANSLATE_NOOP("lexicard::ErrorReporter", "Out of memory");
+    case failure::SubscriptOutOfRange:
+        return QT_TRANSLATE_NOOP("lexicard::ErrorReporter", "Subscript out of range");
+    case failure::DivisionByZero:
+        return QT_TRANSLATE_NOOP("lexicard::ErrorReporter", "Division by zero");
+    case failure::TypeMismatch:
+        return QT_TRANSLATE_NOOP("lexicard::ErrorReporter", "Type mismatch");
+    case failure::InternalError:
+        return QT_TRANSLATE_NOOP("lexicard::ErrorReporter", "Internal error");
+    case failure::BadFileNameOrNumber:
+        return QT_TRANSLATE_NOOP("lexicard::ErrorReporter", "Bad file name or number");
+    case failure::FileNotFound:
+        return QT_TRANSLATE_NOOP("lexicard::ErrorReporter", "File not found");
+    case failure::DeviceIoError:
+        return QT_TRANSLATE_NOOP("lexicard::ErrorReporter", "Device I/O error");
+    case failure::InputPastEndOfFile:
+        return QT_TRANSLATE_NOOP("lexicard::ErrorReporter", "Input past end of file");
+    case failure::PermissionDenied:
+        return QT_TRANSLATE_NOOP("lexicard::ErrorReporter", "Permission denied");
+    case failure::PathFileAccessError:
+        return QT_TRANSLATE_NOOP("lexicard::ErrorReporter", "Path/File access error");
+    case failure::InvalidPropertyValue:
+        return QT_TRANSLATE_NOOP("lexicard::ErrorReporter", "Invalid property value");
+    case failure::InvalidPicture:
+        return QT_TRANSLATE_NOOP("lexicard::ErrorReporter", "Invalid picture");
+    default:
+        return nullptr;
+    }
+}
+
+QString translatedDescription(const Failure &failure)
+{
+    const char *name = failureName(failure.number);
+    if (!name || !failure.description.startsWith(QLatin1String(name)))
+        return failure.description;
+    return QCoreApplication::translate("lexicard::ErrorReporter", name) +
+           failure.description.mid(qsizetype(qstrlen(name)));
+}
+
 } // namespace
 
 ErrorState &errorState()
@@ -56,7 +105,7 @@ QString reportText(const Failure &failure, bool translated)
             .arg(errorState().errorSource),
         text(QT_TRANSLATE_NOOP("lexicard::ErrorReporter", "Error Number: %1")).arg(failure.number),
         text(QT_TRANSLATE_NOOP("lexicard::ErrorReporter", "Description: %1"))
-            .arg(failure.description),
+            .arg(translated ? translatedDescription(failure) : failure.description),
         text(QT_TRANSLATE_NOOP("lexicard::ErrorReporter", "Continue?")),
     };
     return lines.join(crlf);

@@ -201,16 +201,17 @@ private slots:
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("numberLine");
+        QTest::addColumn<QString>("description"); // the failure's name; its detail as it came
         QTest::newRow("C") << "C"
-                           << "Error Number: 53";
+                           << "Error Number: 53" << "File not found: words.dat";
         QTest::newRow("fr") << "fr_FR.UTF-8"
-                            << "Numéro d'erreur : 53";
+                            << "Numéro d'erreur : 53" << "Fichier introuvable: words.dat";
         QTest::newRow("es") << "es_ES.UTF-8"
-                            << "Número de error: 53";
+                            << "Número de error: 53" << "Archivo no encontrado: words.dat";
         QTest::newRow("de") << "de_DE.UTF-8"
-                            << "Fehlernummer: 53";
+                            << "Fehlernummer: 53" << "Datei nicht gefunden: words.dat";
         QTest::newRow("ar") << "ar_EG.UTF-8"
-                            << "رقم الخطأ: 53";
+                            << "رقم الخطأ: 53" << "الملف غير موجود: words.dat";
     }
 
     void errorReportIsShownTranslatedAndLoggedInEnglish()
@@ -220,7 +221,7 @@ private slots:
         const bool logged = errorState().logErrorsOn;
         errorState().logErrorsOn = true;
         errorState().errorSource = QStringLiteral("Test.Procedure");
-        reportError(Failure{53, QStringLiteral("File not found")}, true);
+        reportError(Failure{53, QStringLiteral("File not found: words.dat")}, true);
         errorState().logErrorsOn = logged;
 
         QCOMPARE(m_ui->reports.size(), 1);
@@ -228,10 +229,13 @@ private slots:
         QVERIFY2(shown.contains(QStringLiteral("Test.Procedure\r\n")), qPrintable(shown));
         QFETCH(QString, numberLine);
         QVERIFY2(shown.contains(numberLine + QStringLiteral("\r\n")), qPrintable(shown));
+        QFETCH(QString, description);
+        QVERIFY2(shown.contains(QStringLiteral(": ") + description + QStringLiteral("\r\n")),
+                 qPrintable(shown));
         const QByteArray log = fileBytes(m_store->logPath());
         QVERIFY2(log.contains("ERROR!\r\n\r\nActive Form: "), log.constData());
         QVERIFY(log.contains("Module: Test.Procedure\r\nError Number: 53\r\n"
-                             "Description: File not found\r\nContinue?\r\nUser alerted\r\n"));
+                             "Description: File not found: words.dat\r\nContinue?\r\nUser alerted\r\n"));
     }
 
     // Undo and Redo say the step they take in one sentence, and read well without one.

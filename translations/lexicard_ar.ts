@@ -295,15 +295,15 @@ Picture names: Unicode CLDR emoji annotations, Unicode, Inc.</source>
     </message>
     <message>
         <source>Call &amp;Next</source>
-        <translation>ال&amp;تالي</translation>
+        <translation>&amp;التالي</translation>
     </message>
     <message>
         <source>&amp;Take Back</source>
-        <translation>ت&amp;راجع</translation>
+        <translation>&amp;تراجع</translation>
     </message>
     <message>
         <source>&amp;Full Screen</source>
-        <translation>ملء ال&amp;شاشة</translation>
+        <translation>&amp;ملء الشاشة</translation>
     </message>
     <message>
         <source>Class &amp;Board</source>
@@ -319,11 +319,11 @@ Picture names: Unicode CLDR emoji annotations, Unicode, Inc.</source>
     </message>
     <message>
         <source>&amp;Read aloud</source>
-        <translation>قراءة ب&amp;صوت عالٍ</translation>
+        <translation>قراءة &amp;بصوت عالٍ</translation>
     </message>
     <message>
         <source>Say a&amp;gain</source>
-        <translation>قلها م&amp;جددًا</translation>
+        <translation>&amp;قلها مجددًا</translation>
     </message>
     <message>
         <source>Language of the words</source>
@@ -354,7 +354,7 @@ Picture names: Unicode CLDR emoji annotations, Unicode, Inc.</source>
     <name>lexicard::CallerWindow/FullScreen</name>
     <message>
         <source>Leave &amp;Full Screen</source>
-        <translation>إنهاء ملء ال&amp;شاشة</translation>
+        <translation>إنهاء ملء &amp;الشاشة</translation>
     </message>
 </context>
 <context>
@@ -369,7 +369,7 @@ Picture names: Unicode CLDR emoji annotations, Unicode, Inc.</source>
     </message>
     <message>
         <source>Take Calls from the &amp;Caller</source>
-        <translation>أخذ ال&amp;كلمات المنادى بها</translation>
+        <translation>أخذ &amp;الكلمات المنادى بها</translation>
     </message>
     <message>
         <source>Words called (tick them):</source>
@@ -381,7 +381,7 @@ Picture names: Unicode CLDR emoji annotations, Unicode, Inc.</source>
     </message>
     <message>
         <source>C&amp;lear Ticks</source>
-        <translation>م&amp;سح العلامات</translation>
+        <translation>&amp;مسح العلامات</translation>
     </message>
     <message>
         <source>Answer</source>
@@ -1351,7 +1351,7 @@ and margins follow from it</source>
     </message>
     <message>
         <source>&amp;First line is a header</source>
-        <translation>السطر ال&amp;أول عنوان</translation>
+        <translation>السطر الأول &amp;عنوان</translation>
     </message>
     <message>
         <source>First line is a header</source>
@@ -1906,7 +1906,7 @@ and margins follow from it</source>
     </message>
     <message>
         <source>&amp;Edit List</source>
-        <translation>تحرير ال&amp;قائمة</translation>
+        <translation>تحرير &amp;القائمة</translation>
     </message>
     <message>
         <source>&amp;Pictures</source>
@@ -1969,7 +1969,7 @@ and margins follow from it</source>
     <name>lexicard::MainWindow/EditListMenu</name>
     <message>
         <source>Edit &amp;Word List</source>
-        <translation>تحرير قائمة ال&amp;كلمات</translation>
+        <translation>تحرير قائمة &amp;الكلمات</translation>
     </message>
     <message>
         <source>&amp;Transfer Words</source>
@@ -1977,7 +1977,7 @@ and margins follow from it</source>
     </message>
     <message>
         <source>Edit &amp;Picture List</source>
-        <translation>تحرير قائمة ال&amp;صور</translation>
+        <translation>&amp;تحرير قائمة الصور</translation>
     </message>
 </context>
 <context>
@@ -2016,7 +2016,7 @@ and margins follow from it</source>
     </message>
     <message>
         <source>P&amp;rinter Setup</source>
-        <translation>إ&amp;عداد الطابعة</translation>
+        <translation>&amp;إعداد الطابعة</translation>
     </message>
     <message>
         <source>&amp;Log Errors</source>
@@ -2039,7 +2039,7 @@ and margins follow from it</source>
     </message>
     <message>
         <source>&amp;Technical Support</source>
-        <translation>ال&amp;دعم الفني</translation>
+        <translation>&amp;الدعم الفني</translation>
     </message>
     <message>
         <source>&amp;About Lexicard</source>
@@ -2050,7 +2050,7 @@ and margins follow from it</source>
     <name>lexicard::MainWindow/OptionsMenu</name>
     <message>
         <source>&amp;Language...</source>
-        <translation>ال&amp;لغة...</translation>
+        <translation>&amp;اللغة...</translation>
     </message>
 </context>
 <context>
@@ -2609,7 +2609,7 @@ page half round (default: stored as above)</source>
     </message>
     <message>
         <source>&amp;Paste the list, one term and its definition on each row:</source>
-        <translation>ال&amp;صق القائمة، مصطلح وتعريفه في كل صف:</translation>
+        <translation>&amp;الصق القائمة، مصطلح وتعريفه في كل صف:</translation>
     </message>
     <message>
         <source>Pasted text</source>
@@ -2641,7 +2641,7 @@ page half round (default: stored as above)</source>
     </message>
     <message>
         <source>&amp;New line</source>
-        <translation>سطر ج&amp;ديد</translation>
+        <translation>&amp;سطر جديد</translation>
     </message>
     <message>
         <source>&amp;Semicolon</source>
@@ -2657,7 +2657,7 @@ page half round (default: stored as above)</source>
     </message>
     <message>
         <source>C&amp;reate List...</source>
-        <translation>إ&amp;نشاء القائمة...</translation>
+        <translation>&amp;إنشاء القائمة...</translation>
     </message>
     <message>
         <source>Create List</source>
@@ -2837,7 +2837,7 @@ Do you want to open the folder?</source>
     </message>
     <message>
         <source>Show &amp;supported files</source>
-        <translation>عرض الملفات ال&amp;مدعومة</translation>
+        <translation>عرض الملفات &amp;المدعومة</translation>
     </message>
     <message>
         <source>Show &amp;all files</source>
@@ -2845,7 +2845,7 @@ Do you want to open the folder?</source>
     </message>
     <message>
         <source>Search the picture &amp;library:</source>
-        <translation>البحث في مكتبة ال&amp;صور:</translation>
+        <translation>البحث &amp;في مكتبة الصور:</translation>
     </message>
     <message>
         <source>Search the picture library</source>
@@ -2857,7 +2857,7 @@ Do you want to open the folder?</source>
     </message>
     <message>
         <source>&amp;Outlines</source>
-        <translation>لل&amp;تلوين</translation>
+        <translation>&amp;للتلوين</translation>
     </message>
     <message>
         <source>Outline pictures, for colouring in</source>
@@ -2948,7 +2948,7 @@ Do you want to open the folder?</source>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation>إ&amp;ضافة</translation>
+        <translation>&amp;إضافة</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2972,11 +2972,11 @@ Do you want to open the folder?</source>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation>ح&amp;ذف</translation>
+        <translation>&amp;حذف</translation>
     </message>
     <message>
         <source>&amp;Browse</source>
-        <translation>است&amp;عراض</translation>
+        <translation>&amp;استعراض</translation>
     </message>
     <message>
         <source>Browse for a picture</source>
@@ -3015,7 +3015,7 @@ Do you want to open the folder?</source>
     </message>
     <message>
         <source>Save and E&amp;xit</source>
-        <translation>حفظ و&amp;خروج</translation>
+        <translation>حفظ &amp;وخروج</translation>
     </message>
 </context>
 <context>
@@ -3893,11 +3893,11 @@ Exit status: 0 a set (or picture list) was made, 2 none was made, 1 usage error.
     </message>
     <message>
         <source>&amp;Language:</source>
-        <translation>ال&amp;لغة:</translation>
+        <translation>&amp;اللغة:</translation>
     </message>
     <message>
         <source>&amp;Pause between words:</source>
-        <translation>ال&amp;فاصل بين الكلمات:</translation>
+        <translation>الفاصل &amp;بين الكلمات:</translation>
     </message>
     <message>
         <source>The list holds no words to save as audio.</source>
@@ -4106,7 +4106,7 @@ Exit status: 0 a set (or picture list) was made, 2 none was made, 1 usage error.
     <message>
         <source>&amp;Redo %1</source>
         <extracomment>%1 is the name of the step to redo, or nothing: the text must read well without it.</extracomment>
-        <translation>إ&amp;عادة %1</translation>
+        <translation>&amp;إعادة %1</translation>
     </message>
 </context>
 <context>
@@ -4183,7 +4183,7 @@ Discard them and open another list?</source>
     </message>
     <message>
         <source>&amp;Create</source>
-        <translation>إ&amp;نشاء</translation>
+        <translation>&amp;إنشاء</translation>
     </message>
     <message>
         <source>Name the New List</source>
@@ -4262,7 +4262,7 @@ Discard them and open another list?</source>
     </message>
     <message>
         <source>&amp;Word</source>
-        <translation>ال&amp;كلمة</translation>
+        <translation>&amp;الكلمة</translation>
     </message>
     <message>
         <source>Word</source>
@@ -4278,7 +4278,7 @@ Discard them and open another list?</source>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation>إ&amp;ضافة</translation>
+        <translation>&amp;إضافة</translation>
     </message>
     <message>
         <source>OK</source>
@@ -4298,7 +4298,7 @@ Discard them and open another list?</source>
     </message>
     <message>
         <source>Save and E&amp;xit</source>
-        <translation>حفظ و&amp;خروج</translation>
+        <translation>حفظ &amp;وخروج</translation>
     </message>
     <message>
         <source>Cancel and close</source>
@@ -4321,7 +4321,7 @@ Discard them and open another list?</source>
     <name>lexicard::WordListEditor/EditMenu</name>
     <message>
         <source>&amp;Undo</source>
-        <translation>تراجع عن ال&amp;كتابة</translation>
+        <translation>تراجع عن &amp;الكتابة</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
@@ -4341,7 +4341,7 @@ Discard them and open another list?</source>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation>تحديد الك&amp;ل</translation>
+        <translation>&amp;تحديد الكل</translation>
     </message>
 </context>
 <context>
@@ -4352,11 +4352,11 @@ Discard them and open another list?</source>
     </message>
     <message>
         <source>Save In &amp;Alphabetical Order</source>
-        <translation>حفظ بالترتيب ال&amp;أبجدي</translation>
+        <translation>حفظ بالترتيب &amp;الأبجدي</translation>
     </message>
     <message>
         <source>Save In &amp;Entry Order</source>
-        <translation>حفظ بترتيب الإ&amp;دخال</translation>
+        <translation>حفظ &amp;بترتيب الإدخال</translation>
     </message>
     <message>
         <source>Make a &amp;Picture List...</source>
@@ -4368,7 +4368,7 @@ Discard them and open another list?</source>
     </message>
     <message>
         <source>Save and E&amp;xit</source>
-        <translation>حفظ و&amp;خروج</translation>
+        <translation>حفظ &amp;وخروج</translation>
     </message>
 </context>
 <context>
@@ -4489,11 +4489,11 @@ Discard them and open another list?</source>
     </message>
     <message>
         <source>Open &amp;Destination Word List</source>
-        <translation>فتح قائمة الكلمات ال&amp;هدف</translation>
+        <translation>فتح قائمة الكلمات &amp;الهدف</translation>
     </message>
     <message>
         <source>Save In &amp;Alphabetical Order</source>
-        <translation>حفظ بالترتيب ال&amp;أبجدي</translation>
+        <translation>حفظ &amp;بالترتيب الأبجدي</translation>
     </message>
     <message>
         <source>Save In &amp;Entry Order</source>
@@ -4505,7 +4505,7 @@ Discard them and open another list?</source>
     </message>
     <message>
         <source>Save and E&amp;xit</source>
-        <translation>حفظ و&amp;خروج</translation>
+        <translation>حفظ &amp;وخروج</translation>
     </message>
 </context>
 <context>

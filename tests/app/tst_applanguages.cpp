@@ -128,7 +128,7 @@ private slots:
                             << "Eine &Startliste öffnen:"
                             << "OK"
                             << "Über Lexicard" << false;
-        QTest::newRow("ar") << "ar_EG.UTF-8" << QStringList{"&ملف", "تحرير ال&قائمة", "&صور",
+        QTest::newRow("ar") << "ar_EG.UTF-8" << QStringList{"&ملف", "تحرير &القائمة", "&صور",
                                                             "صو&ت", "&خيارات",        "م&ساعدة"}
                             << "خ&روج"
                             << "الصور على بطاقات البينغو"

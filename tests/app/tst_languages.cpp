@@ -116,7 +116,7 @@ private slots:
         QTest::newRow("de") << "de_DE.UTF-8" << "Kartenart" << "Satz erstellen" << "&Sprache..."
                             << "Neue Wortliste erstellen" << "Abbrechen" << "Serie 4821 · Karte 17"
                             << QString() << false;
-        QTest::newRow("ar") << "ar_EG.UTF-8" << "نوع البطاقات" << "إنشاء مجموعة" << "ال&لغة..."
+        QTest::newRow("ar") << "ar_EG.UTF-8" << "نوع البطاقات" << "إنشاء مجموعة" << "&اللغة..."
                             << "إنشاء قائمة كلمات جديدة" << "إلغاء" << "المجموعة 4821 · البطاقة 17"
                             << "اللغة المختارة: Deutsch. تُطبَّق عند تشغيل Lexicard في المرة "
                                "القادمة."

@@ -95,7 +95,7 @@ private slots:
                                            "Bitte geben Sie eine Zahl ein"}
                             << "120 Einträge werden übernommen (die ersten 100 sind zu sehen).";
         QTest::newRow("ar") << "ar"
-                            << QStringList{"محرر قوائم الكلمات", "إ&ضافة", "إضافة عمليات &حسابية"}
+                            << QStringList{"محرر قوائم الكلمات", "&إضافة", "إضافة عمليات &حسابية"}
                             << QStringList{"نقل الكلمات", "يجب اختيار قائمة كلمات هدف."}
                             << QStringList{"إضافة عمليات حسابية إلى القائمة", "إضافة",
                                            "يرجى إدخال عدد"}

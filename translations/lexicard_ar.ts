@@ -583,7 +583,7 @@ Picture names: Unicode CLDR emoji annotations, Unicode, Inc.</source>
     </message>
     <message>
         <source>&amp;Deck:</source>
-        <translation>ال&amp;رزمة:</translation>
+        <translation>&amp;رزمة:</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
@@ -1914,7 +1914,7 @@ and margins follow from it</source>
     </message>
     <message>
         <source>&amp;Sound</source>
-        <translation>صو&amp;ت</translation>
+        <translation>&amp;أصوات</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -2012,7 +2012,7 @@ and margins follow from it</source>
     </message>
     <message>
         <source>Rece&amp;nt Lists</source>
-        <translation>القوائم ال&amp;حديثة</translation>
+        <translation>قوائم &amp;حديثة</translation>
     </message>
     <message>
         <source>P&amp;rinter Setup</source>
@@ -2020,11 +2020,11 @@ and margins follow from it</source>
     </message>
     <message>
         <source>&amp;Log Errors</source>
-        <translation>تسجيل الأ&amp;خطاء</translation>
+        <translation>&amp;سجل الأخطاء</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>خ&amp;روج</translation>
+        <translation>&amp;خروج</translation>
     </message>
 </context>
 <context>
@@ -2865,7 +2865,7 @@ Do you want to open the folder?</source>
     </message>
     <message>
         <source>Clip art &amp;gallery:</source>
-        <translation>ال&amp;قصاصات الفنية:</translation>
+        <translation>&amp;قصاصات فنية:</translation>
     </message>
     <message>
         <source>Clip art gallery categories</source>
@@ -3731,7 +3731,7 @@ does. With --export alone, only writes the list in another form.
 </source>
         <translation>ينشئ مجموعة بطاقات تعليمية أو بطاقات بينغو من ملف القائمة LIST: قائمة Lexicard (.DAT)
 أو قائمة أداة أخرى (CSV، نص مفصول بعلامات الجدولة، نص مصدَّر من برنامج بطاقات
-تعليمية، مستند مفردات KVTML، رزمة Anki)، يُتعرّف عليها كما يفعل «Import List».
+تعليمية، مستند مفردات KVTML، رزمة Anki)، يُتعرّف عليها كما يفعل «استيراد قائمة».
 مع --export وحده، يكتب القائمة فقط بصيغة أخرى.
 </translation>
     </message>
@@ -4333,7 +4333,7 @@ Discard them and open another list?</source>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation>ل&amp;صق</translation>
+        <translation>&amp;لصق</translation>
     </message>
     <message>
         <source>&amp;Delete</source>

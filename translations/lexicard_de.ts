@@ -3736,7 +3736,7 @@ does. With --export alone, only writes the list in another form.
         <translation>Erstellt einen Satz Karteikarten oder Bingokarten aus der Listendatei LIST: einer
 Lexicard-Liste (.DAT) oder der Liste eines anderen Programms (CSV, Text mit
 Tabulatoren, Textexport eines Karteikartenprogramms, KVTML-Vokabeldokument,
-Anki-Deck), erkannt wie bei „Import List“. Mit --export allein wird nur die
+Anki-Deck), erkannt wie bei „Liste importieren“. Mit --export allein wird nur die
 Liste in einer anderen Form geschrieben.
 </translation>
     </message>

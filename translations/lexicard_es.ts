@@ -3735,7 +3735,7 @@ does. With --export alone, only writes the list in another form.
         <translation>Crea una serie de tarjetas didácticas o de bingo a partir del archivo de lista LIST:
 una lista de Lexicard (.DAT) o la lista de otra herramienta (CSV, texto separado
 por tabuladores, exportación de texto de un programa de tarjetas, documento de
-vocabulario KVTML, mazo de Anki), reconocida como lo hace «Import List».
+vocabulario KVTML, mazo de Anki), reconocida como lo hace «Importar lista».
 Con --export solo, únicamente escribe la lista en otra forma.
 </translation>
     </message>

@@ -3735,7 +3735,7 @@ does. With --export alone, only writes the list in another form.
         <translation>Crée une série de cartes éclair ou de cartes de bingo à partir du fichier de liste
 LIST : une liste Lexicard (.DAT) ou la liste d&apos;un autre outil (CSV, texte séparé
 par des tabulations, export texte d&apos;un programme de cartes éclair, document de
-vocabulaire KVTML, paquet Anki), reconnue comme le fait « Import List ».
+vocabulaire KVTML, paquet Anki), reconnue comme le fait « Importer une liste ».
 Avec --export seul, écrit seulement la liste sous une autre forme.
 </translation>
     </message>

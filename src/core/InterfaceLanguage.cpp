@@ -133,6 +133,11 @@ QString currentLanguage()
     return installed;
 }
 
+bool currentRightToLeft()
+{
+    return QLocale(installed).textDirection() == Qt::RightToLeft;
+}
+
 QString useStartLanguage()
 {
     const QString code = interfaceLanguage(chosenLanguage(), QLocale::system().uiLanguages());

@@ -43,6 +43,10 @@ bool useLanguage(const QString &code);
 // The language installed last ("en" until one is).
 QString currentLanguage();
 
+// Whether the installed language runs right to left (Arabic): the program's own
+// printed texts then do too.
+bool currentRightToLeft();
+
 // The language chosen or the system's, installed at program start.
 QString useStartLanguage();
 

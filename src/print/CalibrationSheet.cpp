@@ -1,5 +1,6 @@
 #include "print/CalibrationSheet.h"
 
+#include "core/InterfaceLanguage.h"
 #include "print/PrintSurface.h"
 
 #include <QCoreApplication>
@@ -85,7 +86,7 @@ QString calibrationInstructions(const TwoSidedSetup &setup)
 void buildCalibrationSheet(PrintSurface &surface, QSize pageSizeTwips, const TwoSidedSetup &setup)
 {
     surface.setPageSizeTwips(pageSizeTwips);
-    surface.setProgramRightToLeft(interfaceRightToLeft());
+    surface.setProgramRightToLeft(language::currentRightToLeft());
     surface.startDoc();
     surface.setMarginLeft(1440);
     surface.setMarginRight(1440);

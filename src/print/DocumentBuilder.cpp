@@ -1,11 +1,13 @@
 #include "print/DocumentBuilder.h"
 
+#include "core/InterfaceLanguage.h"
 #include "core/StepTrap.h"
 #include "format/FormatSettings.h"
 #include "lists/ListLanguage.h"
 #include "print/PageBuilder.h"
 #include "print/PageSetup.h"
 #include "print/PrintSurface.h"
+
 #include <QCoreApplication>
 
 namespace lexicard {
@@ -81,7 +83,7 @@ BuildResult buildDocument(PrintSurface &surface, const CardSet &set, const CardO
                           const BuildInput &input)
 {
     surface.setLanguage(listlanguage::forList(input.listPath));
-    surface.setProgramRightToLeft(interfaceRightToLeft());
+    surface.setProgramRightToLeft(language::currentRightToLeft());
     PageBuilder builder(surface, set, options, input);
     return builder.refreshPages();
 }

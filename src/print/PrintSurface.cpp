@@ -1,7 +1,6 @@
 #include "print/PrintSurface.h"
 
 #include "core/Failure.h"
-#include "core/InterfaceLanguage.h"
 #include "core/SettingsStore.h"
 #include "pictures/Pictures.h"
 #include "print/ColourEmoji.h"
@@ -9,16 +8,15 @@
 
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QCoreApplication>
 #include <QGlyphRun>
 #include <QPainterPath>
 #include <QImage>
-#include <QLocale>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
 
 #include <algorithm>
-#include <QCoreApplication>
 
 namespace lexicard {
 
@@ -99,11 +97,6 @@ void PrintSurface::setPageSizeTwips(QSize size)
 {
     if (size.width() > 0 && size.height() > 0)
         m_pageSize = size;
-}
-
-bool interfaceRightToLeft()
-{
-    return QLocale(language::currentLanguage()).textDirection() == Qt::RightToLeft;
 }
 
 void PrintSurface::startDoc()
@@ -580,10 +573,13 @@ QVarLengthArray<PrintSurface::PlacedRun, 4> PrintSurface::placedRuns(int font, Q
 {
     QVarLengthArray<PlacedRun, 4> placed;
     if (!rightToLeft) {
+        // Most texts are one run: measured only when another run follows.
         double left = 0;
-        for (const FontRun &run : fontRuns(font, text)) {
-            placed.append(PlacedRun{run.font, run.start, run.length, left});
-            left += widthIn(run.font, text.mid(run.start, run.length));
+        const auto runs = fontRuns(font, text);
+        for (qsizetype i = 0; i < runs.size(); ++i) {
+            if (i > 0)
+                left += widthIn(runs[i - 1].font, text.mid(runs[i - 1].start, runs[i - 1].length));
+            placed.append(PlacedRun{runs[i].font, runs[i].start, runs[i].length, left});
         }
         return placed;
     }

@@ -39,10 +39,6 @@ struct PagePlacement
     bool operator==(const PagePlacement &) const = default;
 };
 
-// Whether the interface language runs right to left (Arabic): the program's own
-// printed texts then do too.
-bool interfaceRightToLeft();
-
 // Letter paper, the default page.
 inline constexpr int LetterWidthTwips = 12240;
 inline constexpr int LetterHeightTwips = 15840;

@@ -186,7 +186,7 @@ private slots:
         QFETCH(QString, code);
         QFETCH(bool, rightToLeft);
         QVERIFY(language::useLanguage(code));
-        QCOMPARE(interfaceRightToLeft(), rightToLeft);
+        QCOMPARE(language::currentRightToLeft(), rightToLeft);
         PrintSurface surface;
         const QSize letter(LetterWidthTwips, LetterHeightTwips);
         buildCalibrationSheet(surface, letter, TwoSidedSetup{});
